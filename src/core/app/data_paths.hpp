@@ -1,0 +1,27 @@
+#pragma once
+// The program folder and the eight data folders beside it.
+
+#include <filesystem>
+
+namespace tavrisk {
+
+struct DataPaths {
+  std::filesystem::path program;  // the data home: the program's folder or TAVRISK_HOME
+  std::filesystem::path data;
+  std::filesystem::path companies;
+  std::filesystem::path cat;
+  std::filesystem::path sites;
+  std::filesystem::path updates;
+  std::filesystem::path files;
+  std::filesystem::path reports;
+  std::filesystem::path images;
+
+  [[nodiscard]] static DataPaths ForHome(const std::filesystem::path& home);
+  [[nodiscard]] std::filesystem::path SettingsFile() const { return program / "settings.dat"; }
+  [[nodiscard]] std::filesystem::path HelpFile() const { return program / "Tavrisk.Hlp"; }
+};
+
+// The data home: TAVRISK_HOME when set, otherwise the folder of the running program.
+[[nodiscard]] std::filesystem::path DefaultDataHome(const char* argv0);
+
+}  // namespace tavrisk

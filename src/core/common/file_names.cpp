@@ -1,0 +1,36 @@
+#include "core/common/file_names.hpp"
+
+#include "core/common/cp1252.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+bool IsValidFileStem(std::string_view name) {
+  if (name.empty()) return false;
+  if (name.find("..") != std::string_view::npos) return false;
+  for (const char c : name) {
+    const auto b = static_cast<unsigned char>(c);
+    if (b < 32 || b == 127 || c == '/' || c == '\\' || c == ':') return false;
+  }
+  return true;
+}
+
+std::string InvalidNameMessage(std::string_view what) {
+  return "The " + std::string(what) +
+         " name cannot be used as a file name: it may not hold \\, /, :, \"..\" or control characters.";
+}
+
+fs::path ResolveDataFile(const fs::path& folder, std::string_view fileName) {
+  const std::string utf8Name = Cp1252ToUtf8(fileName);
+  fs::path exact = folder / utf8Name;
+  std::error_code error;
+  if (fs::exists(exact, error)) return exact;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string entry = it->path().filename().string();
+    if (EqualsIgnoreCase(Utf8ToCp1252(entry), fileName)) return it->path();
+  }
+  return exact;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,18 @@
+#pragma once
+// Keeps the proxy password out of "settings.dat" in the clear: Protect gives the text
+// stored under PROXYPASSWORD, Reveal turns a stored text back into the password.
+
+#include <string>
+
+namespace tavrisk {
+
+class PasswordVault {
+ public:
+  virtual ~PasswordVault() = default;
+  [[nodiscard]] virtual std::string Protect(const std::string& password) = 0;
+  // A stored clear value (from older files) is returned as it is; a protected value that
+  // cannot be opened gives an empty password.
+  [[nodiscard]] virtual std::string Reveal(const std::string& stored) = 0;
+};
+
+}  // namespace tavrisk

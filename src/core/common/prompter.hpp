@@ -1,0 +1,36 @@
+#pragma once
+// What a command asks of the user. The desktop answers with dialogs, the command line with
+// its flags, the tests with a script. Texts are in the data files' code page.
+
+#include <optional>
+#include <string>
+
+namespace tavrisk {
+
+enum class Answer { Ok, Yes, No, Cancel };
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // The system's information sound.
+  virtual void Beep() = 0;
+  // Message boxes with an OK button.
+  virtual void Information(const std::string& text) = 0;
+  virtual void Error(const std::string& text) = 0;
+  // A confirmation with Yes and No, or Yes, No and Cancel.
+  [[nodiscard]] virtual Answer Confirm(const std::string& text, bool withCancel) = 0;
+  // The one-line name dialog; nullopt unless closed with Ok.
+  [[nodiscard]] virtual std::optional<std::string> AskName(const std::string& title) = 0;
+  // The error window: title line, message, instruction (empty: the standard instruction).
+  virtual void ErrorWindow(const std::string& title, const std::string& message,
+                           const std::string& instruction) = 0;
+};
+
+// Beeps, then shows the error window; used for duplicate names.
+void ShowErrorForm(Prompter& prompter, const std::string& title, const std::string& message,
+                   const std::string& instruction = {});
+
+// The instruction the error window shows when none is given.
+inline constexpr const char* kDefaultErrorInstruction = "Please click OK to continue...";
+
+}  // namespace tavrisk

@@ -1,0 +1,58 @@
+#pragma once
+// The user settings kept in "settings.dat", section SETTINGS, and the ways they are written:
+// the dialog's twelve keys together, the grid-lines switch at once, the last application
+// at close.
+
+#include <filesystem>
+#include <string>
+
+namespace tavrisk {
+
+class PasswordVault;
+
+struct Settings {
+  std::string LastAppLoaded;
+  std::string SMTP;
+  std::string EMAIL;
+  std::string NAME;
+  std::string PROXY;
+  std::string PROXYUSERNAME;
+  std::string PROXYPASSWORD;  // in the clear, in memory only
+  std::string PORT = "80";
+  int FTPRetries = 3;
+  int HTTPTimeOut = 60;
+  bool UseGridLines = false;
+  bool ShowHints = true;
+  bool ResetToNoPost = true;
+  bool FTPPassiveMode = false;
+};
+
+inline constexpr int kMinFTPRetries = 0;
+inline constexpr int kMaxFTPRetries = 50;
+inline constexpr int kMinHTTPTimeOut = 10;
+inline constexpr int kMaxHTTPTimeOut = 60;
+
+// Reads and writes "settings.dat". The proxy password passes through the vault when one
+// is given; without one it is neither read nor written.
+class SettingsFile {
+ public:
+  explicit SettingsFile(std::filesystem::path path, PasswordVault* vault = nullptr)
+      : path_(std::move(path)), vault_(vault) {}
+
+  [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+
+  // All fourteen keys; a missing file or key gives the default.
+  [[nodiscard]] Settings LoadSettings() const;
+  // The twelve keys of the settings dialog, read into an existing copy.
+  void ReloadDialogKeys(Settings& settings) const;
+  // The twelve keys of the settings dialog, in dialog order. Throws FileWriteError.
+  void SaveDialogKeys(const Settings& settings) const;
+  void SaveUseGridLines(bool on) const;
+  void SaveLastAppLoaded(const std::string& name) const;
+
+ private:
+  std::filesystem::path path_;
+  PasswordVault* vault_;
+};
+
+}  // namespace tavrisk

@@ -1,0 +1,30 @@
+#pragma once
+// Free functions on texts shared across the program. Texts are cp1252 bytes; a blank is
+// the space character only.
+
+#include <string>
+#include <string_view>
+
+#include "core/common/clock.hpp"
+
+namespace tavrisk {
+
+[[nodiscard]] std::string BytesToKilobytes(std::string_view bytes);
+[[nodiscard]] std::string BytesToMegabytes(std::string_view bytes);
+// Time-stamp name of a report folder: yyyy-mm-dd-hh-nn-ss-ms.
+[[nodiscard]] std::string RunFolderName(const DateTime& when);
+[[nodiscard]] std::string RunFolderName(const Clock& clock);
+[[nodiscard]] std::string TrimLeadingSpaces(std::string text);
+[[nodiscard]] std::string TrimTrailingSpaces(std::string text);
+[[nodiscard]] std::string TrimSpaces(std::string text);
+// The escaping the HTTP step applies to form data: blank, "/", "?", ":" and "\" only.
+[[nodiscard]] std::string EncodeUrlChars(std::string_view text);
+// CR becomes "+", LF is dropped.
+[[nodiscard]] std::string FlattenLineBreaks(std::string_view text);
+// Word wrap at width (at least 1); every output line ends with CR LF.
+[[nodiscard]] std::string WrapText(std::string_view text, std::size_t width);
+
+// Reads a signed 32-bit decimal number; nullopt-like fallback for anything else.
+[[nodiscard]] bool ParseInt32(std::string_view text, int& out);
+
+}  // namespace tavrisk

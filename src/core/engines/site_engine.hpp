@@ -1,0 +1,75 @@
+#pragma once
+// One download site's definition: its settings, category lists and scripts.
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/engines/field_translations.hpp"
+
+namespace tavrisk {
+
+// The five scripts, in save order; the value names the file suffix.
+enum class ScriptKind { HttpNew, HttpUpdate, FtpNew, EmailNew, EmailUpdate };
+inline constexpr std::array<ScriptKind, 5> kScriptKinds = {
+    ScriptKind::HttpNew, ScriptKind::HttpUpdate, ScriptKind::FtpNew, ScriptKind::EmailNew,
+    ScriptKind::EmailUpdate};
+[[nodiscard]] const char* ScriptSuffix(ScriptKind kind);  // "HTTP_NEW", ...
+
+// The one choice the three added-text keys describe.
+enum class AddedTextChoice { None, AddToUpload, IncludeInZip, Both };
+
+struct SiteEngine {
+  std::string name;
+
+  int BYTE_FORMAT = 1;  // 1 bytes, 2 kilobytes, 3 megabytes
+  std::string SITES_WEB_URL;
+  bool USE_CAT1 = false;
+  bool USE_CAT2 = false;
+  int SITE_TYPE = 2;    // 1 freeware only, 2 freeware and shareware
+  int SITE_SYSTEM = 3;  // 1 32-bit, 2 16-bit, 3 both
+  bool USE_HTTP_POST = false;
+  int HTTP_POST_TYPE = 1;  // 1 POST, 2 GET
+  std::string HTTP_NEW_SCRIPT_URL;
+  std::string HTTP_UPDATE_SCRIPT_URL;
+  bool USE_FTP_UPLOAD = false;
+  bool USE_ZIP_FILE = false;
+  bool USE_8X3_FILENAME = false;
+  std::string FTP_SERVER;
+  std::string LOGIN_NAME;
+  std::string REMOTE_PATH;
+  std::string LOGIN_PASSWORD;
+  AddedTextChoice addedText = AddedTextChoice::AddToUpload;
+  std::string FTP_FILENAME;
+  bool USE_EMAIL = false;
+  bool EMAIL_SEND_COPY = false;
+  bool EMAIL_ATTACH_GIF = false;
+  bool EMAIL_ATTACH_ICO = false;
+  bool EMAIL_ATTACH_SCREEN = false;
+  bool EMAIL_ATTACH_OTHER = false;
+  bool EMAIL_ATTACH_SCRIPT = false;
+  bool EMAIL_ATTACH_APPLICATION = false;
+  std::string EMAIL_TONAME;
+  std::string EMAIL_SUBJECT;
+  std::string EMAIL_TONAME_UPDATE;
+  std::string EMAIL_SUBJECT_UPDATE;
+
+  std::vector<std::string> cat1;  // primary category list, one line an entry
+  std::vector<std::string> cat2;  // secondary category list
+  std::array<std::string, 5> scripts;  // whole file texts, final line break included
+
+  // Not part of the blank engine: only loading, adding a site and the translations dialog
+  // change them.
+  FieldTranslations translations = DefaultTranslations();
+
+  [[nodiscard]] std::string& Script(ScriptKind kind) {
+    return scripts[static_cast<std::size_t>(kind)];
+  }
+  [[nodiscard]] const std::string& Script(ScriptKind kind) const {
+    return scripts[static_cast<std::size_t>(kind)];
+  }
+
+  friend bool operator==(const SiteEngine&, const SiteEngine&) = default;
+};
+
+}  // namespace tavrisk
