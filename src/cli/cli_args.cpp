@@ -73,7 +73,8 @@ std::string UsageText() {
          "  --help       show this text\n"
          "\n"
          "Commands:\n"
-         "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file F)\n"
+         "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file "
+         "F)\n"
          "               expand a script against the stored profile of APP\n"
          "\n"
          "Exit codes: 0 success, 1 the command found failures, 2 bad usage.\n";

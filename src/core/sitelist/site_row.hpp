@@ -10,8 +10,8 @@ inline constexpr char FieldSep = '\xB1';
 
 struct SiteRow {
   std::string Site;
-  std::string Type;              // "Free"/"All", a blank, "32"/"16"/"16-32"
-  std::string Submit = "New";    // "New" or "Update"
+  std::string Type;            // "Free"/"All", a blank, "32"/"16"/"16-32"
+  std::string Submit = "New";  // "New" or "Update"
   std::string Category1 = "N/A";
   std::string Category2 = "N/A";
   std::string H = "N";

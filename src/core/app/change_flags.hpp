@@ -1,0 +1,13 @@
+#pragma once
+// The main window's unsaved-change flags.
+
+namespace tavrisk {
+
+struct ChangeFlags {
+  bool CompanyChanged = false;
+  bool AppChanged = false;
+  bool SiteListChanged = false;
+  bool EngineChanged = false;
+};
+
+}  // namespace tavrisk

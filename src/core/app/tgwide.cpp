@@ -1,0 +1,54 @@
+#include "core/app/tgwide.hpp"
+
+#include "core/common/cp1252.hpp"
+#include "core/common/file_names.hpp"
+#include "core/common/text_file.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+TGWide::TGWide(const fs::path& programFolder, UserStore store, const ScriptInputs& inputs)
+    : paths_(DataPaths::ForHome(programFolder)),
+      store_(std::move(store)),
+      engBuild_(paths_, inputs) {}
+
+void TGWide::CreateDataFolders() const {
+  for (const fs::path* folder : {&paths_.data, &paths_.companies, &paths_.cat, &paths_.sites,
+                                 &paths_.updates, &paths_.files, &paths_.reports, &paths_.images}) {
+    std::error_code error;
+    fs::create_directory(*folder, error);
+  }
+}
+
+void TGWide::MergeCompanyAppLists(const std::vector<std::string>& companyList) const {
+  if (companyList.empty()) return;
+  std::vector<std::string> merged;
+  std::vector<fs::path> mergedFiles;
+  for (const std::string& company : companyList) {
+    if (!IsValidFileStem(company)) continue;
+    const fs::path file = ResolveDataFile(paths_.data, company + " Apps.dat");
+    const auto lines = ReadLines(file);
+    if (!lines) continue;
+    for (const std::string& line : *lines) {
+      bool known = false;
+      for (const std::string& name : merged) known = known || EqualsIgnoreCase(name, line);
+      if (!known) merged.push_back(line);
+    }
+    mergedFiles.push_back(file);
+  }
+  // The old lists go only once the merged list is safely written.
+  if (!merged.empty()) SaveAppList(merged);
+  for (const fs::path& file : mergedFiles) DeleteFileIfPresent(file);
+}
+
+std::vector<std::string> TGWide::LoadAppList() const {
+  return ReadLines(ResolveDataFile(paths_.data, "Applications.dat"))
+      .value_or(std::vector<std::string>{});
+}
+
+void TGWide::SaveAppList(const std::vector<std::string>& list) const {
+  WriteLines(ResolveDataFile(paths_.data, "Applications.dat"), list);
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,27 @@
+#pragma once
+// The per-user store: the one-time list conversion flag and the key of the protected proxy
+// password, under $XDG_CONFIG_HOME/Halvenor/ (default ~/.config/Halvenor/).
+
+#include <filesystem>
+
+namespace tavrisk {
+
+class UserStore {
+ public:
+  explicit UserStore(std::filesystem::path folder) : folder_(std::move(folder)) {}
+  [[nodiscard]] static std::filesystem::path DefaultFolder();
+
+  [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+  [[nodiscard]] std::filesystem::path SettingsFile() const { return folder_ / "Tavrisk.ini"; }
+  [[nodiscard]] std::filesystem::path KeyFile() const { return folder_ / "Tavrisk.key"; }
+
+  // Convert210 in section NewSettings: set once the per-company lists were merged.
+  [[nodiscard]] bool Convert210() const;
+  // Throws FileWriteError when the store cannot be written.
+  void SetConvert210() const;
+
+ private:
+  std::filesystem::path folder_;
+};
+
+}  // namespace tavrisk

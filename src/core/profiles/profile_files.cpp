@@ -1,0 +1,88 @@
+#include "core/profiles/profile_files.hpp"
+
+#include <algorithm>
+
+#include "core/common/cp1252.hpp"
+#include "core/common/file_names.hpp"
+#include "core/common/ini_file.hpp"
+#include "core/common/text_file.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+fs::path CompanyListFile(const DataPaths& paths) {
+  return ResolveDataFile(paths.companies, "companies.dat");
+}
+
+bool LessIgnoringCase(const std::string& a, const std::string& b) {
+  return CompareIgnoreCase(a, b) < 0;
+}
+}  // namespace
+
+std::vector<std::string> LoadCompanyList(const DataPaths& paths) {
+  auto list = ReadLines(CompanyListFile(paths)).value_or(std::vector<std::string>{});
+  std::stable_sort(list.begin(), list.end(), LessIgnoringCase);
+  return list;
+}
+
+void SaveCompanyList(const DataPaths& paths, const std::vector<std::string>& list) {
+  WriteLines(CompanyListFile(paths), list);
+}
+
+std::size_t InsertSorted(std::vector<std::string>& list, const std::string& name) {
+  const auto at = std::upper_bound(list.begin(), list.end(), name, LessIgnoringCase);
+  return static_cast<std::size_t>(list.insert(at, name) - list.begin());
+}
+
+std::optional<CompanyInfo> ReadCompany(const DataPaths& paths, const std::string& name) {
+  if (!IsValidFileStem(name)) return std::nullopt;
+  const fs::path file = ResolveDataFile(paths.companies, name + ".dat");
+  if (!fs::exists(file)) return std::nullopt;
+  const IniFile ini = IniFile::Load(file);
+  CompanyInfo company;
+  for (const auto& [key, field] : kCompanyKeys) company.*field = ini.ReadString("COMPANY", key);
+  return company;
+}
+
+void WriteCompany(const DataPaths& paths, const CompanyInfo& company) {
+  if (!IsValidFileStem(company.CONAME))
+    throw FileWriteError(paths.companies / Cp1252ToUtf8(company.CONAME + ".dat"));
+  const fs::path file = ResolveDataFile(paths.companies, company.CONAME + ".dat");
+  IniFile ini = IniFile::Load(file);
+  for (const auto& [key, field] : kCompanyKeys) ini.WriteString("COMPANY", key, company.*field);
+  ini.Save(file);
+}
+
+AppInfo ReadApp(const DataPaths& paths, const std::string& name) {
+  AppInfo app;
+  if (!IsValidFileStem(name)) return app;
+  const IniFile ini = IniFile::Load(ResolveDataFile(paths.data, name + ".dat"));
+  app.CONAME = ini.ReadString("COMPANY", "CONAME");
+  for (const auto& [key, field] : kAppKeys)
+    if (std::string_view(key) != "NAME") app.*field = ini.ReadString("APPINFO", key);
+  app.LONGDESC =
+      ReadLines(ResolveDataFile(paths.data, name + ".lds")).value_or(std::vector<std::string>{});
+  app.NOTES =
+      ReadLines(ResolveDataFile(paths.data, name + ".nts")).value_or(std::vector<std::string>{});
+  return app;
+}
+
+void WriteApp(const DataPaths& paths, const std::string& name, const AppInfo& app) {
+  if (!IsValidFileStem(name)) throw FileWriteError(paths.data / Cp1252ToUtf8(name + ".dat"));
+  const fs::path file = ResolveDataFile(paths.data, name + ".dat");
+  IniFile ini = IniFile::Load(file);
+  ini.WriteString("COMPANY", "CONAME", app.CONAME);
+  for (const auto& [key, field] : kAppKeys)
+    ini.WriteString("APPINFO", key, std::string_view(key) == "NAME" ? name : app.*field);
+  ini.Save(file);
+  WriteLines(ResolveDataFile(paths.data, name + ".lds"), app.LONGDESC);
+  WriteLines(ResolveDataFile(paths.data, name + ".nts"), app.NOTES);
+}
+
+fs::path SiteListFile(const DataPaths& paths, const std::string& app) {
+  return ResolveDataFile(paths.data, app + "_SITES.dat");
+}
+
+}  // namespace tavrisk
