@@ -9,6 +9,7 @@ namespace tavrisk {
 class PasswordVault {
  public:
   virtual ~PasswordVault() = default;
+  // May throw when the password cannot be protected; it is then never stored in the clear.
   [[nodiscard]] virtual std::string Protect(const std::string& password) = 0;
   // A stored clear value (from older files) is returned as it is; a protected value that
   // cannot be opened gives an empty password.
