@@ -1,6 +1,58 @@
+// tavrisk: the desktop program.
+
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <exception>
+#include <memory>
+
+#include "core/app/data_paths.hpp"
+#include "core/app/workspace.hpp"
+#include "core/common/clock.hpp"
+#include "gui/TMainFrm.hpp"
+#include "gui/TSplashFrm.hpp"
+#include "gui/qt_prompter.hpp"
+#include "gui/single_instance.hpp"
+
+using namespace tavrisk;
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  QApplication application(argc, argv);
+  QApplication::setApplicationName("Tavrisk");
+  QApplication::setOrganizationName("Halvenor");
+
+  gui::SingleInstance instance(gui::SingleInstance::DefaultName());
+  if (instance.SignalRunningCopy()) return 0;
+  instance.Listen();
+
+  bool startupOk = true;
+  std::unique_ptr<gui::TSplashFrm> splash;
+  gui::QtPrompter prompter;
+  SystemClock clock;
+  std::unique_ptr<Workspace> workspace;
+  std::unique_ptr<gui::TMainFrm> window;
+  try {
+    splash = std::make_unique<gui::TSplashFrm>();
+    splash->show();
+    splash->repaint();
+    QApplication::processEvents();
+    workspace = std::make_unique<Workspace>(DefaultDataHome(argv[0]),
+                                            UserStore(UserStore::DefaultFolder()), prompter, clock);
+    window = std::make_unique<gui::TMainFrm>(*workspace);
+    prompter.SetParent(window.get());
+    startupOk = workspace->LoadStartupData();
+  } catch (const std::exception&) {
+    startupOk = false;
+  }
+  while (splash && splash->Showing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  if (!startupOk) {
+    splash.reset();
+    QMessageBox::critical(nullptr, "Tavrisk", kUnableToInitialize);
+    return 1;
+  }
+  QObject::connect(&instance, &gui::SingleInstance::BringToFrontRequested, window.get(),
+                   &gui::TMainFrm::BringToFront);
+  QObject::connect(window.get(), &gui::TMainFrm::FirstShown, [&splash] { splash.reset(); });
+  window->show();
+  return QApplication::exec();
 }

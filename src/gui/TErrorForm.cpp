@@ -1,0 +1,41 @@
+#include "gui/TErrorForm.hpp"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/common/prompter.hpp"
+
+namespace tavrisk::gui {
+
+TErrorForm::TErrorForm(const QString& title, const QString& message, const QString& instruction,
+                       QWidget* parent)
+    : QDialog(parent) {
+  setObjectName("TErrorForm");
+  setWindowTitle("ERROR");
+  setModal(true);
+  auto* layout = new QVBoxLayout(this);
+  LblLine1 = new QLabel(title, this);
+  LblLine1->setObjectName("LblLine1");
+  QFont bold = LblLine1->font();
+  bold.setBold(true);
+  LblLine1->setFont(bold);
+  LblLine2 = new QLabel(message, this);
+  LblLine2->setObjectName("LblLine2");
+  LblLine2->setWordWrap(true);
+  InstructionLbl =
+      new QLabel(instruction.isEmpty() ? QString(kDefaultErrorInstruction) : instruction, this);
+  InstructionLbl->setObjectName("InstructionLbl");
+  InstructionLbl->setAlignment(Qt::AlignRight);
+  auto* ok = new QPushButton("&Ok", this);
+  ok->setObjectName("OkBtn");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  layout->addWidget(LblLine1);
+  layout->addWidget(LblLine2);
+  layout->addWidget(InstructionLbl);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+  setMinimumWidth(360);
+}
+
+}  // namespace tavrisk::gui

@@ -1,0 +1,177 @@
+#include "gui/TMainFrm.hpp"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "core/common/prompter.hpp"
+#include "gui/key_filter.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+namespace {
+constexpr int kAppInfoTab = 0;
+constexpr int kCompanyPage = 3;
+
+MainTab TabAt(int index) {
+  switch (index) {
+    case 1:
+      return MainTab::Sites;
+    case 2:
+      return MainTab::Submit;
+    case 3:
+      return MainTab::SiteBuilder;
+    default:
+      return MainTab::AppInfo;
+  }
+}
+
+int IndexOf(MainTab tab) {
+  return static_cast<int>(tab);
+}
+
+QTabWidget* NewPages(QWidget* parent, const char* name) {
+  auto* pages = new QTabWidget(parent);
+  pages->setObjectName(name);
+  return pages;
+}
+
+QWidget* NewPage(const char* name) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  return page;
+}
+}  // namespace
+
+TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
+    : QMainWindow(parent), ws_(workspace), keys_(new KeyFilterObject(this)) {
+  setObjectName("TMainFrm");
+  setWindowTitle("Tavrisk");
+  BuildMenus();
+  BuildTabs();
+  resize(900, 680);
+}
+
+TMainFrm::~TMainFrm() = default;
+
+void TMainFrm::BuildMenus() {
+  QMenu* file = menuBar()->addMenu("&File");
+  file->setObjectName("File1");
+  QAction* settings = file->addAction("&Settings...");
+  settings->setObjectName("Mnu_Settings");
+  connect(settings, &QAction::triggered, this, &TMainFrm::Mnu_SettingsClick);
+  file->addSeparator();
+  QAction* exit = file->addAction("E&xit");
+  exit->setObjectName("exitpd");
+  connect(exit, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* help = menuBar()->addMenu("&Help");
+  help->setObjectName("Help2");
+  QAction* helpItem = help->addAction("&Help");
+  helpItem->setObjectName("Help1");
+  helpItem->setShortcut(QKeySequence::HelpContents);
+  connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
+}
+
+void TMainFrm::BuildTabs() {
+  PageControl1 = NewPages(this, "PageControl1");
+  setCentralWidget(PageControl1);
+
+  auto* appInfo = NewPage("AppInfoSheet");
+  AppInfoPages = NewPages(appInfo, "AppInfoPages");
+  (new QVBoxLayout(appInfo))->addWidget(AppInfoPages);
+  AppInfoPages->addTab(BuildGeneralPage(), "General");
+  AppInfoPages->addTab(BuildLocationsPage(), "Locations");
+  AppInfoPages->addTab(BuildDescriptionPage(), "Description");
+  AppInfoPages->addTab(BuildCompanyPage(), "Company Information");
+  PageControl1->addTab(appInfo, "App Info");
+
+  PageControl1->addTab(NewPage("SitesSheet"), "Sites");
+  PageControl1->addTab(NewPage("SubmitSheet"), "Submit");
+
+  auto* builder = NewPage("SiteBuilderSheet");
+  SiteBuilderPages = NewPages(builder, "SiteBuilderPages");
+  (new QVBoxLayout(builder))->addWidget(SiteBuilderPages);
+  SiteBuilderPages->addTab(NewPage("DetailsSheet"), "Details");
+  SiteBuilderPages->addTab(NewPage("HTTPPostSheet"), "HTTP Post");
+  SiteBuilderPages->addTab(NewPage("FTPUploadSheet"), "FTP Upload");
+  SiteBuilderPages->addTab(NewPage("EmailSheet"), "E-mail");
+  PageControl1->addTab(builder, "Site Builder");
+
+  connect(PageControl1, &QTabWidget::currentChanged, this, &TMainFrm::PageControl1Change);
+}
+
+void TMainFrm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shownOnce_) return;
+  shownOnce_ = true;
+  ws_.FormShow();
+  {
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setCurrentIndex(kAppInfoTab);
+    currentTab_ = kAppInfoTab;
+  }
+  AppInfoPages->setCurrentIndex(kCompanyPage);
+  RefreshAll();
+  emit FirstShown();
+}
+
+void TMainFrm::closeEvent(QCloseEvent* event) {
+  if (!ws_.FormCloseQuery()) {
+    event->ignore();
+    return;
+  }
+  ws_.FormClose();
+  event->accept();
+}
+
+void TMainFrm::BringToFront() {
+  if (isMinimized()) showNormal();
+  show();
+  raise();
+  activateWindow();
+}
+
+void TMainFrm::RefreshAll() {
+  RefreshLists();
+  RefreshCompany();
+  RefreshApp();
+}
+
+void TMainFrm::PageControl1Change(int index) {
+  if (index == currentTab_) return;
+  if (!ws_.PageControl1Changing()) {
+    const QSignalBlocker block(PageControl1);
+    PageControl1->setCurrentIndex(currentTab_);
+    return;
+  }
+  currentTab_ = index;
+  const TabChangeOutcome outcome = ws_.PageControl1Change(TabAt(index));
+  RefreshAll();
+  ApplyTabOutcome(outcome);
+}
+
+void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
+  if (outcome.switchTo) {
+    const QSignalBlocker block(PageControl1);
+    currentTab_ = IndexOf(*outcome.switchTo);
+    PageControl1->setCurrentIndex(currentTab_);
+  }
+  if (outcome.showPage) AppInfoPages->setCurrentIndex(static_cast<int>(*outcome.showPage));
+}
+
+void TMainFrm::Help1Click() {
+  const auto file = ws_.Paths().HelpFile();
+  if (!std::filesystem::exists(file)) {
+    ws_.Prompts().Error("The help file " + Utf8ToCp1252(file.string()) + " was not found.");
+    return;
+  }
+  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+}
+
+}  // namespace tavrisk::gui

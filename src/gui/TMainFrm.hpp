@@ -1,0 +1,113 @@
+#pragma once
+// The main window: four tabs over the workspace. Every handler reads the form into the
+// workspace, makes one core call and shows the result.
+
+#include <QMainWindow>
+#include <QPointer>
+#include <vector>
+
+#include "core/app/workspace.hpp"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace tavrisk::gui {
+
+class KeyFilterObject;
+
+class TMainFrm final : public QMainWindow {
+  Q_OBJECT
+ public:
+  explicit TMainFrm(Workspace& workspace, QWidget* parent = nullptr);
+  ~TMainFrm() override;
+
+  [[nodiscard]] Workspace& workspace() { return ws_; }
+  // Brings the window to the front, restoring it when minimised.
+  void BringToFront();
+  // Redraws every page from the workspace.
+  void RefreshAll();
+
+ signals:
+  void FirstShown();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  struct CompanyBinding {
+    QLineEdit* edit;
+    std::string CompanyInfo::*field;
+  };
+  struct AppBinding {
+    QLineEdit* edit;
+    std::string AppInfo::*field;
+  };
+  struct ChoiceBinding {
+    QComboBox* combo;
+    std::string AppInfo::*field;
+  };
+
+  void BuildMenus();
+  void BuildTabs();
+  QWidget* BuildCompanyPage();
+  QWidget* BuildGeneralPage();
+  QWidget* BuildLocationsPage();
+  QWidget* BuildDescriptionPage();
+  void AddAppButtons(QWidget* page, class QBoxLayout* layout, const QString& suffix);
+  QLineEdit* AddCompanyField(class QFormLayout* form, const char* name, const QString& label,
+                             std::string CompanyInfo::*field);
+  QLineEdit* AddAppField(class QFormLayout* form, const char* name, const QString& label,
+                         std::string AppInfo::*field, int maxLength = 0);
+  QComboBox* AddChoice(class QFormLayout* form, const char* name, const QString& label,
+                       std::string AppInfo::*field, const std::vector<const char*>& choices);
+  QPushButton* AddBrowse(QLineEdit* edit, const char* name, const QString& filter,
+                         const QString& suffix, const QString& title);
+
+  void RefreshCompany();
+  void RefreshApp();
+  void RefreshLists();
+  void ShowDateLabel();
+  void ApplyTabOutcome(const TabChangeOutcome& outcome);
+
+  // handlers
+  void PageControl1Change(int index);
+  void compnameChange(int index);
+  void AppNameChange(int index);
+  void CompanyFieldEdited(std::string CompanyInfo::*field, const QString& text);
+  void AppFieldEdited(std::string AppInfo::*field, const QString& text);
+  void char8nameExit();
+  void yearExit();
+  void Help1Click();
+  void Mnu_SettingsClick();
+
+  Workspace& ws_;
+  KeyFilterObject* keys_;
+  bool shownOnce_ = false;
+  bool refreshing_ = false;
+  int currentTab_ = 0;
+
+  QTabWidget* PageControl1 = nullptr;
+  QTabWidget* AppInfoPages = nullptr;
+  QTabWidget* SiteBuilderPages = nullptr;
+  QComboBox* compname = nullptr;
+  QComboBox* AppName = nullptr;
+  QLineEdit* char8name = nullptr;
+  QLineEdit* day = nullptr;
+  QLineEdit* month = nullptr;
+  QLineEdit* year = nullptr;
+  QLabel* ldatel = nullptr;
+  QComboBox* platforms = nullptr;
+  QLineEdit* specreq = nullptr;
+  QPlainTextEdit* longdesc = nullptr;
+  QPlainTextEdit* NotesToReviewer = nullptr;
+  std::vector<CompanyBinding> companyFields_;
+  std::vector<AppBinding> appFields_;
+  std::vector<ChoiceBinding> choiceFields_;
+};
+
+}  // namespace tavrisk::gui

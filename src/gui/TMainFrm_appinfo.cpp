@@ -1,0 +1,391 @@
+// The "App Info" tab: the General, Locations, Description and Company Information pages.
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/common/text_file.hpp"
+#include "core/profiles/input_rules.hpp"
+#include "gui/TMainFrm.hpp"
+#include "gui/key_filter.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+namespace {
+std::vector<const char*> Choices(const auto& array) {
+  return std::vector<const char*>(array.begin(), array.end());
+}
+
+QString JoinForMemo(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const auto& line : lines) out << Q(line);
+  return out.join('\n');
+}
+
+// Sets a widget's text without raising its change notification.
+void SetQuietly(QLineEdit* edit, const QString& text) {
+  const QSignalBlocker block(edit);
+  if (edit->text() != text) edit->setText(text);
+}
+
+void SetQuietly(QComboBox* combo, const QString& text) {
+  const QSignalBlocker block(combo);
+  int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
+  if (index < 0 && !text.isEmpty()) {
+    // A value written by an older version: shown as stored.
+    combo->addItem(text);
+    index = combo->count() - 1;
+  }
+  combo->setCurrentIndex(index);
+}
+}  // namespace
+
+QLineEdit* TMainFrm::AddCompanyField(QFormLayout* form, const char* name, const QString& label,
+                                     std::string CompanyInfo::*field) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(name);
+  form->addRow(label, edit);
+  companyFields_.push_back({edit, field});
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, field](const QString& text) { CompanyFieldEdited(field, text); });
+  return edit;
+}
+
+QLineEdit* TMainFrm::AddAppField(QFormLayout* form, const char* name, const QString& label,
+                                 std::string AppInfo::*field, int maxLength) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(name);
+  if (maxLength > 0) edit->setMaxLength(maxLength);
+  if (form) form->addRow(label, edit);
+  appFields_.push_back({edit, field});
+  connect(edit, &QLineEdit::textEdited, this,
+          [this, field](const QString& text) { AppFieldEdited(field, text); });
+  return edit;
+}
+
+QComboBox* TMainFrm::AddChoice(QFormLayout* form, const char* name, const QString& label,
+                               std::string AppInfo::*field,
+                               const std::vector<const char*>& choices) {
+  auto* combo = new QComboBox;
+  combo->setObjectName(name);
+  for (const char* choice : choices) combo->addItem(choice);
+  combo->setCurrentIndex(-1);
+  keys_->Watch(combo, KeyFilter::NoKeys);
+  form->addRow(label, combo);
+  choiceFields_.push_back({combo, field});
+  connect(combo, &QComboBox::activated, this,
+          [this, combo, field] { AppFieldEdited(field, combo->currentText()); });
+  return combo;
+}
+
+QPushButton* TMainFrm::AddBrowse(QLineEdit* edit, const char* name, const QString& filter,
+                                 const QString& suffix, const QString& title) {
+  auto* button = new QPushButton("...");
+  button->setObjectName(name);
+  connect(button, &QPushButton::clicked, this, [this, edit, filter, suffix, title] {
+    QFileDialog dialog(this, title, QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!suffix.isEmpty()) dialog.setDefaultSuffix(suffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    edit->setText(dialog.selectedFiles().first());
+    emit edit->textEdited(edit->text());
+  });
+  return button;
+}
+
+void TMainFrm::AddAppButtons(QWidget* page, QBoxLayout* layout, const QString& suffix) {
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  const struct {
+    const char* name;
+    const char* caption;
+    void (Workspace::*command)();
+  } buttons[] = {{"SaveAppBtn", "Save Application", &Workspace::SaveAppBtnClick},
+                 {"NewAppBtn", "New Application", &Workspace::NewAppBtnClick},
+                 {"DeleteAppBtn", "Delete Application", &Workspace::DeleteAppBtnClick}};
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(b.caption, page);
+    button->setObjectName(QString(b.name) + suffix);
+    const auto command = b.command;
+    connect(button, &QPushButton::clicked, this, [this, command] {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      (ws_.*command)();
+      QApplication::restoreOverrideCursor();
+      RefreshAll();
+    });
+    row->addWidget(button);
+  }
+  layout->addLayout(row);
+}
+
+QWidget* TMainFrm::BuildGeneralPage() {
+  auto* page = new QWidget;
+  page->setObjectName("GeneralSheet");
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+
+  AppName = new QComboBox;
+  AppName->setObjectName("AppName");
+  keys_->Watch(AppName, KeyFilter::NoKeys);
+  form->addRow("Application Name:", AppName);
+  connect(AppName, &QComboBox::activated, this, &TMainFrm::AppNameChange);
+
+  AddAppField(form, "filename", "Application Archive Filename:", &AppInfo::FILENAME, 16);
+  char8name = AddAppField(form, "char8name", "8 Character Name:", &AppInfo::CHAR8, 8);
+  connect(char8name, &QLineEdit::editingFinished, this, &TMainFrm::char8nameExit);
+  AddAppField(form, "version", "Version", &AppInfo::VERSION);
+
+  auto* dateRow = new QHBoxLayout;
+  day = AddAppField(nullptr, "day", {}, &AppInfo::DAY, 2);
+  month = AddAppField(nullptr, "month", {}, &AppInfo::MONTH, 2);
+  year = AddAppField(nullptr, "year", {}, &AppInfo::YEAR, 2);
+  ldatel = new QLabel;
+  ldatel->setObjectName("ldatel");
+  for (QLineEdit* edit : {day, month, year}) {
+    edit->setMaximumWidth(40);
+    keys_->Watch(edit, KeyFilter::DigitsOnly);
+    connect(edit, &QLineEdit::editingFinished, this, &TMainFrm::yearExit);
+  }
+  dateRow->addWidget(new QLabel("Day"));
+  dateRow->addWidget(day);
+  dateRow->addWidget(new QLabel("Release Month:"));
+  dateRow->addWidget(month);
+  dateRow->addWidget(new QLabel("Year"));
+  dateRow->addWidget(year);
+  dateRow->addWidget(ldatel);
+  dateRow->addStretch();
+  form->addRow("Release Date:", dateRow);
+
+  platforms =
+      AddChoice(form, "platforms", "Platform(s)", &AppInfo::PLATFORM, Choices(kPlatformChoices));
+  AddChoice(form, "diststatus", "Submitted By:", &AppInfo::DSTATUS, Choices(kSubmittedByChoices));
+  for (const auto& [name, label, field] :
+       {std::tuple{"bytesize32", "32 Bit File Size", &AppInfo::SIZE32},
+        std::tuple{"instsize32", "32 Bit Installed Size", &AppInfo::INSTSIZE32},
+        std::tuple{"bytesize16", "16 Bit File Size", &AppInfo::SIZE16},
+        std::tuple{"instsize16", "16 Bit Installed Size", &AppInfo::INSTSIZE16}})
+    keys_->Watch(AddAppField(form, name, label, field), KeyFilter::DigitsOnly);
+  keys_->Watch(AddAppField(form, "price", "Price: $", &AppInfo::PRICE), KeyFilter::Price);
+  AddChoice(form, "status", "Status", &AppInfo::STATUS, Choices(kStatusChoices));
+  AddAppField(form, "eval", "Evaluation Period", &AppInfo::EVAL);
+  AddAppField(form, "expiredate", "Expiration Date (day-month-year):", &AppInfo::XDATE);
+  AddAppField(form, "expireafter", "Expires After: (Days)", &AppInfo::XDAYS);
+  AddChoice(form, "installer", "Install/Uninstall", &AppInfo::installer,
+            Choices(kInstallerChoices));
+  specreq = AddAppField(form, "specreq", "Special Requirements:", &AppInfo::SPECREQ);
+  AddAppButtons(page, layout, "General");
+  return page;
+}
+
+QWidget* TMainFrm::BuildLocationsPage() {
+  auto* page = new QWidget;
+  page->setObjectName("LocationsSheet");
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  const auto noSpace = [this](QLineEdit* edit) { keys_->Watch(edit, KeyFilter::NoSpace); };
+  noSpace(AddAppField(form, "appurl", "Application Info URL", &AppInfo::APPURL));
+  const std::tuple<const char*, const char*, std::string AppInfo::*> downloads[] = {
+      {"dl1_32", "32 Bit Download URL 1", &AppInfo::DL1_32},
+      {"dl2_32", "32 Bit Download URL 2", &AppInfo::DL2_32},
+      {"dl3_32", "32 Bit Download URL 3", &AppInfo::DL3_32},
+      {"dl4_32", "32 Bit Download URL 4", &AppInfo::DL4_32},
+      {"dl1_16", "16 Bit Download URL 1", &AppInfo::DL1_16},
+      {"dl2_16", "16 Bit Download URL 2", &AppInfo::DL2_16},
+      {"dl3_16", "16 Bit Download URL 3", &AppInfo::DL3_16},
+      {"dl4_16", "16 Bit Download URL 4", &AppInfo::DL4_16}};
+  for (const auto& [name, label, field] : downloads) noSpace(AddAppField(form, name, label, field));
+  noSpace(AddAppField(form, "screenshot", "URL Location of ScreenShot", &AppInfo::SHOT));
+  noSpace(AddAppField(form, "URLGifEdit", "URL Location of .GIF Icon", &AppInfo::GIF));
+  noSpace(AddAppField(form, "URLIcoEdit", "URL Location of .ICO Icon", &AppInfo::ICO));
+
+  const std::tuple<const char*, const char*, std::string AppInfo::*, const char*, const char*,
+                   const char*, const char*>
+      files[] = {
+          {"localpath", "Full Local Path to File Archive", &AppInfo::PATH, "LocalPathbrowsebtn",
+           "Programs (*.ZIP *.EXE *.zip *.exe)", "EXE", "Select your program"},
+          {"IcoFileEdit", ".Ico Icon:", &AppInfo::ICOPATH, "IciFileBrowse", "Icons (*.ICO *.ico)",
+           "ICO", "Select Icon File"},
+          {"GifFileEdit", "Gif Icon:", &AppInfo::GIFPATH, "GifFileBrowse", "Gifs (*.GIF *.gif)",
+           "GIF", "Select Gif File"},
+          {"ScreenShotEdit", "Screen Shot:", &AppInfo::SCREENPATH, "ScreenShotBrowse",
+           "ScreenShots (*)", "", "Select File"},
+          {"OtherFileEdit", "Other File:", &AppInfo::OTHERPATH, "OtherFileBrowse", "Files (*)", "",
+           "Select File"}};
+  for (const auto& [name, label, field, button, filter, suffix, title] : files) {
+    auto* row = new QHBoxLayout;
+    QLineEdit* edit = AddAppField(nullptr, name, {}, field);
+    row->addWidget(edit);
+    row->addWidget(AddBrowse(edit, button, filter, suffix, title));
+    form->addRow(label, row);
+  }
+  AddAppButtons(page, layout, "Locations");
+  return page;
+}
+
+QWidget* TMainFrm::BuildDescriptionPage() {
+  auto* page = new QWidget;
+  page->setObjectName("DescriptionSheet");
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  keys_->Watch(AddAppField(form, "shortdesc", "Short Description:", &AppInfo::SHORTDESC, 46),
+               KeyFilter::NoDollar);
+  longdesc = new QPlainTextEdit;
+  longdesc->setObjectName("longdesc");
+  NotesToReviewer = new QPlainTextEdit;
+  NotesToReviewer->setObjectName("NotesToReviewer");
+  for (auto [memo, label, field] :
+       {std::tuple{longdesc, "Long Description", &AppInfo::LONGDESC},
+        std::tuple{NotesToReviewer, "Notes to the Reviewer", &AppInfo::NOTES}}) {
+    keys_->Watch(memo, KeyFilter::NoDollar);
+    layout->addWidget(new QLabel(label));
+    layout->addWidget(memo);
+    connect(memo, &QPlainTextEdit::textChanged, this, [this, memo = memo, field = field] {
+      ws_.app.*field = SplitLines(C(memo->toPlainText()));
+      ws_.AppInfoChanged();
+    });
+  }
+  AddAppButtons(page, layout, "Description");
+  return page;
+}
+
+QWidget* TMainFrm::BuildCompanyPage() {
+  auto* page = new QWidget;
+  page->setObjectName("CompanySheet");
+  auto* layout = new QVBoxLayout(page);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  compname = new QComboBox;
+  compname->setObjectName("compname");
+  keys_->Watch(compname, KeyFilter::NoKeys);
+  form->addRow("Company Name:", compname);
+  connect(compname, &QComboBox::activated, this, &TMainFrm::compnameChange);
+  AddCompanyField(form, "conname", "Contact Name:", &CompanyInfo::CONTACT);
+  AddCompanyField(form, "contitle", "Contact Title:", &CompanyInfo::CTITLE);
+  AddCompanyField(form, "conmail", "Contact E-Mail:", &CompanyInfo::CEMAIL);
+  AddCompanyField(form, "conphone", "Contact Phone:", &CompanyInfo::CPHONE);
+  AddCompanyField(form, "confax", "Contact Fax:", &CompanyInfo::CFAX);
+  AddCompanyField(form, "conaddr", "Contact Address:", &CompanyInfo::CADDR);
+  AddCompanyField(form, "concity", "Contact City:", &CompanyInfo::CCITY);
+  AddCompanyField(form, "constate", "Contact State/Province:", &CompanyInfo::CSTATE);
+  AddCompanyField(form, "conzip", "Postal (Zip):", &CompanyInfo::CZIP);
+  AddCompanyField(form, "concountry", "Contact Country:", &CompanyInfo::CCOUNTRY);
+  keys_->Watch(AddCompanyField(form, "pubpage", "Company Home Page:", &CompanyInfo::CURL),
+               KeyFilter::NoSpace);
+  keys_->Watch(AddCompanyField(form, "pubmail", "Company E-Mail:", &CompanyInfo::CCMAIL),
+               KeyFilter::NoSpace);
+
+  auto* row = new QHBoxLayout;
+  row->addStretch();
+  const struct {
+    const char* name;
+    const char* caption;
+    std::function<void()> command;
+  } buttons[] = {{"SaveAppBtnCompany", "Save Application", [this] { ws_.SaveAppBtnClick(); }},
+                 {"SaveCompanyBtn", "Save Company", [this] { ws_.SaveCompanyBtnClick(); }},
+                 {"NewCompanyBtn", "New Company", [this] { ws_.NewCompanyBtnClick(); }},
+                 {"DeleteCompanyBtn", "Delete Company", [this] { ws_.DeleteCompanyBtnClick(); }}};
+  for (const auto& b : buttons) {
+    auto* button = new QPushButton(b.caption, page);
+    button->setObjectName(b.name);
+    connect(button, &QPushButton::clicked, this, [this, command = b.command] {
+      command();
+      RefreshAll();
+    });
+    row->addWidget(button);
+  }
+  layout->addLayout(row);
+  layout->addStretch();
+  return page;
+}
+
+void TMainFrm::RefreshLists() {
+  const auto fill = [](QComboBox* combo, const std::vector<std::string>& list, int index,
+                       const std::string& shown) {
+    const QSignalBlocker block(combo);
+    combo->clear();
+    for (const auto& name : list) combo->addItem(Q(name));
+    combo->setCurrentIndex(index);
+    // The stored name of a company may differ from its list entry in letter case.
+    if (index >= 0 && combo->itemText(index) != Q(shown)) combo->setItemText(index, Q(shown));
+  };
+  fill(compname, ws_.companyList, ws_.companyIndex, ws_.company.CONAME);
+  fill(AppName, ws_.appList, ws_.appIndex, ws_.app.NAME);
+}
+
+void TMainFrm::RefreshCompany() {
+  for (const auto& b : companyFields_) SetQuietly(b.edit, Q(ws_.company.*b.field));
+}
+
+void TMainFrm::RefreshApp() {
+  for (const auto& b : appFields_) SetQuietly(b.edit, Q(ws_.app.*b.field));
+  for (const auto& b : choiceFields_) SetQuietly(b.combo, Q(ws_.app.*b.field));
+  for (auto [memo, field] :
+       {std::pair{longdesc, &AppInfo::LONGDESC}, std::pair{NotesToReviewer, &AppInfo::NOTES}}) {
+    const QString text = JoinForMemo(ws_.app.*field);
+    if (memo->toPlainText() == text) continue;
+    const QSignalBlocker block(memo);
+    memo->setPlainText(text);
+  }
+  ShowDateLabel();
+}
+
+void TMainFrm::ShowDateLabel() {
+  ldatel->setText(Q(longdatep(ws_.app.DAY, ws_.app.MONTH, ws_.app.YEAR)));
+}
+
+void TMainFrm::compnameChange(int index) {
+  ws_.SelectCompany(index);
+  RefreshAll();
+}
+
+void TMainFrm::AppNameChange(int index) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ws_.AppNameClick();
+  ws_.SelectApp(index);
+  QApplication::restoreOverrideCursor();
+  RefreshAll();
+}
+
+void TMainFrm::CompanyFieldEdited(std::string CompanyInfo::*field, const QString& text) {
+  ws_.company.*field = C(text);
+  ws_.CompanyInfoChanged();
+}
+
+void TMainFrm::AppFieldEdited(std::string AppInfo::*field, const QString& text) {
+  ws_.app.*field = C(text);
+  ws_.AppInfoChanged();
+  SetQuietly(platforms, Q(ws_.app.PLATFORM));
+}
+
+void TMainFrm::char8nameExit() {
+  const auto checked = tavrisk::char8nameExit(C(char8name->text()));
+  if (!checked) {
+    ws_.Prompts().Information(kChar8Message);
+    char8name->clear();
+    AppFieldEdited(&AppInfo::CHAR8, {});
+    char8name->setFocus();
+    return;
+  }
+  if (Q(*checked) != char8name->text()) {
+    char8name->setText(Q(*checked));
+    AppFieldEdited(&AppInfo::CHAR8, char8name->text());
+  }
+}
+
+void TMainFrm::yearExit() {
+  ShowDateLabel();
+}
+
+}  // namespace tavrisk::gui

@@ -1,0 +1,7 @@
+#include "gui/TMainFrm.hpp"
+
+namespace tavrisk::gui {
+
+void TMainFrm::Mnu_SettingsClick() {}
+
+}  // namespace tavrisk::gui

@@ -1,0 +1,32 @@
+#include "gui/TSiteEntryFrm.hpp"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace tavrisk::gui {
+
+TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(parent) {
+  setObjectName("TSiteEntryFrm");
+  setWindowTitle(title);
+  auto* layout = new QVBoxLayout(this);
+  SiteEdit = new QLineEdit(this);
+  SiteEdit->setObjectName("SiteEdit");
+  auto* buttons = new QDialogButtonBox(this);
+  auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
+  ok->setObjectName("OkBtn");
+  ok->setDefault(true);
+  buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  layout->addWidget(SiteEdit);
+  layout->addWidget(buttons);
+  setMinimumWidth(320);
+}
+
+QString TSiteEntryFrm::Entry() const {
+  return SiteEdit->text();
+}
+
+}  // namespace tavrisk::gui

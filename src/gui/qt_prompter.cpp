@@ -1,0 +1,45 @@
+#include "gui/qt_prompter.hpp"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include "gui/TErrorForm.hpp"
+#include "gui/TSiteEntryFrm.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+void QtPrompter::Beep() {
+  QApplication::beep();
+}
+
+void QtPrompter::Information(const std::string& text) {
+  QMessageBox::information(parent_, QApplication::applicationName(), Q(text));
+}
+
+void QtPrompter::Error(const std::string& text) {
+  QMessageBox::critical(parent_, "Error", Q(text));
+}
+
+Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
+  auto buttons = QMessageBox::Yes | QMessageBox::No;
+  if (withCancel) buttons |= QMessageBox::Cancel;
+  const auto answer = QMessageBox::question(parent_, "Confirm", Q(text), buttons, QMessageBox::Yes);
+  if (answer == QMessageBox::Yes) return Answer::Yes;
+  if (answer == QMessageBox::No) return Answer::No;
+  return withCancel ? Answer::Cancel : Answer::No;
+}
+
+std::optional<std::string> QtPrompter::AskName(const std::string& title) {
+  TSiteEntryFrm dialog(Q(title), parent_);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return C(dialog.Entry());
+}
+
+void QtPrompter::ErrorWindow(const std::string& title, const std::string& message,
+                             const std::string& instruction) {
+  TErrorForm form(Q(title), Q(message), Q(instruction), parent_);
+  form.exec();
+}
+
+}  // namespace tavrisk::gui

@@ -1,0 +1,18 @@
+#pragma once
+// The core keeps texts in the data files' code page; widgets speak Unicode.
+
+#include <QString>
+#include <string>
+
+#include "core/common/cp1252.hpp"
+
+namespace tavrisk::gui {
+
+[[nodiscard]] inline QString Q(const std::string& text) {
+  return QString::fromStdString(Cp1252ToUtf8(text));
+}
+[[nodiscard]] inline std::string C(const QString& text) {
+  return Utf8ToCp1252(text.toStdString());
+}
+
+}  // namespace tavrisk::gui
