@@ -13,8 +13,10 @@
 namespace tavrisk {
 
 namespace {
-// Asks for a new name until it is usable or the user gives up. Leading blanks are dropped;
-// a name already on the list (case counts) shows the error window and asks again.
+// Asks for a new name until it is usable or the user gives up. Leading blanks are dropped.
+// A name already on the list shows the error window and asks again; so does one that differs
+// only in letter case, since both would share one profile file and the new, empty profile
+// would overwrite the other's.
 std::optional<std::string> AskNewName(Prompter& prompter, const std::string& title,
                                       const std::vector<std::string>& list,
                                       const char* duplicateTitle, const char* duplicateMessage,
@@ -24,7 +26,8 @@ std::optional<std::string> AskNewName(Prompter& prompter, const std::string& tit
     if (!entry) return std::nullopt;
     std::string name = TrimLeadingSpaces(*entry);
     if (name.empty()) return std::nullopt;
-    if (std::find(list.begin(), list.end(), name) != list.end()) {
+    const auto same = [&name](const std::string& entry) { return EqualsIgnoreCase(entry, name); };
+    if (std::any_of(list.begin(), list.end(), same)) {
       ShowErrorForm(prompter, duplicateTitle, duplicateMessage);
       continue;
     }

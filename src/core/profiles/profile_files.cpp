@@ -33,7 +33,9 @@ void SaveCompanyList(const DataPaths& paths, const std::vector<std::string>& lis
 
 std::size_t InsertSorted(std::vector<std::string>& list, const std::string& name) {
   const auto at = std::upper_bound(list.begin(), list.end(), name, LessIgnoringCase);
-  return static_cast<std::size_t>(list.insert(at, name) - list.begin());
+  const auto index = static_cast<std::size_t>(at - list.begin());
+  list.insert(at, name);
+  return index;
 }
 
 std::optional<CompanyInfo> ReadCompany(const DataPaths& paths, const std::string& name) {

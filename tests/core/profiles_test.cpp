@@ -1,0 +1,288 @@
+#include <gtest/gtest.h>
+
+#include "core/app/workspace.hpp"
+#include "core/profiles/input_rules.hpp"
+#include "support/scripted_prompter.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScriptedPrompter;
+using testing::TempDir;
+using testing::WriteBytes;
+
+const char* const kEmptyCompanyKeys =
+    "BHSID=\r\nCONTACT=\r\nCTITLE=\r\nCEMAIL=\r\nCPHONE=\r\nCFAX=\r\nCADDR=\r\nCCITY=\r\n"
+    "CSTATE=\r\nCZIP=\r\nCCOUNTRY=\r\nCURL=\r\nCCMAIL=\r\n";
+
+class ProfilesTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  fs::path home = dir.path();
+  ScriptedPrompter prompter;
+  FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
+  std::unique_ptr<Workspace> ws;
+
+  void Start() {
+    ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
+    ASSERT_TRUE(ws->LoadStartupData());
+    ws->FormShow();
+    prompter.log.clear();
+  }
+  fs::path Companies() const { return home / "companies"; }
+  fs::path Data() const { return home / "data"; }
+};
+
+TEST_F(ProfilesTest, NewCompanyWritesTheListInOrderAndAnEmptyProfile) {
+  WriteBytes(Companies() / "companies.dat", "beta\r\nZed\r\n");
+  Start();
+  prompter.names = {std::string("  Acme")};
+  ws->NewCompanyBtnClick();
+  EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Acme\r\nbeta\r\nZed\r\n");
+  EXPECT_EQ(ReadBytes(Companies() / "Acme.dat"),
+            std::string("[COMPANY]\r\nCONAME=Acme\r\n") + kEmptyCompanyKeys);
+  EXPECT_EQ(ws->company.CONAME, "Acme");
+  EXPECT_EQ(ws->companyIndex, 0);
+  EXPECT_FALSE(ws->flags.CompanyChanged);
+}
+
+TEST_F(ProfilesTest, NewCompanyDuplicatesAfterLeadingBlanksAndByCaseAreRefused) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Companies() / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n");
+  Start();
+  // 'acme' would share the file of 'Acme' and wipe it, so it counts as a duplicate too.
+  prompter.names = {std::string("  Acme"), std::string("acme"), std::string("Acme Two")};
+  ws->NewCompanyBtnClick();
+  const std::string duplicate =
+      "window: COMPANY NAME DUPLICATE | The company name you entered is already on the list! | ";
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"name: New Company Name", "beep", duplicate,
+                                                    "name: New Company Name", "beep", duplicate,
+                                                    "name: New Company Name"}));
+  EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Acme\r\nAcme Two\r\n");
+  EXPECT_NE(ReadBytes(Companies() / "Acme.dat").find("CONTACT=Jane"), std::string::npos);
+}
+
+TEST_F(ProfilesTest, NewNamesThatCannotBeFileNamesAreRefused) {
+  Start();
+  prompter.names = {std::string("../evil"), std::string("a/b"), std::nullopt};
+  ws->NewCompanyBtnClick();
+  EXPECT_TRUE(ws->companyList.empty());
+  EXPECT_EQ(std::count(prompter.log.begin(), prompter.log.end(),
+                       "error: The company name cannot be used as a file name: it may not hold "
+                       "\\, /, :, \"..\" or control characters."),
+            2);
+  EXPECT_FALSE(fs::exists(home / "evil.dat"));
+
+  prompter.names = {std::string("C:Tool"), std::string("   ")};
+  ws->NewAppBtnClick();
+  EXPECT_TRUE(ws->appList.empty());
+}
+
+TEST_F(ProfilesTest, CancelledOrBlankNewCompanyChangesNothing) {
+  Start();
+  prompter.names = {std::string("   ")};
+  ws->NewCompanyBtnClick();
+  prompter.names = {std::nullopt};
+  ws->NewCompanyBtnClick();
+  EXPECT_TRUE(ws->companyList.empty());
+  EXPECT_FALSE(fs::exists(Companies() / "companies.dat"));
+}
+
+TEST_F(ProfilesTest, LoadingShowsTheStoredNameAndAMissingFileGivesEmptyFields) {
+  WriteBytes(Companies() / "companies.dat", "Acme Ltd\r\nGone\r\n");
+  WriteBytes(Companies() / "Acme Ltd.dat",
+             "[COMPANY]\r\nCONAME=ACME LTD\r\nBHSID=77\r\nCONTACT=Jane\r\n");
+  Start();
+  EXPECT_EQ(ws->company.CONAME, "ACME LTD");
+  EXPECT_EQ(ws->company.BHSID, "77");
+  EXPECT_EQ(ws->company.CONTACT, "Jane");
+  ws->SelectCompany(1);
+  EXPECT_EQ(ws->company.CONAME, "Gone");
+  CompanyInfo gone;
+  gone.CONAME = "Gone";
+  EXPECT_EQ(ws->company, gone);
+  EXPECT_TRUE(ws->flags.CompanyChanged);  // the load changed the fields
+}
+
+TEST_F(ProfilesTest, SaveCompanyWritesKeysInOrderAndKeepsUnknownKeys) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Companies() / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nEXTRA=kept\r\n");
+  Start();
+  ws->company.CONTACT = "Jane";
+  ws->company.CCMAIL = "sales@acme.example";
+  ws->CompanyInfoChanged();
+  EXPECT_TRUE(ws->SaveCompanyBtnClick());
+  EXPECT_EQ(ReadBytes(Companies() / "Acme.dat"),
+            "[COMPANY]\r\nCONAME=Acme\r\nEXTRA=kept\r\nBHSID=\r\nCONTACT=Jane\r\nCTITLE=\r\n"
+            "CEMAIL=\r\nCPHONE=\r\nCFAX=\r\nCADDR=\r\nCCITY=\r\nCSTATE=\r\nCZIP=\r\n"
+            "CCOUNTRY=\r\nCURL=\r\nCCMAIL=sales@acme.example\r\n");
+  EXPECT_FALSE(ws->flags.CompanyChanged);
+}
+
+TEST_F(ProfilesTest, DeletingTheLastCompanyEmptiesTheFormAndTheList) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Companies() / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n");
+  Start();
+  prompter.answers = {Answer::No};
+  ws->DeleteCompanyBtnClick();
+  EXPECT_EQ(ws->companyList.size(), 1u);
+  prompter.answers = {Answer::Yes};
+  ws->DeleteCompanyBtnClick();
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"beep", "ask: Delete This Company ?", "beep",
+                                                    "ask: Delete This Company ?"}));
+  EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "");
+  EXPECT_TRUE(fs::exists(Companies() / "Acme.dat"));
+  EXPECT_EQ(ws->company, CompanyInfo{});
+}
+
+TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  WriteBytes(Data() / "Tool.dat",
+             "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nVERSION=1.0\r\nPLATFORM=Windows NT\r\n"
+             "DSTATUS=Author\r\nSTATUS=Freeware\r\ninstaller=Install/Uninstall\r\n");
+  WriteBytes(Data() / "Tool.lds", "Long\r\n");
+  Start();
+  prompter.names = {std::string(" Tool"), std::string("tool"), std::string("Tool 2")};
+  ws->NewAppBtnClick();
+  EXPECT_EQ(prompter.log[2],
+            "window: APP NAME DUPLICATE | The App name you entered is already on the list! | ");
+  EXPECT_EQ(prompter.log[5], prompter.log[2]);
+  EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "Tool\r\nTool 2\r\n");
+  EXPECT_EQ(ws->LastAppLoaded, "Tool 2");
+  EXPECT_EQ(ReadBytes(Data() / "Tool 2.dat"),
+            "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nFILENAME=\r\nNAME=Tool 2\r\n8CHAR=\r\n"
+            "VERSION=\r\nDAY=\r\nMONTH=\r\nYEAR=\r\nPLATFORM=Windows NT\r\nDSTATUS=Author\r\n"
+            "SIZE32=\r\nINSTSIZE32=\r\nSIZE16=\r\nINSTSIZE16=\r\nPRICE=\r\nSTATUS=Freeware\r\n"
+            "EVAL=\r\nXDATE=\r\nXDAYS=\r\ninstaller=Install/Uninstall\r\nAPPURL=\r\nDL1_32=\r\n"
+            "DL2_32=\r\nDL3_32=\r\nDL4_32=\r\nDL1_16=\r\nDL2_16=\r\nDL3_16=\r\nDL4_16=\r\n"
+            "SHOT=\r\nGIF=\r\nICO=\r\nPATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\n"
+            "OTHERPATH=\r\nSHORTDESC=\r\n");
+  EXPECT_EQ(ReadBytes(Data() / "Tool 2.lds"), "");
+  EXPECT_EQ(ReadBytes(Data() / "Tool 2.nts"), "");
+  EXPECT_EQ(ReadBytes(Data() / "Tool.lds"), "Long\r\n");
+  EXPECT_EQ(ws->app.SPECREQ, "");
+  EXPECT_FALSE(ws->flags.AppChanged);
+}
+
+TEST_F(ProfilesTest, SaveApplicationWritesDescriptionsInTheCodePage) {
+  WriteBytes(Data() / "Applications.dat", "Caf\xE9\r\n");
+  Start();
+  ws->app.LONGDESC = {"First line", "", "Third \xB1 line"};
+  ws->app.NOTES = {};
+  ws->app.SHORTDESC = "Caf\xE9 tool";
+  ws->AppInfoChanged();
+  ASSERT_TRUE(ws->SaveApplication());
+  EXPECT_EQ(ReadBytes(Data() / "Caf\xC3\xA9.lds"), "First line\r\n\r\nThird \xB1 line\r\n");
+  EXPECT_EQ(ReadBytes(Data() / "Caf\xC3\xA9.nts"), "");
+  EXPECT_NE(ReadBytes(Data() / "Caf\xC3\xA9.dat").find("SHORTDESC=Caf\xE9 tool\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ProfilesTest, LoadingAnApplication) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Companies() / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n");
+  WriteBytes(Data() / "Applications.dat", "One\r\nTwo\r\nThree\r\n");
+  WriteBytes(
+      Data() / "One.dat",
+      "[COMPANY]\r\nCONAME=acme\r\n[APPINFO]\r\nNAME=Wrong\r\nPLATFORM=Windows 95 and NT\r\n");
+  WriteBytes(Data() / "One.lds", "Described\r\n");
+  WriteBytes(Data() / "Two.dat", "[COMPANY]\r\nCONAME=Vanished Inc\r\n[APPINFO]\r\n");
+  WriteBytes(Data() / "Three.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n");
+  Start();
+  ws->app.SPECREQ = "Kept";
+  ws->SelectApp(0);
+  EXPECT_EQ(ws->app.NAME, "One");  // never read back from the file
+  EXPECT_EQ(ws->app.PLATFORM, "Windows 95/98 and NT");
+  EXPECT_EQ(ws->app.LONGDESC, std::vector<std::string>{"Described"});
+  EXPECT_EQ(ws->app.SPECREQ, "Kept");
+  EXPECT_EQ(ws->company.CONAME, "Acme");
+  EXPECT_EQ(ws->company.CONTACT, "Jane");
+
+  ws->SelectApp(1);  // a company no longer in the list; no .lds
+  EXPECT_TRUE(ws->app.LONGDESC.empty());
+  EXPECT_EQ(ws->company, CompanyInfo{});
+  EXPECT_EQ(ws->companyIndex, -1);
+  EXPECT_EQ(ws->LastAppLoaded, "Two");
+
+  ws->SelectApp(0);
+  ws->SelectApp(2);  // no company stored
+  EXPECT_EQ(ws->company, CompanyInfo{});
+}
+
+TEST_F(ProfilesTest, DeletingTheOnlyApplicationKeepsItsProfileFiles) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  WriteBytes(Data() / "Tool.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\nVERSION=1\r\n");
+  WriteBytes(Data() / "Tool_SITES.dat", "x\r\n");
+  Start();
+  prompter.answers = {Answer::Yes};
+  ws->DeleteAppBtnClick();
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"beep", "ask: Delete This Application ?"}));
+  EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "");
+  EXPECT_FALSE(fs::exists(Data() / "Tool_SITES.dat"));
+  EXPECT_TRUE(fs::exists(Data() / "Tool.dat"));
+  EXPECT_EQ(ws->app.NAME, "");
+  EXPECT_EQ(ws->app.VERSION, "");
+  ws.reset();
+  Start();
+  EXPECT_TRUE(ws->appList.empty());
+}
+
+TEST_F(ProfilesTest, SaveAppButtonAlsoSavesTheCompany) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  WriteBytes(Data() / "Tool.dat", "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n");
+  Start();
+  ws->company.CONTACT = "Jane";
+  ws->CompanyInfoChanged();
+  ws->app.VERSION = "3";
+  ws->AppInfoChanged();
+  ws->SaveAppBtnClick();
+  EXPECT_FALSE(ws->flags.CompanyChanged || ws->flags.AppChanged);
+  EXPECT_NE(ReadBytes(Companies() / "Acme.dat").find("CONTACT=Jane"), std::string::npos);
+  EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("VERSION=3"), std::string::npos);
+}
+
+struct DateCase {
+  const char *day, *month, *year, *label;
+};
+
+TEST(InputRules, ReleaseDateLabel) {
+  const DateCase cases[] = {{"7", "3", "99", "7-Mar-1999"}, {"", "12", "05", "Dec-2005"},
+                            {"1", "13", "", "1-"},          {"", "", "0", "200"},
+                            {"", "3", "99", "Mar-1999"},    {"31", "1", "80", "31-Jan-1980"},
+                            {"", "0", "79", "2079"},        {"", "", "", ""}};
+  for (const auto& c : cases)
+    EXPECT_EQ(longdatep(c.day, c.month, c.year), c.label)
+        << c.day << "/" << c.month << "/" << c.year;
+}
+
+TEST(InputRules, EightCharacterName) {
+  EXPECT_EQ(char8nameExit("MyApp-2"), "myapp-2");
+  EXPECT_EQ(char8nameExit("A_1"), "a_1");
+  for (const char* bad : {"My App", "my.app", "a/b", "(x)", "x)"})
+    EXPECT_FALSE(char8nameExit(bad).has_value()) << bad;
+}
+
+TEST(InputRules, KeyFilters) {
+  EXPECT_EQ(FilterKey(KeyFilter::DigitsOnly, U'7'), KeyVerdict::Pass);
+  EXPECT_EQ(FilterKey(KeyFilter::DigitsOnly, kBackspace), KeyVerdict::Pass);
+  EXPECT_EQ(FilterKey(KeyFilter::DigitsOnly, U'a'), KeyVerdict::DropWithBeep);
+  EXPECT_EQ(FilterKey(KeyFilter::NoDollar, U'$'), KeyVerdict::Drop);
+  EXPECT_EQ(FilterKey(KeyFilter::Price, U'$'), KeyVerdict::Drop);
+  EXPECT_EQ(FilterKey(KeyFilter::Price, U'.'), KeyVerdict::Pass);
+  EXPECT_EQ(FilterKey(KeyFilter::NoSpace, U' '), KeyVerdict::Drop);
+  EXPECT_EQ(FilterKey(KeyFilter::NoKeys, U'x'), KeyVerdict::Drop);
+}
+
+TEST(InputRules, OlderPlatformTexts) {
+  EXPECT_EQ(NormalizePlatform("Windows 95"), "Windows 95/98");
+  EXPECT_EQ(NormalizePlatform("Windows 95 and NT"), "Windows 95/98 and NT");
+  EXPECT_EQ(NormalizePlatform("Windows NT"), "Windows NT");
+}
+
+}  // namespace
+}  // namespace tavrisk
