@@ -6,11 +6,14 @@
 
 namespace tavrisk::cli {
 
+int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
+                  std::ostream& err);
+
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   const std::filesystem::path home =
       args.home ? std::filesystem::path(*args.home) : DefaultDataHome(argv0);
-  (void)home;
-  (void)out;
+  const DataPaths paths = DataPaths::ForHome(home);
+  if (args.command == "expand") return ExpandCommand(paths, args.rest, out, err);
   err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
   return kExitUsage;
 }

@@ -3,6 +3,7 @@
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
 #include "core/common/text_file.hpp"
+#include "core/profiles/profile_files.hpp"
 
 namespace tavrisk {
 
@@ -43,12 +44,11 @@ void TGWide::MergeCompanyAppLists(const std::vector<std::string>& companyList) c
 }
 
 std::vector<std::string> TGWide::LoadAppList() const {
-  return ReadLines(ResolveDataFile(paths_.data, "Applications.dat"))
-      .value_or(std::vector<std::string>{});
+  return tavrisk::LoadAppList(paths_);
 }
 
 void TGWide::SaveAppList(const std::vector<std::string>& list) const {
-  WriteLines(ResolveDataFile(paths_.data, "Applications.dat"), list);
+  tavrisk::SaveAppList(paths_, list);
 }
 
 }  // namespace tavrisk

@@ -38,6 +38,15 @@ std::size_t InsertSorted(std::vector<std::string>& list, const std::string& name
   return index;
 }
 
+std::vector<std::string> LoadAppList(const DataPaths& paths) {
+  return ReadLines(ResolveDataFile(paths.data, "Applications.dat"))
+      .value_or(std::vector<std::string>{});
+}
+
+void SaveAppList(const DataPaths& paths, const std::vector<std::string>& list) {
+  WriteLines(ResolveDataFile(paths.data, "Applications.dat"), list);
+}
+
 std::optional<CompanyInfo> ReadCompany(const DataPaths& paths, const std::string& name) {
   if (!IsValidFileStem(name)) return std::nullopt;
   const fs::path file = ResolveDataFile(paths.companies, name + ".dat");

@@ -17,6 +17,10 @@ void SaveCompanyList(const DataPaths& paths, const std::vector<std::string>& lis
 // Inserts in order (after entries that compare equal); returns the new entry's index.
 std::size_t InsertSorted(std::vector<std::string>& list, const std::string& name);
 
+// "Applications.dat", in list order.
+[[nodiscard]] std::vector<std::string> LoadAppList(const DataPaths& paths);
+void SaveAppList(const DataPaths& paths, const std::vector<std::string>& list);
+
 // "<company>.dat"; nullopt when the file does not exist.
 [[nodiscard]] std::optional<CompanyInfo> ReadCompany(const DataPaths& paths,
                                                      const std::string& name);
