@@ -177,13 +177,14 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
   if (!IsProtected(stored)) return stored;
   const std::string_view text = std::string_view(stored).substr(kProtectedPrefix.size());
 
+  constexpr std::size_t kMinSealed = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
   std::vector<unsigned char> sealed(text.size());
   std::size_t sealedSize = 0;
   const char* end = nullptr;
-  if (sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr,
+  if (text.size() < kMinSealed ||
+      sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr,
                         &sealedSize, &end, sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
-      end != text.data() + text.size() ||
-      sealedSize < crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES)
+      end != text.data() + text.size() || sealedSize < kMinSealed)
     return Unreadable("The stored proxy password is damaged. Please enter it again.");
 
   Key key;
