@@ -1,0 +1,27 @@
+#include <system_error>
+
+#include "core/common/file_names.hpp"
+#include "core/common/text_file.hpp"
+#include "core/reports/report_images.hpp"
+
+namespace tavrisk {
+
+int InstallReportImages(const DataPaths& paths) {
+  struct Picture {
+    const char* name;
+    std::string_view bytes;
+  };
+  const Picture pictures[] = {{kReportLogoFile, ReportLogoJpeg()},
+                              {kReportBackgroundFile, ReportBackgroundJpeg()}};
+  int written = 0;
+  for (const auto& picture : pictures) {
+    const auto path = ResolveDataFile(paths.images, picture.name);
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) continue;
+    WriteFileWhole(path, picture.bytes);
+    ++written;
+  }
+  return written;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,176 @@
+#include "core/reports/report_pages.hpp"
+
+#include <initializer_list>
+
+#include "core/sitelist/site_row.hpp"
+
+namespace tavrisk {
+
+namespace {
+
+std::string Cat(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (const auto part : parts) out += part;
+  return out;
+}
+
+void AppendSpacerRow(PageLines& page) {
+  page.insert(page.end(), {"  <tr>", "    <td width=\"154\"></td>", "    <td width=\"149\"></td>",
+                           "    <td width=\"243\"></td>", "  </tr>"});
+}
+
+// One row of the "Submission Detail" block: an empty cell, the label cell (one or two
+// lines), the value cell with its own lead.
+void AppendDetailRow(PageLines& page, std::initializer_list<std::string_view> label,
+                     std::string_view valueLead, std::string_view value) {
+  page.emplace_back("  <tr>");
+  page.emplace_back("    <td width=\"154\"></td>");
+  for (const auto line : label) page.emplace_back(line);
+  page.push_back(Cat({valueLead, "<td width=\"243\"><small><font face=\"Arial\">", value,
+                      "</font></small></td>"}));
+  page.emplace_back("  </tr>");
+}
+
+std::string Label(std::string_view text) {
+  return Cat(
+      {"    <td width=\"149\" align=\"right\"><font face=\"Arial\" "
+       "color=\"#000080\"><small>",
+       text, "</small></font></td>"});
+}
+
+}  // namespace
+
+void AppendPageHead(PageLines& page, const PageHead& head) {
+  page.insert(
+      page.end(),
+      {"<html>",
+       "<head>",
+       Cat({"<title>", head.title, " </title>"}),
+       "</head>",
+       "<body leftmargin=\"0\" bgcolor=\"#FFFFFF\">",
+       Cat({"<p><img src=", head.logoUrl, " alt=\".jpg\" WIDTH=\"180\" HEIGHT=\"60\"></p>"}),
+       "<table border=\"0\" cellpadding=\"2\" width=\"581\" cellspacing=\"0\">",
+       "  <tr>",
+       Cat({"    <td width=\"577\" bgcolor=\"#000080\" colspan=\"2\"><p align=\"right\"><font "
+            "face=\"Arial\" color=\"#FFFFFF\"><strong>",
+            head.heading, " Log:</strong></font></td>"}),
+       "  </tr>",
+       "  <tr>",
+       "    <td width=\"287\" align=\"right\"><font face=\"Arial\" "
+       "color=\"#000080\"><small>Date:</small></font></td>",
+       Cat({"    <td width=\"290\"><small><font face=\"Arial\">", head.date,
+            "</font></small></td>"}),
+       "  </tr>",
+       "  <tr>",
+       "    <td width=\"287\" align=\"right\"><font face=\"Arial\" "
+       "color=\"#000080\"><small>Time:</small></font></td>",
+       Cat({"    <td width=\"290\"><small><font face=\"Arial\">", head.time,
+            "</font></small></td>"}),
+       "  </tr>",
+       "  <tr>",
+       "    <td width=\"287\" align=\"right\"><font face=\"Arial\" "
+       "color=\"#000080\"><small>Application:</small></font></td>",
+       Cat({"    <td width=\"290\"><small><font face=\"Arial\">", head.application,
+            "</font></small></td>"}),
+       "  </tr>",
+       "  <tr>",
+       Cat({"    <td width=\"577\" colspan=\"2\" bgcolor=\"#000080\"><p align=\"right\"><a "
+            "href=\"",
+            head.mainReportUrl, "\"><font face=\"Arial\" color=\"#FFFFFF\"><strong>&lt;&lt;"}),
+       "Back to Main</strong></font></a></td>",
+       "  </tr>",
+       "</table>"});
+}
+
+std::string LogParagraph(std::string_view time, std::string_view text) {
+  return Cat({"<p><small><font face=\"Arial\">[", time, "] - ", text, "</font></small></p>"});
+}
+
+std::string FooterLine(std::string_view footerText) {
+  return Cat(
+      {"<p><small><font face=\"Arial\" color=\"#400080\">", footerText, "</font></small></p>"});
+}
+
+void AppendPageEnd(PageLines& page, std::string_view footerText) {
+  page.push_back(FooterLine(footerText));
+  page.emplace_back("</body>");
+  page.emplace_back("</html>");
+}
+
+PageLines MainReportPage(const MainReport& r) {
+  PageLines page = {
+      "<html>",
+      "<head>",
+      "<title>Submission Report</title>",
+      "</head>",
+      Cat({"<body topmargin=\"0\" leftmargin=\"0\" background=", r.backgroundUrl, ">"}),
+      "<blockquote>",
+      "  <p><br>",
+      Cat({"<img src=", r.logoUrl, " alt=\".jpg\" WIDTH=\"180\" HEIGHT=\"60\"></p>"}),
+      "</blockquote>",
+      "<table border=\"0\" cellpadding=\"2\" width=\"550\" cellspacing=\"0\">",
+      "  <tr>",
+      "    <td width=\"546\" bgcolor=\"#000080\" colspan=\"3\"><p align=\"right\"><font "
+      "face=\"Arial\" color=\"#FFFFFF\"><strong>Submission Detail</strong></font></td>",
+      "  </tr>",
+  };
+
+  const std::string successes = std::to_string(r.successCount);
+  const std::string failures = std::to_string(r.failureCount);
+  const std::string twoLineLabelStart =
+      "    <td width=\"149\" align=\"right\"><font face=\"Arial\" color=\"#000080\">";
+  AppendDetailRow(page, {Label("Date:")}, "", r.runDate);
+  AppendDetailRow(page, {Label("Time Started:")}, "    ", r.timeStarted);
+  AppendDetailRow(page, {Label("Time Completed:")}, "     ", r.timeCompleted);
+  AppendDetailRow(page, {Label("Application:")}, "    ", r.application);
+  AppendDetailRow(page,
+                  {twoLineLabelStart, "<small># of Successful Submissions</small></font></td>"},
+                  "    ", successes);
+  AppendDetailRow(page, {twoLineLabelStart, "<small># of Failed Submissions</small></font></td>"},
+                  "    ", failures);
+  AppendSpacerRow(page);
+
+  page.insert(page.end(),
+              {"  <tr>",
+               "    <td width=\"546\" colspan=\"3\" bgcolor=\"#000080\"><p align=\"right\"><font "
+               "face=\"Arial\" color=\"#FFFFFF\"><strong>Submission Log</strong></font></td>",
+               "  </tr>", "  <tr>", "    <td width=\"154\"></td>",
+               "    <td width=\"392\" colspan=\"2\"><ul>",
+               Cat({"      <li><a href=\"", r.logReportUrl,
+                    "\"><small><font face=\"Arial\" color=\"#0000FF\"><u>View Submission "
+                    "Log</u></font></small></a></li>"}),
+               "    </ul>", "    </td>", "  </tr>"});
+  AppendSpacerRow(page);
+
+  page.insert(page.end(), {"  <tr>",
+                           "    <td width=\"546\" colspan=\"3\" bgcolor=\"#000080\"><p "
+                           "align=\"right\"><strong><font face=\"Arial\" color=\"#FFFFFF\">Site "
+                           "Responses:</font></strong></td>",
+                           "  </tr>"});
+  for (const auto& entry : r.entries) {
+    const auto sep = entry.find(FieldSep);
+    const std::string_view label = std::string_view(entry).substr(0, sep);
+    const std::string_view url =
+        sep == std::string::npos ? std::string_view() : std::string_view(entry).substr(sep + 1);
+    page.insert(
+        page.end(),
+        {"  <tr>", "    <td width=\"154\"></td>", "    <td width=\"392\" colspan=\"2\"><ul>",
+         Cat({"       <li><a href=\"", url, "\"><font face=\"Arial\" color=\"#0000FF\"><u><small>",
+              label, "</small></u></font></a></li>"}),
+         "    </ul>", "    </td>", "  </tr>"});
+  }
+
+  page.insert(page.end(),
+              {"  <tr>", "    <td width=\"154\"></td>",
+               "    <td width=\"392\" colspan=\"2\"><small><font face=\"Arial\" "
+               "color=\"#400080\"><small>*E-Mail Note: ",
+               "    that a successful e-mail only means that the e-mail was sent. However there "
+               "are many",
+               "    circumstances that can cause the mail not to be delivered which are beyond "
+               "the control of",
+               "    Tavrisk.</small></font></small>", " ", FooterLine(r.footerText), "</td>",
+               "  </tr>", "</table>", "</body>", "</html>"});
+  return page;
+}
+
+}  // namespace tavrisk

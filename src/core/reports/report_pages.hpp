@@ -1,0 +1,50 @@
+#pragma once
+// The lines of the HTML report pages, built from their values. Every line is one text line
+// of the page file; leading spaces are part of the page.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrisk {
+
+using PageLines = std::vector<std::string>;
+
+// The head of every step page and of the log report.
+struct PageHead {
+  std::string title;
+  std::string heading;  // followed by " Log:" on the page
+  std::string date;
+  std::string time;
+  std::string application;
+  std::string logoUrl;  // already in double quotes
+  std::string mainReportUrl;
+};
+
+void AppendPageHead(PageLines& page, const PageHead& head);
+
+// One time-stamped paragraph; the text goes in unchanged, markup included.
+[[nodiscard]] std::string LogParagraph(std::string_view time, std::string_view text);
+[[nodiscard]] std::string FooterLine(std::string_view footerText);
+// The footer line, "</body>" and "</html>".
+void AppendPageEnd(PageLines& page, std::string_view footerText);
+
+struct MainReport {
+  std::string backgroundUrl;  // already in double quotes
+  std::string logoUrl;        // already in double quotes
+  std::string runDate;
+  std::string timeStarted;
+  std::string timeCompleted;
+  std::string application;
+  std::int32_t successCount = 0;
+  std::int32_t failureCount = 0;
+  std::string logReportUrl;
+  std::string footerText;
+  // label, FieldSep, URL: one per saved step page
+  std::vector<std::string> entries;
+};
+
+[[nodiscard]] PageLines MainReportPage(const MainReport& report);
+
+}  // namespace tavrisk

@@ -1,0 +1,141 @@
+#include "core/reports/report_writer.hpp"
+
+#include <cctype>
+#include <system_error>
+
+#include "core/common/cp1252.hpp"
+#include "core/common/file_names.hpp"
+#include "core/common/text_file.hpp"
+#include "core/common/text_utils.hpp"
+#include "core/reports/file_url.hpp"
+#include "core/reports/report_images.hpp"
+#include "core/reports/report_pages.hpp"
+#include "core/sitelist/site_row.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kMainReportName = "MainReport.htm";
+constexpr const char* kLogReportName = "LogReport.htm";
+
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+
+std::string Capitals(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return out;
+}
+}  // namespace
+
+ReportWriter::ReportWriter(DataPaths paths, const Clock& clock, const ReportSource& source)
+    : paths_(std::move(paths)), clock_(clock), source_(source) {}
+
+std::string ReportWriter::CurrentTime() const {
+  return clock_.LongTime(clock_.Now());
+}
+
+void ReportWriter::BeginReport() {
+  const DateTime now = clock_.Now();
+  runDate_ = clock_.ShortDate(now);
+  timeStarted_ = clock_.LongTime(now);
+  timeCompleted_ = timeStarted_;
+  SuccessCount = 0;
+  FailureCount = 0;
+
+  logoUrl_ = Quoted(MakeFileUrl(ResolveDataFile(paths_.images, kReportLogoFile)));
+  backgroundUrl_ = Quoted(MakeFileUrl(ResolveDataFile(paths_.images, kReportBackgroundFile)));
+
+  // The application name becomes a folder name; one that could reach outside the reports
+  // folder makes no folder, and every page write of the run then fails.
+  const std::string application = source_.ApplicationName();
+  runFolderUsable_ = IsValidFileStem(application);
+  appReportFolder_ = paths_.reports / Cp1252ToUtf8(application);
+  runFolder_ = appReportFolder_ / RunFolderName(now);
+  if (runFolderUsable_) {
+    std::error_code ignored;  // a failure shows up at the first write
+    fs::create_directory(appReportFolder_, ignored);
+    fs::create_directory(runFolder_, ignored);
+  }
+
+  mainReportFile_ = runFolder_ / kMainReportName;
+  mainReportUrl_ = MakeFileUrl(mainReportFile_);
+  logReportFile_ = runFolder_ / kLogReportName;
+  logReportUrl_ = MakeFileUrl(logReportFile_);
+
+  footerText_ = kReportFooterText;
+  finalSubsList_.clear();
+}
+
+void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
+                              std::string heading) const {
+  const DateTime now = clock_.Now();
+  AppendPageHead(
+      page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
+                     clock_.LongTime(now), source_.ApplicationName(), logoUrl_, mainReportUrl_});
+}
+
+void ReportWriter::BeginStepPage(std::string_view kind) {
+  xferMemo_.clear();
+  AppendHead(xferMemo_, std::string(kind), CurrentSite + std::string(kind));
+}
+
+void ReportWriter::AddLogLine(std::string_view text) {
+  xferMemo_.push_back(LogParagraph(CurrentTime(), text));
+}
+
+void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site) {
+  if (kind == "HTTP") {
+    const std::vector<std::string> reply = source_.HttpReply();
+    xferMemo_.insert(xferMemo_.end(), reply.begin(), reply.end());
+  }
+  xferMemo_.emplace_back(" ");
+  AppendPageEnd(xferMemo_, footerText_);
+
+  const std::string fileName = std::string(site) + " _" + std::string(kind) + ".htm";
+  // The site name comes from the site files; one that could leave the run folder is refused.
+  if (!IsValidFileStem(site)) throw FileWriteError(runFolder_ / Cp1252ToUtf8(fileName));
+  WritePage(fileName, xferMemo_);
+  finalSubsList_.push_back(std::string(site) + " " + Capitals(kind) + FieldSep +
+                           MakeFileUrl(runFolder_ / Cp1252ToUtf8(fileName)));
+}
+
+void ReportWriter::WriteMainReport() {
+  timeCompleted_ = CurrentTime();
+  WriteLogReport();
+
+  MainReport report;
+  report.backgroundUrl = backgroundUrl_;
+  report.logoUrl = logoUrl_;
+  report.runDate = runDate_;
+  report.timeStarted = timeStarted_;
+  report.timeCompleted = timeCompleted_;
+  report.application = source_.ApplicationName();
+  report.successCount = SuccessCount;
+  report.failureCount = FailureCount;
+  report.logReportUrl = logReportUrl_;
+  report.footerText = footerText_;
+  report.entries = finalSubsList_;
+  WritePage(kMainReportName, MainReportPage(report));
+}
+
+void ReportWriter::WriteLogReport() {
+  const std::string application = source_.ApplicationName();
+  std::vector<std::string> page;
+  AppendHead(page, application + " Log File", application);
+  for (const auto& line : source_.RunLog()) page.push_back(LogParagraph(CurrentTime(), line));
+  AppendPageEnd(page, footerText_);
+  WritePage(kLogReportName, page);
+}
+
+void ReportWriter::WritePage(std::string_view fileName,
+                             const std::vector<std::string>& page) const {
+  const fs::path path = runFolder_ / Cp1252ToUtf8(fileName);
+  if (!runFolderUsable_) throw FileWriteError(path);
+  WriteLines(path, page);
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,96 @@
+#pragma once
+// The report writer: during a submission run it builds one HTML page per step performed at a
+// site, and at the end the log report and the main report that links them all. Pages live in
+// reports/<application>/<run folder>/ and are built in memory, then written whole.
+//
+// The run driver calls, per run: BeginReport; per site: set CurrentSite, then for each step
+// performed BeginStepPage, AddLogLine..., SaveSiteResponse; then one of SuccessCount or
+// FailureCount is incremented; at the end WriteMainReport.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/app/data_paths.hpp"
+#include "core/common/clock.hpp"
+#include "core/reports/report_source.hpp"
+
+namespace tavrisk {
+
+// The notice at the foot of every page.
+inline constexpr const char* kReportFooterText =
+    "Report written by Tavrisk - keep it as the record of this submission run.";
+
+class ReportWriter {
+ public:
+  // The clock and the source must outlive the writer.
+  ReportWriter(DataPaths paths, const Clock& clock, const ReportSource& source);
+
+  // Starts a run: stamps date and time, makes the run folder, empties the list of pages
+  // and zeroes the counters. A folder that cannot be made shows up at the first write.
+  void BeginReport();
+  // Empties the page buffer and starts a page for the step: "FTP", "HTTP" or "EMAIL".
+  void BeginStepPage(std::string_view kind);
+  // One time-stamped paragraph; the text may carry HTML and is not escaped.
+  void AddLogLine(std::string_view text);
+  // Ends the step page (with the HTTP reply for "HTTP"), writes it as
+  // "<site> _<kind>.htm" and lists it for the main report. Throws FileWriteError.
+  void SaveSiteResponse(std::string_view kind, std::string_view site);
+  // Writes "LogReport.htm", then "MainReport.htm". Throws FileWriteError.
+  void WriteMainReport();
+  void WriteLogReport();
+
+  // Set and counted by the run driver.
+  std::string CurrentSite;
+  std::int32_t SuccessCount = 0;
+  std::int32_t FailureCount = 0;
+
+  // Label (site, blank, kind), FieldSep, file URL: one entry per saved step page.
+  [[nodiscard]] const std::vector<std::string>& FinalSubsList() const { return finalSubsList_; }
+  [[nodiscard]] const std::vector<std::string>& XferMemo() const { return xferMemo_; }
+  [[nodiscard]] const std::filesystem::path& AppReportFolder() const { return appReportFolder_; }
+  [[nodiscard]] const std::filesystem::path& RunFolder() const { return runFolder_; }
+  [[nodiscard]] const std::filesystem::path& MainReportFile() const { return mainReportFile_; }
+  [[nodiscard]] const std::string& MainReportUrl() const { return mainReportUrl_; }
+  [[nodiscard]] const std::filesystem::path& LogReportFile() const { return logReportFile_; }
+  [[nodiscard]] const std::string& LogReportUrl() const { return logReportUrl_; }
+  [[nodiscard]] const std::string& LogoUrl() const { return logoUrl_; }
+  [[nodiscard]] const std::string& BackgroundUrl() const { return backgroundUrl_; }
+  [[nodiscard]] const std::string& FooterText() const { return footerText_; }
+  [[nodiscard]] const std::string& RunDate() const { return runDate_; }
+  [[nodiscard]] const std::string& TimeStarted() const { return timeStarted_; }
+  [[nodiscard]] const std::string& TimeCompleted() const { return timeCompleted_; }
+
+ private:
+  [[nodiscard]] std::string CurrentTime() const;
+  void AppendHead(std::vector<std::string>& page, std::string title, std::string heading) const;
+  // Writes into the run folder; throws FileWriteError when no usable run folder was begun.
+  void WritePage(std::string_view fileName, const std::vector<std::string>& page) const;
+
+  DataPaths paths_;
+  const Clock& clock_;
+  const ReportSource& source_;
+
+  std::vector<std::string> xferMemo_;
+  std::vector<std::string> finalSubsList_;
+  std::filesystem::path appReportFolder_;
+  std::filesystem::path runFolder_;
+  bool runFolderUsable_ = false;
+  std::filesystem::path mainReportFile_;
+  std::string mainReportUrl_;
+  std::filesystem::path logReportFile_;
+  std::string logReportUrl_;
+  std::string logoUrl_;
+  std::string backgroundUrl_;
+  std::string footerText_;
+  std::string runDate_;
+  std::string timeStarted_;
+  std::string timeCompleted_;
+};
+
+// The writer under the name the rest of the program knows it by.
+using TReportsFrm = ReportWriter;
+
+}  // namespace tavrisk
