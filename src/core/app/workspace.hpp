@@ -13,6 +13,8 @@
 #include "core/common/prompter.hpp"
 #include "core/common/settings.hpp"
 #include "core/engines/script_inputs.hpp"
+#include "core/sitelist/post_counters.hpp"
+#include "core/sitelist/site_list_edits.hpp"
 
 namespace tavrisk {
 
@@ -83,6 +85,27 @@ class Workspace final : public ScriptInputs {
   // --- site list ---
   void BuildSiteList();
   bool SaveSiteList(const std::string& appName);
+  void AppSiteChangeBtnClick();  // the Sites tab's Save button
+  // Recounts the "to post" figures (without the run's checks).
+  void CountSitesToPost();
+  // The editing group for the selected row.
+  [[nodiscard]] SiteRowView ShowSiteRow() const;
+  void SelectRow(int index);
+  void DoPostCheckBoxClick(bool checked);
+  void SubmitNewRadioClick(bool newChecked);
+  void CatCombo1Change(const std::string& text);
+  void CatCombo2Change(const std::string& text);
+  void SiteGridCatChange() { flags.SiteListChanged = true; }
+  void SiteGridUpBtnClick();
+  void SiteGridDownBtnClick();
+  void GridAllBtnsClick(BulkButton button);
+  [[nodiscard]] PopupCaptions SiteGridPopupMenuPopup() const;
+  void SG_PopUp_ToPostClick();
+  void SG_PopUp_AsPostClick();
+  void SG_PopUp_ChangePostDateClick();
+  // The web address to open, or nullopt after "No URL defined for this site!".
+  [[nodiscard]] std::optional<std::string> AppSiteGoUrlBtnClick();
+  void UseGridLinesChkClick(bool on);
 
   // --- site engines ---
   void LoadCatalogueAtStartup();
@@ -116,6 +139,8 @@ class Workspace final : public ScriptInputs {
   std::vector<SiteRow> siteRows;
   int selectedRow = -1;  // the site grid's selection
   int postingRow = -1;   // the row being posted during a run
+  PostCounters counters;
+  bool buildingSiteList = false;
   ChangeFlags flags;
   Settings settings;
   std::string LastAppLoaded;

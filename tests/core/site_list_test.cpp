@@ -1,0 +1,303 @@
+#include <gtest/gtest.h>
+
+#include "core/app/workspace.hpp"
+#include "core/sitelist/eligibility.hpp"
+#include "core/sitelist/site_list_file.hpp"
+#include "support/scripted_prompter.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tavrisk {
+
+void PrintTo(const SiteRow& row, std::ostream* out) {
+  *out << row.Site << "|" << row.Type << "|" << row.Submit << "|" << row.Category1 << "|"
+       << row.Category2 << "|" << row.H << row.F << row.Z << row.E << "|" << row.LastPost << "|"
+       << row.P;
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScriptedPrompter;
+using testing::TempDir;
+using testing::WriteBytes;
+
+// "±" in the data files' code page.
+const std::string S = "\xB1";
+
+class SiteListTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  fs::path home = dir.path();
+  ScriptedPrompter prompter;
+  FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}, "d/M/yy"};
+  std::unique_ptr<Workspace> ws;
+
+  void Site(const std::string& name, const std::string& settings) {
+    WriteBytes(home / "sites" / (name + ".ini"), "[SETTINGS]\r\n" + settings);
+  }
+  void Catalogue(const std::string& maker) { WriteBytes(home / "sites" / "Sites.dat", maker); }
+  void App(const std::string& appinfo, const std::string& saved = {}) {
+    WriteBytes(home / "data" / "Applications.dat", "Tool\r\n");
+    WriteBytes(home / "data" / "Tool.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n" + appinfo);
+    if (!saved.empty()) WriteBytes(home / "data" / "Tool_SITES.dat", saved);
+  }
+  void Start() {
+    ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
+    ASSERT_TRUE(ws->LoadStartupData());
+    ws->EngBuild().LoadCatalogue();
+    ws->FormShow();
+    prompter.log.clear();
+  }
+  std::string SavedList() { return ReadBytes(home / "data" / "Tool_SITES.dat"); }
+  const SiteRow& Row(std::size_t i) { return ws->siteRows.at(i); }
+};
+
+TEST_F(SiteListTest, ANewListTakesTheSiteDefaultsAndIsWrittenAtOnce) {
+  Catalogue("Gamma\r\nAlpha\r\nBeta\r\nNoSettings\r\n");
+  Site("Alpha", "USE_CAT1=1\r\nUSE_HTTP_POST=1\r\n");
+  Site("Beta", "SITE_TYPE=1\r\nSITE_SYSTEM=2\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\n");
+  Site("Gamma", "SITE_SYSTEM=1\r\nUSE_EMAIL=1\r\nUSE_CAT2=1\r\n");
+  App("PLATFORM=Windows 95/98\r\nSTATUS=Freeware\r\n");
+  Start();
+  ASSERT_EQ(ws->siteRows.size(), 3u);
+  EXPECT_EQ(Row(0), (SiteRow{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N", "N",
+                             "Unknown", "Y"}));
+  EXPECT_EQ(Row(1),
+            (SiteRow{"Beta", "Free 16", "New", "N/A", "N/A", "N", "Y", "Y", "N", "Unknown", "N"}));
+  EXPECT_EQ(Row(2), (SiteRow{"Gamma", "All 32", "New", "N/A", "NOT SET!", "N", "N", "N", "Y",
+                             "Unknown", "Y"}));
+  EXPECT_EQ(SavedList(), "Alpha" + S + "New" + S + "NOT SET!" + S + "N/A" + S + "Unknown" + S +
+                             "Y\r\n" + "Beta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" +
+                             S + "N\r\n" + "Gamma" + S + "New" + S + "N/A" + S + "NOT SET!" + S +
+                             "Unknown" + S + "Y\r\n");
+  EXPECT_EQ(ws->selectedRow, 0);
+  EXPECT_EQ(ws->counters.TotalToPost, 2);
+  EXPECT_EQ(ws->counters.HttpCount, 1);
+  EXPECT_EQ(ws->counters.EmailCount, 1);
+}
+
+TEST_F(SiteListTest, SavedChoicesMergeByExactNameWithTheCategoryRule) {
+  Catalogue("Alpha\r\nBeta\r\nGamma\r\nDelta\r\n");
+  Site("Alpha", "");  // USE_CAT1 switched off since 'Games' was saved
+  Site("Beta", "USE_CAT1=1\r\n");
+  Site("Gamma", "USE_CAT1=1\r\nUSE_CAT2=1\r\n");
+  Site("Delta", "SITE_TYPE=1\r\n");
+  App("STATUS=Shareware\r\n",
+      "Alpha" + S + "Update" + S + "Games" + S + "N/A" + S + "3/7/99" + S + "N\r\n" +  //
+          "Beta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n" +   //
+          "gamma" + S + "Update" + S + "X" + S + "Y" + S + "1/1/99" + S + "N\r\n" +    //
+          "Gamma" + S + "Update" + S + "Utilities\r\n" +                               //
+          "Delta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n" +  //
+          "OldSite" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
+  Start();
+  ASSERT_EQ(ws->siteRows.size(), 4u);
+  EXPECT_EQ(Row(0).Submit, "Update");
+  EXPECT_EQ(Row(0).Category1, "N/A");
+  EXPECT_EQ(Row(0).LastPost, "3/7/99");
+  EXPECT_EQ(Row(0).P, "N");
+  EXPECT_EQ(Row(1).Category1, "NOT SET!");
+  // A short line: the missing fields are copied as empty values.
+  EXPECT_EQ(Row(3),
+            (SiteRow{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N", "", ""}));
+  EXPECT_EQ(Row(2).P, "N");  // free sites only, a shareware application
+  const std::string saved = SavedList();
+  EXPECT_EQ(saved.find("OldSite"), std::string::npos);
+  EXPECT_EQ(saved.find("gamma"), std::string::npos);
+  EXPECT_NE(saved.find("Alpha" + S + "Update" + S + "N/A" + S + "N/A" + S + "3/7/99" + S + "N\r\n"),
+            std::string::npos);
+}
+
+TEST_F(SiteListTest, AnEmptyCatalogueWritesNothing) {
+  App("", "Old" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
+  Start();
+  EXPECT_TRUE(ws->siteRows.empty());
+  EXPECT_EQ(ws->selectedRow, -1);
+  EXPECT_EQ(SavedList(), "Old" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
+}
+
+TEST(SiteListFile, ShortAndLongLines) {
+  EXPECT_EQ(ParseSiteListLine("A"), (SavedRow{"A", "", "", "", "", ""}));
+  EXPECT_EQ(ParseSiteListLine("A" + S + "New" + S), (SavedRow{"A", "New", "", "", "", ""}));
+  EXPECT_EQ(ParseSiteListLine("1" + S + "2" + S + "3" + S + "4" + S + "5" + S + "6" + S + "7"),
+            (SavedRow{"1", "2", "3", "4", "5", "6"}));
+}
+
+struct EligibilityCase {
+  const char* type;
+  const char* platform;
+  const char* status;
+  bool eligible;
+};
+
+TEST(Eligibility, RowRule) {
+  const EligibilityCase cases[] = {
+      {"All 16-32", "Windows 3.1", "Shareware", true},
+      {"All 32", "Windows 3.1", "Shareware", false},
+      {"All 32", "Windows 95/98", "Shareware", true},
+      {"All 32", "", "", true},
+      {"All 16", "Windows 3.1", "Beta", true},
+      {"All 16", "Windows 95/98", "Beta", false},
+      {"All 16", "", "", false},
+      {"Free 16-32", "Windows NT", "Shareware", false},
+      {"Free 16-32", "Windows NT", "Freeware", true},
+      {"Free 16-32", "Windows NT", "Public Domain", true},
+      {"Free 16-32", "Windows NT", "freeware", false},
+      {"Free 32", "Windows 3.1", "Freeware", false},
+  };
+  for (const auto& c : cases) {
+    SiteRow row;
+    row.Type = c.type;
+    AppInfo app;
+    app.PLATFORM = c.platform;
+    app.STATUS = c.status;
+    EXPECT_EQ(RowEligible(row, app), c.eligible)
+        << c.type << " / " << c.platform << " / " << c.status;
+  }
+}
+
+TEST(Eligibility, EngineRule) {
+  struct Case {
+    const char* site;
+    int type, system;
+    const char* platform;
+    bool eligible;
+  };
+  const Case cases[] = {
+      {"Simtel", 2, 3, "Windows NT", false}, {"Simtel 16bit", 2, 3, "Windows NT", true},
+      {"simtel", 2, 3, "Windows NT", true},  {"Simtel", 2, 3, "Windows 95/98", true},
+      {"Other", 1, 3, "Windows NT", false},  {"Other", 2, 1, "Windows 3.1", false},
+      {"Other", 2, 2, "Windows 3.1", true},  {"Other", 2, 7, "Windows 3.1", true},
+  };
+  for (const auto& c : cases) {
+    SiteEngine engine;
+    engine.name = c.site;
+    engine.SITE_TYPE = c.type;
+    engine.SITE_SYSTEM = c.system;
+    AppInfo app;
+    app.PLATFORM = c.platform;
+    app.STATUS = "Shareware";
+    EXPECT_EQ(EngineEligible(engine, app), c.eligible) << c.site << " " << c.type << c.system;
+  }
+}
+
+class SiteListEditTest : public SiteListTest {
+ protected:
+  void SetUp() override {
+    Catalogue("A\r\nB\r\nC\r\n");
+    Site("A", "USE_FTP_UPLOAD=1\r\nUSE_CAT1=1\r\nSITES_WEB_URL=http://a.example/\r\n");
+    Site("B", "SITE_SYSTEM=2\r\nUSE_FTP_UPLOAD=1\r\n");  // 16-bit only: ineligible
+    Site("C", "");
+    WriteBytes(home / "cat" / "A Cat1.cat", "1\">Games\r\n2\">Utilities\r\n");
+    App("PLATFORM=Windows 95/98\r\n");
+    Start();
+  }
+};
+
+TEST_F(SiteListEditTest, FtpOnlyKeepsAnIneligibleFtpRowsPost) {
+  ws->siteRows[0].P = "N";
+  ws->siteRows[1].P = "Y";  // as a hand-edited file might leave it
+  ws->siteRows[2].P = "Y";
+  prompter.answers = {Answer::Yes};
+  ws->GridAllBtnsClick(BulkButton::FtpOnly);
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{
+                "beep", "ask: Are you sure you want to set all to No Post except FTP sites?"}));
+  EXPECT_EQ(Row(0).P, "Y");
+  EXPECT_EQ(Row(1).P, "Y");
+  EXPECT_EQ(Row(2).P, "N");
+  EXPECT_TRUE(ws->flags.SiteListChanged);
+}
+
+TEST_F(SiteListEditTest, BulkButtons) {
+  prompter.answers = {Answer::No};
+  ws->GridAllBtnsClick(BulkButton::AllToNoPost);
+  EXPECT_EQ(Row(0).P, "Y");
+  EXPECT_FALSE(ws->flags.SiteListChanged);
+  prompter.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
+  ws->GridAllBtnsClick(BulkButton::AllToNoPost);
+  EXPECT_EQ(ws->counters.TotalToPost, 0);
+  ws->GridAllBtnsClick(BulkButton::AllToPost);
+  EXPECT_EQ(Row(0).P + Row(1).P + Row(2).P, "YNY");
+  EXPECT_EQ(ws->counters.TotalToPost, 2);
+  ws->GridAllBtnsClick(BulkButton::AllToUpdate);
+  EXPECT_EQ(Row(1).Submit, "Update");
+  EXPECT_EQ(prompter.log[1], "ask: Sure you want to change all to \"No Post\"?");
+  EXPECT_EQ(prompter.log[5], "ask: Sure you want to change all to \"Post\"?");
+  EXPECT_EQ(prompter.log[7], "ask: Sure you want to change all to \"Update\"?");
+}
+
+TEST_F(SiteListEditTest, CheckingAnIneligibleRowShowsTheErrorAndKeepsNo) {
+  ws->SelectRow(1);
+  ws->DoPostCheckBoxClick(true);
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{"beep", std::string("error: ") + kIneligibleMessage}));
+  EXPECT_EQ(Row(1).P, "N");
+  EXPECT_FALSE(ws->flags.SiteListChanged);
+  ws->SelectRow(2);
+  ws->DoPostCheckBoxClick(false);
+  EXPECT_EQ(Row(2).P, "N");
+  EXPECT_TRUE(ws->flags.SiteListChanged);
+  EXPECT_EQ(ws->counters.TotalToPost, 1);
+}
+
+TEST_F(SiteListEditTest, PopupCaptionsAndThePostDate) {
+  ws->SelectRow(0);
+  PopupCaptions captions = ws->SiteGridPopupMenuPopup();
+  EXPECT_EQ(captions.toPost, "Set Post To NO");
+  EXPECT_EQ(captions.asPost, "Set as Post UPDATE");
+  EXPECT_EQ(captions.changePostDate, "Set Last Post Date To NOW");
+  ws->SG_PopUp_ChangePostDateClick();
+  EXPECT_EQ(Row(0).LastPost, "7/3/99");
+  ws->SG_PopUp_ToPostClick();
+  ws->SG_PopUp_AsPostClick();
+  captions = ws->SiteGridPopupMenuPopup();
+  EXPECT_EQ(captions.toPost, "Set Post To YES");
+  EXPECT_EQ(captions.asPost, "Set as Post NEW");
+  EXPECT_EQ(captions.changePostDate, "Set Last Post Date To Unknown");
+  ws->SG_PopUp_ChangePostDateClick();
+  EXPECT_EQ(Row(0).LastPost, "Unknown");
+}
+
+TEST_F(SiteListEditTest, CategoryChoicesKeepNotSetUntilPicked) {
+  ws->SelectRow(0);
+  SiteRowView view = ws->ShowSiteRow();
+  EXPECT_EQ(view.cat1.items, (std::vector<std::string>{"Games", "Utilities"}));
+  EXPECT_EQ(view.cat1.selected, 0);
+  EXPECT_TRUE(view.cat1.enabled);
+  EXPECT_FALSE(view.cat2.enabled);
+  EXPECT_EQ(Row(0).Category1, "NOT SET!");
+  ws->CatCombo1Change("Utilities");
+  ws->SiteGridCatChange();
+  EXPECT_EQ(Row(0).Category1, "Utilities");
+  EXPECT_EQ(ws->ShowSiteRow().cat1.selected, 1);
+  EXPECT_TRUE(ws->flags.SiteListChanged);
+}
+
+TEST_F(SiteListEditTest, UpAndDownWrapAround) {
+  ws->SelectRow(2);
+  ws->SiteGridDownBtnClick();
+  EXPECT_EQ(ws->selectedRow, 0);
+  ws->SiteGridUpBtnClick();
+  EXPECT_EQ(ws->selectedRow, 2);
+}
+
+TEST_F(SiteListEditTest, GoToTheSitesAddress) {
+  ws->SelectRow(0);
+  EXPECT_EQ(ws->AppSiteGoUrlBtnClick(), "http://a.example/");
+  ws->SelectRow(2);
+  EXPECT_EQ(ws->AppSiteGoUrlBtnClick(), std::nullopt);
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{"info: No URL defined for this site!"}));
+}
+
+TEST_F(SiteListEditTest, SavingDoesNotClearTheChangeFlagButPickingAnApplicationDoes) {
+  ws->SubmitNewRadioClick(false);
+  ws->AppSiteChangeBtnClick();
+  EXPECT_TRUE(ws->flags.SiteListChanged);
+  EXPECT_NE(SavedList().find("A" + S + "Update"), std::string::npos);
+  ws->AppNameClick();
+  EXPECT_FALSE(ws->flags.SiteListChanged);
+}
+
+}  // namespace
+}  // namespace tavrisk
