@@ -1,17 +1,40 @@
 #pragma once
 // The single site-engine object: holds the current engine (the one the Site Builder shows
-// and a run loads each site into), and expands scripts against it.
+// and a run loads each site into), reads and writes site files and the site catalogue, and
+// expands scripts against the current engine.
 
+#include <array>
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/app/data_paths.hpp"
+#include "core/common/prompter.hpp"
 #include "core/engines/script_inputs.hpp"
 #include "core/engines/site_engine.hpp"
 
 namespace tavrisk {
 
 enum class ExpandMode { Live, Check };
+
+// The eight files of a site: "sites\<site>.ini", "sites\<site> <suffix>.scp" for the five
+// scripts, "cat\<site> Cat1.cat" and "cat\<site> Cat2.cat".
+struct SiteFiles {
+  std::filesystem::path settings;
+  std::array<std::filesystem::path, 5> scripts;  // in ScriptKind order
+  std::filesystem::path cat1;
+  std::filesystem::path cat2;
+
+  [[nodiscard]] const std::filesystem::path& Script(ScriptKind kind) const {
+    return scripts[static_cast<std::size_t>(kind)];
+  }
+  // Settings, the five scripts, the two category lists.
+  [[nodiscard]] std::array<std::filesystem::path, 8> All() const {
+    return {settings, scripts[0], scripts[1], scripts[2], scripts[3], scripts[4], cat1, cat2};
+  }
+};
 
 class TEngBuild {
  public:
@@ -22,6 +45,42 @@ class TEngBuild {
   [[nodiscard]] SiteEngine& Engine() { return engine_; }
   [[nodiscard]] const SiteEngine& Engine() const { return engine_; }
   [[nodiscard]] const DataPaths& Paths() const { return paths_; }
+
+  // --- Site files ---
+  // The blank engine; the name and the translations stay.
+  void ClearSiteEngine();
+  // Makes the named site the current engine; missing files leave their parts blank, a missing
+  // settings file also gives the default translations. An empty name does nothing.
+  void LoadSiteEngine(const std::string& site);
+  // Writes the current engine to the named site's files; empty lists and scripts delete their
+  // files. Throws FileWriteError naming the first file that cannot be written or removed (the
+  // files after it stay as they were), std::invalid_argument for a name that cannot be a file
+  // stem. An empty name does nothing.
+  void SaveSiteEngine(const std::string& site) const;
+  // The eight paths, each matched to an existing file regardless of case; nullopt for a name
+  // that cannot be a file stem.
+  [[nodiscard]] std::optional<SiteFiles> SiteFileNames(const std::string& site) const;
+
+  // --- Site catalogue ---
+  // Reads "Sites.dat" (maker list) and "User_Sites.dat" (user list); missing files give empty
+  // lists.
+  void LoadCatalogue();
+  // Writes both name files, empty lists as empty files. Throws FileWriteError.
+  void SaveCatalogue() const;
+  // Each sorted ignoring case. The combined list holds both, a name in both files twice.
+  [[nodiscard]] const std::vector<std::string>& MakerSites() const { return makerSites_; }
+  [[nodiscard]] const std::vector<std::string>& UserSites() const { return userSites_; }
+  [[nodiscard]] const std::vector<std::string>& CombinedSites() const { return combinedSites_; }
+  // Adds a new user site under the trimmed name and selects it (sets the engine's name
+  // without loading); the translations become the default words. False, after telling the
+  // user, for a duplicate (ignoring case) or an unusable name; false silently for an empty
+  // one. Throws FileWriteError when the catalogue cannot be saved.
+  [[nodiscard]] bool AddSite(const std::string& proposed, Prompter& prompter);
+  // Deletes the site's files and its first entry in each list, saves the catalogue and
+  // returns the site to select next: the first remaining one, or empty.
+  [[nodiscard]] std::string DeleteSite(const std::string& site);
+
+  // --- Script expansion ---
 
   // Replaces every %NAME% variable. On failure returns the input unchanged and sets
   // ScriptError/ScriptErrorText. A Live call without a current row throws NoCurrentRow.
@@ -37,6 +96,9 @@ class TEngBuild {
   const DataPaths& paths_;
   const ScriptInputs& inputs_;
   SiteEngine engine_;
+  std::vector<std::string> makerSites_;
+  std::vector<std::string> userSites_;
+  std::vector<std::string> combinedSites_;
   bool scriptError_ = false;
   std::string scriptErrorText_;
 };

@@ -1,0 +1,225 @@
+// A site engine's files: the settings file "<site>.ini", the five scripts and the two
+// category lists, loaded into and saved from the current engine.
+
+#include <stdexcept>
+
+#include "core/common/file_names.hpp"
+#include "core/common/ini_file.hpp"
+#include "core/common/text_file.hpp"
+#include "core/engines/eng_build.hpp"
+
+namespace tavrisk {
+
+namespace {
+
+constexpr std::string_view kSection = "SETTINGS";
+
+// One row of the settings file, in the order a save writes it. The translations row stands
+// for the eighteen MUF_ keys; the three added-text rows together describe one choice.
+struct SettingKey {
+  enum class Kind { Text, Flag, Number, Translations, AddedText };
+  Kind kind;
+  const char* key = nullptr;
+  std::string SiteEngine::*text = nullptr;
+  bool SiteEngine::*flag = nullptr;
+  int SiteEngine::*number = nullptr;
+  int highest = 0;   // numbers are valid from 1 to highest ...
+  int fallback = 0;  // ... anything else reads as this
+  AddedTextChoice choice = AddedTextChoice::None;
+};
+
+constexpr SettingKey Text(const char* key, std::string SiteEngine::*field) {
+  return {SettingKey::Kind::Text, key, field};
+}
+constexpr SettingKey Flag(const char* key, bool SiteEngine::*field) {
+  return {SettingKey::Kind::Flag, key, nullptr, field};
+}
+constexpr SettingKey Number(const char* key, int SiteEngine::*field, int highest, int fallback) {
+  return {SettingKey::Kind::Number, key, nullptr, nullptr, field, highest, fallback};
+}
+constexpr SettingKey Translations() {
+  return {SettingKey::Kind::Translations};
+}
+constexpr SettingKey AddedText(const char* key, AddedTextChoice choice) {
+  return {SettingKey::Kind::AddedText, key, nullptr, nullptr, nullptr, 0, 0, choice};
+}
+
+constexpr std::array kSettingKeys = {
+    Number("BYTE_FORMAT", &SiteEngine::BYTE_FORMAT, 3, 1),
+    Text("SITES_WEB_URL", &SiteEngine::SITES_WEB_URL),
+    Flag("USE_CAT1", &SiteEngine::USE_CAT1),
+    Flag("USE_CAT2", &SiteEngine::USE_CAT2),
+    Number("SITE_TYPE", &SiteEngine::SITE_TYPE, 2, 2),
+    Number("SITE_SYSTEM", &SiteEngine::SITE_SYSTEM, 3, 3),
+    Flag("USE_HTTP_POST", &SiteEngine::USE_HTTP_POST),
+    Number("HTTP_POST_TYPE", &SiteEngine::HTTP_POST_TYPE, 2, 1),
+    Text("HTTP_NEW_SCRIPT_URL", &SiteEngine::HTTP_NEW_SCRIPT_URL),
+    Text("HTTP_UPDATE_SCRIPT_URL", &SiteEngine::HTTP_UPDATE_SCRIPT_URL),
+    Translations(),
+    Flag("USE_FTP_UPLOAD", &SiteEngine::USE_FTP_UPLOAD),
+    Flag("USE_ZIP_FILE", &SiteEngine::USE_ZIP_FILE),
+    Flag("USE_8X3_FILENAME", &SiteEngine::USE_8X3_FILENAME),
+    Text("FTP_SERVER", &SiteEngine::FTP_SERVER),
+    Text("LOGIN_NAME", &SiteEngine::LOGIN_NAME),
+    Text("REMOTE_PATH", &SiteEngine::REMOTE_PATH),
+    Text("LOGIN_PASSWORD", &SiteEngine::LOGIN_PASSWORD),
+    AddedText("ADD_FILE_TO_ZIP", AddedTextChoice::AddToUpload),
+    AddedText("INCLUDE_IN_ZIP", AddedTextChoice::IncludeInZip),
+    AddedText("ADDED_TEXT_BOTH", AddedTextChoice::Both),
+    Text("FTP_FILENAME", &SiteEngine::FTP_FILENAME),
+    Flag("USE_EMAIL", &SiteEngine::USE_EMAIL),
+    Flag("EMAIL_SEND_COPY", &SiteEngine::EMAIL_SEND_COPY),
+    Flag("EMAIL_ATTACH_GIF", &SiteEngine::EMAIL_ATTACH_GIF),
+    Flag("EMAIL_ATTACH_ICO", &SiteEngine::EMAIL_ATTACH_ICO),
+    Flag("EMAIL_ATTACH_SCREEN", &SiteEngine::EMAIL_ATTACH_SCREEN),
+    Flag("EMAIL_ATTACH_OTHER", &SiteEngine::EMAIL_ATTACH_OTHER),
+    Flag("EMAIL_ATTACH_SCRIPT", &SiteEngine::EMAIL_ATTACH_SCRIPT),
+    Flag("EMAIL_ATTACH_APPLICATION", &SiteEngine::EMAIL_ATTACH_APPLICATION),
+    Text("EMAIL_TONAME", &SiteEngine::EMAIL_TONAME),
+    Text("EMAIL_SUBJECT", &SiteEngine::EMAIL_SUBJECT),
+    Text("EMAIL_TONAME_UPDATE", &SiteEngine::EMAIL_TONAME_UPDATE),
+    Text("EMAIL_SUBJECT_UPDATE", &SiteEngine::EMAIL_SUBJECT_UPDATE),
+};
+
+// "Include in Zip" and "Both" need a zip archive; without one any of the three keys means
+// "Add to Upload".
+AddedTextChoice ReadAddedText(bool zip, bool addToUpload, bool includeInZip, bool both) {
+  if (zip) {
+    if (both) return AddedTextChoice::Both;
+    if (includeInZip) return AddedTextChoice::IncludeInZip;
+    if (addToUpload) return AddedTextChoice::AddToUpload;
+    return AddedTextChoice::None;
+  }
+  return addToUpload || includeInZip || both ? AddedTextChoice::AddToUpload : AddedTextChoice::None;
+}
+
+void ReadSettings(const IniFile& ini, SiteEngine& engine) {
+  bool added[4] = {};  // indexed by AddedTextChoice
+  for (const SettingKey& k : kSettingKeys) {
+    switch (k.kind) {
+      case SettingKey::Kind::Text:
+        engine.*k.text = ini.ReadString(kSection, k.key);
+        break;
+      case SettingKey::Kind::Flag:
+        engine.*k.flag = ini.ReadBool(kSection, k.key, false);
+        break;
+      case SettingKey::Kind::Number: {
+        const int value = ini.ReadInteger(kSection, k.key, k.fallback);
+        engine.*k.number = value >= 1 && value <= k.highest ? value : k.fallback;
+        break;
+      }
+      case SettingKey::Kind::Translations:
+        for (std::size_t i = 0; i < kTranslationCount; ++i)
+          engine.translations[i] =
+              ini.ReadString(kSection, kTranslationKeys[i].key, kTranslationKeys[i].defaultWord);
+        break;
+      case SettingKey::Kind::AddedText:
+        added[static_cast<int>(k.choice)] = ini.ReadBool(kSection, k.key, false);
+        break;
+    }
+  }
+  engine.addedText =
+      ReadAddedText(engine.USE_ZIP_FILE, added[static_cast<int>(AddedTextChoice::AddToUpload)],
+                    added[static_cast<int>(AddedTextChoice::IncludeInZip)],
+                    added[static_cast<int>(AddedTextChoice::Both)]);
+}
+
+void WriteSettings(const SiteEngine& engine, IniFile& ini) {
+  for (const SettingKey& k : kSettingKeys) {
+    switch (k.kind) {
+      case SettingKey::Kind::Text:
+        ini.WriteString(kSection, k.key, engine.*k.text);
+        break;
+      case SettingKey::Kind::Flag:
+        ini.WriteBool(kSection, k.key, engine.*k.flag);
+        break;
+      case SettingKey::Kind::Number:
+        ini.WriteInteger(kSection, k.key, engine.*k.number);
+        break;
+      case SettingKey::Kind::Translations:
+        for (std::size_t i = 0; i < kTranslationCount; ++i)
+          ini.WriteString(kSection, kTranslationKeys[i].key, engine.translations[i]);
+        break;
+      case SettingKey::Kind::AddedText:
+        ini.WriteBool(kSection, k.key, engine.addedText == k.choice);
+        break;
+    }
+  }
+}
+
+// An empty list or script has no file; a file that stays behind would come back on the
+// next load, so failing to remove it fails the save like failing to write it.
+void RemoveFile(const std::filesystem::path& path) {
+  if (!DeleteFileIfPresent(path)) throw FileWriteError(path);
+}
+
+}  // namespace
+
+std::optional<SiteFiles> TEngBuild::SiteFileNames(const std::string& site) const {
+  if (!IsValidFileStem(site)) return std::nullopt;
+  SiteFiles files;
+  files.settings = ResolveDataFile(paths_.sites, site + ".ini");
+  for (const ScriptKind kind : kScriptKinds)
+    files.scripts[static_cast<std::size_t>(kind)] =
+        ResolveDataFile(paths_.sites, site + " " + ScriptSuffix(kind) + ".scp");
+  files.cat1 = ResolveDataFile(paths_.cat, site + " Cat1.cat");
+  files.cat2 = ResolveDataFile(paths_.cat, site + " Cat2.cat");
+  return files;
+}
+
+void TEngBuild::ClearSiteEngine() {
+  SiteEngine blank;
+  blank.name = std::move(engine_.name);
+  blank.translations = std::move(engine_.translations);
+  engine_ = std::move(blank);
+}
+
+void TEngBuild::LoadSiteEngine(const std::string& site) {
+  if (site.empty()) return;
+  ClearSiteEngine();
+  engine_.name = site;
+  // A name that cannot be a file stem has no files: it loads as a site without any.
+  const std::optional<SiteFiles> files = SiteFileNames(site);
+  const std::optional<std::string> settings = files ? ReadFileBytes(files->settings) : std::nullopt;
+  if (settings)
+    ReadSettings(IniFile::Parse(*settings), engine_);
+  else
+    engine_.translations = DefaultTranslations();
+  if (!files) return;
+
+  if (auto lines = ReadLines(files->cat1)) engine_.cat1 = std::move(*lines);
+  if (auto lines = ReadLines(files->cat2)) engine_.cat2 = std::move(*lines);
+  for (const ScriptKind kind : kScriptKinds)
+    if (auto text = ReadFileBytes(files->Script(kind))) engine_.Script(kind) = std::move(*text);
+}
+
+void TEngBuild::SaveSiteEngine(const std::string& site) const {
+  if (site.empty()) return;
+  const std::optional<SiteFiles> files = SiteFileNames(site);
+  if (!files) throw std::invalid_argument(InvalidNameMessage("site"));
+
+  // Keys of the file that are not ours stay as they are.
+  IniFile ini = IniFile::Load(files->settings);
+  WriteSettings(engine_, ini);
+  ini.Save(files->settings);
+
+  const auto saveList = [](const std::filesystem::path& path,
+                           const std::vector<std::string>& lines) {
+    if (lines.empty())
+      RemoveFile(path);
+    else
+      WriteLines(path, lines);
+  };
+  saveList(files->cat1, engine_.cat1);
+  saveList(files->cat2, engine_.cat2);
+
+  for (const ScriptKind kind : kScriptKinds) {
+    const std::string& text = engine_.Script(kind);
+    if (text.empty())
+      RemoveFile(files->Script(kind));
+    else
+      WriteFileWhole(files->Script(kind), text);
+  }
+}
+
+}  // namespace tavrisk
