@@ -17,7 +17,9 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
     : prompter_(prompter),
       clock_(clock),
       settingsFile_(DataPaths::ForHome(home).SettingsFile(), vault),
-      wide_(std::make_unique<TGWide>(home, std::move(store), *this)) {}
+      wide_(std::make_unique<TGWide>(home, std::move(store), *this)),
+      siteBuilder(wide_->EngBuild(), flags, SimtelPassword, prompter, [this] { BuildSiteList(); }) {
+}
 
 Workspace::~Workspace() = default;
 

@@ -13,6 +13,7 @@
 #include "core/common/prompter.hpp"
 #include "core/common/settings.hpp"
 #include "core/engines/script_inputs.hpp"
+#include "core/engines/site_builder.hpp"
 #include "core/sitelist/post_counters.hpp"
 #include "core/sitelist/site_list_edits.hpp"
 
@@ -158,6 +159,9 @@ class Workspace final : public ScriptInputs {
   SettingsFile settingsFile_;
   std::unique_ptr<TGWide> wide_;
   bool addingCompany_ = false;
+
+ public:
+  SiteBuilder siteBuilder;  // declared after wide_, whose site-engine object it works on
 };
 
 }  // namespace tavrisk

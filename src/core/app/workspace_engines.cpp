@@ -2,17 +2,24 @@
 
 namespace tavrisk {
 
-void Workspace::LoadCatalogueAtStartup() {}
-
-void Workspace::SelectFirstSiteIfNone() {}
-
-bool Workspace::SaveSite() {
-  flags.EngineChanged = false;
-  return true;
+void Workspace::LoadCatalogueAtStartup() {
+  siteBuilder.LoadCatalogue();
 }
 
-void Workspace::ReadSimtelPassword() {}
+void Workspace::SelectFirstSiteIfNone() {
+  siteBuilder.SelectFirstSiteIfNone();
+}
 
-void Workspace::WriteSimtelPassword() {}
+bool Workspace::SaveSite() {
+  return siteBuilder.EB_UpdateSiteBtnClick();
+}
+
+void Workspace::ReadSimtelPassword() {
+  siteBuilder.ReadSimtelPassword();
+}
+
+void Workspace::WriteSimtelPassword() {
+  (void)siteBuilder.WriteSimtelPassword();
+}
 
 }  // namespace tavrisk

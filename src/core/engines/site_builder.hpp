@@ -1,0 +1,100 @@
+#pragma once
+// The Site Builder's commands over the current engine: the site box selection, the enabled
+// states that follow the check boxes, the added-text choice rules, New, Save and Delete Site,
+// the Field Translations dialog's words and the Simtel upload password, which follows the
+// login password of the two Simtel sites.
+
+#include <functional>
+#include <string>
+
+#include "core/app/change_flags.hpp"
+#include "core/common/prompter.hpp"
+#include "core/engines/eng_build.hpp"
+#include "core/engines/site_engine.hpp"
+
+namespace tavrisk {
+
+inline constexpr const char* kNewSiteTitle = "New Site Name:";
+inline constexpr const char* kDeleteSiteQuestion = "Delete This Site ?";
+
+// Which of the Site Builder's controls can be used; each follows one check box.
+struct SiteBuilderStates {
+  bool cat1Editor = false;    // "Use Primary Category Selections"
+  bool cat2Editor = false;    // "Use Secondary Category Selections"
+  bool httpScripts = false;   // "Site Uses HTTP": the two script editors (URLs, method stay)
+  bool ftpDetails = false;    // "Site Uses FTP Uploads": zip, 8+3, server to added text
+  bool emailDetails = false;  // "Use E-Mail Submission": addresses, subjects, bodies, boxes
+
+  friend bool operator==(const SiteBuilderStates&, const SiteBuilderStates&) = default;
+};
+
+[[nodiscard]] SiteBuilderStates EnabledStates(const SiteEngine& engine);
+
+// The words the Field Translations dialog opens with: the current ones only when the three
+// Windows 95/NT words are all set, otherwise every default word.
+[[nodiscard]] FieldTranslations MatchUpDialogWords(const FieldTranslations& current);
+
+class SiteBuilder {
+ public:
+  // rebuildSiteList rebuilds the application's site list after a site was saved.
+  SiteBuilder(TEngBuild& engBuild, ChangeFlags& flags, std::string& simtelPassword,
+              Prompter& prompter, std::function<void()> rebuildSiteList);
+  SiteBuilder(const SiteBuilder&) = delete;
+  SiteBuilder& operator=(const SiteBuilder&) = delete;
+
+  [[nodiscard]] SiteEngine& Engine() { return engBuild_.Engine(); }
+  [[nodiscard]] const SiteEngine& Engine() const { return engBuild_.Engine(); }
+  [[nodiscard]] const std::vector<std::string>& Sites() const { return engBuild_.CombinedSites(); }
+  // The site box: an index into Sites(), -1 for none.
+  [[nodiscard]] int Selection() const { return selection_; }
+  [[nodiscard]] std::string SelectedSite() const;
+  [[nodiscard]] bool ContributeShown() const { return contributeShown_; }
+  [[nodiscard]] SiteBuilderStates States() const { return EnabledStates(Engine()); }
+
+  // Reads the catalogue; nothing is selected afterwards.
+  void LoadCatalogue();
+  // Selects and loads the site at index (-1 or out of range: none). Unsaved edits of the
+  // previous site are dropped.
+  void EB_SiteNameComboChange(int index);
+  // Showing the page: the first site, when there are sites and none is selected.
+  void SelectFirstSiteIfNone();
+
+  // Any edit of a field, list, script, radio button or check box, made on Engine() before.
+  void EngineInfoChanged();
+  SiteBuilderStates EB_ReactFromCheckBox();
+  // A check box of the Site Builder: sets its switch, applies its rules and the states.
+  SiteBuilderStates EB_CheckBoxClick(bool SiteEngine::*box, bool ticked);
+  // "Add to Upload", "Include in Zip" or "Both".
+  void EB_AddedTextClick(AddedTextChoice choice);
+  // "Method:": 1 POST, 2 GET.
+  void EB_MethodClick(int postType);
+
+  // False when no site was added (cancelled).
+  bool EB_AddNewSiteBtnClick();
+  // False, after an error naming the file, when the site could not be written.
+  bool EB_UpdateSiteBtnClick();
+  void EB_DeleteSiteBtnClick();
+
+  [[nodiscard]] FieldTranslations MatchUpFieldsWords() const;
+  // The dialog closed: its words become the current translations (not an unsaved change).
+  void MatchUpFieldsClosed(const FieldTranslations& words);
+
+  // The Simtel upload password: read at start-up, written at close.
+  void ReadSimtelPassword();
+  // False, after an error naming the file, when a file could not be written.
+  bool WriteSimtelPassword();
+
+ private:
+  void ChooseAddToUploadWithoutZip();
+  void ShowBlankEngine();
+
+  TEngBuild& engBuild_;
+  ChangeFlags& flags_;
+  std::string& simtelPassword_;
+  Prompter& prompter_;
+  std::function<void()> rebuildSiteList_;
+  int selection_ = -1;
+  bool contributeShown_ = false;
+};
+
+}  // namespace tavrisk

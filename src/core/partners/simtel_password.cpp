@@ -1,0 +1,37 @@
+#include "core/partners/simtel_password.hpp"
+
+#include "core/common/ini_file.hpp"
+
+namespace tavrisk {
+
+namespace {
+constexpr std::string_view kSection = "SETTINGS";
+constexpr std::string_view kPasswordKey = "LOGIN_PASSWORD";
+constexpr const char* kSimtelSites[] = {kSimtelSite, kSimtel16bitSite};
+}  // namespace
+
+bool IsSimtelSite(std::string_view site) {
+  return site == kSimtelSite || site == kSimtel16bitSite;
+}
+
+std::string ReadSimtelPassword(const TEngBuild& engBuild) {
+  for (const char* site : kSimtelSites) {
+    const auto files = engBuild.SiteFileNames(site);
+    if (!files) continue;
+    std::string password = IniFile::Load(files->settings).ReadString(kSection, kPasswordKey);
+    if (!password.empty()) return password;
+  }
+  return {};
+}
+
+void WriteSimtelPassword(const TEngBuild& engBuild, const std::string& password) {
+  for (const char* site : kSimtelSites) {
+    const auto files = engBuild.SiteFileNames(site);
+    if (!files) continue;
+    IniFile ini = IniFile::Load(files->settings);
+    ini.WriteString(kSection, kPasswordKey, password);
+    ini.Save(files->settings);
+  }
+}
+
+}  // namespace tavrisk
