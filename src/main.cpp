@@ -9,6 +9,7 @@
 #include "core/app/data_paths.hpp"
 #include "core/app/workspace.hpp"
 #include "core/common/clock.hpp"
+#include "core/common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
 #include "gui/qt_prompter.hpp"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<gui::TSplashFrm> splash;
   gui::QtPrompter prompter;
   SystemClock clock;
+  std::unique_ptr<SodiumPasswordVault> vault;
   std::unique_ptr<Workspace> workspace;
   std::unique_ptr<gui::TMainFrm> window;
   try {
@@ -36,8 +38,10 @@ int main(int argc, char** argv) {
     splash->show();
     splash->repaint();
     QApplication::processEvents();
-    workspace = std::make_unique<Workspace>(DefaultDataHome(argv[0]),
-                                            UserStore(UserStore::DefaultFolder()), prompter, clock);
+    const UserStore store(UserStore::DefaultFolder());
+    vault = std::make_unique<SodiumPasswordVault>(store.KeyFile());
+    workspace =
+        std::make_unique<Workspace>(DefaultDataHome(argv[0]), store, prompter, clock, vault.get());
     window = std::make_unique<gui::TMainFrm>(*workspace);
     prompter.SetParent(window.get());
     startupOk = workspace->LoadStartupData();

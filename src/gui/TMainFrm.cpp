@@ -1,5 +1,6 @@
 #include "gui/TMainFrm.hpp"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/common/prompter.hpp"
+#include "gui/hint_switch.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
@@ -49,7 +51,11 @@ QWidget* NewPage(const char* name) {
 }  // namespace
 
 TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
-    : QMainWindow(parent), ws_(workspace), keys_(new KeyFilterObject(this)) {
+    : QMainWindow(parent),
+      ws_(workspace),
+      keys_(new KeyFilterObject(this)),
+      hints_(new HintSwitch(this)) {
+  QApplication::instance()->installEventFilter(hints_);
   setObjectName("TMainFrm");
   setWindowTitle("Tavrisk");
   BuildMenus();
@@ -111,6 +117,7 @@ void TMainFrm::showEvent(QShowEvent* event) {
   if (shownOnce_) return;
   shownOnce_ = true;
   ws_.FormShow();
+  hints_->SetEnabled(ws_.settings.ShowHints);
   {
     const QSignalBlocker block(PageControl1);
     PageControl1->setCurrentIndex(kAppInfoTab);

@@ -17,6 +17,7 @@ class QTabWidget;
 
 namespace tavrisk::gui {
 
+class HintSwitch;
 class KeyFilterObject;
 
 class TMainFrm final : public QMainWindow {
@@ -83,10 +84,14 @@ class TMainFrm final : public QMainWindow {
   void char8nameExit();
   void yearExit();
   void Help1Click();
+
+ public:
   void Mnu_SettingsClick();
 
+ private:
   Workspace& ws_;
   KeyFilterObject* keys_;
+  HintSwitch* hints_;
   bool shownOnce_ = false;
   bool refreshing_ = false;
   int currentTab_ = 0;

@@ -1,19 +1,14 @@
 #include "core/app/user_store.hpp"
 
-#include <cstdlib>
-
 #include "core/common/ini_file.hpp"
+#include "core/common/per_user_folder.hpp"
 
 namespace tavrisk {
 
 namespace fs = std::filesystem;
 
 fs::path UserStore::DefaultFolder() {
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    return fs::path(config) / "Halvenor";
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return fs::path(home) / ".config" / "Halvenor";
-  return fs::temp_directory_path() / "Halvenor";
+  return PerUserFolder();
 }
 
 bool UserStore::Convert210() const {

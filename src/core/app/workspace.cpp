@@ -5,8 +5,10 @@
 
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
+#include "core/common/password_vault.hpp"
 #include "core/common/text_file.hpp"
 #include "core/profiles/profile_files.hpp"
+#include "core/reports/report_images.hpp"
 
 namespace tavrisk {
 
@@ -16,6 +18,7 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
                      PasswordVault* vault)
     : prompter_(prompter),
       clock_(clock),
+      vault_(vault),
       settingsFile_(DataPaths::ForHome(home).SettingsFile(), vault),
       wide_(std::make_unique<TGWide>(home, std::move(store), *this)),
       siteBuilder(wide_->EngBuild(), flags, SimtelPassword, prompter, [this] { BuildSiteList(); }) {
@@ -27,6 +30,7 @@ bool Workspace::LoadStartupData() {
   bool ok = true;
   try {
     wide_->CreateDataFolders();
+    InstallImages();
     companyList = LoadCompanyList(Paths());
     if (!companyList.empty()) SelectCompany(0);
     if (!wide_->Store().Convert210()) {
@@ -42,9 +46,55 @@ bool Workspace::LoadStartupData() {
   return ok;
 }
 
+void Workspace::InstallImages() {
+  // The report pictures are a nicety: a folder that cannot take them never stops start-up.
+  try {
+    (void)InstallReportImages(Paths());
+  } catch (const std::exception&) {
+  }
+}
+
 void Workspace::LoadSettings() {
   settings = settingsFile_.LoadSettings();
   LastAppLoaded = settings.LastAppLoaded;
+  TellVaultNotice();
+}
+
+void Workspace::TellVaultNotice() {
+  if (!vault_) return;
+  if (const std::string notice = vault_->TakeNotice(); !notice.empty())
+    prompter_.Information(notice);
+}
+
+void Workspace::OpenSettingsDialog() {
+  settingsFile_.ReloadDialogKeys(settings);
+  TellVaultNotice();
+}
+
+bool Workspace::ApplySettingsDialog(const Settings& fromDialog) {
+  Settings next = settings;
+  next.SMTP = fromDialog.SMTP;
+  next.EMAIL = fromDialog.EMAIL;
+  next.NAME = fromDialog.NAME;
+  next.PROXY = fromDialog.PROXY;
+  next.PROXYUSERNAME = fromDialog.PROXYUSERNAME;
+  next.PROXYPASSWORD = fromDialog.PROXYPASSWORD;
+  next.PORT = fromDialog.PORT;
+  next.FTPRetries = fromDialog.FTPRetries;
+  next.HTTPTimeOut = fromDialog.HTTPTimeOut;
+  next.ShowHints = fromDialog.ShowHints;
+  next.ResetToNoPost = fromDialog.ResetToNoPost;
+  next.FTPPassiveMode = fromDialog.FTPPassiveMode;
+  try {
+    settingsFile_.SaveDialogKeys(next);
+  } catch (const std::exception& error) {
+    // A file that cannot be written, or a password that cannot be protected: it is never
+    // written in the clear.
+    prompter_.Error(error.what());
+    return false;
+  }
+  settings = next;
+  return true;
 }
 
 void Workspace::FormShow() {

@@ -117,6 +117,11 @@ class Workspace final : public ScriptInputs {
 
   // --- settings ---
   void LoadSettings();
+  // Opening the settings dialog: the dialog's keys are read again from "settings.dat".
+  void OpenSettingsDialog();
+  // Ok in the settings dialog: the values become the program's and are written. False
+  // (after an error message) when they could not be written; nothing is changed then.
+  [[nodiscard]] bool ApplySettingsDialog(const Settings& fromDialog);
   [[nodiscard]] const SettingsFile& SettingsStore() const { return settingsFile_; }
 
   // ScriptInputs: what the user sees now, unsaved edits included.
@@ -155,7 +160,11 @@ class Workspace final : public ScriptInputs {
   void SetApp(AppInfo next);
 
   Prompter& prompter_;
+  void TellVaultNotice();
+  void InstallImages();
+
   const Clock& clock_;
+  PasswordVault* vault_;
   SettingsFile settingsFile_;
   std::unique_ptr<TGWide> wide_;
   bool addingCompany_ = false;

@@ -14,6 +14,9 @@ class PasswordVault {
   // A stored clear value (from older files) is returned as it is; a protected value that
   // cannot be opened gives an empty password.
   [[nodiscard]] virtual std::string Reveal(const std::string& stored) = 0;
+  // What the user should be told once about a stored password that could not be opened;
+  // empty when there is nothing (more) to tell.
+  [[nodiscard]] virtual std::string TakeNotice() { return {}; }
 };
 
 }  // namespace tavrisk

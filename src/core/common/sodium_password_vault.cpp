@@ -1,5 +1,7 @@
 #include "core/common/sodium_password_vault.hpp"
 
+#include "core/common/per_user_folder.hpp"
+
 #include <fcntl.h>
 #include <sodium.h>
 #include <sys/stat.h>
@@ -129,14 +131,7 @@ void CreateKey(const fs::path& keyFile) {
 }  // namespace
 
 fs::path DefaultKeyFile() {
-  fs::path store;
-  if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
-    store = fs::path(config) / "Halvenor";
-  else if (const char* home = std::getenv("HOME"); home && *home)
-    store = fs::path(home) / ".config" / "Halvenor";
-  else
-    store = fs::temp_directory_path() / "Halvenor";
-  return store / "Tavrisk.key";
+  return PerUserFolder() / "Tavrisk.key";
 }
 
 SodiumPasswordVault::SodiumPasswordVault(fs::path keyFile) : keyFile_(std::move(keyFile)) {
@@ -225,6 +220,10 @@ std::string SodiumPasswordVault::Unreadable(std::string reason) {
     noticePending_ = true;
   }
   return {};
+}
+
+std::string SodiumPasswordVault::TakeNotice() {
+  return TakeUnreadableNotice() ? unreadableReason_ : std::string();
 }
 
 }  // namespace tavrisk

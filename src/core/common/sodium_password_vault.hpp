@@ -41,6 +41,7 @@ class SodiumPasswordVault final : public PasswordVault {
   // True once, after the first sealed value that could not be opened, so the user is told
   // a single time rather than at every reading of the settings.
   [[nodiscard]] bool TakeUnreadableNotice();
+  [[nodiscard]] std::string TakeNotice() override;
   // Why the last sealed value could not be opened; empty if none failed.
   [[nodiscard]] const std::string& UnreadableReason() const { return unreadableReason_; }
 

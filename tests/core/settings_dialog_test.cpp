@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include "core/app/workspace.hpp"
+#include "core/common/sodium_password_vault.hpp"
+#include "support/scripted_prompter.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::ScriptedPrompter;
+using testing::TempDir;
+using testing::WriteBytes;
+
+class SettingsDialogTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  fs::path home = dir.path() / "home";
+  ScriptedPrompter prompter;
+  FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
+  SodiumPasswordVault vault{dir.path() / "store" / "Tavrisk.key"};
+  std::unique_ptr<Workspace> ws;
+
+  void Start() {
+    ws =
+        std::make_unique<Workspace>(home, UserStore(dir.path() / "store"), prompter, clock, &vault);
+    ASSERT_TRUE(ws->LoadStartupData());
+    ws->FormShow();
+  }
+};
+
+TEST_F(SettingsDialogTest, OpeningReadsTheFileAgainAndOkWritesTheTwelveKeys) {
+  fs::create_directories(home);
+  Start();
+  WriteBytes(home / "settings.dat", "[SETTINGS]\r\nSMTP=mail.example\r\nHTTPTimeOut=30\r\n");
+  ws->OpenSettingsDialog();
+  EXPECT_EQ(ws->settings.SMTP, "mail.example");
+  EXPECT_EQ(ws->settings.HTTPTimeOut, 30);
+
+  Settings edited = ws->settings;
+  edited.HTTPTimeOut = 25;
+  edited.PROXYPASSWORD = "s3cret";
+  edited.UseGridLines = true;  // not the dialog's: must not be written by Ok
+  ASSERT_TRUE(ws->ApplySettingsDialog(edited));
+  EXPECT_EQ(ws->settings.HTTPTimeOut, 25);
+  EXPECT_FALSE(ws->settings.UseGridLines);
+  const std::string file = ReadBytes(home / "settings.dat");
+  EXPECT_NE(file.find("HTTPTimeOut=25\r\n"), std::string::npos);
+  EXPECT_EQ(file.find("s3cret"), std::string::npos);
+  EXPECT_EQ(file.find("UseGridLines"), std::string::npos);
+  EXPECT_NE(file.find("PROXYPASSWORD={secretbox}"), std::string::npos);
+
+  ws->OpenSettingsDialog();
+  EXPECT_EQ(ws->settings.PROXYPASSWORD, "s3cret");
+}
+
+TEST_F(SettingsDialogTest, CancelLeavesTheFileAndTheValuesReadAtOpening) {
+  WriteBytes(home / "settings.dat", "[SETTINGS]\r\nNAME=Jane\r\n");
+  Start();
+  WriteBytes(home / "settings.dat", "[SETTINGS]\r\nNAME=Joan\r\n");
+  ws->OpenSettingsDialog();  // the dialog is then cancelled: nothing more happens
+  EXPECT_EQ(ws->settings.NAME, "Joan");
+  EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nNAME=Joan\r\n");
+}
+
+TEST_F(SettingsDialogTest, AFailedSaveChangesNothingAndSaysWhy) {
+  fs::create_directories(home);
+  Start();
+  fs::create_directories(home / "settings.dat");  // a folder where the file should be
+  Settings edited = ws->settings;
+  edited.SMTP = "other";
+  EXPECT_FALSE(ws->ApplySettingsDialog(edited));
+  EXPECT_EQ(ws->settings.SMTP, "");
+  ASSERT_FALSE(prompter.log.empty());
+  EXPECT_EQ(prompter.log.back().rfind("error: ", 0), 0u);
+}
+
+TEST_F(SettingsDialogTest, AnUnreadablePasswordIsToldOnce) {
+  WriteBytes(home / "settings.dat",
+             "[SETTINGS]\r\nPROXYPASSWORD={secretbox}"
+             "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n");
+  Start();
+  EXPECT_EQ(ws->settings.PROXYPASSWORD, "");
+  ws->OpenSettingsDialog();
+  EXPECT_EQ(std::count_if(prompter.log.begin(), prompter.log.end(),
+                          [](const std::string& line) { return line.rfind("info: ", 0) == 0; }),
+            1);
+}
+
+TEST_F(SettingsDialogTest, GridLinesAreWrittenAtOnce) {
+  fs::create_directories(home);
+  Start();
+  ws->UseGridLinesChkClick(true);
+  EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nUseGridLines=1\r\n");
+  ws.reset();
+  Start();
+  EXPECT_TRUE(ws->settings.UseGridLines);
+}
+
+}  // namespace
+}  // namespace tavrisk
