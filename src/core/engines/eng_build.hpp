@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/app/data_paths.hpp"
+#include "core/common/folder_index.hpp"
 #include "core/common/prompter.hpp"
 #include "core/engines/script_inputs.hpp"
 #include "core/engines/site_engine.hpp"
@@ -96,6 +97,7 @@ class TEngBuild {
   const DataPaths& paths_;
   const ScriptInputs& inputs_;
   SiteEngine engine_;
+  FolderIndex folders_;  // the sites and category folders hold thousands of files
   std::vector<std::string> makerSites_;
   std::vector<std::string> userSites_;
   std::vector<std::string> combinedSites_;

@@ -158,12 +158,12 @@ void RemoveFile(const std::filesystem::path& path) {
 std::optional<SiteFiles> TEngBuild::SiteFileNames(const std::string& site) const {
   if (!IsValidFileStem(site)) return std::nullopt;
   SiteFiles files;
-  files.settings = ResolveDataFile(paths_.sites, site + ".ini");
+  files.settings = folders_.Resolve(paths_.sites, site + ".ini");
   for (const ScriptKind kind : kScriptKinds)
     files.scripts[static_cast<std::size_t>(kind)] =
-        ResolveDataFile(paths_.sites, site + " " + ScriptSuffix(kind) + ".scp");
-  files.cat1 = ResolveDataFile(paths_.cat, site + " Cat1.cat");
-  files.cat2 = ResolveDataFile(paths_.cat, site + " Cat2.cat");
+        folders_.Resolve(paths_.sites, site + " " + ScriptSuffix(kind) + ".scp");
+  files.cat1 = folders_.Resolve(paths_.cat, site + " Cat1.cat");
+  files.cat2 = folders_.Resolve(paths_.cat, site + " Cat2.cat");
   return files;
 }
 
