@@ -13,6 +13,7 @@
 #include "gui/hint_switch.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
+#include "gui/site_builder_tab.hpp"
 
 namespace tavrisk::gui {
 
@@ -100,14 +101,9 @@ void TMainFrm::BuildTabs() {
   PageControl1->addTab(NewPage("SitesSheet"), "Sites");
   PageControl1->addTab(NewPage("SubmitSheet"), "Submit");
 
-  auto* builder = NewPage("SiteBuilderSheet");
-  SiteBuilderPages = NewPages(builder, "SiteBuilderPages");
-  (new QVBoxLayout(builder))->addWidget(SiteBuilderPages);
-  SiteBuilderPages->addTab(NewPage("DetailsSheet"), "Details");
-  SiteBuilderPages->addTab(NewPage("HTTPPostSheet"), "HTTP Post");
-  SiteBuilderPages->addTab(NewPage("FTPUploadSheet"), "FTP Upload");
-  SiteBuilderPages->addTab(NewPage("EmailSheet"), "E-mail");
-  PageControl1->addTab(builder, "Site Builder");
+  SiteBuilderSheet = new SiteBuilderTab(ws_);
+  SiteBuilderPages = SiteBuilderSheet->Pages();
+  PageControl1->addTab(SiteBuilderSheet, "Site Builder");
 
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainFrm::PageControl1Change);
 }
@@ -148,6 +144,7 @@ void TMainFrm::RefreshAll() {
   RefreshLists();
   RefreshCompany();
   RefreshApp();
+  SiteBuilderSheet->Refresh();
 }
 
 void TMainFrm::PageControl1Change(int index) {

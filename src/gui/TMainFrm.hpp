@@ -19,6 +19,7 @@ namespace tavrisk::gui {
 
 class HintSwitch;
 class KeyFilterObject;
+class SiteBuilderTab;
 
 class TMainFrm final : public QMainWindow {
   Q_OBJECT
@@ -99,6 +100,7 @@ class TMainFrm final : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   QTabWidget* AppInfoPages = nullptr;
   QTabWidget* SiteBuilderPages = nullptr;
+  SiteBuilderTab* SiteBuilderSheet = nullptr;
   QComboBox* compname = nullptr;
   QComboBox* AppName = nullptr;
   QLineEdit* char8name = nullptr;

@@ -1,0 +1,259 @@
+// The Site Builder's four pages and its "Byte Format" bar.
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "gui/key_filter.hpp"
+#include "gui/site_builder_tab.hpp"
+
+namespace tavrisk::gui {
+
+namespace {
+
+QWidget* NewPage(const char* name, QVBoxLayout*& layout) {
+  auto* page = new QWidget;
+  page->setObjectName(name);
+  layout = new QVBoxLayout(page);
+  return page;
+}
+
+// A titled box whose buttons stand in a row.
+QGroupBox* NewChoiceBox(const QString& title, QHBoxLayout*& row) {
+  auto* box = new QGroupBox(title);
+  row = new QHBoxLayout(box);
+  return box;
+}
+
+QHBoxLayout* NewRow(QBoxLayout* layout) {
+  auto* row = new QHBoxLayout;
+  layout->addLayout(row);
+  return row;
+}
+
+}  // namespace
+
+QWidget* SiteBuilderTab::BuildDetailsPage() {
+  QVBoxLayout* layout = nullptr;
+  QWidget* page = NewPage("DetailsSheet", layout);
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  EB_SiteNameCombo = new QComboBox;
+  EB_SiteNameCombo->setObjectName("EB_SiteNameCombo");
+  keys_->Watch(EB_SiteNameCombo, KeyFilter::NoKeys);
+  form->addRow("Site Name:", EB_SiteNameCombo);
+  connect(EB_SiteNameCombo, &QComboBox::activated, this, &SiteBuilderTab::EB_SiteNameComboChange);
+  AddText(form, "EB_SiteWebPageEdit", "Site's Web Page:", &SiteEngine::SITES_WEB_URL, false);
+
+  QHBoxLayout* row = nullptr;
+  layout->addWidget(NewChoiceBox("Site Accepts:", row));
+  siteType_ = AddRadios(row, {"EB_FreewareOnlyRadio", "EB_FreewareSharewareRadio"},
+                        {"Freeware Only", "Freeware && Shareware"});
+  layout->addWidget(NewChoiceBox("Site Accepts Operating Systems of:", row));
+  siteSystem_ = AddRadios(row, {"EB_32BitOnlyRadio", "EB_16BitOnlyRadio", "EB_BothSystemsRadio"},
+                          {"32 Bit Only", "16 Bit Only", "Both"});
+
+  QHBoxLayout* lists = NewRow(layout);
+  auto* primary = new QVBoxLayout;
+  auto* secondary = new QVBoxLayout;
+  lists->addLayout(primary);
+  lists->addLayout(secondary);
+  AddCheck(primary, "EB_UseCat1Check", "Use Primary Category Selections", &SiteEngine::USE_CAT1);
+  EB_Cat1Memo = AddList(primary, "EB_Cat1Memo", &SiteEngine::cat1);
+  AddCheck(secondary, "EB_UseCat2Check", "Use Secondary Category Selections",
+           &SiteEngine::USE_CAT2);
+  EB_Cat2Memo = AddList(secondary, "EB_Cat2Memo", &SiteEngine::cat2);
+  return page;
+}
+
+QWidget* SiteBuilderTab::BuildHttpPage() {
+  QVBoxLayout* layout = nullptr;
+  QWidget* page = NewPage("HTTPPostSheet", layout);
+  QHBoxLayout* top = NewRow(layout);
+  AddCheck(top, "EB_UseHTTPCheck", "Site Uses HTTP", &SiteEngine::USE_HTTP_POST);
+  QHBoxLayout* row = nullptr;
+  top->addWidget(NewChoiceBox("Method:", row));
+  method_ = AddRadios(row, {"EB_MethodPostRadio", "EB_MethodGetRadio"}, {"Post", "Get"});
+  top->addStretch();
+
+  const struct {
+    const char* url;
+    std::string SiteEngine::*urlField;
+    const char* caption;
+    const char* memo;
+    ScriptKind kind;
+    const char* check;
+  } scripts[] = {
+      {"EB_HTTPNewURLEdit", &SiteEngine::HTTP_NEW_SCRIPT_URL, "New Script:", "EB_HTTPNewScriptMemo",
+       ScriptKind::HttpNew, "EB_HTTPNew_ScriptCheck"},
+      {"EB_HTTPUpdateURLEdit", &SiteEngine::HTTP_UPDATE_SCRIPT_URL, "Update Script:",
+       "EB_HTTPUpdateScriptMemo", ScriptKind::HttpUpdate, "EB_HTTPUpdate_ScriptCheck"},
+  };
+  for (const auto& s : scripts) {
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    AddText(form, s.url, "Post URL:", s.urlField, true);
+    layout->addWidget(new QLabel(s.caption));
+    QPlainTextEdit* memo = AddScript(layout, s.memo, s.kind);
+    memo->installEventFilter(this);  // Enter is ignored
+    (s.kind == ScriptKind::HttpNew ? EB_HTTPNewScriptMemo : EB_HTTPUpdateScriptMemo) = memo;
+    QHBoxLayout* buttons = NewRow(layout);
+    buttons->addStretch();
+    AddButton(buttons, s.check, "Test Script");
+  }
+  QHBoxLayout* bottom = NewRow(layout);
+  bottom->addStretch();
+  connect(AddButton(bottom, "EB_MatchUpFields", "Field Translations"), &QPushButton::clicked, this,
+          &SiteBuilderTab::EB_MatchUpFieldsClick);
+  return page;
+}
+
+QWidget* SiteBuilderTab::BuildFtpPage() {
+  QVBoxLayout* layout = nullptr;
+  QWidget* page = NewPage("FTPUploadSheet", layout);
+  QHBoxLayout* top = NewRow(layout);
+  AddCheck(top, "EB_UseFTPCheck", "Site Uses FTP Uploads", &SiteEngine::USE_FTP_UPLOAD);
+  ftpControls_.push_back(
+      AddCheck(top, "EB_UseZipCheck", "Site requires ZIP file", &SiteEngine::USE_ZIP_FILE));
+  ftpControls_.push_back(AddCheck(top, "EB_Use8x3Check", "Site Requires 8 + 3 Filename",
+                                  &SiteEngine::USE_8X3_FILENAME));
+  top->addStretch();
+
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  ftpControls_.push_back(
+      AddText(form, "EB_FTPServerEdit", "FTP Server:", &SiteEngine::FTP_SERVER, false));
+  ftpControls_.push_back(
+      AddText(form, "EB_RemotePathEdit", "Remote Path:", &SiteEngine::REMOTE_PATH, true));
+  ftpControls_.push_back(
+      AddText(form, "EB_LoginNameEdit", "Login name:", &SiteEngine::LOGIN_NAME, true));
+  // The password is masked; "Show" lets the user check what was typed.
+  auto* show = new QToolButton;
+  show->setObjectName("EB_ShowPasswordBtn");
+  show->setText("Show");
+  show->setCheckable(true);
+  QLineEdit* password = AddText(form, "EB_LoginPasswordEdit",
+                                "Login Password:", &SiteEngine::LOGIN_PASSWORD, true, show);
+  password->setEchoMode(QLineEdit::Password);
+  connect(show, &QToolButton::toggled, password, [password](bool on) {
+    password->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
+  });
+  ftpControls_.push_back(password);
+  ftpControls_.push_back(show);
+
+  QHBoxLayout* row = nullptr;
+  layout->addWidget(NewChoiceBox("Added Text File:", row));
+  addedText_ =
+      AddRadios(row, {"EB_AddToUploadRadio", "EB_IncludeInZipRadio", "EB_AddedTextBothRadio"},
+                {"Add to Upload", "Include in Zip", "Both"});
+  for (QAbstractButton* radio : addedText_->buttons()) ftpControls_.push_back(radio);
+  form = new QFormLayout;
+  layout->addLayout(form);
+  ftpControls_.push_back(
+      AddText(form, "EB_FTPFilenameEdit", "Filename:", &SiteEngine::FTP_FILENAME, true));
+  ftpControls_.push_back(AddScript(layout, "EB_FTPScriptMemo", ScriptKind::FtpNew));
+  QHBoxLayout* buttons = NewRow(layout);
+  buttons->addStretch();
+  AddButton(buttons, "Eb_FTPScriptDefaultBtn", "Default Script");
+  AddButton(buttons, "EB_FTPScriptCheck", "Test Script");
+  return page;
+}
+
+QWidget* SiteBuilderTab::BuildEmailPage() {
+  QVBoxLayout* layout = nullptr;
+  QWidget* page = NewPage("EmailSheet", layout);
+  auto* boxes = new QGridLayout;
+  layout->addLayout(boxes);
+  const struct {
+    const char* name;
+    const char* caption;
+    bool SiteEngine::*field;
+  } checks[] = {
+      {"EB_UseEmailCheck", "Use E-Mail Submission", &SiteEngine::USE_EMAIL},
+      {"EB_EmailSendCopyCheck", "Send Copy To Company Contact", &SiteEngine::EMAIL_SEND_COPY},
+      {"EB_AttachScriptCheck", "Send Script As Attachment", &SiteEngine::EMAIL_ATTACH_SCRIPT},
+      {"EB_AttachGifCheck", "Attach .Gif", &SiteEngine::EMAIL_ATTACH_GIF},
+      {"EB_AttachIcoCheck", "Attach .Ico", &SiteEngine::EMAIL_ATTACH_ICO},
+      {"EB_AttachScreenCheck", "Attach Screen Shot", &SiteEngine::EMAIL_ATTACH_SCREEN},
+      {"EB_AttachApplicationCheck", "Attach Application", &SiteEngine::EMAIL_ATTACH_APPLICATION},
+      {"EB_AttachOtherCheck", "Attach Other File", &SiteEngine::EMAIL_ATTACH_OTHER},
+  };
+  for (std::size_t i = 0; i < std::size(checks); ++i) {
+    auto* cell = new QVBoxLayout;
+    boxes->addLayout(cell, static_cast<int>(i / 4), static_cast<int>(i % 4));
+    QCheckBox* box = AddCheck(cell, checks[i].name, checks[i].caption, checks[i].field);
+    if (i > 0) emailControls_.push_back(box);
+  }
+
+  const struct {
+    const char* to;
+    const char* toCaption;
+    std::string SiteEngine::*toField;
+    const char* subject;
+    std::string SiteEngine::*subjectField;
+    const char* memo;
+    ScriptKind kind;
+    const char* defaultButton;
+    const char* check;
+  } mails[] = {
+      {"EB_EmailNewToEdit", "E-Mail New Submissions to:", &SiteEngine::EMAIL_TONAME,
+       "EB_EmailNewSubjectEdit", &SiteEngine::EMAIL_SUBJECT, "EB_EmailNewScriptMemo",
+       ScriptKind::EmailNew, "Eb_MailNewScriptDefaultBtn", "EB_EMailNew_ScriptCheck"},
+      {"EB_EmailUpdateToEdit", "E-Mail Updates to:", &SiteEngine::EMAIL_TONAME_UPDATE,
+       "EB_EmailUpdateSubjectEdit", &SiteEngine::EMAIL_SUBJECT_UPDATE, "EB_EmailUpdateScriptMemo",
+       ScriptKind::EmailUpdate, "Eb_MailUpdateScriptDefaultBtn", "EB_EMailUpdate_ScriptCheck"},
+  };
+  for (const auto& m : mails) {
+    auto* form = new QFormLayout;
+    layout->addLayout(form);
+    emailControls_.push_back(AddText(form, m.to, m.toCaption, m.toField, false));
+    emailControls_.push_back(AddText(form, m.subject, "Subject:", m.subjectField, true));
+    emailControls_.push_back(AddScript(layout, m.memo, m.kind));
+    QHBoxLayout* buttons = NewRow(layout);
+    buttons->addStretch();
+    AddButton(buttons, m.defaultButton, "Default Script");
+    AddButton(buttons, m.check, "Test Script");
+  }
+  return page;
+}
+
+QWidget* SiteBuilderTab::BuildBar() {
+  auto* bar = new QWidget;
+  bar->setObjectName("EB_ByteFormatBar");
+  auto* layout = new QHBoxLayout(bar);
+  layout->setContentsMargins(0, 0, 0, 0);
+  QHBoxLayout* row = nullptr;
+  layout->addWidget(NewChoiceBox("Byte Format", row));
+  byteFormat_ = AddRadios(row, {"EB_BytesRadio", "EB_KbytesRadio", "EB_MbytesRadio"},
+                          {"Bytes", "Kbytes", "Mbytes"});
+  layout->addStretch();
+
+  ContributeBtn = AddButton(layout, "ContributeBtn", "Contribute!");
+  ContributeBtn->setToolTip("Click to contribute this site to Halvenor's Tavrisk sites.");
+  ContributeBtn->hide();
+  connect(AddButton(layout, "EB_AddNewSiteBtn", "New Site"), &QPushButton::clicked, this,
+          &SiteBuilderTab::EB_AddNewSiteBtnClick);
+  connect(AddButton(layout, "EB_DeleteSiteBtn", "Delete Site"), &QPushButton::clicked, this,
+          &SiteBuilderTab::EB_DeleteSiteBtnClick);
+  connect(AddButton(layout, "EB_UpdateSiteBtn", "Save Site"), &QPushButton::clicked, this,
+          &SiteBuilderTab::EB_UpdateSiteBtnClick);
+
+  Mnu_Contribute = new QAction("Contribute Site To Halvenor", bar);
+  Mnu_Contribute->setObjectName("Mnu_Contribute");
+  bar->addAction(Mnu_Contribute);
+  bar->setContextMenuPolicy(Qt::ActionsContextMenu);
+  return bar;
+}
+
+}  // namespace tavrisk::gui

@@ -1,0 +1,302 @@
+// The Site Builder tab: field bindings, the commands and showing the current engine. The
+// pages themselves are laid out in site_builder_pages.cpp.
+
+#include "gui/site_builder_tab.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "core/app/workspace.hpp"
+#include "core/common/text_file.hpp"
+#include "gui/TMatchUpFrm.hpp"
+#include "gui/key_filter.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+namespace {
+
+// Scripts are whole file texts with CR LF line ends, the last line's included; the editor
+// works with LF.
+QString ScriptToEditor(const std::string& script) {
+  QString text = Q(script);
+  text.replace("\r\n", "\n");
+  text.replace('\r', '\n');
+  return text;
+}
+
+std::string ScriptFromEditor(const QString& text) {
+  return JoinLines(SplitLines(C(text)));
+}
+
+QString ListToEditor(const std::vector<std::string>& lines) {
+  QStringList out;
+  for (const auto& line : lines) out << Q(line);
+  return out.join('\n');
+}
+
+// Checks the button of the id; an id without a button leaves none checked.
+void ShowChoice(QButtonGroup* group, int id) {
+  if (QAbstractButton* button = group->button(id)) {
+    button->setChecked(true);
+    return;
+  }
+  group->setExclusive(false);
+  for (QAbstractButton* button : group->buttons()) button->setChecked(false);
+  group->setExclusive(true);
+}
+
+// A wait cursor for the length of a command.
+class WaitCursor {
+ public:
+  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
+    : QWidget(parent), ws_(workspace), keys_(new KeyFilterObject(this)) {
+  setObjectName("SiteBuilderSheet");
+  variableList_ = new QAction("Variable List", this);
+  variableList_->setObjectName("EB_VariableList");
+
+  SiteBuilderPages = new QTabWidget(this);
+  SiteBuilderPages->setObjectName("SiteBuilderPages");
+  SiteBuilderPages->addTab(BuildDetailsPage(), "Details");
+  SiteBuilderPages->addTab(BuildHttpPage(), "HTTP Post");
+  SiteBuilderPages->addTab(BuildFtpPage(), "FTP Upload");
+  SiteBuilderPages->addTab(BuildEmailPage(), "E-mail");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SiteBuilderPages);
+  layout->addWidget(BuildBar());
+
+  connect(siteType_, &QButtonGroup::idClicked, this, [this](int id) {
+    Builder().Engine().SITE_TYPE = id;
+    Builder().EngineInfoChanged();
+  });
+  connect(siteSystem_, &QButtonGroup::idClicked, this, [this](int id) {
+    Builder().Engine().SITE_SYSTEM = id;
+    Builder().EngineInfoChanged();
+  });
+  connect(byteFormat_, &QButtonGroup::idClicked, this, [this](int id) {
+    Builder().Engine().BYTE_FORMAT = id;
+    Builder().EngineInfoChanged();
+  });
+  connect(method_, &QButtonGroup::idClicked, this, [this](int id) {
+    Builder().EB_MethodClick(id);
+    ShowFields();
+  });
+  connect(addedText_, &QButtonGroup::idClicked, this, [this](int id) {
+    Builder().EB_AddedTextClick(static_cast<AddedTextChoice>(id));
+    ShowFields();
+  });
+  Refresh();
+}
+
+SiteBuilder& SiteBuilderTab::Builder() {
+  return ws_.siteBuilder;
+}
+
+QLineEdit* SiteBuilderTab::AddText(QFormLayout* form, const char* name, const QString& label,
+                                   std::string SiteEngine::*field, bool variables,
+                                   QWidget* beside) {
+  auto* edit = new QLineEdit;
+  edit->setObjectName(name);
+  if (beside) {
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(beside);
+    form->addRow(label, row);
+  } else {
+    form->addRow(label, edit);
+  }
+  if (variables) OfferVariables(edit);
+  texts_.push_back({edit, field});
+  connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+    Builder().Engine().*field = C(text);
+    Builder().EngineInfoChanged();
+  });
+  return edit;
+}
+
+QPlainTextEdit* SiteBuilderTab::AddList(QBoxLayout* layout, const char* name,
+                                        std::vector<std::string> SiteEngine::*field) {
+  auto* memo = new QPlainTextEdit;
+  memo->setObjectName(name);
+  layout->addWidget(memo);
+  lists_.push_back({memo, field});
+  connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, field] {
+    Builder().Engine().*field = SplitLines(C(memo->toPlainText()));
+    Builder().EngineInfoChanged();
+  });
+  return memo;
+}
+
+QPlainTextEdit* SiteBuilderTab::AddScript(QBoxLayout* layout, const char* name, ScriptKind kind) {
+  auto* memo = new QPlainTextEdit;
+  memo->setObjectName(name);
+  layout->addWidget(memo);
+  OfferVariables(memo);
+  scripts_.push_back({memo, kind});
+  connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, kind] {
+    Builder().Engine().Script(kind) = ScriptFromEditor(memo->toPlainText());
+    Builder().EngineInfoChanged();
+  });
+  return memo;
+}
+
+QCheckBox* SiteBuilderTab::AddCheck(QBoxLayout* layout, const char* name, const QString& caption,
+                                    bool SiteEngine::*field) {
+  auto* box = new QCheckBox(caption);
+  box->setObjectName(name);
+  layout->addWidget(box);
+  checks_.push_back({box, field});
+  connect(box, &QCheckBox::clicked, this, [this, field](bool checked) {
+    ShowStates(Builder().EB_CheckBoxClick(field, checked));
+    ShowFields();  // unticking the zip box changes the added-text choice
+  });
+  return box;
+}
+
+QButtonGroup* SiteBuilderTab::AddRadios(QBoxLayout* layout, const std::vector<const char*>& names,
+                                        const std::vector<const char*>& captions) {
+  auto* group = new QButtonGroup(this);
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    auto* radio = new QRadioButton(captions[i]);
+    radio->setObjectName(names[i]);
+    layout->addWidget(radio);
+    group->addButton(radio, static_cast<int>(i) + 1);  // ids are the stored values
+  }
+  return group;
+}
+
+QPushButton* SiteBuilderTab::AddButton(QBoxLayout* layout, const char* name,
+                                       const QString& caption) {
+  auto* button = new QPushButton(caption);
+  button->setObjectName(name);
+  layout->addWidget(button);
+  return button;
+}
+
+// The single item "Variable List" replaces the field's usual context menu.
+void SiteBuilderTab::OfferVariables(QWidget* field) {
+  field->addAction(variableList_);
+  field->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool SiteBuilderTab::eventFilter(QObject* watched, QEvent* event) {
+  // HTTP scripts are typed as one line.
+  if (event->type() == QEvent::KeyPress &&
+      (watched == EB_HTTPNewScriptMemo || watched == EB_HTTPUpdateScriptMemo)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SiteBuilderTab::Refresh() {
+  {
+    const QSignalBlocker block(EB_SiteNameCombo);
+    QStringList sites;
+    for (const auto& site : Builder().Sites()) sites << Q(site);
+    QStringList shown;
+    for (int i = 0; i < EB_SiteNameCombo->count(); ++i) shown << EB_SiteNameCombo->itemText(i);
+    if (shown != sites) {
+      EB_SiteNameCombo->clear();
+      EB_SiteNameCombo->addItems(sites);
+    }
+    EB_SiteNameCombo->setCurrentIndex(Builder().Selection());
+  }
+  ShowFields();
+  ShowStates(Builder().States());
+  ContributeBtn->setVisible(Builder().ContributeShown());
+}
+
+// Only what differs is set, so a field being typed in keeps its caret.
+void SiteBuilderTab::ShowFields() {
+  const SiteEngine& engine = Builder().Engine();
+  for (const auto& b : texts_) {
+    if (C(b.edit->text()) == engine.*b.field) continue;
+    const QSignalBlocker block(b.edit);
+    b.edit->setText(Q(engine.*b.field));
+  }
+  for (const auto& b : lists_) {
+    if (SplitLines(C(b.memo->toPlainText())) == engine.*b.field) continue;
+    const QSignalBlocker block(b.memo);
+    b.memo->setPlainText(ListToEditor(engine.*b.field));
+  }
+  for (const auto& b : scripts_) {
+    const std::string& script = engine.Script(b.kind);
+    const QString text = b.memo->toPlainText();
+    if (text == ScriptToEditor(script) || ScriptFromEditor(text) == script) continue;
+    const QSignalBlocker block(b.memo);
+    b.memo->setPlainText(ScriptToEditor(script));
+  }
+  for (const auto& b : checks_) b.box->setChecked(engine.*b.field);
+  ShowChoice(siteType_, engine.SITE_TYPE);
+  ShowChoice(siteSystem_, engine.SITE_SYSTEM);
+  ShowChoice(method_, engine.HTTP_POST_TYPE);
+  ShowChoice(addedText_, static_cast<int>(engine.addedText));
+  ShowChoice(byteFormat_, engine.BYTE_FORMAT);
+}
+
+void SiteBuilderTab::ShowStates(const SiteBuilderStates& states) {
+  EB_Cat1Memo->setEnabled(states.cat1Editor);
+  EB_Cat2Memo->setEnabled(states.cat2Editor);
+  EB_HTTPNewScriptMemo->setEnabled(states.httpScripts);
+  EB_HTTPUpdateScriptMemo->setEnabled(states.httpScripts);
+  for (QWidget* control : ftpControls_) control->setEnabled(states.ftpDetails);
+  for (QWidget* control : emailControls_) control->setEnabled(states.emailDetails);
+}
+
+void SiteBuilderTab::EB_SiteNameComboChange(int index) {
+  {
+    const WaitCursor wait;
+    Builder().EB_SiteNameComboChange(index);
+  }
+  Refresh();
+}
+
+void SiteBuilderTab::EB_AddNewSiteBtnClick() {
+  Builder().EB_AddNewSiteBtnClick();
+  Refresh();
+}
+
+void SiteBuilderTab::EB_UpdateSiteBtnClick() {
+  {
+    const WaitCursor wait;
+    Builder().EB_UpdateSiteBtnClick();
+  }
+  Refresh();
+}
+
+void SiteBuilderTab::EB_DeleteSiteBtnClick() {
+  Builder().EB_DeleteSiteBtnClick();
+  Refresh();
+}
+
+void SiteBuilderTab::EB_MatchUpFieldsClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  TMatchUpFrm dialog(Builder().MatchUpFieldsWords(), this);
+  QApplication::restoreOverrideCursor();
+  // No Cancel: the boxes are taken however the dialog was closed.
+  dialog.exec();
+  Builder().MatchUpFieldsClosed(dialog.Words());
+}
+
+}  // namespace tavrisk::gui
