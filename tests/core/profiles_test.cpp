@@ -226,6 +226,7 @@ TEST_F(ProfilesTest, DeletingTheOnlyApplicationKeepsItsProfileFiles) {
   EXPECT_TRUE(fs::exists(Data() / "Tool.dat"));
   EXPECT_EQ(ws->app.NAME, "");
   EXPECT_EQ(ws->app.VERSION, "");
+  EXPECT_FALSE(ws->flags.AppChanged);
   ws.reset();
   Start();
   EXPECT_TRUE(ws->appList.empty());

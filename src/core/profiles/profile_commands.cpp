@@ -232,6 +232,8 @@ void Workspace::DeleteAppBtnClick() {
     appIndex = -1;
     app.NAME.clear();
     ClearApplicationFields();
+    // With no application left there is nothing the close could offer to save.
+    flags.AppChanged = false;
     siteRows.clear();
     selectedRow = -1;
   } else {
