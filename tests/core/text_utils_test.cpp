@@ -11,17 +11,24 @@ struct SizeCase {
 };
 
 TEST(TextUtils, BytesToKilobytes) {
-  const SizeCase cases[] = {{"", "1"},           {"1024", "1"},        {"1025", "1"},
-                            {"2048", "2"},       {"1500000", "1464"},  {"abc", "1"},
-                            {"-5", "1"},         {"3000000000", "1"},  {"0", "1"},
-                            {"2147483647", "2097151"}, {"104857600", "102400"}};
+  const SizeCase cases[] = {{"", "1"},
+                            {"1024", "1"},
+                            {"1025", "1"},
+                            {"2048", "2"},
+                            {"1500000", "1464"},
+                            {"abc", "1"},
+                            {"-5", "1"},
+                            {"3000000000", "1"},
+                            {"0", "1"},
+                            {"2147483647", "2097151"},
+                            {"104857600", "102400"}};
   for (const auto& c : cases) EXPECT_EQ(BytesToKilobytes(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(TextUtils, BytesToMegabytes) {
-  const SizeCase cases[] = {{"", "0.00"},       {"1500000", "1.42"},      {"2097152", "2"},
+  const SizeCase cases[] = {{"", "0.00"},         {"1500000", "1.42"},    {"2097152", "2"},
                             {"104857600", "100"}, {"1073741824", "1024"}, {"0", "0.00"},
-                            {"1572864", "1.5"},  {"1153433", "1.09"}};
+                            {"1572864", "1.5"},   {"1153433", "1.09"}};
   for (const auto& c : cases) EXPECT_EQ(BytesToMegabytes(c.bytes), c.expected) << c.bytes;
 }
 
@@ -75,6 +82,26 @@ TEST(TextUtils, WrapTextNeverExceedsWidth) {
       start = end + 2;
     }
   }
+}
+
+}  // namespace
+}  // namespace tavrisk
+
+#include "core/common/text_file.hpp"
+#include "support/temp_dir.hpp"
+
+namespace tavrisk {
+namespace {
+
+TEST(TextFile, LinesEndInCrLfAndAFolderIsNotAFile) {
+  testing::TempDir dir;
+  WriteLines(dir.path() / "list.dat", {"a", "", "b\xB1"});
+  EXPECT_EQ(testing::ReadBytes(dir.path() / "list.dat"), "a\r\n\r\nb\xB1\r\n");
+  EXPECT_EQ(ReadLines(dir.path() / "list.dat"), (std::vector<std::string>{"a", "", "b\xB1"}));
+  EXPECT_EQ(SplitLines("x\ny\rz\r\n"), (std::vector<std::string>{"x", "y", "z"}));
+  EXPECT_EQ(ReadFileBytes(dir.path()), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(dir.path() / "missing"), std::nullopt);
+  EXPECT_THROW(WriteLines(dir.path() / "no" / "such" / "folder.dat", {"x"}), FileWriteError);
 }
 
 }  // namespace

@@ -43,6 +43,9 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
+  // A folder that happens to carry a data file's name is not a file to read.
+  std::error_code error;
+  if (fs::is_directory(path, error)) return std::nullopt;
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
