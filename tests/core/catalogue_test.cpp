@@ -6,6 +6,7 @@
 
 #include "core/common/file_names.hpp"
 #include "core/engines/eng_build.hpp"
+#include "support/fake_inputs.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {
@@ -16,18 +17,7 @@ using testing::ReadBytes;
 using testing::WriteBytes;
 using Names = std::vector<std::string>;
 
-class NoInputs final : public ScriptInputs {
- public:
-  [[nodiscard]] const CompanyInfo& Company() const override { return company_; }
-  [[nodiscard]] const AppInfo& App() const override { return app_; }
-  [[nodiscard]] const SiteRow& CurrentRow() const override { throw NoCurrentRow(); }
-  [[nodiscard]] const Clock& Time() const override { return clock_; }
-
- private:
-  CompanyInfo company_;
-  AppInfo app_;
-  FixedClock clock_{DateTime{}};
-};
+using NoInputs = testing::FakeInputs;
 
 // Records what the user was shown, one entry per call.
 class RecordingPrompter final : public Prompter {

@@ -4,25 +4,12 @@
 #include <string>
 
 #include "core/engines/eng_build.hpp"
+#include "support/fake_inputs.hpp"
 
 namespace tavrisk {
 namespace {
 
-class FakeInputs final : public ScriptInputs {
- public:
-  CompanyInfo company;
-  AppInfo app;
-  std::optional<SiteRow> row;
-  FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 0}, "d/M/yy", "HH:mm:ss"};
-
-  [[nodiscard]] const CompanyInfo& Company() const override { return company; }
-  [[nodiscard]] const AppInfo& App() const override { return app; }
-  [[nodiscard]] const SiteRow& CurrentRow() const override {
-    if (!row) throw NoCurrentRow();
-    return *row;
-  }
-  [[nodiscard]] const Clock& Time() const override { return clock; }
-};
+using FakeInputs = testing::FakeInputs;
 
 class ExpandScriptTest : public ::testing::Test {
  protected:

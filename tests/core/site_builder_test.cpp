@@ -8,6 +8,7 @@
 #include "core/app/workspace.hpp"
 #include "core/common/file_names.hpp"
 #include "core/engines/site_builder.hpp"
+#include "support/fake_inputs.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -21,18 +22,7 @@ using testing::WriteBytes;
 using Log = std::vector<std::string>;
 using Names = std::vector<std::string>;
 
-class NoInputs final : public ScriptInputs {
- public:
-  [[nodiscard]] const CompanyInfo& Company() const override { return company_; }
-  [[nodiscard]] const AppInfo& App() const override { return app_; }
-  [[nodiscard]] const SiteRow& CurrentRow() const override { throw NoCurrentRow(); }
-  [[nodiscard]] const Clock& Time() const override { return clock_; }
-
- private:
-  CompanyInfo company_;
-  AppInfo app_;
-  FixedClock clock_{DateTime{}};
-};
+using NoInputs = testing::FakeInputs;
 
 [[nodiscard]] bool Contains(const std::string& text, const std::string& part) {
   return text.find(part) != std::string::npos;

@@ -6,6 +6,7 @@
 
 #include "core/common/text_file.hpp"
 #include "core/engines/eng_build.hpp"
+#include "support/fake_inputs.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {
@@ -15,18 +16,7 @@ namespace fs = std::filesystem;
 using testing::ReadBytes;
 using testing::WriteBytes;
 
-class NoInputs final : public ScriptInputs {
- public:
-  [[nodiscard]] const CompanyInfo& Company() const override { return company_; }
-  [[nodiscard]] const AppInfo& App() const override { return app_; }
-  [[nodiscard]] const SiteRow& CurrentRow() const override { throw NoCurrentRow(); }
-  [[nodiscard]] const Clock& Time() const override { return clock_; }
-
- private:
-  CompanyInfo company_;
-  AppInfo app_;
-  FixedClock clock_{DateTime{}};
-};
+using NoInputs = testing::FakeInputs;
 
 class SiteEngineFilesTest : public ::testing::Test {
  protected:
