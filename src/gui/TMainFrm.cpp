@@ -14,6 +14,7 @@
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/site_builder_tab.hpp"
+#include "gui/sites_tab.hpp"
 
 namespace tavrisk::gui {
 
@@ -98,7 +99,11 @@ void TMainFrm::BuildTabs() {
   AppInfoPages->addTab(BuildCompanyPage(), "Company Information");
   PageControl1->addTab(appInfo, "App Info");
 
-  PageControl1->addTab(NewPage("SitesSheet"), "Sites");
+  sites_ = new SitesTab(ws_, keys_);
+  sites_->setObjectName("SitesSheet");
+  connect(sites_, &SitesTab::SG_PopUp_GoToSiteBuilderClick, this,
+          &TMainFrm::SG_PopUp_GoToSiteBuilderClick);
+  PageControl1->addTab(sites_, "Sites");
   PageControl1->addTab(NewPage("SubmitSheet"), "Submit");
 
   SiteBuilderSheet = new SiteBuilderTab(ws_);
@@ -144,6 +149,7 @@ void TMainFrm::RefreshAll() {
   RefreshLists();
   RefreshCompany();
   RefreshApp();
+  sites_->Refresh();
   SiteBuilderSheet->Refresh();
 }
 
@@ -167,6 +173,7 @@ void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
     PageControl1->setCurrentIndex(currentTab_);
   }
   if (outcome.showPage) AppInfoPages->setCurrentIndex(static_cast<int>(*outcome.showPage));
+  if (outcome.focusSiteList) sites_->FocusGrid();
 }
 
 void TMainFrm::Help1Click() {

@@ -19,6 +19,7 @@ namespace tavrisk::gui {
 
 class HintSwitch;
 class KeyFilterObject;
+class SitesTab;
 class SiteBuilderTab;
 
 class TMainFrm final : public QMainWindow {
@@ -85,6 +86,7 @@ class TMainFrm final : public QMainWindow {
   void char8nameExit();
   void yearExit();
   void Help1Click();
+  void SG_PopUp_GoToSiteBuilderClick();
 
  public:
   void Mnu_SettingsClick();
@@ -100,6 +102,7 @@ class TMainFrm final : public QMainWindow {
   QTabWidget* PageControl1 = nullptr;
   QTabWidget* AppInfoPages = nullptr;
   QTabWidget* SiteBuilderPages = nullptr;
+  SitesTab* sites_ = nullptr;
   SiteBuilderTab* SiteBuilderSheet = nullptr;
   QComboBox* compname = nullptr;
   QComboBox* AppName = nullptr;

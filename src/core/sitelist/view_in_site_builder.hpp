@@ -1,0 +1,13 @@
+#pragma once
+// "View in Site Builder" on the site grid: the selected row's site becomes the Site Builder's.
+
+namespace tavrisk {
+
+class Workspace;
+
+// Selects and loads in the Site Builder the catalogue site that the selected row names (the
+// first entry of that exact name); a site no longer in the catalogue leaves the Site Builder
+// as it was. False when no row is selected, and nothing was done.
+[[nodiscard]] bool ViewInSiteBuilder(Workspace& ws);
+
+}  // namespace tavrisk

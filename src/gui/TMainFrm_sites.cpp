@@ -1,0 +1,16 @@
+// The main window's part in the "Sites" tab: the jump to the Site Builder.
+
+#include <QTabWidget>
+
+#include "core/sitelist/view_in_site_builder.hpp"
+#include "gui/TMainFrm.hpp"
+
+namespace tavrisk::gui {
+
+void TMainFrm::SG_PopUp_GoToSiteBuilderClick() {
+  if (!ViewInSiteBuilder(ws_)) return;
+  // Showing the tab redraws it with the site just loaded.
+  PageControl1->setCurrentIndex(static_cast<int>(MainTab::SiteBuilder));
+}
+
+}  // namespace tavrisk::gui

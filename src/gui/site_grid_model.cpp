@@ -1,0 +1,70 @@
+#include "gui/site_grid_model.hpp"
+
+#include <array>
+
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+namespace {
+struct Column {
+  const char* caption;
+  std::string SiteRow::*field;
+};
+
+constexpr std::array<Column, 11> kColumns{{{"Site", &SiteRow::Site},
+                                           {"Type", &SiteRow::Type},
+                                           {"Submit", &SiteRow::Submit},
+                                           {"Category1", &SiteRow::Category1},
+                                           {"Category2", &SiteRow::Category2},
+                                           {"H", &SiteRow::H},
+                                           {"F", &SiteRow::F},
+                                           {"Z", &SiteRow::Z},
+                                           {"E", &SiteRow::E},
+                                           {"Last Post", &SiteRow::LastPost},
+                                           {"P", &SiteRow::P}}};
+}  // namespace
+
+SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, QObject* parent)
+    : QAbstractTableModel(parent), rows_(rows), count_(static_cast<int>(rows.size())) {}
+
+int SiteGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : count_;
+}
+
+int SiteGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(kColumns.size());
+}
+
+QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
+  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_ ||
+      index.row() >= static_cast<int>(rows_.size()) || index.column() >= columnCount())
+    return {};
+  const SiteRow& row = rows_[static_cast<std::size_t>(index.row())];
+  return Q(row.*kColumns[static_cast<std::size_t>(index.column())].field);
+}
+
+QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
+      section >= columnCount())
+    return QAbstractTableModel::headerData(section, orientation, role);
+  return QString(kColumns[static_cast<std::size_t>(section)].caption);
+}
+
+void SiteGridModel::Reload() {
+  beginResetModel();
+  count_ = static_cast<int>(rows_.size());
+  endResetModel();
+}
+
+void SiteGridModel::RowChanged(int row) {
+  if (row < 0 || row >= count_) return;
+  emit dataChanged(index(row, 0), index(row, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void SiteGridModel::AllRowsChanged() {
+  if (count_ == 0) return;
+  emit dataChanged(index(0, 0), index(count_ - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+}  // namespace tavrisk::gui

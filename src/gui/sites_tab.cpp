@@ -1,0 +1,395 @@
+#include "gui/sites_tab.hpp"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <iterator>
+#include <tuple>
+#include <utility>
+
+#include "core/app/workspace.hpp"
+#include "gui/key_filter.hpp"
+#include "gui/qt_text.hpp"
+#include "gui/site_grid_model.hpp"
+#include "gui/web_address.hpp"
+
+namespace tavrisk::gui {
+
+namespace {
+// Column widths of Site, Type, Submit, Category1, Category2, H, F, Z, E, Last Post, P. Fixed
+// widths keep a long list quick: sizing to the contents would read every row.
+constexpr int kColumnWidths[] = {160, 90, 60, 140, 140, 26, 26, 26, 26, 80, 26};
+
+// The category pick lists: grey while there is nothing to pick, white when there is.
+void ShowChoice(QComboBox* combo, QLabel* label, const CategoryChoice& choice) {
+  const QSignalBlocker block(combo);
+  combo->clear();
+  for (const std::string& item : choice.items) combo->addItem(Q(item));
+  combo->setCurrentIndex(choice.selected);
+  combo->setEnabled(choice.enabled);
+  label->setEnabled(choice.enabled);
+  QPalette palette = combo->palette();
+  const QColor colour = choice.enabled ? QColor(Qt::white) : QColor(0xD4, 0xD0, 0xC8);
+  palette.setColor(QPalette::Base, colour);
+  palette.setColor(QPalette::Button, colour);
+  combo->setPalette(palette);
+}
+
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+}  // namespace
+
+SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
+    : QWidget(parent),
+      ws_(workspace),
+      model_(new SiteGridModel(workspace.siteRows, this)),
+      keys_(keys) {
+  SiteGrid = new QTableView(this);
+  SiteGrid->setObjectName("SiteGrid");
+  SiteGrid->setModel(model_);
+  SiteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  SiteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+  SiteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  SiteGrid->setTabKeyNavigation(false);
+  SiteGrid->setWordWrap(false);
+  SiteGrid->verticalHeader()->hide();
+  SiteGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  SiteGrid->verticalHeader()->setDefaultSectionSize(SiteGrid->fontMetrics().height() + 6);
+  SiteGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+  SiteGrid->horizontalHeader()->setHighlightSections(false);
+  for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
+    SiteGrid->setColumnWidth(column, kColumnWidths[column]);
+  SiteGrid->setShowGrid(false);
+  SiteGrid->setContextMenuPolicy(Qt::CustomContextMenu);
+  SiteGrid->installEventFilter(this);
+  connect(SiteGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          &SitesTab::SiteGridChange);
+  connect(SiteGrid, &QAbstractItemView::doubleClicked, this, &SitesTab::AppSiteGoUrlBtnClick);
+
+  BuildMenu();
+  connect(SiteGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    SiteGridPopupMenu->popup(SiteGrid->viewport()->mapToGlobal(at));
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SiteGrid, 1);
+  auto* below = new QHBoxLayout;
+  below->addWidget(BuildGroup(), 1);
+  below->addWidget(BuildButtons());
+  layout->addLayout(below);
+}
+
+QWidget* SitesTab::BuildGroup() {
+  GroupBox4 = new QGroupBox(this);
+  GroupBox4->setObjectName("GroupBox4");
+  auto* grid = new QGridLayout(GroupBox4);
+
+  DoPostCheckBox = new QCheckBox("Submit to this software site as", GroupBox4);
+  DoPostCheckBox->setObjectName("DoPostCheckBox");
+  connect(DoPostCheckBox, &QCheckBox::clicked, this, &SitesTab::DoPostCheckBoxClick);
+  SubmitNewRadio = new QRadioButton("a NEW first time submission", GroupBox4);
+  SubmitNewRadio->setObjectName("SubmitNewRadio");
+  SubmitUpdateRadio = new QRadioButton("an UPDATE to an Existing Listing", GroupBox4);
+  SubmitUpdateRadio->setObjectName("SubmitUpdateRadio");
+  SubmitNewRadio->setChecked(true);
+  // Both buttons change together; the one turned on reports the user's choice.
+  for (QRadioButton* radio : {SubmitNewRadio, SubmitUpdateRadio})
+    connect(radio, &QRadioButton::toggled, this, [this](bool on) {
+      if (on) SubmitNewRadioClick();
+    });
+  grid->addWidget(DoPostCheckBox, 0, 0, 1, 3);
+  grid->addWidget(SubmitNewRadio, 1, 0, 1, 3);
+  grid->addWidget(SubmitUpdateRadio, 2, 0, 1, 3);
+
+  const auto addCombo = [this, grid](int row, const char* labelName, const QString& caption,
+                                     const char* comboName) {
+    auto* combo = new QComboBox(GroupBox4);
+    combo->setObjectName(comboName);
+    combo->setEditable(false);
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(24);
+    if (keys_) keys_->Watch(combo, KeyFilter::NoKeys);
+    auto* label = new QLabel(caption, GroupBox4);
+    label->setObjectName(labelName);
+    label->setBuddy(combo);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(combo, row, 1);
+    connect(combo, &QComboBox::activated, this, &SitesTab::SiteGridCatChange);
+    return std::pair{label, combo};
+  };
+  std::tie(Cat1Label, CatCombo1) = addCombo(3, "Cat1Label", "Primary Category:", "CatCombo1");
+  std::tie(Cat2Label, CatCombo2) = addCombo(4, "Cat2Label", "Secondary Category:", "CatCombo2");
+  connect(CatCombo1, &QComboBox::activated, this, &SitesTab::CatCombo1Change);
+  connect(CatCombo2, &QComboBox::activated, this, &SitesTab::CatCombo2Change);
+  ShowChoice(CatCombo1, Cat1Label, {});
+  ShowChoice(CatCombo2, Cat2Label, {});
+
+  auto* up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), GroupBox4);
+  up->setObjectName("SiteGridUpBtn");
+  connect(up, &QPushButton::clicked, this, &SitesTab::SiteGridUpBtnClick);
+  auto* down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), GroupBox4);
+  down->setObjectName("SiteGridDownBtn");
+  connect(down, &QPushButton::clicked, this, &SitesTab::SiteGridDownBtnClick);
+  auto* arrows = new QVBoxLayout;
+  arrows->addWidget(up);
+  arrows->addWidget(down);
+  grid->addLayout(arrows, 3, 2, 2, 1);
+  grid->setColumnStretch(1, 1);
+  return GroupBox4;
+}
+
+QWidget* SitesTab::BuildButtons() {
+  auto* panel = new QWidget(this);
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+
+  const struct {
+    const char* name;
+    const char* caption;
+    BulkButton button;
+  } bulk[] = {{"AllToNewBtn", "All \"New\"", BulkButton::AllToNew},
+              {"AllToUpdateBtn", "All \"Update\"", BulkButton::AllToUpdate},
+              {"AllToPostBtn", "All \"Post\"", BulkButton::AllToPost},
+              {"AllToNoPostBtn", "All \"No Post\"", BulkButton::AllToNoPost},
+              {"ftponly", "FTP Only", BulkButton::FtpOnly}};
+  auto* buttons = new QGridLayout;
+  int at = 0;
+  for (const auto& b : bulk) {
+    QPushButton* button = NewButton(b.name, b.caption, panel);
+    connect(button, &QPushButton::clicked, this,
+            [this, which = b.button] { GridAllBtnsClick(which); });
+    buttons->addWidget(button, at / 2, at % 2);
+    ++at;
+  }
+  column->addLayout(buttons);
+
+  auto* counts = new QGridLayout;
+  SiteGridCountLbl = new QLabel("0", panel);
+  SiteGridCountLbl->setObjectName("SiteGridCountLbl");
+  TotalToPostLbl = new QLabel("0", panel);
+  TotalToPostLbl->setObjectName("TotalToPostLbl");
+  counts->addWidget(new QLabel("Current Available Sites:", panel), 0, 0);
+  counts->addWidget(SiteGridCountLbl, 0, 1);
+  counts->addWidget(new QLabel("Total To Post::", panel), 1, 0);
+  counts->addWidget(TotalToPostLbl, 1, 1);
+  counts->setColumnStretch(1, 1);
+  column->addLayout(counts);
+
+  auto* commands = new QHBoxLayout;
+  QPushButton* save = NewButton("AppSiteChangeBtn", "Save", panel);
+  connect(save, &QPushButton::clicked, this, &SitesTab::AppSiteChangeBtnClick);
+  QPushButton* web = NewButton("AppSiteGoUrlBtn", "Web", panel);
+  connect(web, &QPushButton::clicked, this, &SitesTab::AppSiteGoUrlBtnClick);
+  UseGridLinesChk = new QCheckBox("Use Grid Lines", panel);
+  UseGridLinesChk->setObjectName("UseGridLinesChk");
+  connect(UseGridLinesChk, &QCheckBox::clicked, this, &SitesTab::UseGridLinesChkClick);
+  commands->addWidget(save);
+  commands->addWidget(web);
+  commands->addWidget(UseGridLinesChk);
+  column->addLayout(commands);
+  column->addStretch();
+  return panel;
+}
+
+void SitesTab::BuildMenu() {
+  SiteGridPopupMenu = new QMenu(this);
+  SiteGridPopupMenu->setObjectName("SiteGridPopupMenu");
+  const auto add = [this](const char* name, const QString& caption, void (SitesTab::*click)()) {
+    QAction* action = SiteGridPopupMenu->addAction(caption);
+    action->setObjectName(name);
+    connect(action, &QAction::triggered, this, click);
+    return action;
+  };
+  SG_PopUp_ToPost = add("SG_PopUp_ToPost", "Set Post To YES", &SitesTab::SG_PopUp_ToPostClick);
+  SG_PopUp_AsPost = add("SG_PopUp_AsPost", "Set as Post NEW", &SitesTab::SG_PopUp_AsPostClick);
+  SG_PopUp_ChangePostDate = add("SG_PopUp_ChangePostDate", "Set Last Post Date To NOW",
+                                &SitesTab::SG_PopUp_ChangePostDateClick);
+  SiteGridPopupMenu->addSeparator();
+  QAction* builder = SiteGridPopupMenu->addAction("View in Site Builder");
+  builder->setObjectName("SG_PopUp_GoToSiteBuilder");
+  connect(builder, &QAction::triggered, this, &SitesTab::SG_PopUp_GoToSiteBuilderClick);
+  add("SG_PopUp_GoToURL", "Go To Sites URL", &SitesTab::AppSiteGoUrlBtnClick);
+  connect(SiteGridPopupMenu, &QMenu::aboutToShow, this, &SitesTab::SiteGridPopupMenuPopup);
+}
+
+bool SitesTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == SiteGrid && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      emit SG_PopUp_GoToSiteBuilderClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- views ---
+
+void SitesTab::Refresh() {
+  model_->Reload();
+  ShowSelection();
+  ShowSiteRow();
+  ShowLabels();
+  {
+    const QSignalBlocker block(UseGridLinesChk);
+    UseGridLinesChk->setChecked(ws_.settings.UseGridLines);
+  }
+  SiteGrid->setShowGrid(ws_.settings.UseGridLines);
+}
+
+void SitesTab::FocusGrid() {
+  SiteGrid->setFocus();
+}
+
+void SitesTab::ShowSelection() {
+  selecting_ = true;
+  if (ws_.selectedRow >= 0 && ws_.selectedRow < model_->rowCount()) {
+    const QModelIndex index = model_->index(ws_.selectedRow, 0);
+    SiteGrid->setCurrentIndex(index);
+    SiteGrid->scrollTo(index);
+  } else {
+    SiteGrid->setCurrentIndex({});
+  }
+  selecting_ = false;
+}
+
+void SitesTab::ShowSiteRow() {
+  const SiteRowView view = ws_.ShowSiteRow();
+  if (!view.hasRow) return;
+  {
+    const QSignalBlocker blockNew(SubmitNewRadio);
+    const QSignalBlocker blockUpdate(SubmitUpdateRadio);
+    (view.submitNew ? SubmitNewRadio : SubmitUpdateRadio)->setChecked(true);
+  }
+  ShowChoice(CatCombo1, Cat1Label, view.cat1);
+  ShowChoice(CatCombo2, Cat2Label, view.cat2);
+  DoPostCheckBox->setChecked(view.post);
+}
+
+void SitesTab::ShowLabels() {
+  SiteGridCountLbl->setText(QString::number(ws_.siteRows.size()));
+  TotalToPostLbl->setText(QString::number(ws_.counters.TotalToPost));
+}
+
+void SitesTab::ShowRowEdit() {
+  model_->RowChanged(ws_.selectedRow);
+  ShowSiteRow();
+  ShowLabels();
+}
+
+// --- handlers ---
+
+void SitesTab::SiteGridChange(const QModelIndex& current) {
+  // While the list is rebuilt, the grid's passing selections are not the user's.
+  if (selecting_ || ws_.buildingSiteList || !current.isValid()) return;
+  ws_.SelectRow(current.row());
+  ShowSiteRow();
+}
+
+void SitesTab::DoPostCheckBoxClick(bool checked) {
+  ws_.DoPostCheckBoxClick(checked);
+  ShowRowEdit();
+  // A refused change leaves the focus with the check box, as the message box left it.
+  if (DoPostCheckBox->isChecked() == checked) FocusGrid();
+}
+
+void SitesTab::SubmitNewRadioClick() {
+  ws_.SubmitNewRadioClick(SubmitNewRadio->isChecked());
+  model_->RowChanged(ws_.selectedRow);
+  FocusGrid();
+}
+
+void SitesTab::CatCombo1Change() {
+  ws_.CatCombo1Change(C(CatCombo1->currentText()));
+  model_->RowChanged(ws_.selectedRow);
+  FocusGrid();
+}
+
+void SitesTab::CatCombo2Change() {
+  ws_.CatCombo2Change(C(CatCombo2->currentText()));
+  model_->RowChanged(ws_.selectedRow);
+  FocusGrid();
+}
+
+void SitesTab::SiteGridCatChange() {
+  ws_.SiteGridCatChange();
+}
+
+void SitesTab::SiteGridUpBtnClick() {
+  ws_.SiteGridUpBtnClick();
+  ShowSelection();
+  ShowSiteRow();
+}
+
+void SitesTab::SiteGridDownBtnClick() {
+  ws_.SiteGridDownBtnClick();
+  ShowSelection();
+  ShowSiteRow();
+}
+
+void SitesTab::GridAllBtnsClick(BulkButton button) {
+  ws_.GridAllBtnsClick(button);
+  model_->AllRowsChanged();
+  ShowSiteRow();
+  ShowLabels();
+  FocusGrid();
+}
+
+void SitesTab::SiteGridPopupMenuPopup() {
+  const PopupCaptions captions = ws_.SiteGridPopupMenuPopup();
+  if (captions.toPost.empty()) return;  // no row selected: the items do nothing
+  SG_PopUp_ToPost->setText(Q(captions.toPost));
+  SG_PopUp_AsPost->setText(Q(captions.asPost));
+  SG_PopUp_ChangePostDate->setText(Q(captions.changePostDate));
+}
+
+void SitesTab::SG_PopUp_ToPostClick() {
+  ws_.SG_PopUp_ToPostClick();
+  ShowRowEdit();
+}
+
+void SitesTab::SG_PopUp_AsPostClick() {
+  ws_.SG_PopUp_AsPostClick();
+  ShowRowEdit();
+  FocusGrid();
+}
+
+void SitesTab::SG_PopUp_ChangePostDateClick() {
+  ws_.SG_PopUp_ChangePostDateClick();
+  model_->RowChanged(ws_.selectedRow);
+  FocusGrid();
+}
+
+void SitesTab::AppSiteChangeBtnClick() {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  ws_.AppSiteChangeBtnClick();
+  QApplication::restoreOverrideCursor();
+}
+
+void SitesTab::AppSiteGoUrlBtnClick() {
+  const auto url = ws_.AppSiteGoUrlBtnClick();
+  if (url && !OpenWebAddress(Q(*url)))
+    ws_.Prompts().Error("Cannot open \"" + *url + "\" in the web browser.");
+}
+
+void SitesTab::UseGridLinesChkClick(bool on) {
+  ws_.UseGridLinesChkClick(on);
+  SiteGrid->setShowGrid(ws_.settings.UseGridLines);
+}
+
+}  // namespace tavrisk::gui

@@ -1,0 +1,316 @@
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+
+#include "core/app/workspace.hpp"
+#include "gui/TMainFrm.hpp"
+#include "support/scripted_prompter.hpp"
+#include "support/temp_dir.hpp"
+
+using namespace tavrisk;
+
+// Takes the addresses the program hands to the desktop, for the schemes given.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  explicit UrlRecorder(QStringList schemes) : schemes_(std::move(schemes)) {
+    for (const QString& scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~UrlRecorder() override {
+    for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
+  }
+  QStringList opened;
+
+ private:
+  QStringList schemes_;
+
+ public slots:
+  void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class SitesTabTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static constexpr int kSitesTab = 1;
+  static constexpr const char* kIneligible =
+      "error: Cannot change post to yes. Applications \"Platform\" or \"Status\" is not "
+      "compatable with engines settings!";
+
+  // Three sites: Alpha takes everything and has a primary category list, Beta takes only
+  // free programs (Tool is shareware), Gamma only 32-bit ones and has a saved line. Delta
+  // has no settings file and no row.
+  struct Fixture {
+    testing::TempDir dir;
+    testing::ScriptedPrompter prompter;
+    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}, "d/M/yy"};
+    std::unique_ptr<Workspace> ws;
+    std::unique_ptr<gui::TMainFrm> window;
+    QTableView* grid = nullptr;
+
+    Fixture() {
+      const auto home = dir.path();
+      testing::WriteBytes(home / "companies" / "companies.dat", "Acme\r\n");
+      testing::WriteBytes(home / "companies" / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n");
+      testing::WriteBytes(home / "data" / "Applications.dat", "Tool\r\nOther\r\n");
+      testing::WriteBytes(home / "data" / "Tool.dat",
+                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95/98\r\n"
+                          "STATUS=Shareware\r\n");
+      testing::WriteBytes(home / "data" / "Other.dat",
+                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 3.1\r\n"
+                          "STATUS=Freeware\r\n");
+      testing::WriteBytes(home / "data" / "Tool_SITES.dat",
+                          "Gamma\xB1Update\xB1N/A\xB1N/A\xB1"
+                          "3/7/99\xB1N\r\n");
+      testing::WriteBytes(home / "sites" / "Sites.dat", "Gamma\r\nDelta\r\nBeta\r\nAlpha\r\n");
+      testing::WriteBytes(home / "sites" / "Alpha.ini",
+                          "[SETTINGS]\r\nUSE_CAT1=1\r\nUSE_HTTP_POST=1\r\n"
+                          "SITES_WEB_URL=http://alpha.example/\r\n");
+      testing::WriteBytes(home / "cat" / "Alpha Cat1.cat", "1\">Games\r\n2\">Utilities\r\n");
+      testing::WriteBytes(home / "sites" / "Beta.ini",
+                          "[SETTINGS]\r\nSITE_TYPE=1\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\n");
+      testing::WriteBytes(home / "sites" / "Gamma.ini",
+                          "[SETTINGS]\r\nSITE_SYSTEM=1\r\nUSE_EMAIL=1\r\n");
+      ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
+      if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
+      window = std::make_unique<gui::TMainFrm>(*ws);
+      window->show();
+      Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
+      grid = Find<QTableView>("SiteGrid");
+      prompter.log.clear();
+    }
+    template <typename T>
+    T* Find(const char* name) {
+      T* found = window->findChild<T*>(name);
+      if (!found) throw std::runtime_error(std::string("no control ") + name);
+      return found;
+    }
+    QString Label(const char* name) { return Find<QLabel>(name)->text(); }
+    QStringList Row(int row) {
+      QStringList cells;
+      const QAbstractItemModel* model = grid->model();
+      for (int column = 0; column < model->columnCount(); ++column)
+        cells << model->index(row, column).data().toString();
+      return cells;
+    }
+    QString Cell(int row, int column) {
+      return grid->model()->index(row, column).data().toString();
+    }
+    QPoint At(int row) { return grid->visualRect(grid->model()->index(row, 0)).center(); }
+    void Click(int row) { QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, At(row)); }
+    QStringList Items(const char* combo) {
+      QStringList items;
+      auto* box = Find<QComboBox>(combo);
+      for (int i = 0; i < box->count(); ++i) items << box->itemText(i);
+      return items;
+    }
+    // Opens the grid's context menu over a row and returns the captions it shows.
+    QStringList MenuOver(int row) {
+      Click(row);
+      QContextMenuEvent event(QContextMenuEvent::Mouse, At(row),
+                              grid->viewport()->mapToGlobal(At(row)));
+      QApplication::sendEvent(grid->viewport(), &event);
+      auto* menu = Find<QMenu>("SiteGridPopupMenu");
+      QStringList captions;
+      for (QAction* action : menu->actions())
+        captions << (action->isSeparator() ? QString("-") : action->text());
+      menu->hide();
+      return captions;
+    }
+  };
+
+ private slots:
+  void theGridShowsTheRowsAndTheLabels() {
+    Fixture f;
+    QStringList headers;
+    for (int c = 0; c < f.grid->model()->columnCount(); ++c)
+      headers << f.grid->model()->headerData(c, Qt::Horizontal).toString();
+    QCOMPARE(headers, (QStringList{"Site", "Type", "Submit", "Category1", "Category2", "H", "F",
+                                   "Z", "E", "Last Post", "P"}));
+    QCOMPARE(f.grid->model()->rowCount(), 3);
+    QCOMPARE(f.Row(0), (QStringList{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N",
+                                    "N", "Unknown", "Y"}));
+    QCOMPARE(f.Row(1), (QStringList{"Beta", "Free 16-32", "New", "N/A", "N/A", "N", "Y", "Y", "N",
+                                    "Unknown", "N"}));
+    QCOMPARE(f.Row(2), (QStringList{"Gamma", "All 32", "Update", "N/A", "N/A", "N", "N", "N", "Y",
+                                    "3/7/99", "N"}));
+    QCOMPARE(f.Label("SiteGridCountLbl"), QString("3"));
+    QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
+    QCOMPARE(f.grid->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(f.grid->selectionBehavior(), QAbstractItemView::SelectRows);
+    QCOMPARE(f.grid->selectionMode(), QAbstractItemView::SingleSelection);
+
+    // The first row is selected and shown in the group; "NOT SET!" shows the first category.
+    QCOMPARE(f.grid->currentIndex().row(), 0);
+    QVERIFY(f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
+    QVERIFY(f.Find<QRadioButton>("SubmitNewRadio")->isChecked());
+    auto* cat1 = f.Find<QComboBox>("CatCombo1");
+    auto* cat2 = f.Find<QComboBox>("CatCombo2");
+    QCOMPARE(f.Items("CatCombo1"), (QStringList{"Games", "Utilities"}));
+    QCOMPARE(cat1->currentText(), QString("Games"));
+    QVERIFY(cat1->isEnabled() && f.Find<QLabel>("Cat1Label")->isEnabled());
+    QCOMPARE(cat1->palette().color(QPalette::Base), QColor(Qt::white));
+    QCOMPARE(f.Items("CatCombo2"), QStringList());
+    QVERIFY(!cat2->isEnabled() && !f.Find<QLabel>("Cat2Label")->isEnabled());
+    QVERIFY(cat2->palette().color(QPalette::Base) != QColor(Qt::white));
+    QCOMPARE(f.ws->siteRows[0].Category1, std::string("NOT SET!"));
+  }
+
+  void selectingAndEditingARow() {
+    Fixture f;
+    f.Click(2);
+    QCOMPARE(f.ws->selectedRow, 2);
+    QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
+    QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
+    QVERIFY(!f.Find<QComboBox>("CatCombo1")->isEnabled());
+    QVERIFY(!f.ws->flags.SiteListChanged);
+
+    f.Find<QRadioButton>("SubmitNewRadio")->click();
+    QCOMPARE(f.Cell(2, 2), QString("New"));
+    QVERIFY(f.ws->flags.SiteListChanged);
+
+    // Down on the last row wraps to the first; picking a category sets the row.
+    f.Find<QPushButton>("SiteGridDownBtn")->click();
+    QCOMPARE(f.grid->currentIndex().row(), 0);
+    QCOMPARE(f.Find<QComboBox>("CatCombo1")->currentText(), QString("Games"));
+    QTest::keyClick(f.Find<QComboBox>("CatCombo1"), Qt::Key_Down);
+    QCOMPARE(f.Cell(0, 3), QString("Utilities"));
+    f.Find<QPushButton>("SiteGridUpBtn")->click();
+    QCOMPARE(f.grid->currentIndex().row(), 2);
+
+    // Unchecking posts no more.
+    f.Click(0);
+    f.Find<QCheckBox>("DoPostCheckBox")->click();
+    QCOMPARE(f.Cell(0, 10), QString("N"));
+    QCOMPARE(f.Label("TotalToPostLbl"), QString("0"));
+    QVERIFY(f.prompter.log.empty());
+  }
+
+  void anIneligibleRowCannotBeSetToPost() {
+    Fixture f;
+    f.Click(1);
+    auto* post = f.Find<QCheckBox>("DoPostCheckBox");
+    QVERIFY(!post->isChecked());
+    post->click();
+    QCOMPARE(f.prompter.log, (std::vector<std::string>{"beep", kIneligible}));
+    QVERIFY(!post->isChecked());
+    QCOMPARE(f.Cell(1, 10), QString("N"));
+    QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
+    QVERIFY(!f.ws->flags.SiteListChanged);
+  }
+
+  void bulkButtonsAskFirst() {
+    Fixture f;
+    f.prompter.answers = {Answer::No, Answer::Yes, Answer::Yes};
+    f.Find<QPushButton>("AllToUpdateBtn")->click();
+    QCOMPARE(f.Cell(0, 2), QString("New"));
+    f.Find<QPushButton>("AllToUpdateBtn")->click();
+    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), QString("Update"));
+    QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
+    QVERIFY(f.ws->flags.SiteListChanged);
+
+    // FTP Only: Alpha (no FTP) stops posting, Beta takes FTP but is not eligible.
+    f.Find<QPushButton>("ftponly")->click();
+    QCOMPARE(f.Cell(0, 10), QString("N"));
+    QCOMPARE(f.Cell(1, 10), QString("N"));
+    QCOMPARE(f.Label("TotalToPostLbl"), QString("0"));
+    QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
+    QCOMPARE(f.prompter.log,
+             (std::vector<std::string>{
+                 "beep", "ask: Sure you want to change all to \"Update\"?", "beep",
+                 "ask: Sure you want to change all to \"Update\"?", "beep",
+                 "ask: Are you sure you want to set all to No Post except FTP sites?"}));
+  }
+
+  void theContextMenuCaptionsFollowTheRow() {
+    Fixture f;
+    QCOMPARE(f.MenuOver(0),
+             (QStringList{"Set Post To NO", "Set as Post UPDATE", "Set Last Post Date To NOW", "-",
+                          "View in Site Builder", "Go To Sites URL"}));
+    QCOMPARE(f.MenuOver(2).mid(0, 3),
+             (QStringList{"Set Post To YES", "Set as Post NEW", "Set Last Post Date To Unknown"}));
+
+    f.Click(0);
+    f.Find<QAction>("SG_PopUp_ChangePostDate")->trigger();
+    QCOMPARE(f.Cell(0, 9), QString("7/3/99"));
+    f.Find<QAction>("SG_PopUp_AsPost")->trigger();
+    QCOMPARE(f.Cell(0, 2), QString("Update"));
+    QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
+    f.Find<QAction>("SG_PopUp_ToPost")->trigger();
+    QCOMPARE(f.Cell(0, 10), QString("N"));
+    QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
+    QCOMPARE(f.MenuOver(0).mid(0, 3),
+             (QStringList{"Set Post To YES", "Set as Post NEW", "Set Last Post Date To Unknown"}));
+  }
+
+  void useGridLinesIsWrittenAtOnce() {
+    Fixture f;
+    auto* lines = f.Find<QCheckBox>("UseGridLinesChk");
+    QVERIFY(!lines->isChecked());
+    QVERIFY(!f.grid->showGrid());
+    lines->click();
+    QVERIFY(f.grid->showGrid());
+    const std::string settings = testing::ReadBytes(f.dir.path() / "settings.dat");
+    QVERIFY2(settings.find("UseGridLines=1\r\n") != std::string::npos, settings.c_str());
+  }
+
+  void enterShowsTheSiteInTheSiteBuilder() {
+    Fixture f;
+    f.Click(2);
+    QTest::keyClick(f.grid, Qt::Key_Return);
+    auto* tabs = f.Find<QTabWidget>("PageControl1");
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Site Builder"));
+    QCOMPARE(f.ws->siteBuilder.SelectedSite(), std::string("Gamma"));
+    QCOMPARE(f.ws->siteBuilder.Engine().name, std::string("Gamma"));
+  }
+
+  void webOpensOnlyWebAddresses() {
+    Fixture f;
+    UrlRecorder recorder({"http", "https", "file"});
+    f.Find<QPushButton>("AppSiteGoUrlBtn")->click();
+    QCOMPARE(recorder.opened, QStringList{"http://alpha.example/"});
+
+    // A real double click starts with a click; QTest's alone does not.
+    f.Click(2);
+    QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.At(2));
+    QCOMPARE(f.ws->selectedRow, 2);
+    QCOMPARE(f.prompter.log, std::vector<std::string>{"info: No URL defined for this site!"});
+
+    // A local file named as the site's address is not handed to the desktop.
+    testing::WriteBytes(f.dir.path() / "sites" / "Alpha.ini",
+                        "[SETTINGS]\r\nSITES_WEB_URL=/usr/bin/xterm\r\n");
+    f.Click(0);
+    f.Find<QAction>("SG_PopUp_GoToURL")->trigger();
+    QCOMPARE(recorder.opened.size(), 1);
+    QCOMPARE(f.prompter.log.back(),
+             std::string("error: Cannot open \"/usr/bin/xterm\" in the web browser."));
+  }
+
+  void loadingAnotherApplicationShowsItsList() {
+    Fixture f;
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
+    QTest::keyClick(f.Find<QComboBox>("AppName"), Qt::Key_Down);
+    QCOMPARE(f.ws->app.NAME, std::string("Other"));
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
+    // Windows 3.1 freeware: Beta is eligible now, the 32-bit Gamma is not; no saved list.
+    QCOMPARE(f.Row(1).last(), QString("Y"));
+    QCOMPARE(f.Row(2), (QStringList{"Gamma", "All 32", "New", "N/A", "N/A", "N", "N", "N", "Y",
+                                    "Unknown", "N"}));
+    QCOMPARE(f.Label("TotalToPostLbl"), QString("2"));
+    QCOMPARE(f.grid->currentIndex().row(), 0);
+    QVERIFY(f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
+  }
+};
+
+QTEST_MAIN(SitesTabTest)
+#include "sites_tab_test.moc"
