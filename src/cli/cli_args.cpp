@@ -76,6 +76,7 @@ std::string UsageText() {
          "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file "
          "F)\n"
          "               expand a script against the stored profile of APP\n"
+         "  sitelist --app APP  build and save the site list of APP; one row a line\n"
          "\n"
          "Exit codes: 0 success, 1 the command found failures, 2 bad usage.\n";
 }

@@ -1,0 +1,57 @@
+#include <ostream>
+
+#include "cli/commands.hpp"
+#include "cli/terminal_prompter.hpp"
+#include "core/app/workspace.hpp"
+#include "core/common/cp1252.hpp"
+
+namespace tavrisk::cli {
+
+namespace {
+void PrintRow(const SiteRow& row, std::ostream& out) {
+  const std::string* columns[] = {&row.Site,      &row.Type,     &row.Submit, &row.Category1,
+                                  &row.Category2, &row.H,        &row.F,      &row.Z,
+                                  &row.E,         &row.LastPost, &row.P};
+  const char* sep = "";
+  for (const std::string* column : columns) {
+    out << sep << Cp1252ToUtf8(*column);
+    sep = "\t";
+  }
+  out << "\n";
+}
+}  // namespace
+
+// sitelist --app APP
+int SiteListCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
+                    std::ostream& err) {
+  std::string error;
+  const auto app = TakeOption(args, "--app", error);
+  if (error.empty() && !app) error = "sitelist needs --app APP";
+  if (error.empty() && !args.empty()) error = "unknown argument " + args[0];
+  if (!error.empty()) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+
+  // The desktop's own sequence: the catalogue, then loading the application, which reads
+  // its profile and builds and saves its site list. Nothing here needs the start-up's
+  // folder creation or list conversion.
+  TerminalPrompter prompter(err);
+  SystemClock clock;
+  Workspace ws(paths.program, UserStore(UserStore::DefaultFolder()), prompter, clock);
+  ws.LoadCatalogueAtStartup();
+  ws.appList = ws.Wide().LoadAppList();
+  const std::string wanted = Utf8ToCp1252(*app);
+  int index = -1;
+  for (std::size_t i = 0; i < ws.appList.size() && index < 0; ++i)
+    if (EqualsIgnoreCase(ws.appList[i], wanted)) index = static_cast<int>(i);
+  if (index < 0) {
+    err << "tavrisk-cli: no application named " << *app << "\n";
+    return kExitUsage;
+  }
+  ws.SelectApp(index);
+  for (const SiteRow& row : ws.siteRows) PrintRow(row, out);
+  return prompter.ErrorShown() ? kExitFailures : kExitOk;
+}
+
+}  // namespace tavrisk::cli

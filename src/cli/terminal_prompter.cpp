@@ -1,0 +1,33 @@
+#include "cli/terminal_prompter.hpp"
+
+#include "core/common/cp1252.hpp"
+
+namespace tavrisk::cli {
+
+void TerminalPrompter::Information(const std::string& text) {
+  err_ << Cp1252ToUtf8(text) << "\n";
+}
+
+void TerminalPrompter::Error(const std::string& text) {
+  errorShown_ = true;
+  err_ << "Error: " << Cp1252ToUtf8(text) << "\n";
+}
+
+Answer TerminalPrompter::Confirm(const std::string& text, bool withCancel) {
+  const Answer answer = answerYes_ ? Answer::Yes : (withCancel ? Answer::Cancel : Answer::No);
+  err_ << Cp1252ToUtf8(text) << " " << (answer == Answer::Yes ? "Yes" : "No") << "\n";
+  return answer;
+}
+
+std::optional<std::string> TerminalPrompter::AskName(const std::string& title) {
+  err_ << Cp1252ToUtf8(title) << " (refused: no display)\n";
+  return std::nullopt;
+}
+
+void TerminalPrompter::ErrorWindow(const std::string& title, const std::string& message,
+                                   const std::string& /*instruction*/) {
+  errorShown_ = true;
+  err_ << "Error: " << Cp1252ToUtf8(title) << ": " << Cp1252ToUtf8(message) << "\n";
+}
+
+}  // namespace tavrisk::cli

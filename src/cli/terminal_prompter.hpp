@@ -1,0 +1,33 @@
+#pragma once
+// What the core asks, answered without a display: messages go to standard error, questions
+// are answered Yes only when the command line said so, the name dialog is refused.
+
+#include <ostream>
+
+#include "core/common/prompter.hpp"
+
+namespace tavrisk::cli {
+
+class TerminalPrompter final : public Prompter {
+ public:
+  explicit TerminalPrompter(std::ostream& err, bool answerYes = false)
+      : err_(err), answerYes_(answerYes) {}
+
+  // An error was shown: the command found failures.
+  [[nodiscard]] bool ErrorShown() const { return errorShown_; }
+
+  void Beep() override {}
+  void Information(const std::string& text) override;
+  void Error(const std::string& text) override;
+  [[nodiscard]] Answer Confirm(const std::string& text, bool withCancel) override;
+  [[nodiscard]] std::optional<std::string> AskName(const std::string& title) override;
+  void ErrorWindow(const std::string& title, const std::string& message,
+                   const std::string& instruction) override;
+
+ private:
+  std::ostream& err_;
+  bool answerYes_;
+  bool errorShown_ = false;
+};
+
+}  // namespace tavrisk::cli
