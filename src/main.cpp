@@ -39,7 +39,7 @@ int main(int argc, char** argv) {
     splash->repaint();
     QApplication::processEvents();
     const UserStore store(UserStore::DefaultFolder());
-    vault = std::make_unique<SodiumPasswordVault>(store.KeyFile());
+    vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
     workspace =
         std::make_unique<Workspace>(DefaultDataHome(argv[0]), store, prompter, clock, vault.get());
     window = std::make_unique<gui::TMainFrm>(*workspace);

@@ -4,6 +4,7 @@
 #include "cli/terminal_prompter.hpp"
 #include "core/app/workspace.hpp"
 #include "core/common/cp1252.hpp"
+#include "core/common/name_list.hpp"
 
 namespace tavrisk::cli {
 
@@ -42,9 +43,7 @@ int SiteListCommand(const DataPaths& paths, std::vector<std::string> args, std::
   ws.LoadCatalogueAtStartup();
   ws.appList = ws.Wide().LoadAppList();
   const std::string wanted = Utf8ToCp1252(*app);
-  int index = -1;
-  for (std::size_t i = 0; i < ws.appList.size() && index < 0; ++i)
-    if (EqualsIgnoreCase(ws.appList[i], wanted)) index = static_cast<int>(i);
+  const int index = FindIgnoringCase(ws.appList, wanted);
   if (index < 0) {
     err << "tavrisk-cli: no application named " << *app << "\n";
     return kExitUsage;

@@ -177,12 +177,8 @@ void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
 }
 
 void TMainFrm::Help1Click() {
-  const auto file = ws_.Paths().HelpFile();
-  if (!std::filesystem::exists(file)) {
-    ws_.Prompts().Error("The help file " + Utf8ToCp1252(file.string()) + " was not found.");
-    return;
-  }
-  QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  if (const auto file = ws_.Help1Click())
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
 }
 
 }  // namespace tavrisk::gui

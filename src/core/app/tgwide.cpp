@@ -2,6 +2,7 @@
 
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/text_file.hpp"
 #include "core/profiles/profile_files.hpp"
 
@@ -31,11 +32,8 @@ void TGWide::MergeCompanyAppLists(const std::vector<std::string>& companyList) c
     const fs::path file = ResolveDataFile(paths_.data, company + " Apps.dat");
     const auto lines = ReadLines(file);
     if (!lines) continue;
-    for (const std::string& line : *lines) {
-      bool known = false;
-      for (const std::string& name : merged) known = known || EqualsIgnoreCase(name, line);
-      if (!known) merged.push_back(line);
-    }
+    for (const std::string& line : *lines)
+      if (FindIgnoringCase(merged, line) < 0) merged.push_back(line);
     mergedFiles.push_back(file);
   }
   // The old lists go only once the merged list is safely written.

@@ -13,7 +13,6 @@ class UserStore {
 
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
   [[nodiscard]] std::filesystem::path SettingsFile() const { return folder_ / "Tavrisk.ini"; }
-  [[nodiscard]] std::filesystem::path KeyFile() const { return folder_ / "Tavrisk.key"; }
 
   // Convert210 in section NewSettings: set once the per-company lists were merged.
   [[nodiscard]] bool Convert210() const;

@@ -147,6 +147,16 @@ void Workspace::FormClose() {
   WriteSimtelPassword();
 }
 
+std::optional<fs::path> Workspace::Help1Click() {
+  const fs::path file = Paths().HelpFile();
+  std::error_code error;
+  if (!fs::exists(file, error)) {
+    prompter_.Error("The help file " + Utf8ToCp1252(file.string()) + " was not found.");
+    return std::nullopt;
+  }
+  return file;
+}
+
 bool Workspace::PageControl1Changing() {
   if (!running) return true;
   prompter_.Beep();

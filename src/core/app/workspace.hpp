@@ -59,6 +59,9 @@ class Workspace final : public ScriptInputs {
   // --- main tabs ---
   // False (after a beep and the message) while a run is in progress.
   [[nodiscard]] bool PageControl1Changing();
+  // The help file to open with the system's default program; nullopt (after saying so)
+  // when it is missing.
+  [[nodiscard]] std::optional<std::filesystem::path> Help1Click();
   [[nodiscard]] TabChangeOutcome PageControl1Change(MainTab to);
 
   // --- company profiles ---

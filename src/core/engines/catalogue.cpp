@@ -5,6 +5,7 @@
 
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/text_file.hpp"
 #include "core/common/text_utils.hpp"
 #include "core/engines/eng_build.hpp"
@@ -16,21 +17,8 @@ namespace {
 constexpr const char* kMakerFile = "Sites.dat";
 constexpr const char* kUserFile = "User_Sites.dat";
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return CompareIgnoreCase(a, b) < 0;
-}
-
-// After the names equal to it, so names keep the order in which they came.
-void InsertSorted(std::vector<std::string>& list, std::string name) {
-  const auto at = std::upper_bound(list.begin(), list.end(), name, LessIgnoringCase);
-  list.insert(at, std::move(name));
-}
-
 void EraseFirst(std::vector<std::string>& list, const std::string& name) {
-  const auto it = std::find_if(list.begin(), list.end(), [&name](const std::string& entry) {
-    return EqualsIgnoreCase(entry, name);
-  });
-  if (it != list.end()) list.erase(it);
+  if (const int at = FindIgnoringCase(list, name); at >= 0) list.erase(list.begin() + at);
 }
 
 }  // namespace
@@ -44,8 +32,8 @@ void TEngBuild::LoadCatalogue() {
   if (auto lines = ReadLines(ResolveDataFile(paths_.sites, kUserFile)))
     userSites_ = std::move(*lines);
   // A stable sort places each name as inserting the file's lines one by one would.
-  std::stable_sort(makerSites_.begin(), makerSites_.end(), LessIgnoringCase);
-  std::stable_sort(userSites_.begin(), userSites_.end(), LessIgnoringCase);
+  SortIgnoringCase(makerSites_);
+  SortIgnoringCase(userSites_);
   combinedSites_.reserve(makerSites_.size() + userSites_.size());
   std::merge(makerSites_.begin(), makerSites_.end(), userSites_.begin(), userSites_.end(),
              std::back_inserter(combinedSites_), LessIgnoringCase);
@@ -59,10 +47,7 @@ void TEngBuild::SaveCatalogue() const {
 bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
   std::string name = TrimSpaces(proposed);
   if (name.empty()) return false;
-  const bool duplicate =
-      std::any_of(combinedSites_.begin(), combinedSites_.end(),
-                  [&name](const std::string& site) { return EqualsIgnoreCase(site, name); });
-  if (duplicate) {
+  if (FindIgnoringCase(combinedSites_, name) >= 0) {
     ShowErrorForm(prompter, "SITE NAME DUPLICATE",
                   "The site name you entered is already on the list!");
     return false;

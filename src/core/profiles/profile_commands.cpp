@@ -5,6 +5,7 @@
 #include "core/app/workspace.hpp"
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/text_file.hpp"
 #include "core/common/text_utils.hpp"
 #include "core/profiles/input_rules.hpp"
@@ -26,8 +27,7 @@ std::optional<std::string> AskNewName(Prompter& prompter, const std::string& tit
     if (!entry) return std::nullopt;
     std::string name = TrimLeadingSpaces(*entry);
     if (name.empty()) return std::nullopt;
-    const auto same = [&name](const std::string& entry) { return EqualsIgnoreCase(entry, name); };
-    if (std::any_of(list.begin(), list.end(), same)) {
+    if (FindIgnoringCase(list, name) >= 0) {
       ShowErrorForm(prompter, duplicateTitle, duplicateMessage);
       continue;
     }
@@ -131,11 +131,9 @@ void Workspace::DeleteCompanyBtnClick() {
 void Workspace::SelectCompanyByName(const std::string& name) {
   if (name.empty()) return;
   ClearCompanyFields();
-  for (std::size_t i = 0; i < companyList.size(); ++i) {
-    if (EqualsIgnoreCase(companyList[i], name)) {
-      SelectCompany(static_cast<int>(i));
-      return;
-    }
+  if (const int index = FindIgnoringCase(companyList, name); index >= 0) {
+    SelectCompany(index);
+    return;
   }
   companyIndex = -1;
   company.CONAME.clear();

@@ -5,6 +5,7 @@
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
 #include "core/common/ini_file.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/text_file.hpp"
 
 namespace tavrisk {
@@ -16,26 +17,16 @@ fs::path CompanyListFile(const DataPaths& paths) {
   return ResolveDataFile(paths.companies, "companies.dat");
 }
 
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-  return CompareIgnoreCase(a, b) < 0;
-}
 }  // namespace
 
 std::vector<std::string> LoadCompanyList(const DataPaths& paths) {
   auto list = ReadLines(CompanyListFile(paths)).value_or(std::vector<std::string>{});
-  std::stable_sort(list.begin(), list.end(), LessIgnoringCase);
+  SortIgnoringCase(list);
   return list;
 }
 
 void SaveCompanyList(const DataPaths& paths, const std::vector<std::string>& list) {
   WriteLines(CompanyListFile(paths), list);
-}
-
-std::size_t InsertSorted(std::vector<std::string>& list, const std::string& name) {
-  const auto at = std::upper_bound(list.begin(), list.end(), name, LessIgnoringCase);
-  const auto index = static_cast<std::size_t>(at - list.begin());
-  list.insert(at, name);
-  return index;
 }
 
 std::vector<std::string> LoadAppList(const DataPaths& paths) {

@@ -14,8 +14,6 @@ namespace tavrisk {
 // "companies.dat", kept in alphabetical order ignoring case.
 [[nodiscard]] std::vector<std::string> LoadCompanyList(const DataPaths& paths);
 void SaveCompanyList(const DataPaths& paths, const std::vector<std::string>& list);
-// Inserts in order (after entries that compare equal); returns the new entry's index.
-std::size_t InsertSorted(std::vector<std::string>& list, const std::string& name);
 
 // "Applications.dat", in list order.
 [[nodiscard]] std::vector<std::string> LoadAppList(const DataPaths& paths);
