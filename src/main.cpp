@@ -6,7 +6,7 @@
 #include <exception>
 #include <memory>
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/app/workspace.hpp"
 #include "core/common/clock.hpp"
 #include "core/common/sodium_password_vault.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 
 namespace tavrisk::cli {
 

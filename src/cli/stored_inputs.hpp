@@ -2,7 +2,7 @@
 // Script inputs read from the stored files: the profile of an application and its company,
 // and a site-list row made of the categories given on the command line.
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/engines/script_inputs.hpp"
 
 namespace tavrisk::cli {

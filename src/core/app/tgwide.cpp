@@ -1,10 +1,6 @@
 #include "core/app/tgwide.hpp"
 
 #include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
-#include "core/common/name_list.hpp"
-#include "core/common/text_file.hpp"
-#include "core/profiles/profile_files.hpp"
 
 namespace tavrisk {
 
@@ -15,38 +11,23 @@ TGWide::TGWide(const fs::path& programFolder, UserStore store, const ScriptInput
       store_(std::move(store)),
       engBuild_(paths_, inputs) {}
 
-void TGWide::CreateDataFolders() const {
-  for (const fs::path* folder : {&paths_.data, &paths_.companies, &paths_.cat, &paths_.sites,
-                                 &paths_.updates, &paths_.files, &paths_.reports, &paths_.images}) {
+std::string TGWide::CreateDataFolders() const {
+  const auto make = [](const fs::path& folder, bool withParents) -> std::string {
     std::error_code error;
-    fs::create_directory(*folder, error);
-  }
-}
-
-void TGWide::MergeCompanyAppLists(const std::vector<std::string>& companyList) const {
-  if (companyList.empty()) return;
-  std::vector<std::string> merged;
-  std::vector<fs::path> mergedFiles;
-  for (const std::string& company : companyList) {
-    if (!IsValidFileStem(company)) continue;
-    const fs::path file = ResolveDataFile(paths_.data, company + " Apps.dat");
-    const auto lines = ReadLines(file);
-    if (!lines) continue;
-    for (const std::string& line : *lines)
-      if (FindIgnoringCase(merged, line) < 0) merged.push_back(line);
-    mergedFiles.push_back(file);
-  }
-  // The old lists go only once the merged list is safely written.
-  if (!merged.empty()) SaveAppList(merged);
-  for (const fs::path& file : mergedFiles) DeleteFileIfPresent(file);
-}
-
-std::vector<std::string> TGWide::LoadAppList() const {
-  return tavrisk::LoadAppList(paths_);
-}
-
-void TGWide::SaveAppList(const std::vector<std::string>& list) const {
-  tavrisk::SaveAppList(paths_, list);
+    if (withParents)
+      fs::create_directories(folder, error);
+    else
+      fs::create_directory(folder, error);
+    if (!error && fs::is_directory(folder, error)) return {};
+    if (!error) error = std::make_error_code(std::errc::not_a_directory);
+    return "The folder " + Utf8ToCp1252(folder.string()) +
+           " cannot be made: " + Utf8ToCp1252(error.message());
+  };
+  if (std::string problem = make(paths_.program, true); !problem.empty()) return problem;
+  for (const fs::path* folder : {&paths_.data, &paths_.companies, &paths_.cat, &paths_.sites,
+                                 &paths_.updates, &paths_.files, &paths_.reports, &paths_.images})
+    if (std::string problem = make(*folder, false); !problem.empty()) return problem;
+  return {};
 }
 
 }  // namespace tavrisk

@@ -1,12 +1,11 @@
 #pragma once
-// The start-up object: the data folders, the single site-engine object and the files of the
-// application list.
+// The start-up object: the data folders, the per-user store and the single site-engine
+// object.
 
 #include <string>
-#include <vector>
 
-#include "core/app/data_paths.hpp"
 #include "core/app/user_store.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/engines/eng_build.hpp"
 
 namespace tavrisk {
@@ -22,15 +21,9 @@ class TGWide {
   [[nodiscard]] TEngBuild& EngBuild() { return engBuild_; }
   [[nodiscard]] const TEngBuild& EngBuild() const { return engBuild_; }
 
-  // Makes each missing data folder, in table order. Folders that cannot be made are left
-  // for the first file access to report.
-  void CreateDataFolders() const;
-
-  // Merges the per-company application lists of older versions into "Applications.dat".
-  void MergeCompanyAppLists(const std::vector<std::string>& companyList) const;
-
-  [[nodiscard]] std::vector<std::string> LoadAppList() const;
-  void SaveAppList(const std::vector<std::string>& list) const;
+  // Makes the data home when it is missing, then each missing data folder in table order.
+  // Empty when all are there; otherwise which folder could not be made and why.
+  [[nodiscard]] std::string CreateDataFolders() const;
 
  private:
   DataPaths paths_;

@@ -4,11 +4,9 @@
 #include <functional>
 
 #include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
 #include "core/common/password_vault.hpp"
-#include "core/common/text_file.hpp"
-#include "core/profiles/profile_files.hpp"
 #include "core/reports/report_images.hpp"
+#include "core/sitelist/view_in_site_builder.hpp"
 
 namespace tavrisk {
 
@@ -18,32 +16,57 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
                      PasswordVault* vault)
     : prompter_(prompter),
       clock_(clock),
-      vault_(vault),
-      settingsFile_(DataPaths::ForHome(home).SettingsFile(), vault),
       wide_(std::make_unique<TGWide>(home, std::move(store), *this)),
-      siteBuilder(wide_->EngBuild(), flags, SimtelPassword, prompter, [this] { BuildSiteList(); }) {
+      settings_(wide_->Paths().SettingsFile(), vault, prompter),
+      profiles_(wide_->Paths(), flags_, prompter),
+      siteList_(wide_->Paths(), wide_->EngBuild(), profiles_, flags_, prompter, clock),
+      builder_(wide_->EngBuild(), flags_, prompter, [this] { siteList_.BuildSiteList(); }) {
+  profiles_.SetHooks({
+      .applicationLoaded = [this] { siteList_.BuildSiteList(); },
+      .applicationSaved =
+          [this] {
+            if (siteList_.Rows().empty()) siteList_.BuildSiteList();
+          },
+      .applicationsGone = [this] { siteList_.Clear(); },
+  });
 }
 
 Workspace::~Workspace() = default;
 
 bool Workspace::LoadStartupData() {
-  bool ok = true;
-  try {
-    wide_->CreateDataFolders();
-    InstallImages();
-    companyList = LoadCompanyList(Paths());
-    if (!companyList.empty()) SelectCompany(0);
-    if (!wide_->Store().Convert210()) {
-      wide_->MergeCompanyAppLists(companyList);
-      wide_->Store().SetConvert210();
-    }
-    appList = wide_->LoadAppList();
-    if (!appList.empty()) SelectApp(0);
-    LoadCatalogueAtStartup();
-  } catch (const std::exception&) {
-    ok = false;
+  // Only folders that cannot be made stop the start; every file problem is told and passed.
+  if (std::string problem = wide_->CreateDataFolders(); !problem.empty()) {
+    startupProblem_ = std::move(problem);
+    return false;
   }
-  return ok;
+  InstallImages();
+  // A data file that cannot be read is told; the steps after it still run.
+  const auto step = [this](const std::function<void()>& run) {
+    try {
+      run();
+    } catch (const std::exception& error) {
+      prompter_.Error(error.what());
+    }
+  };
+  step([this] { profiles_.LoadCompanyList(); });
+  step([this] { RunOneTimeMerge(); });
+  step([this] { profiles_.LoadAppList(); });
+  step([this] { builder_.LoadCatalogue(); });
+  return true;
+}
+
+void Workspace::RunOneTimeMerge() {
+  const UserStore& store = wide_->Store();
+  if (store.Convert210() || !profiles_.MergeCompanyAppLists()) return;
+  try {
+    store.SetConvert210();
+  } catch (const std::exception& error) {
+    prompter_.Information(
+        "The per-user settings folder " + Utf8ToCp1252(store.folder().string()) +
+        " cannot be written (" + error.what() +
+        "). The one-time conversion of older application lists and the protected proxy "
+        "password are not available; everything else works.");
+  }
 }
 
 void Workspace::InstallImages() {
@@ -54,100 +77,60 @@ void Workspace::InstallImages() {
   }
 }
 
-void Workspace::LoadSettings() {
-  settings = settingsFile_.LoadSettings();
-  LastAppLoaded = settings.LastAppLoaded;
-  TellVaultNotice();
-}
-
-void Workspace::TellVaultNotice() {
-  if (!vault_) return;
-  if (const std::string notice = vault_->TakeNotice(); !notice.empty())
-    prompter_.Information(notice);
-}
-
-void Workspace::OpenSettingsDialog() {
-  settingsFile_.ReloadDialogKeys(settings);
-  TellVaultNotice();
-}
-
-bool Workspace::ApplySettingsDialog(const Settings& fromDialog) {
-  Settings next = settings;
-  next.SMTP = fromDialog.SMTP;
-  next.EMAIL = fromDialog.EMAIL;
-  next.NAME = fromDialog.NAME;
-  next.PROXY = fromDialog.PROXY;
-  next.PROXYUSERNAME = fromDialog.PROXYUSERNAME;
-  next.PROXYPASSWORD = fromDialog.PROXYPASSWORD;
-  next.PORT = fromDialog.PORT;
-  next.FTPRetries = fromDialog.FTPRetries;
-  next.HTTPTimeOut = fromDialog.HTTPTimeOut;
-  next.ShowHints = fromDialog.ShowHints;
-  next.ResetToNoPost = fromDialog.ResetToNoPost;
-  next.FTPPassiveMode = fromDialog.FTPPassiveMode;
-  try {
-    settingsFile_.SaveDialogKeys(next);
-  } catch (const std::exception& error) {
-    // A file that cannot be written, or a password that cannot be protected: it is never
-    // written in the clear.
-    prompter_.Error(error.what());
-    return false;
+void Workspace::ShowFirstTime() {
+  settings_.Load();
+  const std::string& last = settings_.Values().LastAppLoaded;
+  const auto& apps = profiles_.AppList();
+  if (!apps.empty()) {
+    int chosen = 0;
+    if (!last.empty())
+      for (std::size_t i = 0; i < apps.size(); ++i)
+        if (EqualsIgnoreCase(apps[i], last)) chosen = static_cast<int>(i);
+    profiles_.SelectApplication(chosen);
   }
-  settings = next;
+  flags_.CompanyChanged = false;
+  flags_.AppChanged = false;
+  flags_.EngineChanged = false;
+  builder_.ReadSimtelPassword();
+}
+
+bool Workspace::Open() {
+  if (!LoadStartupData()) return false;
+  ShowFirstTime();
   return true;
 }
 
-void Workspace::FormShow() {
-  LoadSettings();
-  if (!appList.empty()) {
-    int chosen = 0;
-    if (!LastAppLoaded.empty())
-      for (std::size_t i = 0; i < appList.size(); ++i)
-        if (EqualsIgnoreCase(appList[i], LastAppLoaded)) chosen = static_cast<int>(i);
-    SelectApp(chosen);
-  }
-  flags.CompanyChanged = false;
-  flags.AppChanged = false;
-  flags.EngineChanged = false;
-  ReadSimtelPassword();
-}
-
-bool Workspace::FormCloseQuery() {
-  if (restartPending) return true;
+bool Workspace::ConfirmClose() {
+  if (restartPending_) return true;
   struct Question {
     bool ChangeFlags::*flag;
     std::string argument;
     std::function<bool()> save;
   };
   const Question questions[] = {
-      {&ChangeFlags::CompanyChanged, "Changed Company Info",
-       [this] { return SaveCompanyBtnClick(); }},
-      {&ChangeFlags::AppChanged, app.NAME, [this] { return SaveApplication(); }},
-      {&ChangeFlags::SiteListChanged, "Site Engine Info",
-       [this] { return SaveSiteList(app.NAME); }},
-      {&ChangeFlags::EngineChanged, "Added/Changed Engine Info", [this] { return SaveSite(); }},
+      {&ChangeFlags::CompanyChanged, "Changed Company Info", [this] { return profiles_.SaveCompany(); }},
+      {&ChangeFlags::AppChanged, profiles_.App().NAME,
+       [this] { return profiles_.SaveApplication(); }},
+      {&ChangeFlags::SiteListChanged, "Site Engine Info", [this] { return siteList_.SaveSiteList(); }},
+      {&ChangeFlags::EngineChanged, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); }},
   };
   for (const Question& q : questions) {
-    if (!(flags.*q.flag)) continue;
+    if (!(flags_.*q.flag)) continue;
     prompter_.Beep();
     const Answer answer = prompter_.Confirm("Would you like to save " + q.argument + "?", true);
     if (answer == Answer::Cancel) return false;
     // A save that fails keeps the program open, so the edits are not lost.
     if (answer == Answer::Yes && !q.save()) return false;
   }
-  try {
-    settingsFile_.SaveLastAppLoaded(LastAppLoaded);
-  } catch (const FileWriteError& error) {
-    prompter_.Error(error.what());
-  }
+  (void)settings_.SaveLastApplication(profiles_.LastApplication());  // a failure was shown
   return true;
 }
 
-void Workspace::FormClose() {
-  WriteSimtelPassword();
+bool Workspace::Close() {
+  return builder_.WriteSimtelPassword();
 }
 
-std::optional<fs::path> Workspace::Help1Click() {
+std::optional<fs::path> Workspace::HelpFile() {
   const fs::path file = Paths().HelpFile();
   std::error_code error;
   if (!fs::exists(file, error)) {
@@ -157,50 +140,58 @@ std::optional<fs::path> Workspace::Help1Click() {
   return file;
 }
 
-bool Workspace::PageControl1Changing() {
-  if (!running) return true;
+bool Workspace::MayLeaveTab() {
+  if (!running_) return true;
   prompter_.Beep();
   prompter_.Error(kNoTabSwitchMessage);
   return false;
 }
 
-TabChangeOutcome Workspace::PageControl1Change(MainTab to) {
+TabChangeOutcome Workspace::EnterTab(MainTab to) {
   TabChangeOutcome outcome;
-  if (running) return outcome;
+  if (running_) return outcome;
   const auto askForCompany = [&] {
     prompter_.Beep();
     prompter_.Error(kNoCompanyMessage);
     outcome.switchTo = MainTab::AppInfo;
     outcome.showPage = AppInfoPage::CompanyInformation;
-    NewCompanyBtnClick();
+    profiles_.NewCompany();
   };
+  const CompanyInfo& company = profiles_.Company();
   switch (to) {
     case MainTab::AppInfo:
       if (company.CONAME.empty()) askForCompany();
       break;
     case MainTab::Sites:
+      siteList_.CountSitesToPost();
       if (company.CONAME.empty()) {
         askForCompany();
-      } else if (app.NAME.empty()) {
+      } else if (profiles_.App().NAME.empty()) {
         prompter_.Beep();
         prompter_.Error(kNoAppMessage);
         outcome.switchTo = MainTab::AppInfo;
-      } else if (!siteRows.empty()) {
+      } else if (!siteList_.Rows().empty()) {
         outcome.focusSiteList = true;
       }
       break;
     case MainTab::Submit:
+      siteList_.CountSitesToPost();
       break;
     case MainTab::SiteBuilder:
-      SelectFirstSiteIfNone();
+      builder_.SelectFirstSiteIfNone();
       break;
   }
   return outcome;
 }
 
+bool Workspace::ViewSelectedRowInSiteBuilder() {
+  return ViewInSiteBuilder(siteList_, builder_);
+}
+
 const SiteRow& Workspace::CurrentRow() const {
-  if (postingRow < 0 || postingRow >= static_cast<int>(siteRows.size())) throw NoCurrentRow();
-  return siteRows[static_cast<std::size_t>(postingRow)];
+  const SiteRow* row = siteList_.PostingRow();
+  if (!row) throw NoCurrentRow();
+  return *row;
 }
 
 }  // namespace tavrisk

@@ -1,21 +1,21 @@
 #pragma once
-// What the main window holds — the company and application being edited, the lists, the
-// site list, the change flags, the settings — and the commands that act on it. Windows read
-// their form into it, call one command and show the result.
+// What the main window holds, composed of the services that own it: the profiles, the site
+// list, the Site Builder and the settings, with the four change flags they share. Both front
+// ends open the data home and an application through this one object; they read the
+// services' views and change things only through their methods.
 
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
-#include "core/app/change_flags.hpp"
 #include "core/app/tgwide.hpp"
+#include "core/common/change_flags.hpp"
 #include "core/common/prompter.hpp"
-#include "core/common/settings.hpp"
+#include "core/common/settings_store.hpp"
 #include "core/engines/script_inputs.hpp"
 #include "core/engines/site_builder.hpp"
-#include "core/sitelist/post_counters.hpp"
-#include "core/sitelist/site_list_edits.hpp"
+#include "core/profiles/profile_service.hpp"
+#include "core/sitelist/site_list_service.hpp"
 
 namespace tavrisk {
 
@@ -47,133 +47,74 @@ class Workspace final : public ScriptInputs {
   ~Workspace() override;
 
   // --- start-up and close ---
-  // Folders, company list, one-time merge, application list, catalogue. False when
-  // start-up failed ("Unable to initialize Tavrisk!").
+  // The data home, its folders, the company list, the one-time merge, the application list
+  // and the catalogue. False when the data folders cannot be made; StartupProblem() then
+  // says which and why.
   [[nodiscard]] bool LoadStartupData();
-  // The main window's first showing: settings, last application, flags cleared.
-  void FormShow();
-  // Asks about unsaved changes; false when the user cancelled the close.
-  [[nodiscard]] bool FormCloseQuery();
-  void FormClose();
+  [[nodiscard]] const std::string& StartupProblem() const { return startupProblem_; }
+  // The main window's first showing: settings, the last application with its company and
+  // site list, flags cleared, the Simtel password.
+  void ShowFirstTime();
+  // Start-up and first showing together: how a front end without a window opens the data
+  // home, exactly as the desktop does.
+  [[nodiscard]] bool Open();
+  // Asks about unsaved changes and writes the last application; false when the user
+  // cancelled the close or a save failed.
+  [[nodiscard]] bool ConfirmClose();
+  // Writes the Simtel password. False (after an error message) when it could not be.
+  bool Close();
+  // After a data file update the program closes without questions.
+  void RequestRestart() { restartPending_ = true; }
+  [[nodiscard]] bool RestartPending() const { return restartPending_; }
 
   // --- main tabs ---
   // False (after a beep and the message) while a run is in progress.
-  [[nodiscard]] bool PageControl1Changing();
+  [[nodiscard]] bool MayLeaveTab();
+  [[nodiscard]] TabChangeOutcome EnterTab(MainTab to);
   // The help file to open with the system's default program; nullopt (after saying so)
   // when it is missing.
-  [[nodiscard]] std::optional<std::filesystem::path> Help1Click();
-  [[nodiscard]] TabChangeOutcome PageControl1Change(MainTab to);
+  [[nodiscard]] std::optional<std::filesystem::path> HelpFile();
 
-  // --- company profiles ---
-  void compnameChange();          // load the selected company
-  void SelectCompany(int index);  // the user picks an entry of the company list
-  // False (after an error message) when the file could not be written.
-  bool SaveCompanyBtnClick();
-  void NewCompanyBtnClick();
-  void DeleteCompanyBtnClick();
-  void SelectCompanyByName(const std::string& name);
-  void ClearCompanyFields();
-  void CompanyInfoChanged() { flags.CompanyChanged = true; }
+  // --- the services ---
+  [[nodiscard]] ProfileService& Profiles() { return profiles_; }
+  [[nodiscard]] const ProfileService& Profiles() const { return profiles_; }
+  [[nodiscard]] SiteListService& SiteList() { return siteList_; }
+  [[nodiscard]] const SiteListService& SiteList() const { return siteList_; }
+  [[nodiscard]] SiteBuilder& Builder() { return builder_; }
+  [[nodiscard]] const SiteBuilder& Builder() const { return builder_; }
+  [[nodiscard]] SettingsStore& Config() { return settings_; }
+  [[nodiscard]] const SettingsStore& Config() const { return settings_; }
+  [[nodiscard]] const TEngBuild& Engines() const { return wide_->EngBuild(); }
+  [[nodiscard]] const ChangeFlags& Flags() const { return flags_; }
+  [[nodiscard]] bool Running() const { return running_; }
+  [[nodiscard]] const DataPaths& Paths() const { return wide_->Paths(); }
+  [[nodiscard]] Prompter& Prompts() { return prompter_; }
 
-  // --- application profiles ---
-  void AppNameClick() { flags.SiteListChanged = false; }
-  void SelectApp(int index);  // the user picks an entry of the application list
-  void AppNameChange();       // load the selected application
-  bool SaveApplication();
-  void SaveAppBtnClick();
-  void NewAppBtnClick();
-  void DeleteAppBtnClick();
-  void ClearApplicationFields();
-  void AppInfoChanged();
-
-  // --- site list ---
-  void BuildSiteList();
-  bool SaveSiteList(const std::string& appName);
-  void AppSiteChangeBtnClick();  // the Sites tab's Save button
-  // Recounts the "to post" figures (without the run's checks).
-  void CountSitesToPost();
-  // The editing group for the selected row.
-  [[nodiscard]] SiteRowView ShowSiteRow() const;
-  void SelectRow(int index);
-  void DoPostCheckBoxClick(bool checked);
-  void SubmitNewRadioClick(bool newChecked);
-  void CatCombo1Change(const std::string& text);
-  void CatCombo2Change(const std::string& text);
-  void SiteGridCatChange() { flags.SiteListChanged = true; }
-  void SiteGridUpBtnClick();
-  void SiteGridDownBtnClick();
-  void GridAllBtnsClick(BulkButton button);
-  [[nodiscard]] PopupCaptions SiteGridPopupMenuPopup() const;
-  void SG_PopUp_ToPostClick();
-  void SG_PopUp_AsPostClick();
-  void SG_PopUp_ChangePostDateClick();
-  // The web address to open, or nullopt after "No URL defined for this site!".
-  [[nodiscard]] std::optional<std::string> AppSiteGoUrlBtnClick();
-  void UseGridLinesChkClick(bool on);
-
-  // --- site engines ---
-  void LoadCatalogueAtStartup();
-  void SelectFirstSiteIfNone();
-  bool SaveSite();  // the Site Builder's Save Site
-  void ReadSimtelPassword();
-  void WriteSimtelPassword();
-
-  // --- settings ---
-  void LoadSettings();
-  // Opening the settings dialog: the dialog's keys are read again from "settings.dat".
-  void OpenSettingsDialog();
-  // Ok in the settings dialog: the values become the program's and are written. False
-  // (after an error message) when they could not be written; nothing is changed then.
-  [[nodiscard]] bool ApplySettingsDialog(const Settings& fromDialog);
-  [[nodiscard]] const SettingsFile& SettingsStore() const { return settingsFile_; }
+  // "View in Site Builder": the selected row's site becomes the Site Builder's. False when
+  // no row is selected.
+  bool ViewSelectedRowInSiteBuilder();
 
   // ScriptInputs: what the user sees now, unsaved edits included.
-  [[nodiscard]] const CompanyInfo& Company() const override { return company; }
-  [[nodiscard]] const AppInfo& App() const override { return app; }
+  [[nodiscard]] const CompanyInfo& Company() const override { return profiles_.Company(); }
+  [[nodiscard]] const AppInfo& App() const override { return profiles_.App(); }
   [[nodiscard]] const SiteRow& CurrentRow() const override;
   [[nodiscard]] const Clock& Time() const override { return clock_; }
 
-  [[nodiscard]] TGWide& Wide() { return *wide_; }
-  [[nodiscard]] const DataPaths& Paths() const { return wide_->Paths(); }
-  [[nodiscard]] TEngBuild& EngBuild() { return wide_->EngBuild(); }
-  [[nodiscard]] Prompter& Prompts() { return prompter_; }
-
-  // --- state the main window holds ---
-  std::vector<std::string> companyList;
-  int companyIndex = -1;  // the selection of the company list
-  CompanyInfo company;    // CONAME is the company name shown
-  std::vector<std::string> appList;
-  int appIndex = -1;
-  AppInfo app;  // NAME is the selected application's name
-  std::vector<SiteRow> siteRows;
-  int selectedRow = -1;  // the site grid's selection
-  int postingRow = -1;   // the row being posted during a run
-  PostCounters counters;
-  bool buildingSiteList = false;
-  ChangeFlags flags;
-  Settings settings;
-  std::string LastAppLoaded;
-  std::string SimtelPassword;
-  bool restartPending = false;
-  bool running = false;
-  bool firstActivationDone = false;
-
  private:
-  void SetCompany(CompanyInfo next);
-  void SetApp(AppInfo next);
+  void InstallImages();
+  void RunOneTimeMerge();
 
   Prompter& prompter_;
-  void TellVaultNotice();
-  void InstallImages();
-
   const Clock& clock_;
-  PasswordVault* vault_;
-  SettingsFile settingsFile_;
+  ChangeFlags flags_;
   std::unique_ptr<TGWide> wide_;
-  bool addingCompany_ = false;
-
- public:
-  SiteBuilder siteBuilder;  // declared after wide_, whose site-engine object it works on
+  SettingsStore settings_;
+  ProfileService profiles_;
+  SiteListService siteList_;
+  SiteBuilder builder_;
+  std::string startupProblem_;
+  bool restartPending_ = false;
+  bool running_ = false;
 };
 
 }  // namespace tavrisk

@@ -1,6 +1,8 @@
 #include "core/common/settings.hpp"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 #include "core/common/ini_file.hpp"
 #include "core/common/password_vault.hpp"
@@ -8,26 +10,66 @@
 namespace tavrisk {
 
 namespace {
+
 constexpr const char* kSection = "SETTINGS";
+
+// The twelve keys of the settings dialog, in dialog order: the one list that reading,
+// writing and taking over the dialog's values follow.
+struct DialogKey {
+  const char* key;
+  std::variant<std::string Settings::*, int Settings::*, bool Settings::*> field;
+  int lowest = 0;  // numbers are clamped to lowest..highest
+  int highest = 0;
+};
+
+const DialogKey kDialogKeys[] = {
+    {"SMTP", &Settings::SMTP},
+    {"EMAIL", &Settings::EMAIL},
+    {"NAME", &Settings::NAME},
+    {"PROXY", &Settings::PROXY},
+    {"PROXYUSERNAME", &Settings::PROXYUSERNAME},
+    {"PROXYPASSWORD", &Settings::PROXYPASSWORD},
+    {"PORT", &Settings::PORT},
+    {"FTPRetries", &Settings::FTPRetries, kMinFTPRetries, kMaxFTPRetries},
+    {"HTTPTimeOut", &Settings::HTTPTimeOut, kMinHTTPTimeOut, kMaxHTTPTimeOut},
+    {"ShowHints", &Settings::ShowHints},
+    {"ResetToNoPost", &Settings::ResetToNoPost},
+    {"FTPPassiveMode", &Settings::FTPPassiveMode},
+};
+
+bool IsProxyPassword(const DialogKey& k) {
+  return std::get_if<std::string Settings::*>(&k.field) &&
+         std::get<std::string Settings::*>(k.field) == &Settings::PROXYPASSWORD;
+}
 
 void ReadDialogKeys(const IniFile& ini, Settings& s, PasswordVault* vault) {
   const Settings defaults;
-  s.SMTP = ini.ReadString(kSection, "SMTP");
-  s.EMAIL = ini.ReadString(kSection, "EMAIL");
-  s.NAME = ini.ReadString(kSection, "NAME");
-  s.PROXY = ini.ReadString(kSection, "PROXY");
-  s.PROXYUSERNAME = ini.ReadString(kSection, "PROXYUSERNAME");
-  s.PROXYPASSWORD = vault ? vault->Reveal(ini.ReadString(kSection, "PROXYPASSWORD")) : "";
-  s.PORT = ini.ReadString(kSection, "PORT", defaults.PORT);
-  s.FTPRetries = std::clamp(ini.ReadInteger(kSection, "FTPRetries", defaults.FTPRetries),
-                            kMinFTPRetries, kMaxFTPRetries);
-  s.HTTPTimeOut = std::clamp(ini.ReadInteger(kSection, "HTTPTimeOut", defaults.HTTPTimeOut),
-                             kMinHTTPTimeOut, kMaxHTTPTimeOut);
-  s.ShowHints = ini.ReadBool(kSection, "ShowHints", defaults.ShowHints);
-  s.ResetToNoPost = ini.ReadBool(kSection, "ResetToNoPost", defaults.ResetToNoPost);
-  s.FTPPassiveMode = ini.ReadBool(kSection, "FTPPassiveMode", defaults.FTPPassiveMode);
+  for (const DialogKey& k : kDialogKeys) {
+    if (IsProxyPassword(k)) {
+      s.PROXYPASSWORD = vault ? vault->Reveal(ini.ReadString(kSection, k.key)) : "";
+      continue;
+    }
+    std::visit(
+        [&](auto field) {
+          using Value = std::remove_cvref_t<decltype(s.*field)>;
+          if constexpr (std::is_same_v<Value, std::string>)
+            s.*field = ini.ReadString(kSection, k.key, defaults.*field);
+          else if constexpr (std::is_same_v<Value, int>)
+            s.*field = std::clamp(ini.ReadInteger(kSection, k.key, defaults.*field), k.lowest,
+                                  k.highest);
+          else
+            s.*field = ini.ReadBool(kSection, k.key, defaults.*field);
+        },
+        k.field);
+  }
 }
+
 }  // namespace
+
+void CopyDialogKeys(const Settings& from, Settings& to) {
+  for (const DialogKey& k : kDialogKeys)
+    std::visit([&](auto field) { to.*field = from.*field; }, k.field);
+}
 
 Settings SettingsFile::LoadSettings() const {
   const IniFile ini = IniFile::Load(path_);
@@ -44,18 +86,24 @@ void SettingsFile::ReloadDialogKeys(Settings& settings) const {
 
 void SettingsFile::SaveDialogKeys(const Settings& s) const {
   IniFile ini = IniFile::Load(path_);
-  ini.WriteString(kSection, "SMTP", s.SMTP);
-  ini.WriteString(kSection, "EMAIL", s.EMAIL);
-  ini.WriteString(kSection, "NAME", s.NAME);
-  ini.WriteString(kSection, "PROXY", s.PROXY);
-  ini.WriteString(kSection, "PROXYUSERNAME", s.PROXYUSERNAME);
-  if (vault_) ini.WriteString(kSection, "PROXYPASSWORD", vault_->Protect(s.PROXYPASSWORD));
-  ini.WriteString(kSection, "PORT", s.PORT);
-  ini.WriteInteger(kSection, "FTPRetries", s.FTPRetries);
-  ini.WriteInteger(kSection, "HTTPTimeOut", s.HTTPTimeOut);
-  ini.WriteBool(kSection, "ShowHints", s.ShowHints);
-  ini.WriteBool(kSection, "ResetToNoPost", s.ResetToNoPost);
-  ini.WriteBool(kSection, "FTPPassiveMode", s.FTPPassiveMode);
+  for (const DialogKey& k : kDialogKeys) {
+    if (IsProxyPassword(k)) {
+      // Without a vault the password is never written, least of all in the clear.
+      if (vault_) ini.WriteString(kSection, k.key, vault_->Protect(s.PROXYPASSWORD));
+      continue;
+    }
+    std::visit(
+        [&](auto field) {
+          using Value = std::remove_cvref_t<decltype(s.*field)>;
+          if constexpr (std::is_same_v<Value, std::string>)
+            ini.WriteString(kSection, k.key, s.*field);
+          else if constexpr (std::is_same_v<Value, int>)
+            ini.WriteInteger(kSection, k.key, s.*field);
+          else
+            ini.WriteBool(kSection, k.key, s.*field);
+        },
+        k.field);
+  }
   ini.Save(path_);
 }
 

@@ -32,6 +32,9 @@ inline constexpr int kMaxFTPRetries = 50;
 inline constexpr int kMinHTTPTimeOut = 10;
 inline constexpr int kMaxHTTPTimeOut = 60;
 
+// Takes the twelve keys of the settings dialog from one copy into another.
+void CopyDialogKeys(const Settings& from, Settings& to);
+
 // Reads and writes "settings.dat". The proxy password passes through the vault when one
 // is given; without one it is neither read nor written.
 class SettingsFile {

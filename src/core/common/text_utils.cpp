@@ -114,6 +114,21 @@ std::string FlattenLineBreaks(std::string_view text) {
   return out;
 }
 
+std::string SingleLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' || c == '\n') {
+      out += ' ';
+      if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string WrapText(std::string_view text, std::size_t width) {
   if (width < 1) width = 1;
   std::string out;

@@ -21,6 +21,8 @@ namespace tavrisk {
 [[nodiscard]] std::string EncodeUrlChars(std::string_view text);
 // CR becomes "+", LF is dropped.
 [[nodiscard]] std::string FlattenLineBreaks(std::string_view text);
+// Text for a single-line field: each line break (CR LF, CR or LF) becomes one blank.
+[[nodiscard]] std::string SingleLine(std::string_view text);
 // Word wrap at width (at least 1); every output line ends with CR LF.
 [[nodiscard]] std::string WrapText(std::string_view text, std::size_t width);
 

@@ -2,10 +2,12 @@
 // the two combined, each kept in alphabetical order ignoring case.
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/common/cp1252.hpp"
 #include "core/common/file_names.hpp"
 #include "core/common/name_list.hpp"
+#include "core/common/reserved_names.hpp"
 #include "core/common/text_file.hpp"
 #include "core/common/text_utils.hpp"
 #include "core/engines/eng_build.hpp"
@@ -52,26 +54,43 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
                   "The site name you entered is already on the list!");
     return false;
   }
-  if (!IsValidFileStem(name)) {
-    prompter.Error(InvalidNameMessage("site"));
+  if (const std::string problem = NameProblem(NameKind::Site, name, {}); !problem.empty()) {
+    prompter.Error(problem);
     return false;
   }
-  InsertSorted(combinedSites_, name);
-  InsertSorted(userSites_, name);
+  // The blank engine's files come first: a name on the list always has its files.
+  ClearSiteEngine();
   engine_.name = name;
   engine_.translations = DefaultTranslations();
-  SaveCatalogue();
+  SaveSiteEngine(name);
+  InsertSorted(combinedSites_, name);
+  InsertSorted(userSites_, name);
+  try {
+    SaveCatalogue();
+  } catch (const std::exception&) {
+    EraseFirst(combinedSites_, name);
+    EraseFirst(userSites_, name);
+    if (const auto files = SiteFileNames(name))
+      for (const auto& path : files->All()) (void)DeleteFileIfPresent(path);
+    throw;
+  }
   return true;
 }
 
 std::string TEngBuild::DeleteSite(const std::string& site) {
   if (!site.empty()) {
+    std::filesystem::path stayed;
     if (const auto files = SiteFileNames(site))
-      for (const auto& path : files->All()) (void)DeleteFileIfPresent(path);
+      for (const auto& path : files->All())
+        if (!DeleteFileIfPresent(path) && stayed.empty()) stayed = path;
     EraseFirst(makerSites_, site);
     EraseFirst(userSites_, site);
     EraseFirst(combinedSites_, site);
     SaveCatalogue();
+    // The site is gone from the lists; a file left behind would come back with a new site
+    // of the same name.
+    if (!stayed.empty())
+      throw std::runtime_error("Unable to delete the file " + Utf8ToCp1252(stayed.string()));
   }
   return combinedSites_.empty() ? std::string() : combinedSites_.front();
 }

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/common/folder_index.hpp"
 #include "core/common/prompter.hpp"
 #include "core/engines/script_inputs.hpp"
@@ -19,6 +19,14 @@
 namespace tavrisk {
 
 enum class ExpandMode { Live, Check };
+
+// What an expansion gives: the expanded text, or on a failure the text unchanged, with the
+// failing variable's name ("%UNKNOWN%" for a category, empty for an unclosed sign).
+struct ScriptExpansion {
+  std::string text;
+  bool scriptError = false;
+  std::string scriptErrorText;
+};
 
 // The eight files of a site: "sites\<site>.ini", "sites\<site> <suffix>.scp" for the five
 // scripts, "cat\<site> Cat1.cat" and "cat\<site> Cat2.cat".
@@ -72,10 +80,11 @@ class TEngBuild {
   [[nodiscard]] const std::vector<std::string>& MakerSites() const { return makerSites_; }
   [[nodiscard]] const std::vector<std::string>& UserSites() const { return userSites_; }
   [[nodiscard]] const std::vector<std::string>& CombinedSites() const { return combinedSites_; }
-  // Adds a new user site under the trimmed name and selects it (sets the engine's name
-  // without loading); the translations become the default words. False, after telling the
-  // user, for a duplicate (ignoring case) or an unusable name; false silently for an empty
-  // one. Throws FileWriteError when the catalogue cannot be saved.
+  // Adds a new user site under the trimmed name: writes the blank engine's files under it,
+  // then puts it on the lists and saves them; the engine is the new site's, with the default
+  // translations. False, after telling the user, for a duplicate (ignoring case) or an
+  // unusable name; false silently for an empty one. Throws FileWriteError when a file cannot
+  // be written (nothing is added then).
   [[nodiscard]] bool AddSite(const std::string& proposed, Prompter& prompter);
   // Deletes the site's files and its first entry in each list, saves the catalogue and
   // returns the site to select next: the first remaining one, or empty.
@@ -83,11 +92,12 @@ class TEngBuild {
 
   // --- Script expansion ---
 
-  // Replaces every %NAME% variable. On failure returns the input unchanged and sets
-  // ScriptError/ScriptErrorText. A Live call without a current row throws NoCurrentRow.
-  [[nodiscard]] std::string ExpandScript(std::string_view text, ExpandMode mode);
-  [[nodiscard]] bool ScriptError() const { return scriptError_; }
-  [[nodiscard]] const std::string& ScriptErrorText() const { return scriptErrorText_; }
+  // Replaces every %NAME% variable of the text, reading the bound inputs (or the given
+  // ones) and the current engine. On failure the text comes back unchanged with the error.
+  // A Live call without a current row throws NoCurrentRow.
+  [[nodiscard]] ScriptExpansion ExpandScript(std::string_view text, ExpandMode mode) const;
+  [[nodiscard]] ScriptExpansion ExpandScript(std::string_view text, ExpandMode mode,
+                                             const ScriptInputs& inputs) const;
 
   // The two readings of a category line 'value">display'.
   [[nodiscard]] static std::string CategoryValue(std::string_view line);
@@ -101,8 +111,6 @@ class TEngBuild {
   std::vector<std::string> makerSites_;
   std::vector<std::string> userSites_;
   std::vector<std::string> combinedSites_;
-  bool scriptError_ = false;
-  std::string scriptErrorText_;
 };
 
 }  // namespace tavrisk

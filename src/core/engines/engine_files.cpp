@@ -7,12 +7,13 @@
 #include "core/common/ini_file.hpp"
 #include "core/common/text_file.hpp"
 #include "core/engines/eng_build.hpp"
+#include "core/engines/site_settings.hpp"
 
 namespace tavrisk {
 
 namespace {
 
-constexpr std::string_view kSection = "SETTINGS";
+constexpr std::string_view kSection = kSiteSettingsSection;
 
 // One row of the settings file, in the order a save writes it. The translations row stands
 // for the eighteen MUF_ keys; the three added-text rows together describe one choice.
@@ -62,7 +63,7 @@ constexpr std::array kSettingKeys = {
     Text("FTP_SERVER", &SiteEngine::FTP_SERVER),
     Text("LOGIN_NAME", &SiteEngine::LOGIN_NAME),
     Text("REMOTE_PATH", &SiteEngine::REMOTE_PATH),
-    Text("LOGIN_PASSWORD", &SiteEngine::LOGIN_PASSWORD),
+    Text(kLoginPasswordKey, &SiteEngine::LOGIN_PASSWORD),
     AddedText("ADD_FILE_TO_ZIP", AddedTextChoice::AddToUpload),
     AddedText("INCLUDE_IN_ZIP", AddedTextChoice::IncludeInZip),
     AddedText("ADDED_TEXT_BOTH", AddedTextChoice::Both),
@@ -93,7 +94,9 @@ AddedTextChoice ReadAddedText(bool zip, bool addToUpload, bool includeInZip, boo
   return addToUpload || includeInZip || both ? AddedTextChoice::AddToUpload : AddedTextChoice::None;
 }
 
-void ReadSettings(const IniFile& ini, SiteEngine& engine) {
+}  // namespace
+
+void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
   bool added[4] = {};  // indexed by AddedTextChoice
   for (const SettingKey& k : kSettingKeys) {
     switch (k.kind) {
@@ -124,7 +127,7 @@ void ReadSettings(const IniFile& ini, SiteEngine& engine) {
                     added[static_cast<int>(AddedTextChoice::Both)]);
 }
 
-void WriteSettings(const SiteEngine& engine, IniFile& ini) {
+void WriteSiteSettings(const SiteEngine& engine, IniFile& ini) {
   for (const SettingKey& k : kSettingKeys) {
     switch (k.kind) {
       case SettingKey::Kind::Text:
@@ -146,6 +149,8 @@ void WriteSettings(const SiteEngine& engine, IniFile& ini) {
     }
   }
 }
+
+namespace {
 
 // An empty list or script has no file; a file that stays behind would come back on the
 // next load, so failing to remove it fails the save like failing to write it.
@@ -182,7 +187,7 @@ void TEngBuild::LoadSiteEngine(const std::string& site) {
   const std::optional<SiteFiles> files = SiteFileNames(site);
   const std::optional<std::string> settings = files ? ReadFileBytes(files->settings) : std::nullopt;
   if (settings)
-    ReadSettings(IniFile::Parse(*settings), engine_);
+    ReadSiteSettings(IniFile::Parse(*settings), engine_);
   else
     engine_.translations = DefaultTranslations();
   if (!files) return;
@@ -200,7 +205,7 @@ void TEngBuild::SaveSiteEngine(const std::string& site) const {
 
   // Keys of the file that are not ours stay as they are.
   IniFile ini = IniFile::Load(files->settings);
-  WriteSettings(engine_, ini);
+  WriteSiteSettings(engine_, ini);
   ini.Save(files->settings);
 
   const auto saveList = [](const std::filesystem::path& path,

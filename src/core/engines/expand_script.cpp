@@ -263,13 +263,26 @@ void AppendValue(std::string& out, std::string_view value) {
 
 }  // namespace
 
-std::string TEngBuild::ExpandScript(std::string_view text, ExpandMode mode) {
-  scriptError_ = false;
-  scriptErrorText_.clear();
-  if (text.find('%') == std::string_view::npos) return std::string(text);
+ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode) const {
+  return ExpandScript(text, mode, inputs_);
+}
 
-  const ExpandContext context{inputs_, engine_, mode};
-  std::string out;
+ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
+                                        const ScriptInputs& inputs) const {
+  ScriptExpansion result;
+  const auto fail = [&](std::string_view errorText) {
+    result.text.assign(text);
+    result.scriptError = true;
+    result.scriptErrorText.assign(errorText);
+    return result;
+  };
+  if (text.find('%') == std::string_view::npos) {
+    result.text.assign(text);
+    return result;
+  }
+
+  const ExpandContext context{inputs, engine_, mode};
+  std::string& out = result.text;
   out.reserve(text.size() + text.size() / 2);
   std::string value;
   std::string_view rest = text;
@@ -281,32 +294,21 @@ std::string TEngBuild::ExpandScript(std::string_view text, ExpandMode mode) {
       // A sign that ends the text right after literal text is kept as it stands.
       if (rest.size() == 1) {
         out += '%';
-        return out;
+        return result;
       }
     }
     rest.remove_prefix(1);
     const auto close = rest.find('%');
-    if (close == std::string_view::npos) {
-      scriptError_ = true;
-      return std::string(text);
-    }
+    if (close == std::string_view::npos) return fail({});
     const std::string_view name = rest.substr(0, close);
     const Variable* variable = FindVariable(name);
-    if (variable == nullptr) {
-      scriptError_ = true;
-      scriptErrorText_.assign(name);
-      return std::string(text);
-    }
-    if (!variable->resolve(context, value)) {
-      scriptError_ = true;
-      scriptErrorText_.assign(kUnknownCategory);
-      return std::string(text);
-    }
+    if (variable == nullptr) return fail(name);
+    if (!variable->resolve(context, value)) return fail(kUnknownCategory);
     AppendValue(out, value);
     rest.remove_prefix(close + 1);
     if (rest.find('%') == std::string_view::npos) {
       out.append(rest);
-      return out;
+      return result;
     }
   }
 }

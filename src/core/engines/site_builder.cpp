@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/common/text_file.hpp"
+#include "core/common/text_utils.hpp"
 #include "core/partners/simtel_password.hpp"
 
 namespace tavrisk {
@@ -26,11 +27,10 @@ FieldTranslations MatchUpDialogWords(const FieldTranslations& current) {
   return complete ? current : DefaultTranslations();
 }
 
-SiteBuilder::SiteBuilder(TEngBuild& engBuild, ChangeFlags& flags, std::string& simtelPassword,
-                         Prompter& prompter, std::function<void()> rebuildSiteList)
+SiteBuilder::SiteBuilder(TEngBuild& engBuild, ChangeFlags& flags, Prompter& prompter,
+                         std::function<void()> rebuildSiteList)
     : engBuild_(engBuild),
       flags_(flags),
-      simtelPassword_(simtelPassword),
       prompter_(prompter),
       rebuildSiteList_(std::move(rebuildSiteList)) {}
 
@@ -45,7 +45,7 @@ void SiteBuilder::LoadCatalogue() {
   selection_ = -1;
 }
 
-void SiteBuilder::EB_SiteNameComboChange(int index) {
+void SiteBuilder::SelectSite(int index) {
   selection_ = index >= 0 && index < static_cast<int>(Sites().size()) ? index : -1;
   contributeShown_ = false;
   const std::string site = SelectedSite();
@@ -59,7 +59,7 @@ void SiteBuilder::EB_SiteNameComboChange(int index) {
 }
 
 void SiteBuilder::SelectFirstSiteIfNone() {
-  if (selection_ < 0 && !Sites().empty()) EB_SiteNameComboChange(0);
+  if (selection_ < 0 && !Sites().empty()) SelectSite(0);
 }
 
 void SiteBuilder::EngineInfoChanged() {
@@ -67,26 +67,50 @@ void SiteBuilder::EngineInfoChanged() {
   if (IsSimtelSite(SelectedSite())) simtelPassword_ = Engine().LOGIN_PASSWORD;
 }
 
-SiteBuilderStates SiteBuilder::EB_ReactFromCheckBox() {
-  flags_.EngineChanged = true;
+bool SiteBuilder::SelectSiteNamed(const std::string& site) {
+  const auto& sites = Sites();
+  const auto it = std::find(sites.begin(), sites.end(), site);
+  if (it == sites.end()) return false;
+  SelectSite(static_cast<int>(it - sites.begin()));
+  return true;
+}
+
+void SiteBuilder::SetText(std::string SiteEngine::*field, std::string text) {
+  Edit().*field = SingleLine(text);
+  EngineInfoChanged();
+}
+
+void SiteBuilder::SetLines(std::vector<std::string> SiteEngine::*field,
+                           std::vector<std::string> lines) {
+  Edit().*field = std::move(lines);
+  EngineInfoChanged();
+}
+
+void SiteBuilder::SetScript(ScriptKind kind, std::string text) {
+  Edit().Script(kind) = std::move(text);
+  EngineInfoChanged();
+}
+
+void SiteBuilder::SetNumber(int SiteEngine::*field, int value) {
+  Edit().*field = value;
+  EngineInfoChanged();
+}
+
+SiteBuilderStates SiteBuilder::SetSwitch(bool SiteEngine::*box, bool ticked) {
+  Edit().*box = ticked;
+  if (box == &SiteEngine::USE_ZIP_FILE && !ticked) ChooseAddToUploadWithoutZip();
+  EngineInfoChanged();
   return States();
 }
 
-SiteBuilderStates SiteBuilder::EB_CheckBoxClick(bool SiteEngine::*box, bool ticked) {
-  Engine().*box = ticked;
-  if (box == &SiteEngine::USE_ZIP_FILE && !ticked) ChooseAddToUploadWithoutZip();
-  EngineInfoChanged();
-  return EB_ReactFromCheckBox();
-}
-
-void SiteBuilder::EB_AddedTextClick(AddedTextChoice choice) {
-  Engine().addedText = choice;
+void SiteBuilder::SetAddedText(AddedTextChoice choice) {
+  Edit().addedText = choice;
   ChooseAddToUploadWithoutZip();
   EngineInfoChanged();
 }
 
-void SiteBuilder::EB_MethodClick(int postType) {
-  Engine().HTTP_POST_TYPE = postType;
+void SiteBuilder::SetMethod(int postType) {
+  Edit().HTTP_POST_TYPE = postType;
   // "Get" shares the handler of the added-text choices and so applies their zip rule.
   if (postType == 2) ChooseAddToUploadWithoutZip();
   EngineInfoChanged();
@@ -94,47 +118,38 @@ void SiteBuilder::EB_MethodClick(int postType) {
 
 // "Include in Zip" and "Both" need the zip archive; without it only "Add to Upload" is left.
 void SiteBuilder::ChooseAddToUploadWithoutZip() {
-  if (!Engine().USE_ZIP_FILE) Engine().addedText = AddedTextChoice::AddToUpload;
+  if (!Engine().USE_ZIP_FILE) Edit().addedText = AddedTextChoice::AddToUpload;
 }
 
-bool SiteBuilder::EB_AddNewSiteBtnClick() {
+bool SiteBuilder::AddNewSite() {
   for (;;) {
     const auto name = prompter_.AskName(kNewSiteTitle);
     if (!name || name->empty()) return false;
     try {
       if (engBuild_.AddSite(*name, prompter_)) break;
-    } catch (const FileWriteError& error) {
-      // The site is on the lists; only their files lag behind until the next catalogue save.
+    } catch (const std::exception& error) {
+      // Nothing was added; the site shown before comes back.
       prompter_.Error(error.what());
-      break;
+      SelectSite(selection_);
+      return false;
     }
   }
   const auto& sites = Sites();
   const auto it = std::find(sites.begin(), sites.end(), Engine().name);
-  if (it == sites.end()) return false;
-  selection_ = static_cast<int>(it - sites.begin());
-
-  engBuild_.ClearSiteEngine();
+  selection_ = it == sites.end() ? -1 : static_cast<int>(it - sites.begin());
   flags_.EngineChanged = true;
-  try {
-    engBuild_.SaveSiteEngine(Engine().name);
-  } catch (const FileWriteError& error) {
-    prompter_.Error(error.what());
-  }
   contributeShown_ = true;
   return true;
 }
 
-bool SiteBuilder::EB_UpdateSiteBtnClick() {
+bool SiteBuilder::SaveSite() {
   const std::string site = SelectedSite();
   if (site.empty()) return true;
   try {
     engBuild_.SaveSiteEngine(site);
-  } catch (const FileWriteError& error) {
-    prompter_.Error(error.what());
-    return false;
-  } catch (const std::invalid_argument& error) {
-    // A name from the maker's list that cannot be a file name.
+  } catch (const std::exception& error) {
+    // A file that cannot be written, or a name from the maker's list that cannot be a file
+    // name.
     prompter_.Error(error.what());
     return false;
   }
@@ -143,18 +158,18 @@ bool SiteBuilder::EB_UpdateSiteBtnClick() {
   return true;
 }
 
-void SiteBuilder::EB_DeleteSiteBtnClick() {
+void SiteBuilder::DeleteSite() {
   const std::string site = SelectedSite();
   if (site.empty()) return;
   prompter_.Beep();
   if (prompter_.Confirm(kDeleteSiteQuestion, false) != Answer::Yes) return;
   try {
-    (void)engBuild_.DeleteSite(site);
-  } catch (const FileWriteError& error) {
+    (void)engBuild_.DeleteSite(site);  // the site to select next is always the first
+  } catch (const std::exception& error) {
     prompter_.Error(error.what());
   }
   if (!Sites().empty())
-    EB_SiteNameComboChange(0);
+    SelectSite(0);
   else
     ShowBlankEngine();
 }
@@ -165,17 +180,17 @@ void SiteBuilder::ShowBlankEngine() {
   selection_ = -1;
   contributeShown_ = false;
   engBuild_.ClearSiteEngine();
-  Engine().name.clear();
-  Engine().translations = DefaultTranslations();
+  Edit().name.clear();
+  Edit().translations = DefaultTranslations();
   flags_.EngineChanged = false;
 }
 
-FieldTranslations SiteBuilder::MatchUpFieldsWords() const {
+FieldTranslations SiteBuilder::TranslationsForDialog() const {
   return MatchUpDialogWords(Engine().translations);
 }
 
-void SiteBuilder::MatchUpFieldsClosed(const FieldTranslations& words) {
-  Engine().translations = words;
+void SiteBuilder::SetTranslations(const FieldTranslations& words) {
+  Edit().translations = words;
 }
 
 void SiteBuilder::ReadSimtelPassword() {
@@ -185,7 +200,7 @@ void SiteBuilder::ReadSimtelPassword() {
 bool SiteBuilder::WriteSimtelPassword() {
   try {
     tavrisk::WriteSimtelPassword(engBuild_, simtelPassword_);
-  } catch (const FileWriteError& error) {
+  } catch (const std::exception& error) {
     prompter_.Error(error.what());
     return false;
   }

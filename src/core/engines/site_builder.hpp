@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "core/app/change_flags.hpp"
+#include "core/common/change_flags.hpp"
 #include "core/common/prompter.hpp"
 #include "core/engines/eng_build.hpp"
 #include "core/engines/site_engine.hpp"
@@ -37,12 +37,12 @@ struct SiteBuilderStates {
 class SiteBuilder {
  public:
   // rebuildSiteList rebuilds the application's site list after a site was saved.
-  SiteBuilder(TEngBuild& engBuild, ChangeFlags& flags, std::string& simtelPassword,
-              Prompter& prompter, std::function<void()> rebuildSiteList);
+  SiteBuilder(TEngBuild& engBuild, ChangeFlags& flags, Prompter& prompter,
+              std::function<void()> rebuildSiteList);
   SiteBuilder(const SiteBuilder&) = delete;
   SiteBuilder& operator=(const SiteBuilder&) = delete;
 
-  [[nodiscard]] SiteEngine& Engine() { return engBuild_.Engine(); }
+  // --- views ---
   [[nodiscard]] const SiteEngine& Engine() const { return engBuild_.Engine(); }
   [[nodiscard]] const std::vector<std::string>& Sites() const { return engBuild_.CombinedSites(); }
   // The site box: an index into Sites(), -1 for none.
@@ -50,49 +50,61 @@ class SiteBuilder {
   [[nodiscard]] std::string SelectedSite() const;
   [[nodiscard]] bool ContributeShown() const { return contributeShown_; }
   [[nodiscard]] SiteBuilderStates States() const { return EnabledStates(Engine()); }
+  // The Simtel upload password as the program holds it.
+  [[nodiscard]] const std::string& SimtelPassword() const { return simtelPassword_; }
 
   // Reads the catalogue; nothing is selected afterwards.
   void LoadCatalogue();
   // Selects and loads the site at index (-1 or out of range: none). Unsaved edits of the
   // previous site are dropped.
-  void EB_SiteNameComboChange(int index);
+  void SelectSite(int index);
+  // Selects the first catalogue entry of exactly that name; false (nothing changed) when the
+  // catalogue has none.
+  bool SelectSiteNamed(const std::string& site);
   // Showing the page: the first site, when there are sites and none is selected.
   void SelectFirstSiteIfNone();
 
-  // Any edit of a field, list, script, radio button or check box, made on Engine() before.
-  void EngineInfoChanged();
-  SiteBuilderStates EB_ReactFromCheckBox();
-  // A check box of the Site Builder: sets its switch, applies its rules and the states.
-  SiteBuilderStates EB_CheckBoxClick(bool SiteEngine::*box, bool ticked);
+  // --- edits of the current engine; each is an unsaved change ---
+  void SetText(std::string SiteEngine::*field, std::string text);
+  void SetLines(std::vector<std::string> SiteEngine::*field, std::vector<std::string> lines);
+  void SetScript(ScriptKind kind, std::string text);
+  // "Type of Site", "Site System", "Byte Format".
+  void SetNumber(int SiteEngine::*field, int value);
+  // A check box: sets its switch, applies its rules, returns the enabled states.
+  SiteBuilderStates SetSwitch(bool SiteEngine::*box, bool ticked);
   // "Add to Upload", "Include in Zip" or "Both".
-  void EB_AddedTextClick(AddedTextChoice choice);
+  void SetAddedText(AddedTextChoice choice);
   // "Method:": 1 POST, 2 GET.
-  void EB_MethodClick(int postType);
+  void SetMethod(int postType);
 
-  // False when no site was added (cancelled).
-  bool EB_AddNewSiteBtnClick();
+  // --- site commands ---
+  // Asks for the name; false when no site was added (cancelled).
+  bool AddNewSite();
   // False, after an error naming the file, when the site could not be written.
-  bool EB_UpdateSiteBtnClick();
-  void EB_DeleteSiteBtnClick();
+  bool SaveSite();
+  void DeleteSite();
 
-  [[nodiscard]] FieldTranslations MatchUpFieldsWords() const;
-  // The dialog closed: its words become the current translations (not an unsaved change).
-  void MatchUpFieldsClosed(const FieldTranslations& words);
+  [[nodiscard]] FieldTranslations TranslationsForDialog() const;
+  // The translations dialog closed: its words become the current ones (not an unsaved
+  // change).
+  void SetTranslations(const FieldTranslations& words);
 
   // The Simtel upload password: read at start-up, written at close.
   void ReadSimtelPassword();
   // False, after an error naming the file, when a file could not be written.
-  bool WriteSimtelPassword();
+  [[nodiscard]] bool WriteSimtelPassword();
 
  private:
+  SiteEngine& Edit() { return engBuild_.Engine(); }
+  void EngineInfoChanged();
   void ChooseAddToUploadWithoutZip();
   void ShowBlankEngine();
 
   TEngBuild& engBuild_;
   ChangeFlags& flags_;
-  std::string& simtelPassword_;
   Prompter& prompter_;
   std::function<void()> rebuildSiteList_;
+  std::string simtelPassword_;
   int selection_ = -1;
   bool contributeShown_ = false;
 };

@@ -1,12 +1,13 @@
 #include "core/partners/simtel_password.hpp"
 
 #include "core/common/ini_file.hpp"
+#include "core/engines/site_settings.hpp"
 
 namespace tavrisk {
 
 namespace {
-constexpr std::string_view kSection = "SETTINGS";
-constexpr std::string_view kPasswordKey = "LOGIN_PASSWORD";
+constexpr std::string_view kSection = kSiteSettingsSection;
+constexpr std::string_view kPasswordKey = kLoginPasswordKey;
 constexpr const char* kSimtelSites[] = {kSimtelSite, kSimtel16bitSite};
 }  // namespace
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/profiles/app_info.hpp"
 #include "core/profiles/company_info.hpp"
 

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 
 namespace tavrisk {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/common/clock.hpp"
 #include "core/reports/report_source.hpp"
 

@@ -7,15 +7,15 @@ namespace tavrisk {
 PostCounters CountPosts(const std::vector<SiteRow>& rows, const AppInfo& app) {
   PostCounters c;
   for (const SiteRow& row : rows) {
-    if (row.P != "Y" || !RowEligible(row, app)) continue;
+    if (!row.P || !RowEligible(row, app)) continue;
     ++c.TotalToPost;
-    ++(row.Submit == "New" ? c.NewCount : c.UpdateCount);
-    if (row.H == "Y") ++c.HttpCount;
-    if (row.F == "Y") {
+    ++(row.Submit == SubmitKind::New ? c.NewCount : c.UpdateCount);
+    if (row.H) ++c.HttpCount;
+    if (row.F) {
       ++c.FtpCount;
-      if (row.Z == "Y") ++c.FtpZipCount;
+      if (row.Z) ++c.FtpZipCount;
     }
-    if (row.E == "Y") ++c.EmailCount;
+    if (row.E) ++c.EmailCount;
   }
   return c;
 }

@@ -1,9 +1,11 @@
 // Building and saving the application's site list.
 
-#include "core/app/workspace.hpp"
+#include "core/sitelist/site_list_service.hpp"
+
 #include "core/common/file_names.hpp"
 #include "core/common/ini_file.hpp"
 #include "core/common/text_file.hpp"
+#include "core/engines/site_settings.hpp"
 #include "core/profiles/profile_files.hpp"
 #include "core/sitelist/eligibility.hpp"
 #include "core/sitelist/site_list_file.hpp"
@@ -11,92 +13,110 @@
 namespace tavrisk {
 
 namespace {
-const char* YesNo(bool on) {
-  return on ? "Y" : "N";
-}
-
 // A row with the defaults of the site's settings file.
 SiteRow DefaultRow(const std::string& site, const IniFile& ini) {
+  SiteEngine engine;
+  ReadSiteSettings(ini, engine);
   SiteRow row;
   row.Site = site;
-  row.Type = std::string(SiteKind(ini.ReadInteger("SETTINGS", "SITE_TYPE", 2))) + " " +
-             SiteSystem(ini.ReadInteger("SETTINGS", "SITE_SYSTEM", 3));
-  row.Category1 = ini.ReadBool("SETTINGS", "USE_CAT1", false) ? "NOT SET!" : "N/A";
-  row.Category2 = ini.ReadBool("SETTINGS", "USE_CAT2", false) ? "NOT SET!" : "N/A";
-  row.H = YesNo(ini.ReadBool("SETTINGS", "USE_HTTP_POST", false));
-  row.F = YesNo(ini.ReadBool("SETTINGS", "USE_FTP_UPLOAD", false));
-  row.Z = YesNo(ini.ReadBool("SETTINGS", "USE_ZIP_FILE", false));
-  row.E = YesNo(ini.ReadBool("SETTINGS", "USE_EMAIL", false));
+  row.Type = std::string(SiteKind(engine.SITE_TYPE)) + " " + SiteSystem(engine.SITE_SYSTEM);
+  row.Category1 = engine.USE_CAT1 ? "NOT SET!" : "N/A";
+  row.Category2 = engine.USE_CAT2 ? "NOT SET!" : "N/A";
+  row.H = engine.USE_HTTP_POST;
+  row.F = engine.USE_FTP_UPLOAD;
+  row.Z = engine.USE_ZIP_FILE;
+  row.E = engine.USE_EMAIL;
   return row;
 }
 
 void MergeSaved(SiteRow& row, const SavedRow& saved) {
-  row.Submit = saved[1];
+  row.Submit = ParseSubmit(saved[1]);
   if (row.Category1 != "N/A" && saved[2] != "N/A") row.Category1 = saved[2];
   if (row.Category2 != "N/A" && saved[3] != "N/A") row.Category2 = saved[3];
   row.LastPost = saved[4];
-  row.P = saved[5];
+  row.P = ParseYesNo(saved[5]);
 }
 }  // namespace
 
-void Workspace::BuildSiteList() {
-  buildingSiteList = true;
-  siteRows.clear();
-  selectedRow = -1;
-  for (const std::string& site : EngBuild().CombinedSites()) {
-    const auto files = EngBuild().SiteFileNames(site);
+SiteListService::SiteListService(const DataPaths& paths, const TEngBuild& engBuild, const ProfileService& profiles,
+                   ChangeFlags& flags, Prompter& prompter, const Clock& clock)
+    : paths_(paths),
+      engBuild_(engBuild),
+      profiles_(profiles),
+      flags_(flags),
+      prompter_(prompter),
+      clock_(clock) {}
+
+void SiteListService::BuildSiteList() {
+  building_ = true;
+  rows_.clear();
+  selected_ = -1;
+  const AppInfo& app = profiles_.App();
+  for (const std::string& site : engBuild_.CombinedSites()) {
+    const auto files = engBuild_.SiteFileNames(site);
     if (!files) continue;
-    const auto settings = ReadFileBytes(files->settings);
+    std::optional<std::string> settings;
+    try {
+      settings = ReadFileBytes(files->settings);
+    } catch (const std::exception& error) {
+      prompter_.Error(error.what());  // a settings file too large to be one
+    }
     if (!settings) continue;
-    siteRows.push_back(DefaultRow(site, IniFile::Parse(*settings)));
+    rows_.push_back(DefaultRow(site, IniFile::Parse(*settings)));
   }
   if (!app.NAME.empty() && IsValidFileStem(app.NAME)) {
-    if (const auto lines = ReadLines(SiteListFile(Paths(), app.NAME))) {
+    std::optional<std::vector<std::string>> lines;
+    try {
+      lines = ReadLines(SiteListFile(paths_, app.NAME));
+    } catch (const std::exception& error) {
+      prompter_.Error(error.what());
+    }
+    if (lines) {
       for (const std::string& line : *lines) {
         const SavedRow saved = ParseSiteListLine(line);
-        for (SiteRow& row : siteRows)
+        for (SiteRow& row : rows_)
           if (row.Site == saved[0]) MergeSaved(row, saved);
       }
     }
   }
-  for (SiteRow& row : siteRows)
-    if (!RowEligible(row, app)) row.P = "N";
-  SaveSiteList(app.NAME);
-  if (!siteRows.empty()) selectedRow = 0;
-  buildingSiteList = false;
+  for (SiteRow& row : rows_)
+    if (!RowEligible(row, app)) row.P = false;
+  (void)SaveSiteList();  // a failure was shown; the rows stay for the user to save again
+  if (!rows_.empty()) selected_ = 0;
+  building_ = false;
   CountSitesToPost();
 }
 
-bool Workspace::SaveSiteList(const std::string& appName) {
-  if (siteRows.empty() || appName.empty()) return true;
+bool SiteListService::SaveSiteList() {
+  const std::string& appName = profiles_.App().NAME;
+  if (rows_.empty() || appName.empty()) return true;
   if (!IsValidFileStem(appName)) {
     prompter_.Error(InvalidNameMessage("application"));
     return false;
   }
   try {
-    WriteSiteList(SiteListFile(Paths(), appName), siteRows);
-  } catch (const FileWriteError& error) {
+    WriteSiteList(SiteListFile(paths_, appName), rows_);
+  } catch (const std::exception& error) {
     prompter_.Error(error.what());
     return false;
   }
   return true;
 }
 
-void Workspace::AppSiteChangeBtnClick() {
-  if (!siteRows.empty()) SaveSiteList(app.NAME);
+void SiteListService::CountSitesToPost() {
+  counters_ = CountPosts(rows_, profiles_.App());
 }
 
-void Workspace::CountSitesToPost() {
-  counters = CountPosts(siteRows, app);
+void SiteListService::Clear() {
+  rows_.clear();
+  selected_ = -1;
+  posting_ = -1;
+  CountSitesToPost();
 }
 
-void Workspace::UseGridLinesChkClick(bool on) {
-  settings.UseGridLines = on;
-  try {
-    settingsFile_.SaveUseGridLines(on);
-  } catch (const FileWriteError& error) {
-    prompter_.Error(error.what());
-  }
+const SiteRow* SiteListService::PostingRow() const {
+  if (posting_ < 0 || posting_ >= static_cast<int>(rows_.size())) return nullptr;
+  return &rows_[static_cast<std::size_t>(posting_)];
 }
 
 }  // namespace tavrisk

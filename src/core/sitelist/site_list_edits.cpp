@@ -1,10 +1,11 @@
 // The Sites tab's commands on the rows in memory.
 
-#include "core/app/workspace.hpp"
 #include "core/common/file_names.hpp"
 #include "core/common/ini_file.hpp"
 #include "core/common/text_file.hpp"
+#include "core/engines/site_settings.hpp"
 #include "core/sitelist/eligibility.hpp"
+#include "core/sitelist/site_list_service.hpp"
 
 namespace tavrisk {
 
@@ -13,7 +14,12 @@ CategoryChoice ReadChoice(const std::filesystem::path& folder, const std::string
                           const char* suffix, const std::string& current) {
   CategoryChoice choice;
   if (current == "N/A" || !IsValidFileStem(site)) return choice;
-  const auto lines = ReadLines(ResolveDataFile(folder, site + suffix));
+  std::optional<std::vector<std::string>> lines;
+  try {
+    lines = ReadLines(ResolveDataFile(folder, site + suffix));
+  } catch (const std::exception&) {
+    return choice;  // a list too large to be one offers nothing to pick
+  }
   if (!lines) return choice;
   for (const std::string& line : *lines) choice.items.push_back(TEngBuild::CategoryDisplay(line));
   choice.selected = choice.items.empty() ? -1 : 0;
@@ -25,154 +31,172 @@ CategoryChoice ReadChoice(const std::filesystem::path& folder, const std::string
   choice.enabled = true;
   return choice;
 }
+
+const char* BulkQuestion(BulkButton button) {
+  switch (button) {
+    case BulkButton::AllToNew:
+      return "Sure you want to change all to \"New\"?";
+    case BulkButton::AllToUpdate:
+      return "Sure you want to change all to \"Update\"?";
+    case BulkButton::AllToPost:
+      return "Sure you want to change all to \"Post\"?";
+    case BulkButton::AllToNoPost:
+      return "Sure you want to change all to \"No Post\"?";
+    case BulkButton::FtpOnly:
+      return "Are you sure you want to set all to No Post except FTP sites?";
+  }
+  return "";
+}
 }  // namespace
 
-SiteRowView Workspace::ShowSiteRow() const {
+SiteRow* SiteListService::Selected() {
+  if (selected_ < 0 || selected_ >= static_cast<int>(rows_.size())) return nullptr;
+  return &rows_[static_cast<std::size_t>(selected_)];
+}
+
+void SiteListService::Changed() {
+  flags_.SiteListChanged = true;
+  CountSitesToPost();
+}
+
+SiteRowView SiteListService::SelectedRowView() const {
   SiteRowView view;
-  if (selectedRow < 0 || selectedRow >= static_cast<int>(siteRows.size())) return view;
-  const SiteRow& row = siteRows[static_cast<std::size_t>(selectedRow)];
+  if (selected_ < 0 || selected_ >= static_cast<int>(rows_.size())) return view;
+  const SiteRow& row = rows_[static_cast<std::size_t>(selected_)];
   view.hasRow = true;
-  view.submitNew = row.Submit == "New";
-  view.cat1 = ReadChoice(Paths().cat, row.Site, " Cat1.cat", row.Category1);
-  view.cat2 = ReadChoice(Paths().cat, row.Site, " Cat2.cat", row.Category2);
-  view.post = row.P == "Y";
+  view.submitNew = row.Submit == SubmitKind::New;
+  view.cat1 = ReadChoice(paths_.cat, row.Site, " Cat1.cat", row.Category1);
+  view.cat2 = ReadChoice(paths_.cat, row.Site, " Cat2.cat", row.Category2);
+  view.post = row.P;
   return view;
 }
 
-void Workspace::SelectRow(int index) {
-  if (buildingSiteList || index < 0 || index >= static_cast<int>(siteRows.size())) return;
-  selectedRow = index;
+void SiteListService::SelectRow(int index) {
+  if (building_ || index < 0 || index >= static_cast<int>(rows_.size())) return;
+  selected_ = index;
 }
 
-void Workspace::DoPostCheckBoxClick(bool checked) {
-  if (selectedRow < 0) return;
-  SiteRow& row = siteRows[static_cast<std::size_t>(selectedRow)];
-  if (checked) {
-    if (!RowEligible(row, app)) {
-      prompter_.Beep();
-      prompter_.Error(kIneligibleMessage);
-      CountSitesToPost();
-      return;
-    }
-    row.P = "Y";
-  } else {
-    row.P = "N";
+void SiteListService::SelectNextRow() {
+  if (!Selected()) return;
+  selected_ = selected_ + 1 >= static_cast<int>(rows_.size()) ? 0 : selected_ + 1;
+}
+
+void SiteListService::SelectPreviousRow() {
+  if (!Selected()) return;
+  selected_ = selected_ == 0 ? static_cast<int>(rows_.size()) - 1 : selected_ - 1;
+}
+
+void SiteListService::SetRowPost(bool post) {
+  SiteRow* row = Selected();
+  if (!row) return;
+  if (post && !RowEligible(*row, profiles_.App())) {
+    prompter_.Beep();
+    prompter_.Error(kIneligibleMessage);
+    CountSitesToPost();
+    return;
   }
-  CountSitesToPost();
-  flags.SiteListChanged = true;
+  row->P = post;
+  Changed();
 }
 
-void Workspace::SubmitNewRadioClick(bool newChecked) {
-  if (selectedRow < 0) return;
-  siteRows[static_cast<std::size_t>(selectedRow)].Submit = newChecked ? "New" : "Update";
-  flags.SiteListChanged = true;
+void SiteListService::SetRowSubmit(SubmitKind kind) {
+  SiteRow* row = Selected();
+  if (!row) return;
+  row->Submit = kind;
+  Changed();
 }
 
-void Workspace::CatCombo1Change(const std::string& text) {
-  if (selectedRow < 0 || text.empty()) return;
-  siteRows[static_cast<std::size_t>(selectedRow)].Category1 = text;
+void SiteListService::SetRowCategory1(const std::string& text) {
+  SiteRow* row = Selected();
+  if (!row || text.empty()) return;
+  row->Category1 = text;
+  Changed();
 }
 
-void Workspace::CatCombo2Change(const std::string& text) {
-  if (selectedRow < 0 || text.empty()) return;
-  siteRows[static_cast<std::size_t>(selectedRow)].Category2 = text;
+void SiteListService::SetRowCategory2(const std::string& text) {
+  SiteRow* row = Selected();
+  if (!row || text.empty()) return;
+  row->Category2 = text;
+  Changed();
 }
 
-void Workspace::SiteGridDownBtnClick() {
-  if (selectedRow < 0 || siteRows.empty()) return;
-  selectedRow = selectedRow + 1 >= static_cast<int>(siteRows.size()) ? 0 : selectedRow + 1;
-}
-
-void Workspace::SiteGridUpBtnClick() {
-  if (selectedRow < 0 || siteRows.empty()) return;
-  selectedRow = selectedRow == 0 ? static_cast<int>(siteRows.size()) - 1 : selectedRow - 1;
-}
-
-void Workspace::GridAllBtnsClick(BulkButton button) {
-  if (siteRows.empty()) return;
+void SiteListService::ApplyToAllRows(BulkButton button) {
+  if (rows_.empty()) return;
   prompter_.Beep();
-  std::string question;
-  switch (button) {
-    case BulkButton::AllToNew:
-      question = "Sure you want to change all to \"New\"?";
-      break;
-    case BulkButton::AllToUpdate:
-      question = "Sure you want to change all to \"Update\"?";
-      break;
-    case BulkButton::AllToPost:
-      question = "Sure you want to change all to \"Post\"?";
-      break;
-    case BulkButton::AllToNoPost:
-      question = "Sure you want to change all to \"No Post\"?";
-      break;
-    case BulkButton::FtpOnly:
-      question = "Are you sure you want to set all to No Post except FTP sites?";
-      break;
-  }
-  if (prompter_.Confirm(question, false) != Answer::Yes) return;
-  for (SiteRow& row : siteRows) {
+  if (prompter_.Confirm(BulkQuestion(button), false) != Answer::Yes) return;
+  const AppInfo& app = profiles_.App();
+  for (SiteRow& row : rows_) {
     switch (button) {
       case BulkButton::AllToNew:
-        row.Submit = "New";
+        row.Submit = SubmitKind::New;
         break;
       case BulkButton::AllToUpdate:
-        row.Submit = "Update";
+        row.Submit = SubmitKind::Update;
         break;
       case BulkButton::AllToPost:
-        if (RowEligible(row, app)) row.P = "Y";
+        if (RowEligible(row, app)) row.P = true;
         break;
       case BulkButton::AllToNoPost:
-        row.P = "N";
+        row.P = false;
         break;
       case BulkButton::FtpOnly:
-        if (row.F == "N")
-          row.P = "N";
-        else if (row.F == "Y" && RowEligible(row, app))
-          row.P = "Y";
+        if (!row.F)
+          row.P = false;
+        else if (RowEligible(row, app))
+          row.P = true;
         break;
     }
   }
-  CountSitesToPost();
-  flags.SiteListChanged = true;
+  Changed();
 }
 
-PopupCaptions Workspace::SiteGridPopupMenuPopup() const {
+PopupCaptions SiteListService::MenuCaptions() const {
   PopupCaptions captions;
-  if (selectedRow < 0) return captions;
-  const SiteRow& row = siteRows[static_cast<std::size_t>(selectedRow)];
-  captions.toPost = row.P != "Y" ? "Set Post To YES" : "Set Post To NO";
-  captions.asPost = row.Submit != "New" ? "Set as Post NEW" : "Set as Post UPDATE";
+  if (selected_ < 0 || selected_ >= static_cast<int>(rows_.size())) return captions;
+  const SiteRow& row = rows_[static_cast<std::size_t>(selected_)];
+  captions.toPost = !row.P ? "Set Post To YES" : "Set Post To NO";
+  captions.asPost = row.Submit != SubmitKind::New ? "Set as Post NEW" : "Set as Post UPDATE";
   captions.changePostDate =
       row.LastPost != "Unknown" ? "Set Last Post Date To Unknown" : "Set Last Post Date To NOW";
   return captions;
 }
 
-void Workspace::SG_PopUp_ToPostClick() {
-  if (selectedRow < 0) return;
-  DoPostCheckBoxClick(siteRows[static_cast<std::size_t>(selectedRow)].P != "Y");
-  flags.SiteListChanged = true;
-  CountSitesToPost();
+void SiteListService::TogglePost() {
+  SiteRow* row = Selected();
+  if (!row) return;
+  SetRowPost(!row->P);
+  Changed();
 }
 
-void Workspace::SG_PopUp_AsPostClick() {
-  if (selectedRow < 0) return;
-  SubmitNewRadioClick(siteRows[static_cast<std::size_t>(selectedRow)].Submit != "New");
-  flags.SiteListChanged = true;
+void SiteListService::ToggleSubmit() {
+  SiteRow* row = Selected();
+  if (!row) return;
+  SetRowSubmit(row->Submit != SubmitKind::New ? SubmitKind::New : SubmitKind::Update);
 }
 
-void Workspace::SG_PopUp_ChangePostDateClick() {
-  if (selectedRow < 0) return;
-  SiteRow& row = siteRows[static_cast<std::size_t>(selectedRow)];
-  row.LastPost = row.LastPost != "Unknown" ? "Unknown" : clock_.ShortDate(clock_.Now());
-  flags.SiteListChanged = true;
+void SiteListService::TogglePostDate() {
+  SiteRow* row = Selected();
+  if (!row) return;
+  row->LastPost = row->LastPost != "Unknown" ? "Unknown" : clock_.ShortDate(clock_.Now());
+  Changed();
 }
 
-std::optional<std::string> Workspace::AppSiteGoUrlBtnClick() {
-  if (selectedRow < 0) return std::nullopt;
-  const auto files = EngBuild().SiteFileNames(siteRows[static_cast<std::size_t>(selectedRow)].Site);
+std::optional<std::string> SiteListService::SelectedSiteAddress() {
+  const SiteRow* row = Selected();
+  if (!row) return std::nullopt;
   std::string url;
-  if (files && std::filesystem::exists(files->settings))
-    url = IniFile::Load(files->settings).ReadString("SETTINGS", "SITES_WEB_URL");
+  if (const auto files = engBuild_.SiteFileNames(row->Site)) {
+    try {
+      if (const auto bytes = ReadFileBytes(files->settings)) {
+        SiteEngine engine;
+        ReadSiteSettings(IniFile::Parse(*bytes), engine);
+        url = engine.SITES_WEB_URL;
+      }
+    } catch (const std::exception& error) {
+      prompter_.Error(error.what());
+      return std::nullopt;
+    }
+  }
   if (url.empty()) {
     prompter_.Information(kNoUrlMessage);
     return std::nullopt;

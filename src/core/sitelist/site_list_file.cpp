@@ -19,11 +19,12 @@ SavedRow ParseSiteListLine(std::string_view line) {
 }
 
 std::string SiteListLine(const SiteRow& row) {
-  std::string line;
-  for (const std::string* field :
-       {&row.Site, &row.Submit, &row.Category1, &row.Category2, &row.LastPost, &row.P}) {
-    if (!line.empty() || field != &row.Site) line += FieldSep;
-    line += *field;
+  std::string line = row.Site;
+  for (std::string_view field : {std::string_view(SubmitText(row.Submit)),
+                                 std::string_view(row.Category1), std::string_view(row.Category2),
+                                 std::string_view(row.LastPost), std::string_view(YesNoText(row.P))}) {
+    line += FieldSep;
+    line += field;
   }
   return line;
 }

@@ -1,27 +1,54 @@
 #pragma once
-// One row of an application's site list; the fields are the grid's columns in order.
+// One row of an application's site list; the fields are the grid's columns in order. The
+// post flag, the kind of submission and the four switches are typed here and become the
+// fixed words "Y"/"N" and "New"/"Update" only in the list file and the grid.
 
+#include <array>
 #include <string>
+#include <string_view>
 
 namespace tavrisk {
 
 // Separates the fields of list lines: the byte 0xB1 ("±" in the data files' code page).
 inline constexpr char FieldSep = '\xB1';
 
+enum class SubmitKind { New, Update };
+
 struct SiteRow {
   std::string Site;
-  std::string Type;            // "Free"/"All", a blank, "32"/"16"/"16-32"
-  std::string Submit = "New";  // "New" or "Update"
+  std::string Type;  // "Free"/"All", a blank, "32"/"16"/"16-32"
+  SubmitKind Submit = SubmitKind::New;
   std::string Category1 = "N/A";
   std::string Category2 = "N/A";
-  std::string H = "N";
-  std::string F = "N";
-  std::string Z = "N";
-  std::string E = "N";
+  bool H = false;  // the site takes an HTTP form post
+  bool F = false;  // an FTP upload
+  bool Z = false;  // the upload is a zip archive
+  bool E = false;  // an e-mail
   std::string LastPost = "Unknown";
-  std::string P = "Y";
+  bool P = true;  // post to this site
 
   friend bool operator==(const SiteRow&, const SiteRow&) = default;
 };
+
+// The fixed words of the file and the grid.
+[[nodiscard]] constexpr const char* YesNoText(bool on) {
+  return on ? "Y" : "N";
+}
+[[nodiscard]] constexpr const char* SubmitText(SubmitKind kind) {
+  return kind == SubmitKind::New ? "New" : "Update";
+}
+// Only "Y" posts and only "New" is a new submission: the run treats every other word
+// (an empty field of a short saved line included) as "N" and "Update".
+[[nodiscard]] constexpr bool ParseYesNo(std::string_view text) {
+  return text == "Y";
+}
+[[nodiscard]] constexpr SubmitKind ParseSubmit(std::string_view text) {
+  return text == "New" ? SubmitKind::New : SubmitKind::Update;
+}
+
+inline constexpr std::size_t kSiteRowColumns = 11;
+// The eleven columns as the grid shows them: Site, Type, Submit, Category1, Category2, H, F,
+// Z, E, Last Post, P.
+[[nodiscard]] std::array<std::string, kSiteRowColumns> SiteRowTexts(const SiteRow& row);
 
 }  // namespace tavrisk

@@ -1,18 +1,11 @@
 #include "core/sitelist/view_in_site_builder.hpp"
 
-#include <algorithm>
-
-#include "core/app/workspace.hpp"
-
 namespace tavrisk {
 
-bool ViewInSiteBuilder(Workspace& ws) {
-  if (ws.selectedRow < 0 || ws.selectedRow >= static_cast<int>(ws.siteRows.size())) return false;
-  const std::string& site = ws.siteRows[static_cast<std::size_t>(ws.selectedRow)].Site;
-  const std::vector<std::string>& sites = ws.EngBuild().CombinedSites();
-  const auto it = std::find(sites.begin(), sites.end(), site);
-  if (it != sites.end())
-    ws.siteBuilder.EB_SiteNameComboChange(static_cast<int>(it - sites.begin()));
+bool ViewInSiteBuilder(const SiteListService& list, SiteBuilder& builder) {
+  const int selected = list.SelectedRow();
+  if (selected < 0 || selected >= static_cast<int>(list.Rows().size())) return false;
+  (void)builder.SelectSiteNamed(list.Rows()[static_cast<std::size_t>(selected)].Site);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "core/app/data_paths.hpp"
+#include "core/common/data_paths.hpp"
 
 #include <cstdlib>
 #include <system_error>

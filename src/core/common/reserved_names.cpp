@@ -1,0 +1,81 @@
+#include "core/common/reserved_names.hpp"
+
+#include "core/common/cp1252.hpp"
+#include "core/common/file_names.hpp"
+
+namespace tavrisk {
+
+namespace {
+// Names become file-name stems; the file system takes 255 bytes with the suffixes and the
+// UTF-8 form of the name, which may be longer than its code-page form.
+constexpr std::size_t kMaxNameBytes = 120;
+// The program's own files in the data home, by stem: "settings.dat", the session settings
+// "Tavrisk.ini" and the key "Tavrisk.key".
+constexpr const char* kProgramStems[] = {"settings", "Tavrisk"};
+constexpr const char* kCompanyListStems[] = {"companies"};
+constexpr const char* kAppListStems[] = {"Applications"};
+constexpr const char* kSiteListStems[] = {"Sites", "User_Sites"};
+constexpr std::string_view kSiteListSuffix = "_SITES";
+constexpr std::string_view kOldAppListSuffix = " Apps";
+
+bool AnyEqual(std::string_view name, const auto& stems) {
+  for (const char* stem : stems)
+    if (EqualsIgnoreCase(name, stem)) return true;
+  return false;
+}
+
+bool EndsWithIgnoringCase(std::string_view name, std::string_view suffix) {
+  return name.size() >= suffix.size() &&
+         EqualsIgnoreCase(name.substr(name.size() - suffix.size()), suffix);
+}
+}  // namespace
+
+bool IsReservedName(NameKind kind, std::string_view name,
+                    const std::vector<std::string>& companies) {
+  if (AnyEqual(name, kProgramStems)) return true;
+  switch (kind) {
+    case NameKind::Company:
+      return AnyEqual(name, kCompanyListStems);
+    case NameKind::Application:
+      if (AnyEqual(name, kAppListStems) || EndsWithIgnoringCase(name, kSiteListSuffix))
+        return true;
+      if (EndsWithIgnoringCase(name, kOldAppListSuffix)) {
+        const std::string_view company = name.substr(0, name.size() - kOldAppListSuffix.size());
+        for (const std::string& entry : companies)
+          if (EqualsIgnoreCase(entry, company)) return true;
+      }
+      return false;
+    case NameKind::Site:
+      return AnyEqual(name, kSiteListStems);
+  }
+  return false;
+}
+
+const char* NameKindWord(NameKind kind) {
+  switch (kind) {
+    case NameKind::Company:
+      return "company";
+    case NameKind::Application:
+      return "application";
+    case NameKind::Site:
+      return "site";
+  }
+  return "";
+}
+
+std::string ReservedNameMessage(NameKind kind) {
+  return "The " + std::string(NameKindWord(kind)) +
+         " name is taken by one of the program's own files. Please choose another name.";
+}
+
+std::string NameProblem(NameKind kind, std::string_view name,
+                        const std::vector<std::string>& companies) {
+  if (name.size() > kMaxNameBytes)
+    return "The " + std::string(NameKindWord(kind)) + " name is too long: a name may hold at most " +
+           std::to_string(kMaxNameBytes) + " characters.";
+  if (!IsValidFileStem(name)) return InvalidNameMessage(NameKindWord(kind));
+  if (IsReservedName(kind, name, companies)) return ReservedNameMessage(kind);
+  return {};
+}
+
+}  // namespace tavrisk

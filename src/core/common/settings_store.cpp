@@ -1,0 +1,71 @@
+#include "core/common/settings_store.hpp"
+
+#include <exception>
+
+#include "core/common/password_vault.hpp"
+
+namespace tavrisk {
+
+SettingsStore::SettingsStore(std::filesystem::path file, PasswordVault* vault, Prompter& prompter)
+    : file_(std::move(file), vault), vault_(vault), prompter_(prompter) {}
+
+void SettingsStore::TellVaultNotice() {
+  if (!vault_) return;
+  if (const std::string notice = vault_->TakeNotice(); !notice.empty())
+    prompter_.Information(notice);
+}
+
+void SettingsStore::Load() {
+  try {
+    settings_ = file_.LoadSettings();
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());  // the defaults stay
+  }
+  TellVaultNotice();
+}
+
+void SettingsStore::ReloadDialogKeys() {
+  try {
+    file_.ReloadDialogKeys(settings_);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+  }
+  TellVaultNotice();
+}
+
+bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
+  Settings next = settings_;
+  CopyDialogKeys(fromDialog, next);
+  try {
+    file_.SaveDialogKeys(next);
+  } catch (const std::exception& error) {
+    // A file that cannot be written, or a password that cannot be protected: it is never
+    // written in the clear.
+    prompter_.Error(error.what());
+    return false;
+  }
+  settings_ = std::move(next);
+  return true;
+}
+
+void SettingsStore::SetUseGridLines(bool on) {
+  settings_.UseGridLines = on;
+  try {
+    file_.SaveUseGridLines(on);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+  }
+}
+
+bool SettingsStore::SaveLastApplication(const std::string& name) {
+  settings_.LastAppLoaded = name;
+  try {
+    file_.SaveLastAppLoaded(name);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace tavrisk

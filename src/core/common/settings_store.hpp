@@ -1,0 +1,43 @@
+#pragma once
+// The program's settings as it holds them, and the ways they change: loaded at the first
+// showing, the dialog's keys read again when it opens and taken over on Ok, the grid-lines
+// switch written at once, the last application written at close.
+
+#include <filesystem>
+#include <string>
+
+#include "core/common/prompter.hpp"
+#include "core/common/settings.hpp"
+
+namespace tavrisk {
+
+class SettingsStore {
+ public:
+  // vault protects the proxy password; without one it is neither read nor written.
+  SettingsStore(std::filesystem::path file, PasswordVault* vault, Prompter& prompter);
+
+  [[nodiscard]] const Settings& Values() const { return settings_; }
+  [[nodiscard]] const SettingsFile& File() const { return file_; }
+
+  // Every key from "settings.dat"; a missing file or key gives the default.
+  void Load();
+  // Opening the settings dialog: its keys are read again from the file.
+  void ReloadDialogKeys();
+  // Ok in the settings dialog: the values become the program's and are written. False
+  // (after an error message) when they could not be written; nothing is changed then.
+  [[nodiscard]] bool ApplyDialog(const Settings& fromDialog);
+  // "Use Grid Lines": taken and written at once.
+  void SetUseGridLines(bool on);
+  // At close. False (after an error message) when it could not be written.
+  bool SaveLastApplication(const std::string& name);
+
+ private:
+  void TellVaultNotice();
+
+  SettingsFile file_;
+  PasswordVault* vault_;
+  Prompter& prompter_;
+  Settings settings_;
+};
+
+}  // namespace tavrisk

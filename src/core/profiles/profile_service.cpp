@@ -1,0 +1,395 @@
+// The company and application commands of the profile pages.
+
+#include "core/profiles/profile_service.hpp"
+
+#include <algorithm>
+
+#include "core/common/cp1252.hpp"
+#include "core/common/file_names.hpp"
+#include "core/common/name_list.hpp"
+#include "core/common/reserved_names.hpp"
+#include "core/common/text_file.hpp"
+#include "core/common/text_utils.hpp"
+#include "core/profiles/input_rules.hpp"
+#include "core/profiles/profile_files.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+bool SameExceptName(const CompanyInfo& a, const CompanyInfo& b) {
+  CompanyInfo x = a;
+  CompanyInfo y = b;
+  x.CONAME.clear();
+  y.CONAME.clear();
+  x.BHSID.clear();
+  y.BHSID.clear();
+  return x == y;
+}
+
+void Erase(std::vector<std::string>& list, const std::string& name) {
+  const auto it = std::find(list.begin(), list.end(), name);
+  if (it != list.end()) list.erase(it);
+}
+}  // namespace
+
+ProfileService::ProfileService(const DataPaths& paths, ChangeFlags& flags, Prompter& prompter)
+    : paths_(paths), flags_(flags), prompter_(prompter) {}
+
+std::string ProfileService::ReleaseDateLabel() const {
+  return longdatep(app_.DAY, app_.MONTH, app_.YEAR);
+}
+
+// --- start-up ---
+
+void ProfileService::LoadCompanyList() {
+  companyList_ = tavrisk::LoadCompanyList(paths_);
+  if (!companyList_.empty()) SelectCompany(0);
+}
+
+void ProfileService::LoadAppList() {
+  appList_ = tavrisk::LoadAppList(paths_);
+  if (!appList_.empty()) SelectApplication(0);
+}
+
+bool ProfileService::MergeCompanyAppLists() const {
+  std::vector<std::string> merged;
+  std::vector<fs::path> mergedFiles;
+  for (const std::string& company : companyList_) {
+    if (!IsValidFileStem(company)) continue;
+    const fs::path file = ResolveDataFile(paths_.data, company + " Apps.dat");
+    const auto lines = ReadLines(file);
+    if (!lines) continue;
+    for (const std::string& line : *lines)
+      if (FindIgnoringCase(merged, line) < 0) merged.push_back(line);
+    mergedFiles.push_back(file);
+  }
+  // The old lists go only once the merged list is safely written.
+  try {
+    if (!merged.empty()) tavrisk::SaveAppList(paths_, merged);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  for (const fs::path& file : mergedFiles)
+    if (!DeleteFileIfPresent(file))
+      prompter_.Error("Unable to delete the file " + Utf8ToCp1252(file.string()));
+  return true;
+}
+
+// --- names ---
+
+// Asks for a new name until it is usable or the user gives up. Leading blanks are dropped.
+// A name already on the list shows the error window and asks again; so does one that differs
+// only in letter case, since both would share one profile file and the new, empty profile
+// would overwrite the other's.
+std::optional<std::string> ProfileService::AskNewName(const char* title, bool application) {
+  const NameKind kind = application ? NameKind::Application : NameKind::Company;
+  const std::vector<std::string>& list = application ? appList_ : companyList_;
+  while (true) {
+    auto entry = prompter_.AskName(title);
+    if (!entry) return std::nullopt;
+    std::string name = TrimLeadingSpaces(*entry);
+    if (name.empty()) return std::nullopt;
+    if (FindIgnoringCase(list, name) >= 0) {
+      if (application)
+        ShowErrorForm(prompter_, "APP NAME DUPLICATE",
+                      "The App name you entered is already on the list!");
+      else
+        ShowErrorForm(prompter_, "COMPANY NAME DUPLICATE",
+                      "The company name you entered is already on the list!");
+      continue;
+    }
+    if (const std::string problem = NameProblem(kind, name, companyList_); !problem.empty()) {
+      prompter_.Beep();
+      prompter_.Error(problem);
+      continue;
+    }
+    return name;
+  }
+}
+
+// --- company ---
+
+void ProfileService::SetCompany(CompanyInfo next) {
+  if (!SameExceptName(company_, next)) flags_.CompanyChanged = true;
+  company_ = std::move(next);
+}
+
+void ProfileService::SelectCompany(int index) {
+  if (index < 0 || index >= static_cast<int>(companyList_.size())) return;
+  companyIndex_ = index;
+  company_.CONAME = companyList_[static_cast<std::size_t>(index)];
+  LoadSelectedCompany();
+}
+
+void ProfileService::LoadSelectedCompany() {
+  if (company_.CONAME.empty()) return;
+  auto stored = ReadCompany(paths_, company_.CONAME);
+  if (!stored) {
+    ClearCompanyFields();
+    return;
+  }
+  // The stored name is shown as stored; a file without one keeps the list's name.
+  if (stored->CONAME.empty()) stored->CONAME = company_.CONAME;
+  SetCompany(std::move(*stored));
+}
+
+void ProfileService::SetCompanyField(std::string CompanyInfo::*field, std::string text) {
+  company_.*field = SingleLine(text);
+  flags_.CompanyChanged = true;
+}
+
+bool ProfileService::SaveCompany() {
+  if (company_.CONAME.empty()) return true;
+  try {
+    WriteCompany(paths_, company_);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  flags_.CompanyChanged = false;
+  return true;
+}
+
+bool ProfileService::SaveCompanyList() {
+  try {
+    tavrisk::SaveCompanyList(paths_, companyList_);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  return true;
+}
+
+void ProfileService::NewCompany() {
+  const auto name = AskNewName(kNewCompanyTitle, false);
+  if (!name) return;
+  // The profile is written first: a name on the list always has its file.
+  CompanyInfo fresh;
+  fresh.CONAME = *name;
+  try {
+    WriteCompany(paths_, fresh);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return;
+  }
+  std::vector<std::string> before = companyList_;
+  const std::size_t index = InsertSorted(companyList_, *name);
+  if (!SaveCompanyList()) {
+    companyList_ = std::move(before);
+    (void)DeleteFileIfPresent(ResolveDataFile(paths_.companies, *name + ".dat"));
+    return;
+  }
+  companyIndex_ = static_cast<int>(index);
+  company_ = std::move(fresh);
+  flags_.CompanyChanged = false;
+}
+
+void ProfileService::DeleteCompany() {
+  if (company_.CONAME.empty()) return;
+  prompter_.Beep();
+  if (prompter_.Confirm("Delete This Company ?", false) != Answer::Yes) return;
+  std::vector<std::string> before = companyList_;
+  Erase(companyList_, company_.CONAME);
+  if (!SaveCompanyList()) {
+    companyList_ = std::move(before);
+    return;
+  }
+  if (!companyList_.empty()) {
+    SelectCompany(0);
+  } else {
+    ShowNoCompany();
+  }
+}
+
+void ProfileService::ShowNoCompany() {
+  companyIndex_ = -1;
+  company_.CONAME.clear();
+  ClearCompanyFields();
+}
+
+void ProfileService::SelectCompanyByName(const std::string& name) {
+  if (name.empty()) return;
+  ClearCompanyFields();
+  if (const int index = FindIgnoringCase(companyList_, name); index >= 0) {
+    SelectCompany(index);
+    return;
+  }
+  companyIndex_ = -1;
+  company_.CONAME.clear();
+}
+
+void ProfileService::ClearCompanyFields() {
+  CompanyInfo cleared;
+  cleared.CONAME = company_.CONAME;
+  SetCompany(std::move(cleared));
+}
+
+// --- application ---
+
+void ProfileService::SetApp(AppInfo next) {
+  next.NAME = app_.NAME;
+  next.PLATFORM = NormalizePlatform(next.PLATFORM);
+  if (!(next == app_)) flags_.AppChanged = true;
+  app_ = std::move(next);
+}
+
+void ProfileService::SelectApplication(int index) {
+  if (index < 0 || index >= static_cast<int>(appList_.size())) return;
+  appIndex_ = index;
+  app_.NAME = appList_[static_cast<std::size_t>(index)];
+  LoadSelectedApplication();
+}
+
+bool ProfileService::SelectApplicationNamed(const std::string& name) {
+  const auto exact = std::find(appList_.begin(), appList_.end(), name);
+  if (exact != appList_.end()) {
+    SelectApplication(static_cast<int>(exact - appList_.begin()));
+    return true;
+  }
+  int found = -1;
+  for (std::size_t i = 0; i < appList_.size(); ++i) {
+    if (!EqualsIgnoreCase(appList_[i], name)) continue;
+    if (found >= 0) return false;  // ambiguous
+    found = static_cast<int>(i);
+  }
+  if (found < 0) return false;
+  SelectApplication(found);
+  return true;
+}
+
+void ProfileService::LoadSelectedApplication() {
+  if (app_.NAME.empty()) return;
+  lastApplication_ = app_.NAME;
+  AppInfo loaded = ReadApp(paths_, app_.NAME);
+  loaded.SPECREQ = app_.SPECREQ;  // belongs to the form only
+  SetApp(std::move(loaded));
+  if (app_.CONAME.empty())
+    ShowNoCompany();
+  else
+    SelectCompanyByName(app_.CONAME);
+  if (hooks_.applicationLoaded) hooks_.applicationLoaded();
+}
+
+void ProfileService::SetAppField(std::string AppInfo::*field, std::string text) {
+  app_.*field = SingleLine(text);
+  flags_.AppChanged = true;
+  app_.PLATFORM = NormalizePlatform(app_.PLATFORM);
+}
+
+void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
+                           std::vector<std::string> lines) {
+  app_.*field = std::move(lines);
+  flags_.AppChanged = true;
+  app_.PLATFORM = NormalizePlatform(app_.PLATFORM);
+}
+
+void ProfileService::FinishChar8Name() {
+  const auto checked = char8nameExit(app_.CHAR8);
+  if (!checked) {
+    prompter_.Information(kChar8Message);
+    SetAppField(&AppInfo::CHAR8, {});
+    return;
+  }
+  if (*checked != app_.CHAR8) SetAppField(&AppInfo::CHAR8, *checked);
+}
+
+bool ProfileService::SaveApplication() {
+  if (app_.NAME.empty()) return true;
+  app_.CONAME = company_.CONAME;
+  try {
+    WriteApp(paths_, app_.NAME, app_);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  flags_.AppChanged = false;
+  return true;
+}
+
+void ProfileService::SaveApplicationAndCompany() {
+  (void)SaveApplication();  // a failure was shown; the company is still saved
+  (void)SaveCompany();
+  if (hooks_.applicationSaved) hooks_.applicationSaved();
+}
+
+bool ProfileService::SaveAppList() {
+  try {
+    tavrisk::SaveAppList(paths_, appList_);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  return true;
+}
+
+void ProfileService::NewApplication() {
+  const auto name = AskNewName(kNewAppTitle, true);
+  if (!name) return;
+  // The new application starts from the cleared form of the one shown; its files are written
+  // before its name joins the list.
+  AppInfo previous = app_;
+  app_.NAME = *name;
+  ClearApplicationFields();
+  app_.CONAME = company_.CONAME;
+  try {
+    WriteApp(paths_, app_.NAME, app_);
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    app_ = std::move(previous);
+    return;
+  }
+  appList_.push_back(*name);
+  if (!SaveAppList()) {
+    appList_.pop_back();
+    app_ = std::move(previous);
+    return;
+  }
+  appIndex_ = static_cast<int>(appList_.size()) - 1;
+  lastApplication_ = *name;
+  flags_.AppChanged = false;
+  (void)SaveCompany();
+  if (hooks_.applicationSaved) hooks_.applicationSaved();
+}
+
+void ProfileService::DeleteApplication() {
+  if (app_.NAME.empty()) return;
+  prompter_.Beep();
+  if (prompter_.Confirm("Delete This Application ?", false) != Answer::Yes) return;
+  if (IsValidFileStem(app_.NAME)) {
+    const fs::path list = SiteListFile(paths_, app_.NAME);
+    if (!DeleteFileIfPresent(list))
+      prompter_.Error("Unable to delete the file " + Utf8ToCp1252(list.string()));
+  }
+  std::vector<std::string> before = appList_;
+  Erase(appList_, app_.NAME);
+  if (!SaveAppList()) {
+    appList_ = std::move(before);
+    return;
+  }
+  if (appList_.empty()) {
+    appIndex_ = -1;
+    app_.NAME.clear();
+    ClearApplicationFields();
+    // With no application left there is nothing the close could offer to save.
+    flags_.AppChanged = false;
+    if (hooks_.applicationsGone) hooks_.applicationsGone();
+  } else {
+    SelectApplication(0);
+  }
+}
+
+void ProfileService::ClearApplicationFields() {
+  AppInfo cleared;
+  cleared.CONAME = app_.CONAME;
+  cleared.PLATFORM = app_.PLATFORM;
+  cleared.DSTATUS = app_.DSTATUS;
+  cleared.STATUS = app_.STATUS;
+  cleared.installer = app_.installer;
+  cleared.SPECREQ.clear();
+  SetApp(std::move(cleared));
+}
+
+}  // namespace tavrisk

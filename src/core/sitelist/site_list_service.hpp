@@ -1,0 +1,89 @@
+#pragma once
+// The application's site list: the rows the Sites tab shows, the selected row, the row a run
+// posts, the "to post" figures, and the commands of the Sites tab. Every change goes through
+// a method, which raises SiteListChanged and refreshes the figures.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/common/change_flags.hpp"
+#include "core/common/clock.hpp"
+#include "core/common/data_paths.hpp"
+#include "core/common/prompter.hpp"
+#include "core/engines/eng_build.hpp"
+#include "core/profiles/profile_service.hpp"
+#include "core/sitelist/post_counters.hpp"
+#include "core/sitelist/site_list_edits.hpp"
+#include "core/sitelist/site_row.hpp"
+
+namespace tavrisk {
+
+class SiteListService {
+ public:
+  SiteListService(const DataPaths& paths, const TEngBuild& engBuild, const ProfileService& profiles,
+           ChangeFlags& flags, Prompter& prompter, const Clock& clock);
+  SiteListService(const SiteListService&) = delete;
+  SiteListService& operator=(const SiteListService&) = delete;
+
+  // --- views ---
+  [[nodiscard]] const std::vector<SiteRow>& Rows() const { return rows_; }
+  [[nodiscard]] int SelectedRow() const { return selected_; }
+  [[nodiscard]] const PostCounters& Counters() const { return counters_; }
+  // The editing group for the selected row.
+  [[nodiscard]] SiteRowView SelectedRowView() const;
+  // The captions of the grid's context menu for the selected row.
+  [[nodiscard]] PopupCaptions MenuCaptions() const;
+  // The row a run is posting; nullptr when none.
+  [[nodiscard]] const SiteRow* PostingRow() const;
+
+  // Rebuilds the rows from the catalogue and the application's saved list, saves the list
+  // and selects the first row.
+  void BuildSiteList();
+  // Writes "<app>_SITES.dat". False (after an error message) when it could not be written.
+  bool SaveSiteList();
+  // Recounts the "to post" figures (without the run's checks).
+  void CountSitesToPost();
+  void Clear();
+
+  // --- the Sites tab ---
+  void SelectRow(int index);
+  void SelectNextRow();      // wraps to the first row
+  void SelectPreviousRow();  // wraps to the last row
+  // Marks the selected row to post or not; a row the application may not be posted to is
+  // refused with a message.
+  void SetRowPost(bool post);
+  void SetRowSubmit(SubmitKind kind);
+  // The display text of a category picked for the selected row.
+  void SetRowCategory1(const std::string& text);
+  void SetRowCategory2(const std::string& text);
+  // The bulk buttons: asks, then changes every row.
+  void ApplyToAllRows(BulkButton button);
+  // The context menu's three switches.
+  void TogglePost();
+  void ToggleSubmit();
+  void TogglePostDate();
+  // The selected row's web address, or nullopt after "No URL defined for this site!".
+  [[nodiscard]] std::optional<std::string> SelectedSiteAddress();
+
+  // --- the run ---
+  void SetPostingRow(int index) { posting_ = index; }
+
+ private:
+  SiteRow* Selected();
+  void Changed();
+
+  const DataPaths& paths_;
+  const TEngBuild& engBuild_;
+  const ProfileService& profiles_;
+  ChangeFlags& flags_;
+  Prompter& prompter_;
+  const Clock& clock_;
+  std::vector<SiteRow> rows_;
+  int selected_ = -1;
+  int posting_ = -1;
+  bool building_ = false;
+  PostCounters counters_;
+};
+
+}  // namespace tavrisk
