@@ -6,17 +6,16 @@
 
 namespace tavrisk::cli {
 
-int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
-                  std::ostream& err);
-int SiteListCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
-                    std::ostream& err);
+int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                  std::ostream& out, std::ostream& err);
+int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                    std::ostream& out, std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   const std::filesystem::path home =
       args.home ? std::filesystem::path(*args.home) : DefaultDataHome(argv0);
-  const DataPaths paths = DataPaths::ForHome(home);
-  if (args.command == "expand") return ExpandCommand(paths, args.rest, out, err);
-  if (args.command == "sitelist") return SiteListCommand(paths, args.rest, out, err);
+  if (args.command == "expand") return ExpandCommand(home, args.rest, out, err);
+  if (args.command == "sitelist") return SiteListCommand(home, args.rest, out, err);
   err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
   return kExitUsage;
 }

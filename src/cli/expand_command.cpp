@@ -1,15 +1,33 @@
 #include <iostream>
 
 #include "cli/commands.hpp"
-#include "cli/stored_inputs.hpp"
+#include "cli/open_application.hpp"
+#include "cli/terminal_prompter.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/cp1252.hpp"
 #include "core/common/text_file.hpp"
 #include "core/engines/eng_build.hpp"
 
 namespace tavrisk::cli {
 
+namespace {
+// The profiles as the workspace shows them, with a row of the command line's choosing.
+class RowInputs final : public ScriptInputs {
+ public:
+  RowInputs(const Workspace& ws, SiteRow row) : ws_(ws), row_(std::move(row)) {}
+  [[nodiscard]] const CompanyInfo& Company() const override { return ws_.Company(); }
+  [[nodiscard]] const AppInfo& App() const override { return ws_.App(); }
+  [[nodiscard]] const SiteRow& CurrentRow() const override { return row_; }
+  [[nodiscard]] const Clock& Time() const override { return ws_.Time(); }
+
+ private:
+  const Workspace& ws_;
+  SiteRow row_;
+};
+}  // namespace
+
 // expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file F)
-int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
+int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
                   std::ostream& err) {
   std::string error;
   const bool check = TakeFlag(args, "--check");
@@ -42,22 +60,33 @@ int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::os
   }
 
   SystemClock clock;
-  StoredInputs inputs(paths, Utf8ToCp1252(*app), clock);
-  if (!inputs.AppExists()) {
-    err << "tavrisk-cli: no application named " << *app << "\n";
-    return kExitUsage;
+  TerminalPrompter prompter(err);
+  int exitCode = kExitOk;
+  const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
+  if (!ws) return exitCode;
+  if (site && !ws->Builder().SelectSiteNamed(Utf8ToCp1252(*site))) {
+    const auto& sites = ws->Builder().Sites();
+    const int index = FindIgnoringCase(sites, Utf8ToCp1252(*site));
+    if (index < 0) {
+      err << "tavrisk-cli: no site named " << *site << "\n";
+      return kExitUsage;
+    }
+    ws->Builder().SelectSite(index);
   }
-  inputs.SetRowCategories(Utf8ToCp1252(cat1.value_or("")), Utf8ToCp1252(cat2.value_or("")));
-  TEngBuild engines(paths, inputs);
-  if (site) engines.LoadSiteEngine(Utf8ToCp1252(*site));
 
-  const std::string expanded =
-      engines.ExpandScript(script, check ? ExpandMode::Check : ExpandMode::Live);
-  if (engines.ScriptError()) {
-    err << "Script Error! -> [" << Cp1252ToUtf8(engines.ScriptErrorText()) << "]\n";
+  // The row being posted: the given categories, with the site of the Site Builder.
+  SiteRow row;
+  row.Site = ws->Builder().Engine().name;
+  row.Category1 = Utf8ToCp1252(cat1.value_or(""));
+  row.Category2 = Utf8ToCp1252(cat2.value_or(""));
+  const RowInputs inputs(*ws, row);
+  const ScriptExpansion result = ws->Engines().ExpandScript(
+      script, check ? ExpandMode::Check : ExpandMode::Live, inputs);
+  if (result.scriptError) {
+    err << "Script Error! -> [" << Cp1252ToUtf8(result.scriptErrorText) << "]\n";
     return kExitFailures;
   }
-  out << Cp1252ToUtf8(expanded);
+  out << Cp1252ToUtf8(result.text);
   return kExitOk;
 }
 

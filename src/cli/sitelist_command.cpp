@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "cli/commands.hpp"
+#include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "core/app/workspace.hpp"
 #include "core/common/cp1252.hpp"
@@ -10,12 +11,9 @@ namespace tavrisk::cli {
 
 namespace {
 void PrintRow(const SiteRow& row, std::ostream& out) {
-  const std::string* columns[] = {&row.Site,      &row.Type,     &row.Submit, &row.Category1,
-                                  &row.Category2, &row.H,        &row.F,      &row.Z,
-                                  &row.E,         &row.LastPost, &row.P};
   const char* sep = "";
-  for (const std::string* column : columns) {
-    out << sep << Cp1252ToUtf8(*column);
+  for (const std::string& column : SiteRowTexts(row)) {
+    out << sep << Cp1252ToUtf8(column);
     sep = "\t";
   }
   out << "\n";
@@ -23,7 +21,7 @@ void PrintRow(const SiteRow& row, std::ostream& out) {
 }  // namespace
 
 // sitelist --app APP
-int SiteListCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
+int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
                     std::ostream& err) {
   std::string error;
   const auto app = TakeOption(args, "--app", error);
@@ -34,22 +32,12 @@ int SiteListCommand(const DataPaths& paths, std::vector<std::string> args, std::
     return kExitUsage;
   }
 
-  // The desktop's own sequence: the catalogue, then loading the application, which reads
-  // its profile and builds and saves its site list. Nothing here needs the start-up's
-  // folder creation or list conversion.
   TerminalPrompter prompter(err);
   SystemClock clock;
-  Workspace ws(paths.program, UserStore(UserStore::DefaultFolder()), prompter, clock);
-  ws.LoadCatalogueAtStartup();
-  ws.appList = ws.Wide().LoadAppList();
-  const std::string wanted = Utf8ToCp1252(*app);
-  const int index = FindIgnoringCase(ws.appList, wanted);
-  if (index < 0) {
-    err << "tavrisk-cli: no application named " << *app << "\n";
-    return kExitUsage;
-  }
-  ws.SelectApp(index);
-  for (const SiteRow& row : ws.siteRows) PrintRow(row, out);
+  int exitCode = kExitOk;
+  const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
+  if (!ws) return exitCode;
+  for (const SiteRow& row : ws->SiteList().Rows()) PrintRow(row, out);
   return prompter.ErrorShown() ? kExitFailures : kExitOk;
 }
 

@@ -117,8 +117,8 @@ void TMainFrm::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (shownOnce_) return;
   shownOnce_ = true;
-  ws_.FormShow();
-  hints_->SetEnabled(ws_.settings.ShowHints);
+  ws_.ShowFirstTime();
+  hints_->SetEnabled(ws_.Config().Values().ShowHints);
   {
     const QSignalBlocker block(PageControl1);
     PageControl1->setCurrentIndex(kAppInfoTab);
@@ -130,11 +130,11 @@ void TMainFrm::showEvent(QShowEvent* event) {
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
-  if (!ws_.FormCloseQuery()) {
+  if (!ws_.ConfirmClose()) {
     event->ignore();
     return;
   }
-  ws_.FormClose();
+  (void)ws_.Close();  // a Simtel password that could not be written was shown
   event->accept();
 }
 
@@ -155,13 +155,13 @@ void TMainFrm::RefreshAll() {
 
 void TMainFrm::PageControl1Change(int index) {
   if (index == currentTab_) return;
-  if (!ws_.PageControl1Changing()) {
+  if (!ws_.MayLeaveTab()) {
     const QSignalBlocker block(PageControl1);
     PageControl1->setCurrentIndex(currentTab_);
     return;
   }
   currentTab_ = index;
-  const TabChangeOutcome outcome = ws_.PageControl1Change(TabAt(index));
+  const TabChangeOutcome outcome = ws_.EnterTab(TabAt(index));
   RefreshAll();
   ApplyTabOutcome(outcome);
 }
@@ -177,7 +177,7 @@ void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
 }
 
 void TMainFrm::Help1Click() {
-  if (const auto file = ws_.Help1Click())
+  if (const auto file = ws_.HelpFile())
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
 }
 

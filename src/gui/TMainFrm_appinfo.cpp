@@ -11,10 +11,12 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/common/text_file.hpp"
 #include "core/profiles/input_rules.hpp"
 #include "gui/TMainFrm.hpp"
+#include "gui/busy_cursor.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
@@ -37,13 +39,20 @@ void SetQuietly(QLineEdit* edit, const QString& text) {
   if (edit->text() != text) edit->setText(text);
 }
 
+// Marks an entry that is not one of the choices but a value an older version stored.
+constexpr int kLegacyRole = Qt::UserRole + 1;
+
 void SetQuietly(QComboBox* combo, const QString& text) {
   const QSignalBlocker block(combo);
+  // A stored value of the previous application is no choice for this one.
+  for (int i = combo->count() - 1; i >= 0; --i)
+    if (combo->itemData(i, kLegacyRole).toBool()) combo->removeItem(i);
   int index = combo->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
   if (index < 0 && !text.isEmpty()) {
-    // A value written by an older version: shown as stored.
+    // A value written by an older version: shown as stored, for this application only.
     combo->addItem(text);
     index = combo->count() - 1;
+    combo->setItemData(index, true, kLegacyRole);
   }
   combo->setCurrentIndex(index);
 }
@@ -108,18 +117,20 @@ void TMainFrm::AddAppButtons(QWidget* page, QBoxLayout* layout, const QString& s
   const struct {
     const char* name;
     const char* caption;
-    void (Workspace::*command)();
-  } buttons[] = {{"SaveAppBtn", "Save Application", &Workspace::SaveAppBtnClick},
-                 {"NewAppBtn", "New Application", &Workspace::NewAppBtnClick},
-                 {"DeleteAppBtn", "Delete Application", &Workspace::DeleteAppBtnClick}};
+    void (ProfileService::*command)();
+    bool busy;  // the others ask first: no busy cursor over a question
+  } buttons[] = {
+      {"SaveAppBtn", "Save Application", &ProfileService::SaveApplicationAndCompany, true},
+      {"NewAppBtn", "New Application", &ProfileService::NewApplication, false},
+      {"DeleteAppBtn", "Delete Application", &ProfileService::DeleteApplication, false}};
   for (const auto& b : buttons) {
     auto* button = new QPushButton(b.caption, page);
     button->setObjectName(QString(b.name) + suffix);
-    const auto command = b.command;
-    connect(button, &QPushButton::clicked, this, [this, command] {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      (ws_.*command)();
-      QApplication::restoreOverrideCursor();
+    connect(button, &QPushButton::clicked, this, [this, command = b.command, busy = b.busy] {
+      std::optional<BusyCursor> cursor;
+      if (busy) cursor.emplace();
+      (ws_.Profiles().*command)();
+      cursor.reset();
       RefreshAll();
     });
     row->addWidget(button);
@@ -252,8 +263,8 @@ QWidget* TMainFrm::BuildDescriptionPage() {
     layout->addWidget(new QLabel(label));
     layout->addWidget(memo);
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo = memo, field = field] {
-      ws_.app.*field = SplitLines(C(memo->toPlainText()));
-      ws_.AppInfoChanged();
+      ws_.Profiles().SetAppLines(field, SplitLines(C(memo->toPlainText())));
+      SetQuietly(platforms, Q(ws_.Profiles().App().PLATFORM));
     });
   }
   AddAppButtons(page, layout, "Description");
@@ -292,10 +303,11 @@ QWidget* TMainFrm::BuildCompanyPage() {
     const char* name;
     const char* caption;
     std::function<void()> command;
-  } buttons[] = {{"SaveAppBtnCompany", "Save Application", [this] { ws_.SaveAppBtnClick(); }},
-                 {"SaveCompanyBtn", "Save Company", [this] { ws_.SaveCompanyBtnClick(); }},
-                 {"NewCompanyBtn", "New Company", [this] { ws_.NewCompanyBtnClick(); }},
-                 {"DeleteCompanyBtn", "Delete Company", [this] { ws_.DeleteCompanyBtnClick(); }}};
+  } buttons[] = {{"SaveAppBtnCompany", "Save Application",
+                  [this] { ws_.Profiles().SaveApplicationAndCompany(); }},
+                 {"SaveCompanyBtn", "Save Company", [this] { (void)ws_.Profiles().SaveCompany(); }},
+                 {"NewCompanyBtn", "New Company", [this] { ws_.Profiles().NewCompany(); }},
+                 {"DeleteCompanyBtn", "Delete Company", [this] { ws_.Profiles().DeleteCompany(); }}};
   for (const auto& b : buttons) {
     auto* button = new QPushButton(b.caption, page);
     button->setObjectName(b.name);
@@ -320,20 +332,22 @@ void TMainFrm::RefreshLists() {
     // The stored name of a company may differ from its list entry in letter case.
     if (index >= 0 && combo->itemText(index) != Q(shown)) combo->setItemText(index, Q(shown));
   };
-  fill(compname, ws_.companyList, ws_.companyIndex, ws_.company.CONAME);
-  fill(AppName, ws_.appList, ws_.appIndex, ws_.app.NAME);
+  const ProfileService& profiles = ws_.Profiles();
+  fill(compname, profiles.CompanyList(), profiles.CompanyIndex(), profiles.Company().CONAME);
+  fill(AppName, profiles.AppList(), profiles.AppIndex(), profiles.App().NAME);
 }
 
 void TMainFrm::RefreshCompany() {
-  for (const auto& b : companyFields_) SetQuietly(b.edit, Q(ws_.company.*b.field));
+  for (const auto& b : companyFields_) SetQuietly(b.edit, Q(ws_.Profiles().Company().*b.field));
 }
 
 void TMainFrm::RefreshApp() {
-  for (const auto& b : appFields_) SetQuietly(b.edit, Q(ws_.app.*b.field));
-  for (const auto& b : choiceFields_) SetQuietly(b.combo, Q(ws_.app.*b.field));
+  const AppInfo& app = ws_.Profiles().App();
+  for (const auto& b : appFields_) SetQuietly(b.edit, Q(app.*b.field));
+  for (const auto& b : choiceFields_) SetQuietly(b.combo, Q(app.*b.field));
   for (auto [memo, field] :
        {std::pair{longdesc, &AppInfo::LONGDESC}, std::pair{NotesToReviewer, &AppInfo::NOTES}}) {
-    const QString text = JoinForMemo(ws_.app.*field);
+    const QString text = JoinForMemo(app.*field);
     if (memo->toPlainText() == text) continue;
     const QSignalBlocker block(memo);
     memo->setPlainText(text);
@@ -342,46 +356,37 @@ void TMainFrm::RefreshApp() {
 }
 
 void TMainFrm::ShowDateLabel() {
-  ldatel->setText(Q(longdatep(ws_.app.DAY, ws_.app.MONTH, ws_.app.YEAR)));
+  ldatel->setText(Q(ws_.Profiles().ReleaseDateLabel()));
 }
 
 void TMainFrm::compnameChange(int index) {
-  ws_.SelectCompany(index);
+  ws_.Profiles().SelectCompany(index);
   RefreshAll();
 }
 
 void TMainFrm::AppNameChange(int index) {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ws_.AppNameClick();
-  ws_.SelectApp(index);
-  QApplication::restoreOverrideCursor();
+  {
+    const BusyCursor cursor;
+    ws_.Profiles().SelectApplication(index);
+  }
   RefreshAll();
 }
 
 void TMainFrm::CompanyFieldEdited(std::string CompanyInfo::*field, const QString& text) {
-  ws_.company.*field = C(text);
-  ws_.CompanyInfoChanged();
+  ws_.Profiles().SetCompanyField(field, C(text));
 }
 
 void TMainFrm::AppFieldEdited(std::string AppInfo::*field, const QString& text) {
-  ws_.app.*field = C(text);
-  ws_.AppInfoChanged();
-  SetQuietly(platforms, Q(ws_.app.PLATFORM));
+  ws_.Profiles().SetAppField(field, C(text));
+  SetQuietly(platforms, Q(ws_.Profiles().App().PLATFORM));
 }
 
 void TMainFrm::char8nameExit() {
-  const auto checked = tavrisk::char8nameExit(C(char8name->text()));
-  if (!checked) {
-    ws_.Prompts().Information(kChar8Message);
-    char8name->clear();
-    AppFieldEdited(&AppInfo::CHAR8, {});
-    char8name->setFocus();
-    return;
-  }
-  if (Q(*checked) != char8name->text()) {
-    char8name->setText(Q(*checked));
-    AppFieldEdited(&AppInfo::CHAR8, char8name->text());
-  }
+  const std::string before = ws_.Profiles().App().CHAR8;
+  ws_.Profiles().FinishChar8Name();
+  const std::string& after = ws_.Profiles().App().CHAR8;
+  SetQuietly(char8name, Q(after));
+  if (after.empty() && !before.empty()) char8name->setFocus();
 }
 
 void TMainFrm::yearExit() {

@@ -7,10 +7,10 @@
 namespace tavrisk::gui {
 
 void TMainFrm::Mnu_SettingsClick() {
-  ws_.OpenSettingsDialog();
-  TSettingsForm dialog(ws_.settings, this);
+  ws_.Config().ReloadDialogKeys();
+  TSettingsForm dialog(ws_.Config().Values(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (ws_.ApplySettingsDialog(dialog.Values())) hints_->SetEnabled(ws_.settings.ShowHints);
+  if (ws_.Config().ApplyDialog(dialog.Values())) hints_->SetEnabled(ws_.Config().Values().ShowHints);
 }
 
 }  // namespace tavrisk::gui

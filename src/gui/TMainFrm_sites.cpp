@@ -2,13 +2,12 @@
 
 #include <QTabWidget>
 
-#include "core/sitelist/view_in_site_builder.hpp"
 #include "gui/TMainFrm.hpp"
 
 namespace tavrisk::gui {
 
 void TMainFrm::SG_PopUp_GoToSiteBuilderClick() {
-  if (!ViewInSiteBuilder(ws_)) return;
+  if (!ws_.ViewSelectedRowInSiteBuilder()) return;
   // Showing the tab redraws it with the site just loaded.
   PageControl1->setCurrentIndex(static_cast<int>(MainTab::SiteBuilder));
 }

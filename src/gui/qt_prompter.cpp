@@ -5,6 +5,7 @@
 
 #include "gui/TErrorForm.hpp"
 #include "gui/TSiteEntryFrm.hpp"
+#include "gui/busy_cursor.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -14,14 +15,17 @@ void QtPrompter::Beep() {
 }
 
 void QtPrompter::Information(const std::string& text) {
+  const CursorPause pause;
   QMessageBox::information(parent_, QApplication::applicationName(), Q(text));
 }
 
 void QtPrompter::Error(const std::string& text) {
+  const CursorPause pause;
   QMessageBox::critical(parent_, "Error", Q(text));
 }
 
 Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
+  const CursorPause pause;
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
   const auto answer = QMessageBox::question(parent_, "Confirm", Q(text), buttons, QMessageBox::Yes);
@@ -31,6 +35,7 @@ Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
 }
 
 std::optional<std::string> QtPrompter::AskName(const std::string& title) {
+  const CursorPause pause;
   TSiteEntryFrm dialog(Q(title), parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return C(dialog.Entry());
@@ -38,6 +43,7 @@ std::optional<std::string> QtPrompter::AskName(const std::string& title) {
 
 void QtPrompter::ErrorWindow(const std::string& title, const std::string& message,
                              const std::string& instruction) {
+  const CursorPause pause;
   TErrorForm form(Q(title), Q(message), Q(instruction), parent_);
   form.exec();
 }

@@ -3,12 +3,13 @@
 
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "core/common/cp1252.hpp"
 
 namespace tavrisk::gui {
 
-[[nodiscard]] inline QString Q(const std::string& text) {
+[[nodiscard]] inline QString Q(std::string_view text) {
   return QString::fromStdString(Cp1252ToUtf8(text));
 }
 [[nodiscard]] inline std::string C(const QString& text) {

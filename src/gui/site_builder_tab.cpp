@@ -17,10 +17,14 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <optional>
+#include <utility>
 
 #include "core/app/workspace.hpp"
 #include "core/common/text_file.hpp"
+#include "core/engines/script_text.hpp"
 #include "gui/TMatchUpFrm.hpp"
+#include "gui/busy_cursor.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
@@ -28,17 +32,8 @@ namespace tavrisk::gui {
 
 namespace {
 
-// Scripts are whole file texts with CR LF line ends, the last line's included; the editor
-// works with LF.
 QString ScriptToEditor(const std::string& script) {
-  QString text = Q(script);
-  text.replace("\r\n", "\n");
-  text.replace('\r', '\n');
-  return text;
-}
-
-std::string ScriptFromEditor(const QString& text) {
-  return JoinLines(SplitLines(C(text)));
+  return Q(ScriptToEditorText(script));
 }
 
 QString ListToEditor(const std::vector<std::string>& lines) {
@@ -58,15 +53,6 @@ void ShowChoice(QButtonGroup* group, int id) {
   group->setExclusive(true);
 }
 
-// A wait cursor for the length of a command.
-class WaitCursor {
- public:
-  WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-  WaitCursor(const WaitCursor&) = delete;
-  WaitCursor& operator=(const WaitCursor&) = delete;
-};
-
 }  // namespace
 
 SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
@@ -85,31 +71,24 @@ SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
   layout->addWidget(SiteBuilderPages);
   layout->addWidget(BuildBar());
 
-  connect(siteType_, &QButtonGroup::idClicked, this, [this](int id) {
-    Builder().Engine().SITE_TYPE = id;
-    Builder().EngineInfoChanged();
-  });
-  connect(siteSystem_, &QButtonGroup::idClicked, this, [this](int id) {
-    Builder().Engine().SITE_SYSTEM = id;
-    Builder().EngineInfoChanged();
-  });
-  connect(byteFormat_, &QButtonGroup::idClicked, this, [this](int id) {
-    Builder().Engine().BYTE_FORMAT = id;
-    Builder().EngineInfoChanged();
-  });
+  for (auto [group, field] : {std::pair{siteType_, &SiteEngine::SITE_TYPE},
+                               std::pair{siteSystem_, &SiteEngine::SITE_SYSTEM},
+                               std::pair{byteFormat_, &SiteEngine::BYTE_FORMAT}})
+    connect(group, &QButtonGroup::idClicked, this,
+            [this, field = field](int id) { Builder().SetNumber(field, id); });
   connect(method_, &QButtonGroup::idClicked, this, [this](int id) {
-    Builder().EB_MethodClick(id);
+    Builder().SetMethod(id);
     ShowFields();
   });
   connect(addedText_, &QButtonGroup::idClicked, this, [this](int id) {
-    Builder().EB_AddedTextClick(static_cast<AddedTextChoice>(id));
+    Builder().SetAddedText(static_cast<AddedTextChoice>(id));
     ShowFields();
   });
   Refresh();
 }
 
 SiteBuilder& SiteBuilderTab::Builder() {
-  return ws_.siteBuilder;
+  return ws_.Builder();
 }
 
 QLineEdit* SiteBuilderTab::AddText(QFormLayout* form, const char* name, const QString& label,
@@ -128,8 +107,7 @@ QLineEdit* SiteBuilderTab::AddText(QFormLayout* form, const char* name, const QS
   if (variables) OfferVariables(edit);
   texts_.push_back({edit, field});
   connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
-    Builder().Engine().*field = C(text);
-    Builder().EngineInfoChanged();
+    Builder().SetText(field, C(text));
   });
   return edit;
 }
@@ -141,8 +119,7 @@ QPlainTextEdit* SiteBuilderTab::AddList(QBoxLayout* layout, const char* name,
   layout->addWidget(memo);
   lists_.push_back({memo, field});
   connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, field] {
-    Builder().Engine().*field = SplitLines(C(memo->toPlainText()));
-    Builder().EngineInfoChanged();
+    Builder().SetLines(field, SplitLines(C(memo->toPlainText())));
   });
   return memo;
 }
@@ -154,8 +131,7 @@ QPlainTextEdit* SiteBuilderTab::AddScript(QBoxLayout* layout, const char* name, 
   OfferVariables(memo);
   scripts_.push_back({memo, kind});
   connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, kind] {
-    Builder().Engine().Script(kind) = ScriptFromEditor(memo->toPlainText());
-    Builder().EngineInfoChanged();
+    Builder().SetScript(kind, ScriptFromEditorText(C(memo->toPlainText())));
   });
   return memo;
 }
@@ -167,7 +143,7 @@ QCheckBox* SiteBuilderTab::AddCheck(QBoxLayout* layout, const char* name, const 
   layout->addWidget(box);
   checks_.push_back({box, field});
   connect(box, &QCheckBox::clicked, this, [this, field](bool checked) {
-    ShowStates(Builder().EB_CheckBoxClick(field, checked));
+    ShowStates(Builder().SetSwitch(field, checked));
     ShowFields();  // unticking the zip box changes the added-text choice
   });
   return box;
@@ -243,7 +219,7 @@ void SiteBuilderTab::ShowFields() {
   for (const auto& b : scripts_) {
     const std::string& script = engine.Script(b.kind);
     const QString text = b.memo->toPlainText();
-    if (text == ScriptToEditor(script) || ScriptFromEditor(text) == script) continue;
+    if (text == ScriptToEditor(script) || ScriptFromEditorText(C(text)) == script) continue;
     const QSignalBlocker block(b.memo);
     b.memo->setPlainText(ScriptToEditor(script));
   }
@@ -266,37 +242,39 @@ void SiteBuilderTab::ShowStates(const SiteBuilderStates& states) {
 
 void SiteBuilderTab::EB_SiteNameComboChange(int index) {
   {
-    const WaitCursor wait;
-    Builder().EB_SiteNameComboChange(index);
+    const BusyCursor wait;
+    Builder().SelectSite(index);
   }
   Refresh();
 }
 
 void SiteBuilderTab::EB_AddNewSiteBtnClick() {
-  Builder().EB_AddNewSiteBtnClick();
+  Builder().AddNewSite();
   Refresh();
 }
 
 void SiteBuilderTab::EB_UpdateSiteBtnClick() {
   {
-    const WaitCursor wait;
-    Builder().EB_UpdateSiteBtnClick();
+    const BusyCursor wait;
+    Builder().SaveSite();
   }
   Refresh();
 }
 
 void SiteBuilderTab::EB_DeleteSiteBtnClick() {
-  Builder().EB_DeleteSiteBtnClick();
+  Builder().DeleteSite();
   Refresh();
 }
 
 void SiteBuilderTab::EB_MatchUpFieldsClick() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  TMatchUpFrm dialog(Builder().MatchUpFieldsWords(), this);
-  QApplication::restoreOverrideCursor();
+  std::optional<TMatchUpFrm> dialog;
+  {
+    const BusyCursor wait;
+    dialog.emplace(Builder().TranslationsForDialog(), this);
+  }
   // No Cancel: the boxes are taken however the dialog was closed.
-  dialog.exec();
-  Builder().MatchUpFieldsClosed(dialog.Words());
+  dialog->exec();
+  Builder().SetTranslations(dialog->Words());
 }
 
 }  // namespace tavrisk::gui

@@ -6,25 +6,6 @@
 
 namespace tavrisk::gui {
 
-namespace {
-struct Column {
-  const char* caption;
-  std::string SiteRow::*field;
-};
-
-constexpr std::array<Column, 11> kColumns{{{"Site", &SiteRow::Site},
-                                           {"Type", &SiteRow::Type},
-                                           {"Submit", &SiteRow::Submit},
-                                           {"Category1", &SiteRow::Category1},
-                                           {"Category2", &SiteRow::Category2},
-                                           {"H", &SiteRow::H},
-                                           {"F", &SiteRow::F},
-                                           {"Z", &SiteRow::Z},
-                                           {"E", &SiteRow::E},
-                                           {"Last Post", &SiteRow::LastPost},
-                                           {"P", &SiteRow::P}}};
-}  // namespace
-
 SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), count_(static_cast<int>(rows.size())) {}
 
@@ -33,7 +14,7 @@ int SiteGridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SiteGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(kColumns.size());
+  return parent.isValid() ? 0 : static_cast<int>(kSiteRowColumns);
 }
 
 QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
@@ -41,14 +22,14 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
       index.row() >= static_cast<int>(rows_.size()) || index.column() >= columnCount())
     return {};
   const SiteRow& row = rows_[static_cast<std::size_t>(index.row())];
-  return Q(row.*kColumns[static_cast<std::size_t>(index.column())].field);
+  return Q(SiteRowText(row, static_cast<std::size_t>(index.column())));
 }
 
 QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
       section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
-  return QString(kColumns[static_cast<std::size_t>(section)].caption);
+  return QString::fromLatin1(kSiteRowCaptions[static_cast<std::size_t>(section)]);
 }
 
 void SiteGridModel::Reload() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDesktopServices>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -14,16 +15,18 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QTableView>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <iterator>
 #include <tuple>
 #include <utility>
 
 #include "core/app/workspace.hpp"
+#include "core/common/web_address.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/site_grid_model.hpp"
-#include "gui/web_address.hpp"
+#include "gui/busy_cursor.hpp"
 
 namespace tavrisk::gui {
 
@@ -57,7 +60,7 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
 SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
     : QWidget(parent),
       ws_(workspace),
-      model_(new SiteGridModel(workspace.siteRows, this)),
+      model_(new SiteGridModel(workspace.SiteList().Rows(), this)),
       keys_(keys) {
   SiteGrid = new QTableView(this);
   SiteGrid->setObjectName("SiteGrid");
@@ -129,7 +132,6 @@ QWidget* SitesTab::BuildGroup() {
     label->setBuddy(combo);
     grid->addWidget(label, row, 0);
     grid->addWidget(combo, row, 1);
-    connect(combo, &QComboBox::activated, this, &SitesTab::SiteGridCatChange);
     return std::pair{label, combo};
   };
   std::tie(Cat1Label, CatCombo1) = addCombo(3, "Cat1Label", "Primary Category:", "CatCombo1");
@@ -247,9 +249,9 @@ void SitesTab::Refresh() {
   ShowLabels();
   {
     const QSignalBlocker block(UseGridLinesChk);
-    UseGridLinesChk->setChecked(ws_.settings.UseGridLines);
+    UseGridLinesChk->setChecked(ws_.Config().Values().UseGridLines);
   }
-  SiteGrid->setShowGrid(ws_.settings.UseGridLines);
+  SiteGrid->setShowGrid(ws_.Config().Values().UseGridLines);
 }
 
 void SitesTab::FocusGrid() {
@@ -258,8 +260,9 @@ void SitesTab::FocusGrid() {
 
 void SitesTab::ShowSelection() {
   selecting_ = true;
-  if (ws_.selectedRow >= 0 && ws_.selectedRow < model_->rowCount()) {
-    const QModelIndex index = model_->index(ws_.selectedRow, 0);
+  const int selected = ws_.SiteList().SelectedRow();
+  if (selected >= 0 && selected < model_->rowCount()) {
+    const QModelIndex index = model_->index(selected, 0);
     SiteGrid->setCurrentIndex(index);
     SiteGrid->scrollTo(index);
   } else {
@@ -269,7 +272,7 @@ void SitesTab::ShowSelection() {
 }
 
 void SitesTab::ShowSiteRow() {
-  const SiteRowView view = ws_.ShowSiteRow();
+  const SiteRowView view = ws_.SiteList().SelectedRowView();
   if (!view.hasRow) return;
   {
     const QSignalBlocker blockNew(SubmitNewRadio);
@@ -282,12 +285,12 @@ void SitesTab::ShowSiteRow() {
 }
 
 void SitesTab::ShowLabels() {
-  SiteGridCountLbl->setText(QString::number(ws_.siteRows.size()));
-  TotalToPostLbl->setText(QString::number(ws_.counters.TotalToPost));
+  SiteGridCountLbl->setText(QString::number(ws_.SiteList().Rows().size()));
+  TotalToPostLbl->setText(QString::number(ws_.SiteList().Counters().TotalToPost));
 }
 
 void SitesTab::ShowRowEdit() {
-  model_->RowChanged(ws_.selectedRow);
+  model_->RowChanged(ws_.SiteList().SelectedRow());
   ShowSiteRow();
   ShowLabels();
 }
@@ -296,54 +299,50 @@ void SitesTab::ShowRowEdit() {
 
 void SitesTab::SiteGridChange(const QModelIndex& current) {
   // While the list is rebuilt, the grid's passing selections are not the user's.
-  if (selecting_ || ws_.buildingSiteList || !current.isValid()) return;
-  ws_.SelectRow(current.row());
+  if (selecting_ || !current.isValid()) return;
+  ws_.SiteList().SelectRow(current.row());
   ShowSiteRow();
 }
 
 void SitesTab::DoPostCheckBoxClick(bool checked) {
-  ws_.DoPostCheckBoxClick(checked);
+  ws_.SiteList().SetRowPost(checked);
   ShowRowEdit();
   // A refused change leaves the focus with the check box, as the message box left it.
   if (DoPostCheckBox->isChecked() == checked) FocusGrid();
 }
 
 void SitesTab::SubmitNewRadioClick() {
-  ws_.SubmitNewRadioClick(SubmitNewRadio->isChecked());
-  model_->RowChanged(ws_.selectedRow);
+  ws_.SiteList().SetRowSubmit(SubmitNewRadio->isChecked() ? SubmitKind::New : SubmitKind::Update);
+  model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
 }
 
 void SitesTab::CatCombo1Change() {
-  ws_.CatCombo1Change(C(CatCombo1->currentText()));
-  model_->RowChanged(ws_.selectedRow);
+  ws_.SiteList().SetRowCategory1(C(CatCombo1->currentText()));
+  model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
 }
 
 void SitesTab::CatCombo2Change() {
-  ws_.CatCombo2Change(C(CatCombo2->currentText()));
-  model_->RowChanged(ws_.selectedRow);
+  ws_.SiteList().SetRowCategory2(C(CatCombo2->currentText()));
+  model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
 }
 
-void SitesTab::SiteGridCatChange() {
-  ws_.SiteGridCatChange();
-}
-
 void SitesTab::SiteGridUpBtnClick() {
-  ws_.SiteGridUpBtnClick();
+  ws_.SiteList().SelectPreviousRow();
   ShowSelection();
   ShowSiteRow();
 }
 
 void SitesTab::SiteGridDownBtnClick() {
-  ws_.SiteGridDownBtnClick();
+  ws_.SiteList().SelectNextRow();
   ShowSelection();
   ShowSiteRow();
 }
 
 void SitesTab::GridAllBtnsClick(BulkButton button) {
-  ws_.GridAllBtnsClick(button);
+  ws_.SiteList().ApplyToAllRows(button);
   model_->AllRowsChanged();
   ShowSiteRow();
   ShowLabels();
@@ -351,7 +350,7 @@ void SitesTab::GridAllBtnsClick(BulkButton button) {
 }
 
 void SitesTab::SiteGridPopupMenuPopup() {
-  const PopupCaptions captions = ws_.SiteGridPopupMenuPopup();
+  const PopupCaptions captions = ws_.SiteList().MenuCaptions();
   if (captions.toPost.empty()) return;  // no row selected: the items do nothing
   SG_PopUp_ToPost->setText(Q(captions.toPost));
   SG_PopUp_AsPost->setText(Q(captions.asPost));
@@ -359,37 +358,36 @@ void SitesTab::SiteGridPopupMenuPopup() {
 }
 
 void SitesTab::SG_PopUp_ToPostClick() {
-  ws_.SG_PopUp_ToPostClick();
+  ws_.SiteList().TogglePost();
   ShowRowEdit();
 }
 
 void SitesTab::SG_PopUp_AsPostClick() {
-  ws_.SG_PopUp_AsPostClick();
+  ws_.SiteList().ToggleSubmit();
   ShowRowEdit();
   FocusGrid();
 }
 
 void SitesTab::SG_PopUp_ChangePostDateClick() {
-  ws_.SG_PopUp_ChangePostDateClick();
-  model_->RowChanged(ws_.selectedRow);
+  ws_.SiteList().TogglePostDate();
+  model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
 }
 
 void SitesTab::AppSiteChangeBtnClick() {
-  QApplication::setOverrideCursor(Qt::WaitCursor);
-  ws_.AppSiteChangeBtnClick();
-  QApplication::restoreOverrideCursor();
+  const BusyCursor wait;
+  (void)ws_.SiteList().SaveSiteList();  // a failure was shown
 }
 
 void SitesTab::AppSiteGoUrlBtnClick() {
-  const auto url = ws_.AppSiteGoUrlBtnClick();
-  if (url && !OpenWebAddress(Q(*url)))
-    ws_.Prompts().Error("Cannot open \"" + *url + "\" in the web browser.");
+  const auto url = ws_.SiteList().SelectedSiteAddress();
+  if (url && !QDesktopServices::openUrl(QUrl(Q(*url))))
+    ws_.Prompts().Error(CannotOpenMessage(*url));
 }
 
 void SitesTab::UseGridLinesChkClick(bool on) {
-  ws_.UseGridLinesChkClick(on);
-  SiteGrid->setShowGrid(ws_.settings.UseGridLines);
+  ws_.Config().SetUseGridLines(on);
+  SiteGrid->setShowGrid(ws_.Config().Values().UseGridLines);
 }
 
 }  // namespace tavrisk::gui

@@ -54,7 +54,6 @@ class SitesTab final : public QWidget {
   void SubmitNewRadioClick();
   void CatCombo1Change();
   void CatCombo2Change();
-  void SiteGridCatChange();
   void SiteGridUpBtnClick();
   void SiteGridDownBtnClick();
   void GridAllBtnsClick(BulkButton button);

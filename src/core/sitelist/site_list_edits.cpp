@@ -3,6 +3,7 @@
 #include "core/common/file_names.hpp"
 #include "core/common/ini_file.hpp"
 #include "core/common/text_file.hpp"
+#include "core/common/web_address.hpp"
 #include "core/engines/site_settings.hpp"
 #include "core/sitelist/eligibility.hpp"
 #include "core/sitelist/site_list_service.hpp"
@@ -201,7 +202,9 @@ std::optional<std::string> SiteListService::SelectedSiteAddress() {
     prompter_.Information(kNoUrlMessage);
     return std::nullopt;
   }
-  return url;
+  auto address = WebAddressToOpen(url);
+  if (!address) prompter_.Error(CannotOpenMessage(url));
+  return address;
 }
 
 }  // namespace tavrisk

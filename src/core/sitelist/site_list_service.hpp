@@ -63,7 +63,8 @@ class SiteListService {
   void TogglePost();
   void ToggleSubmit();
   void TogglePostDate();
-  // The selected row's web address, or nullopt after "No URL defined for this site!".
+  // The selected row's web address to open, or nullopt after "No URL defined for this site!"
+  // or, for an address that is not a web address, after saying it cannot be opened.
   [[nodiscard]] std::optional<std::string> SelectedSiteAddress();
 
   // --- the run ---

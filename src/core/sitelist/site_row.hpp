@@ -47,8 +47,12 @@ struct SiteRow {
 }
 
 inline constexpr std::size_t kSiteRowColumns = 11;
-// The eleven columns as the grid shows them: Site, Type, Submit, Category1, Category2, H, F,
-// Z, E, Last Post, P.
+// The grid's column captions: Site, Type, Submit, Category1, Category2, H, F, Z, E, Last Post, P.
+inline constexpr std::array<const char*, kSiteRowColumns> kSiteRowCaptions = {
+    "Site", "Type", "Submit", "Category1", "Category2", "H", "F", "Z", "E", "Last Post", "P"};
+// One column of the row as the grid shows it; empty for a column out of range.
+[[nodiscard]] std::string_view SiteRowText(const SiteRow& row, std::size_t column);
+// All eleven.
 [[nodiscard]] std::array<std::string, kSiteRowColumns> SiteRowTexts(const SiteRow& row);
 
 }  // namespace tavrisk

@@ -1,0 +1,21 @@
+#pragma once
+// How every command opens the data home and an application: through the workspace, exactly
+// as the desktop does at start-up and when the user picks the application.
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "core/app/workspace.hpp"
+
+namespace tavrisk::cli {
+
+// The workspace of the data home with the named application selected (the exact name, else
+// the only one equal ignoring case; the name is UTF-8 as typed). nullptr after a message on
+// err: start-up failed, or there is no such application (usage error).
+[[nodiscard]] std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home,
+                                                         Prompter& prompter, const Clock& clock,
+                                                         const std::string& app,
+                                                         std::ostream& err, int& exitCode);
+
+}  // namespace tavrisk::cli
