@@ -3,6 +3,7 @@
 #include "cli/commands.hpp"
 #include "cli/stored_inputs.hpp"
 #include "core/common/cp1252.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/text_file.hpp"
 #include "core/engines/eng_build.hpp"
 
@@ -12,17 +13,28 @@ namespace tavrisk::cli {
 int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::ostream& out,
                   std::ostream& err) {
   std::string error;
-  const bool check = TakeFlag(args, "--check");
-  const auto app = TakeOption(args, "--app", error);
-  const auto site = TakeOption(args, "--site", error);
-  const auto cat1 = TakeOption(args, "--cat1", error);
-  const auto cat2 = TakeOption(args, "--cat2", error);
-  const auto file = TakeOption(args, "--file", error);
-  if (error.empty() && !app) error = "expand needs --app APP";
-  if (error.empty() && (file ? !args.empty() : args.size() != 1))
+  const auto options = ParseCommandOptions(args,
+                                           {{"--check", false},
+                                            {"--app", true},
+                                            {"--site", true},
+                                            {"--cat1", true},
+                                            {"--cat2", true},
+                                            {"--file", true}},
+                                           error);
+  if (!options) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+  const bool check = options->Has("--check");
+  const auto app = options->Value("--app");
+  const auto site = options->Value("--site");
+  const auto cat1 = options->Value("--cat1");
+  const auto cat2 = options->Value("--cat2");
+  const auto file = options->Value("--file");
+  const std::vector<std::string>& texts = options->positional;
+  if (!app) error = "expand needs --app APP";
+  if (error.empty() && (file ? !texts.empty() : texts.size() != 1))
     error = "expand needs one TEXT or --file F";
-  if (error.empty() && !args.empty() && args[0].rfind("--", 0) == 0)
-    error = "unknown option " + args[0];
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
     return kExitUsage;
@@ -38,7 +50,7 @@ int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::os
     }
     script = *bytes;
   } else {
-    script = Utf8ToCp1252(args[0]);
+    script = Utf8ToCp1252(texts[0]);
   }
 
   SystemClock clock;
@@ -49,7 +61,17 @@ int ExpandCommand(const DataPaths& paths, std::vector<std::string> args, std::os
   }
   inputs.SetRowCategories(Utf8ToCp1252(cat1.value_or("")), Utf8ToCp1252(cat2.value_or("")));
   TEngBuild engines(paths, inputs);
-  if (site) engines.LoadSiteEngine(Utf8ToCp1252(*site));
+  if (site) {
+    // The site is one of the catalogue, found as the desktop finds names: ignoring case.
+    engines.LoadCatalogue();
+    const std::vector<std::string>& sites = engines.CombinedSites();
+    const int index = FindIgnoringCase(sites, Utf8ToCp1252(*site));
+    if (index < 0) {
+      err << "tavrisk-cli: no site named " << *site << "\n";
+      return kExitUsage;
+    }
+    engines.LoadSiteEngine(sites[static_cast<std::size_t>(index)]);
+  }
 
   const std::string expanded =
       engines.ExpandScript(script, check ? ExpandMode::Check : ExpandMode::Live);
