@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <exception>
 #include <iostream>
 
 #include "cli/cli_args.hpp"
@@ -35,5 +36,16 @@ int main(int argc, char** argv) {
   using namespace tavrisk::cli;
   TerminalStream out(std::cout, STDOUT_FILENO);
   TerminalStream err(std::cerr, STDERR_FILENO);
-  return Run(argc, argv, out.Get(), err.Get());
+  // A failure nothing below expected still ends the program in order: a message and the
+  // exit code of a command that failed, never an abort.
+  try {
+    return Run(argc, argv, out.Get(), err.Get());
+  } catch (const std::exception& e) {
+    out.Get().flush();
+    err.Get() << "tavrisk-cli: " << e.what() << "\n";
+  } catch (...) {
+    out.Get().flush();
+    err.Get() << "tavrisk-cli: unexpected failure\n";
+  }
+  return kExitFailures;
 }
