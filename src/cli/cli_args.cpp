@@ -1,26 +1,56 @@
 #include "cli/cli_args.hpp"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace tavrisk::cli {
 
+namespace {
+
+[[nodiscard]] bool IsOptionWord(const std::string& word) {
+  return word.size() > 1 && word[0] == '-';
+}
+
+// The empty text when home can serve as the data home.
+[[nodiscard]] std::string HomeError(const std::string& home) {
+  if (home.empty()) return "--home needs a folder";
+  std::error_code ignored;
+  const auto status = std::filesystem::status(home, ignored);
+  if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    return "--home names a file, not a folder: " + home;
+  return {};
+}
+
+}  // namespace
+
 std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& error) {
   Arguments args;
-  std::vector<std::string> words(argv + 1, argv + argc);
+  const std::vector<std::string> words(argv + 1, argv + argc);
   std::size_t i = 0;
   for (; i < words.size(); ++i) {
     const std::string& word = words[i];
+    if (word == "--") {
+      ++i;
+      break;
+    }
     if (word == "--help" || word == "-h") {
       args.help = true;
-    } else if (word == "--home") {
-      if (i + 1 >= words.size()) {
-        error = "--home needs a folder";
+    } else if (word == "--home" || word.starts_with("--home=")) {
+      if (args.home) {
+        error = "option --home given twice";
         return std::nullopt;
       }
-      args.home = words[++i];
-    } else if (word.rfind("--home=", 0) == 0) {
-      args.home = word.substr(7);
-    } else if (!word.empty() && word[0] == '-') {
+      if (word == "--home") {
+        if (i + 1 >= words.size()) {
+          error = "--home needs a folder";
+          return std::nullopt;
+        }
+        args.home = words[++i];
+      } else {
+        args.home = word.substr(7);
+      }
+    } else if (IsOptionWord(word)) {
       error = "unknown option " + word;
       return std::nullopt;
     } else {
@@ -31,46 +61,78 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
     args.command = words[i];
     args.rest.assign(words.begin() + static_cast<long>(i) + 1, words.end());
   }
-  if (std::find(args.rest.begin(), args.rest.end(), "--help") != args.rest.end()) args.help = true;
+  // "COMMAND --help" asks for the usage too, unless "--help" is an argument after "--".
+  const auto end = std::find(args.rest.begin(), args.rest.end(), "--");
+  if (std::find(args.rest.begin(), end, "--help") != end) args.help = true;
+  if (args.home && !args.help) {
+    error = HomeError(*args.home);
+    if (!error.empty()) return std::nullopt;
+  }
   return args;
 }
 
-std::optional<std::string> TakeOption(std::vector<std::string>& args, const std::string& name,
-                                      std::string& error) {
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    if (args[i] == name) {
-      if (i + 1 >= args.size()) {
+std::optional<std::string> CommandOptions::Value(std::string_view name) const {
+  const auto it = given.find(name);
+  if (it == given.end()) return std::nullopt;
+  return it->second;
+}
+
+std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>& words,
+                                                  std::initializer_list<OptionSpec> options,
+                                                  std::string& error) {
+  CommandOptions result;
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    if (word == "--") {
+      result.positional.insert(result.positional.end(), words.begin() + static_cast<long>(i) + 1,
+                               words.end());
+      break;
+    }
+    if (!IsOptionWord(word)) {
+      result.positional.push_back(word);
+      continue;
+    }
+    const std::size_t equals = word.find('=');
+    const std::string name = word.substr(0, equals);
+    const auto spec = std::find_if(options.begin(), options.end(),
+                                   [&](const OptionSpec& option) { return option.name == name; });
+    if (spec == options.end()) {
+      error = "unknown option " + name;
+      return std::nullopt;
+    }
+    if (result.Has(name)) {
+      error = "option " + name + " given twice";
+      return std::nullopt;
+    }
+    std::string value;
+    if (equals != std::string::npos) {
+      if (!spec->takesValue) {
+        error = name + " takes no value";
+        return std::nullopt;
+      }
+      value = word.substr(equals + 1);
+    } else if (spec->takesValue) {
+      // As getopt does: the next word is the value, whatever it looks like.
+      if (i + 1 >= words.size()) {
         error = name + " needs a value";
         return std::nullopt;
       }
-      std::string value = args[i + 1];
-      args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
-      return value;
+      value = words[++i];
     }
-    if (args[i].rfind(name + "=", 0) == 0) {
-      std::string value = args[i].substr(name.size() + 1);
-      args.erase(args.begin() + static_cast<long>(i));
-      return value;
-    }
+    result.given.emplace(name, std::move(value));
   }
-  return std::nullopt;
-}
-
-bool TakeFlag(std::vector<std::string>& args, const std::string& name) {
-  const auto it = std::find(args.begin(), args.end(), name);
-  if (it == args.end()) return false;
-  args.erase(it);
-  return true;
+  return result;
 }
 
 std::string UsageText() {
-  return "Usage: tavrisk-cli [--home DIR] COMMAND [ARGS]\n"
+  return "Usage: tavrisk-cli [--home DIR] [--] COMMAND [ARGS]\n"
          "\n"
          "Works on the data folders of the Tavrisk desktop program without a display.\n"
          "\n"
          "Options:\n"
          "  --home DIR   the data home (default: TAVRISK_HOME, else the program's folder)\n"
          "  --help       show this text\n"
+         "  --           ends the options: every word after it is an argument\n"
          "\n"
          "Commands:\n"
          "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file "

@@ -1,8 +1,14 @@
 #pragma once
 // The command line of tavrisk-cli: global options, a command and its arguments.
+//
+// Every command reads its own words through ParseCommandOptions, so each one names an unknown
+// or repeated option the same way and takes every word after "--" as a plain argument.
 
+#include <initializer_list>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrisk::cli {
@@ -18,14 +24,30 @@ struct Arguments {
   bool help = false;
 };
 
-// nullopt (with a message in error) on a malformed command line.
+// nullopt (with a message in error) on a malformed command line, including a --home that is
+// empty or names something other than a folder. A home folder that does not exist is fine.
 [[nodiscard]] std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& error);
 
-// Takes "--name VALUE" out of args; nullopt when absent. Error set when the value is missing.
-[[nodiscard]] std::optional<std::string> TakeOption(std::vector<std::string>& args,
-                                                    const std::string& name, std::string& error);
-// Takes a flag "--name" out of args.
-[[nodiscard]] bool TakeFlag(std::vector<std::string>& args, const std::string& name);
+// One option a command accepts: "--name" alone, or "--name VALUE" / "--name=VALUE".
+struct OptionSpec {
+  std::string_view name;
+  bool takesValue = false;
+};
+
+// A command's words sorted into the options given and the plain arguments, in order.
+struct CommandOptions {
+  std::map<std::string, std::string, std::less<>> given;  // a flag maps to ""
+  std::vector<std::string> positional;
+
+  [[nodiscard]] bool Has(std::string_view name) const { return given.contains(name); }
+  [[nodiscard]] std::optional<std::string> Value(std::string_view name) const;
+};
+
+// nullopt (with a message in error naming the option) for an option not in options, one given
+// twice, a value missing or given to a flag. "--" ends the options; "-" alone is an argument.
+[[nodiscard]] std::optional<CommandOptions> ParseCommandOptions(
+    const std::vector<std::string>& words, std::initializer_list<OptionSpec> options,
+    std::string& error);
 
 [[nodiscard]] std::string UsageText();
 

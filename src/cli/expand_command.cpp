@@ -3,8 +3,8 @@
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
-#include "core/common/name_list.hpp"
 #include "core/common/cp1252.hpp"
+#include "core/common/name_list.hpp"
 #include "core/common/text_file.hpp"
 #include "core/engines/eng_build.hpp"
 
@@ -30,17 +30,28 @@ class RowInputs final : public ScriptInputs {
 int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
                   std::ostream& err) {
   std::string error;
-  const bool check = TakeFlag(args, "--check");
-  const auto app = TakeOption(args, "--app", error);
-  const auto site = TakeOption(args, "--site", error);
-  const auto cat1 = TakeOption(args, "--cat1", error);
-  const auto cat2 = TakeOption(args, "--cat2", error);
-  const auto file = TakeOption(args, "--file", error);
-  if (error.empty() && !app) error = "expand needs --app APP";
-  if (error.empty() && (file ? !args.empty() : args.size() != 1))
+  const auto options = ParseCommandOptions(args,
+                                           {{"--check", false},
+                                            {"--app", true},
+                                            {"--site", true},
+                                            {"--cat1", true},
+                                            {"--cat2", true},
+                                            {"--file", true}},
+                                           error);
+  if (!options) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+  const bool check = options->Has("--check");
+  const auto app = options->Value("--app");
+  const auto site = options->Value("--site");
+  const auto cat1 = options->Value("--cat1");
+  const auto cat2 = options->Value("--cat2");
+  const auto file = options->Value("--file");
+  const std::vector<std::string>& texts = options->positional;
+  if (!app) error = "expand needs --app APP";
+  if (error.empty() && (file ? !texts.empty() : texts.size() != 1))
     error = "expand needs one TEXT or --file F";
-  if (error.empty() && !args.empty() && args[0].rfind("--", 0) == 0)
-    error = "unknown option " + args[0];
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
     return kExitUsage;
@@ -56,7 +67,7 @@ int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> ar
     }
     script = *bytes;
   } else {
-    script = Utf8ToCp1252(args[0]);
+    script = Utf8ToCp1252(texts[0]);
   }
 
   SystemClock clock;

@@ -24,9 +24,11 @@ void PrintRow(const SiteRow& row, std::ostream& out) {
 int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
                     std::ostream& err) {
   std::string error;
-  const auto app = TakeOption(args, "--app", error);
-  if (error.empty() && !app) error = "sitelist needs --app APP";
-  if (error.empty() && !args.empty()) error = "unknown argument " + args[0];
+  const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
+  const auto app = options ? options->Value("--app") : std::nullopt;
+  if (options && !app) error = "sitelist needs --app APP";
+  if (error.empty() && !options->positional.empty())
+    error = "unknown argument " + options->positional[0];
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
     return kExitUsage;

@@ -1,0 +1,108 @@
+"""tavrisk-cli command line: "--", unknown and repeated options, the data home, unknown sites."""
+
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+from pathlib import Path
+
+CLI = sys.argv[1]
+FIXTURES = Path(sys.argv[2])
+
+
+class ArgumentsTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.home = Path(self.tmp.name) / "home"
+        shutil.copytree(FIXTURES / "cli_home", self.home)
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def run_raw(self, *args):
+        done = subprocess.run([CLI, *args], capture_output=True, timeout=30)
+        return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+    def run_cli(self, *args):
+        return self.run_raw("--home", str(self.home), *args)
+
+    def test_double_dash_ends_the_options(self):
+        cases = [
+            (["expand", "--app", "Tool", "--", "--check"], "--check"),
+            (["expand", "--app", "Tool", "--", "--help"], "--help"),
+            (["expand", "--app", "Tool", "--", "--"], "--"),
+            (["expand", "--app", "Tool", "--", "-x %APPNAME%"], "-x Tool"),
+            (["expand", "--app", "Tool", "-"], "-"),
+            (["--", "expand", "--app", "Tool", "%APPVERSION%"], "2.1"),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertEqual(self.run_cli(*args), (0, expected, ""))
+
+    def test_usage_errors_name_the_option(self):
+        cases = [
+            (["expand", "--app", "Tool", "--foo", "x"], "unknown option --foo"),
+            (["expand", "--app", "Tool", "--foo=1", "x"], "unknown option --foo"),
+            (["expand", "--app", "Tool", "-q", "x"], "unknown option -q"),
+            (["expand", "--app", "Tool", "--app", "Tool", "x"], "option --app given twice"),
+            (["expand", "--app", "Tool", "--app=Tool", "x"], "option --app given twice"),
+            (["expand", "--check", "--app", "Tool", "--check", "x"],
+             "option --check given twice"),
+            (["expand", "--app", "Tool", "--check=yes", "x"], "--check takes no value"),
+            (["expand", "--app", "Tool", "x", "--site"], "--site needs a value"),
+            (["expand", "--app", "Tool", "--", "x", "y"], "expand needs one TEXT or --file F"),
+            (["sitelist", "--app", "Tool", "--bogus"], "unknown option --bogus"),
+            (["sitelist", "--app", "Tool", "--app", "Tool"], "option --app given twice"),
+            (["--bogus", "expand", "--app", "Tool", "x"], "unknown option --bogus"),
+            (["--home", "elsewhere", "expand", "--app", "Tool", "x"],
+             "option --home given twice"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                code, out, err = self.run_cli(*args)
+                self.assertEqual((code, out, err.splitlines()[0]),
+                                 (2, "", "tavrisk-cli: " + message))
+
+    def test_home_must_be_a_folder(self):
+        a_file = self.home / "data" / "Applications.dat"
+        cases = [
+            (["--home", str(a_file)], "--home names a file, not a folder: " + str(a_file)),
+            (["--home=" + str(a_file)], "--home names a file, not a folder: " + str(a_file)),
+            (["--home", ""], "--home needs a folder"),
+            (["--home="], "--home needs a folder"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                code, out, err = self.run_raw(*args, "expand", "--app", "Tool", "x")
+                self.assertEqual((code, out, err.splitlines()[0]),
+                                 (2, "", "tavrisk-cli: " + message))
+        code, out, err = self.run_raw("--home")
+        self.assertEqual((code, out, err.splitlines()[0]),
+                         (2, "", "tavrisk-cli: --home needs a folder"))
+        self.assertEqual(a_file.read_bytes(), b"Tool\r\n")
+
+    def test_a_home_folder_yet_to_be_made_is_accepted(self):
+        missing = Path(self.tmp.name) / "new home"
+        self.assertEqual(self.run_raw("--home", str(missing), "expand", "--app", "Tool", "x"),
+                         (2, "", "tavrisk-cli: no application named Tool\n"))
+
+    def test_a_site_missing_from_the_catalogue(self):
+        (self.home / "sites" / "User_Sites.dat").write_bytes(b"Mine\r\n")
+        (self.home / "sites" / "Mine.ini").write_bytes(b"[SETTINGS]\r\n")
+        cases = [
+            (["--site", "Nowhere"], (2, "", "tavrisk-cli: no site named Nowhere\n")),
+            # A settings file alone does not make a site of the catalogue.
+            (["--site", "Example HTTP_NEW"],
+             (2, "", "tavrisk-cli: no site named Example HTTP_NEW\n")),
+            (["--site", "EXAMPLE"], (0, "Example", "")),
+            (["--site", "mine"], (0, "Mine", "")),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertEqual(self.run_cli("expand", "--app", "Tool", *args, "%SITENAME%"),
+                                 expected)
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
