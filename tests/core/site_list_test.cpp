@@ -8,11 +8,6 @@
 
 namespace tavrisk {
 
-void PrintTo(const SiteRow& row, std::ostream* out) {
-  *out << row.Site << "|" << row.Type << "|" << row.Submit << "|" << row.Category1 << "|"
-       << row.Category2 << "|" << row.H << row.F << row.Z << row.E << "|" << row.LastPost << "|"
-       << row.P;
-}
 
 namespace {
 
@@ -21,6 +16,8 @@ using testing::ReadBytes;
 using testing::ScriptedPrompter;
 using testing::TempDir;
 using testing::WriteBytes;
+
+using Columns = std::array<std::string, kSiteRowColumns>;
 
 // "±" in the data files' code page.
 const std::string S = "\xB1";
@@ -45,12 +42,18 @@ class SiteListTest : public ::testing::Test {
   void Start() {
     ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
     ASSERT_TRUE(ws->LoadStartupData());
-    ws->EngBuild().LoadCatalogue();
-    ws->FormShow();
+    ws->ShowFirstTime();
     prompter.log.clear();
   }
   std::string SavedList() { return ReadBytes(home / "data" / "Tool_SITES.dat"); }
-  const SiteRow& Row(std::size_t i) { return ws->siteRows.at(i); }
+  const SiteRow& Row(std::size_t i) { return ws->SiteList().Rows().at(i); }
+  // A row as the grid and the list file show it.
+  Columns Texts(std::size_t i) { return SiteRowTexts(Row(i)); }
+  std::string PostColumn() {
+    std::string column;
+    for (const SiteRow& row : ws->SiteList().Rows()) column += YesNoText(row.P);
+    return column;
+  }
 };
 
 TEST_F(SiteListTest, ANewListTakesTheSiteDefaultsAndIsWrittenAtOnce) {
@@ -60,21 +63,20 @@ TEST_F(SiteListTest, ANewListTakesTheSiteDefaultsAndIsWrittenAtOnce) {
   Site("Gamma", "SITE_SYSTEM=1\r\nUSE_EMAIL=1\r\nUSE_CAT2=1\r\n");
   App("PLATFORM=Windows 95/98\r\nSTATUS=Freeware\r\n");
   Start();
-  ASSERT_EQ(ws->siteRows.size(), 3u);
-  EXPECT_EQ(Row(0), (SiteRow{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N", "N",
+  ASSERT_EQ(ws->SiteList().Rows().size(), 3u);
+  EXPECT_EQ(Texts(0), (Columns{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N", "N",
                              "Unknown", "Y"}));
-  EXPECT_EQ(Row(1),
-            (SiteRow{"Beta", "Free 16", "New", "N/A", "N/A", "N", "Y", "Y", "N", "Unknown", "N"}));
-  EXPECT_EQ(Row(2), (SiteRow{"Gamma", "All 32", "New", "N/A", "NOT SET!", "N", "N", "N", "Y",
+  EXPECT_EQ(Texts(1), (Columns{"Beta", "Free 16", "New", "N/A", "N/A", "N", "Y", "Y", "N", "Unknown", "N"}));
+  EXPECT_EQ(Texts(2), (Columns{"Gamma", "All 32", "New", "N/A", "NOT SET!", "N", "N", "N", "Y",
                              "Unknown", "Y"}));
   EXPECT_EQ(SavedList(), "Alpha" + S + "New" + S + "NOT SET!" + S + "N/A" + S + "Unknown" + S +
                              "Y\r\n" + "Beta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" +
                              S + "N\r\n" + "Gamma" + S + "New" + S + "N/A" + S + "NOT SET!" + S +
                              "Unknown" + S + "Y\r\n");
-  EXPECT_EQ(ws->selectedRow, 0);
-  EXPECT_EQ(ws->counters.TotalToPost, 2);
-  EXPECT_EQ(ws->counters.HttpCount, 1);
-  EXPECT_EQ(ws->counters.EmailCount, 1);
+  EXPECT_EQ(ws->SiteList().SelectedRow(), 0);
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 2);
+  EXPECT_EQ(ws->SiteList().Counters().HttpCount, 1);
+  EXPECT_EQ(ws->SiteList().Counters().EmailCount, 1);
 }
 
 TEST_F(SiteListTest, SavedChoicesMergeByExactNameWithTheCategoryRule) {
@@ -91,16 +93,15 @@ TEST_F(SiteListTest, SavedChoicesMergeByExactNameWithTheCategoryRule) {
           "Delta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n" +  //
           "OldSite" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
   Start();
-  ASSERT_EQ(ws->siteRows.size(), 4u);
-  EXPECT_EQ(Row(0).Submit, "Update");
+  ASSERT_EQ(ws->SiteList().Rows().size(), 4u);
+  EXPECT_EQ(Row(0).Submit, SubmitKind::Update);
   EXPECT_EQ(Row(0).Category1, "N/A");
   EXPECT_EQ(Row(0).LastPost, "3/7/99");
-  EXPECT_EQ(Row(0).P, "N");
+  EXPECT_EQ(Row(0).P, false);
   EXPECT_EQ(Row(1).Category1, "NOT SET!");
   // A short line: the missing fields are copied as empty values.
-  EXPECT_EQ(Row(3),
-            (SiteRow{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N", "", ""}));
-  EXPECT_EQ(Row(2).P, "N");  // free sites only, a shareware application
+  EXPECT_EQ(Texts(3), (Columns{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N", "", ""}));
+  EXPECT_EQ(Row(2).P, false);  // free sites only, a shareware application
   const std::string saved = SavedList();
   EXPECT_EQ(saved.find("OldSite"), std::string::npos);
   EXPECT_EQ(saved.find("gamma"), std::string::npos);
@@ -111,8 +112,8 @@ TEST_F(SiteListTest, SavedChoicesMergeByExactNameWithTheCategoryRule) {
 TEST_F(SiteListTest, AnEmptyCatalogueWritesNothing) {
   App("", "Old" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
   Start();
-  EXPECT_TRUE(ws->siteRows.empty());
-  EXPECT_EQ(ws->selectedRow, -1);
+  EXPECT_TRUE(ws->SiteList().Rows().empty());
+  EXPECT_EQ(ws->SiteList().SelectedRow(), -1);
   EXPECT_EQ(SavedList(), "Old" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
 }
 
@@ -194,109 +195,106 @@ class SiteListEditTest : public SiteListTest {
   }
 };
 
-TEST_F(SiteListEditTest, FtpOnlyKeepsAnIneligibleFtpRowsPost) {
-  ws->siteRows[0].P = "N";
-  ws->siteRows[1].P = "Y";  // as a hand-edited file might leave it
-  ws->siteRows[2].P = "Y";
+TEST_F(SiteListEditTest, FtpOnlyPostsTheEligibleFtpRowsOnly) {
+  ws->SiteList().SelectRow(0);
+  ws->SiteList().SetRowPost(false);
+  EXPECT_EQ(PostColumn(), "NNY");  // B is 16-bit only: never marked for this application
   prompter.answers = {Answer::Yes};
-  ws->GridAllBtnsClick(BulkButton::FtpOnly);
+  ws->SiteList().ApplyToAllRows(BulkButton::FtpOnly);
   EXPECT_EQ(prompter.log,
             (std::vector<std::string>{
                 "beep", "ask: Are you sure you want to set all to No Post except FTP sites?"}));
-  EXPECT_EQ(Row(0).P, "Y");
-  EXPECT_EQ(Row(1).P, "Y");
-  EXPECT_EQ(Row(2).P, "N");
-  EXPECT_TRUE(ws->flags.SiteListChanged);
+  EXPECT_EQ(PostColumn(), "YNN");
+  EXPECT_TRUE(ws->Flags().SiteListChanged);
 }
 
 TEST_F(SiteListEditTest, BulkButtons) {
   prompter.answers = {Answer::No};
-  ws->GridAllBtnsClick(BulkButton::AllToNoPost);
-  EXPECT_EQ(Row(0).P, "Y");
-  EXPECT_FALSE(ws->flags.SiteListChanged);
+  ws->SiteList().ApplyToAllRows(BulkButton::AllToNoPost);
+  EXPECT_EQ(Row(0).P, true);
+  EXPECT_FALSE(ws->Flags().SiteListChanged);
   prompter.answers = {Answer::Yes, Answer::Yes, Answer::Yes};
-  ws->GridAllBtnsClick(BulkButton::AllToNoPost);
-  EXPECT_EQ(ws->counters.TotalToPost, 0);
-  ws->GridAllBtnsClick(BulkButton::AllToPost);
-  EXPECT_EQ(Row(0).P + Row(1).P + Row(2).P, "YNY");
-  EXPECT_EQ(ws->counters.TotalToPost, 2);
-  ws->GridAllBtnsClick(BulkButton::AllToUpdate);
-  EXPECT_EQ(Row(1).Submit, "Update");
+  ws->SiteList().ApplyToAllRows(BulkButton::AllToNoPost);
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 0);
+  ws->SiteList().ApplyToAllRows(BulkButton::AllToPost);
+  EXPECT_EQ(PostColumn(), "YNY");
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 2);
+  ws->SiteList().ApplyToAllRows(BulkButton::AllToUpdate);
+  EXPECT_EQ(Row(1).Submit, SubmitKind::Update);
   EXPECT_EQ(prompter.log[1], "ask: Sure you want to change all to \"No Post\"?");
   EXPECT_EQ(prompter.log[5], "ask: Sure you want to change all to \"Post\"?");
   EXPECT_EQ(prompter.log[7], "ask: Sure you want to change all to \"Update\"?");
 }
 
 TEST_F(SiteListEditTest, CheckingAnIneligibleRowShowsTheErrorAndKeepsNo) {
-  ws->SelectRow(1);
-  ws->DoPostCheckBoxClick(true);
+  ws->SiteList().SelectRow(1);
+  ws->SiteList().SetRowPost(true);
   EXPECT_EQ(prompter.log,
             (std::vector<std::string>{"beep", std::string("error: ") + kIneligibleMessage}));
-  EXPECT_EQ(Row(1).P, "N");
-  EXPECT_FALSE(ws->flags.SiteListChanged);
-  ws->SelectRow(2);
-  ws->DoPostCheckBoxClick(false);
-  EXPECT_EQ(Row(2).P, "N");
-  EXPECT_TRUE(ws->flags.SiteListChanged);
-  EXPECT_EQ(ws->counters.TotalToPost, 1);
+  EXPECT_EQ(Row(1).P, false);
+  EXPECT_FALSE(ws->Flags().SiteListChanged);
+  ws->SiteList().SelectRow(2);
+  ws->SiteList().SetRowPost(false);
+  EXPECT_EQ(Row(2).P, false);
+  EXPECT_TRUE(ws->Flags().SiteListChanged);
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 1);
 }
 
 TEST_F(SiteListEditTest, PopupCaptionsAndThePostDate) {
-  ws->SelectRow(0);
-  PopupCaptions captions = ws->SiteGridPopupMenuPopup();
+  ws->SiteList().SelectRow(0);
+  PopupCaptions captions = ws->SiteList().MenuCaptions();
   EXPECT_EQ(captions.toPost, "Set Post To NO");
   EXPECT_EQ(captions.asPost, "Set as Post UPDATE");
   EXPECT_EQ(captions.changePostDate, "Set Last Post Date To NOW");
-  ws->SG_PopUp_ChangePostDateClick();
+  ws->SiteList().TogglePostDate();
   EXPECT_EQ(Row(0).LastPost, "7/3/99");
-  ws->SG_PopUp_ToPostClick();
-  ws->SG_PopUp_AsPostClick();
-  captions = ws->SiteGridPopupMenuPopup();
+  ws->SiteList().TogglePost();
+  ws->SiteList().ToggleSubmit();
+  captions = ws->SiteList().MenuCaptions();
   EXPECT_EQ(captions.toPost, "Set Post To YES");
   EXPECT_EQ(captions.asPost, "Set as Post NEW");
   EXPECT_EQ(captions.changePostDate, "Set Last Post Date To Unknown");
-  ws->SG_PopUp_ChangePostDateClick();
+  ws->SiteList().TogglePostDate();
   EXPECT_EQ(Row(0).LastPost, "Unknown");
 }
 
 TEST_F(SiteListEditTest, CategoryChoicesKeepNotSetUntilPicked) {
-  ws->SelectRow(0);
-  SiteRowView view = ws->ShowSiteRow();
+  ws->SiteList().SelectRow(0);
+  SiteRowView view = ws->SiteList().SelectedRowView();
   EXPECT_EQ(view.cat1.items, (std::vector<std::string>{"Games", "Utilities"}));
   EXPECT_EQ(view.cat1.selected, 0);
   EXPECT_TRUE(view.cat1.enabled);
   EXPECT_FALSE(view.cat2.enabled);
   EXPECT_EQ(Row(0).Category1, "NOT SET!");
-  ws->CatCombo1Change("Utilities");
-  ws->SiteGridCatChange();
+  ws->SiteList().SetRowCategory1("Utilities");
   EXPECT_EQ(Row(0).Category1, "Utilities");
-  EXPECT_EQ(ws->ShowSiteRow().cat1.selected, 1);
-  EXPECT_TRUE(ws->flags.SiteListChanged);
+  EXPECT_EQ(ws->SiteList().SelectedRowView().cat1.selected, 1);
+  EXPECT_TRUE(ws->Flags().SiteListChanged);
 }
 
 TEST_F(SiteListEditTest, UpAndDownWrapAround) {
-  ws->SelectRow(2);
-  ws->SiteGridDownBtnClick();
-  EXPECT_EQ(ws->selectedRow, 0);
-  ws->SiteGridUpBtnClick();
-  EXPECT_EQ(ws->selectedRow, 2);
+  ws->SiteList().SelectRow(2);
+  ws->SiteList().SelectNextRow();
+  EXPECT_EQ(ws->SiteList().SelectedRow(), 0);
+  ws->SiteList().SelectPreviousRow();
+  EXPECT_EQ(ws->SiteList().SelectedRow(), 2);
 }
 
 TEST_F(SiteListEditTest, GoToTheSitesAddress) {
-  ws->SelectRow(0);
-  EXPECT_EQ(ws->AppSiteGoUrlBtnClick(), "http://a.example/");
-  ws->SelectRow(2);
-  EXPECT_EQ(ws->AppSiteGoUrlBtnClick(), std::nullopt);
+  ws->SiteList().SelectRow(0);
+  EXPECT_EQ(ws->SiteList().SelectedSiteAddress(), "http://a.example/");
+  ws->SiteList().SelectRow(2);
+  EXPECT_EQ(ws->SiteList().SelectedSiteAddress(), std::nullopt);
   EXPECT_EQ(prompter.log, (std::vector<std::string>{"info: No URL defined for this site!"}));
 }
 
 TEST_F(SiteListEditTest, SavingDoesNotClearTheChangeFlagButPickingAnApplicationDoes) {
-  ws->SubmitNewRadioClick(false);
-  ws->AppSiteChangeBtnClick();
-  EXPECT_TRUE(ws->flags.SiteListChanged);
+  ws->SiteList().SetRowSubmit(SubmitKind::Update);
+  EXPECT_TRUE(ws->SiteList().SaveSiteList());
+  EXPECT_TRUE(ws->Flags().SiteListChanged);
   EXPECT_NE(SavedList().find("A" + S + "Update"), std::string::npos);
-  ws->AppNameClick();
-  EXPECT_FALSE(ws->flags.SiteListChanged);
+  ws->Profiles().SelectApplication(0);
+  EXPECT_FALSE(ws->Flags().SiteListChanged);
 }
 
 }  // namespace

@@ -238,6 +238,8 @@ void ProfileService::SetApp(AppInfo next) {
 
 void ProfileService::SelectApplication(int index) {
   if (index < 0 || index >= static_cast<int>(appList_.size())) return;
+  // Picking an application drops the unsaved choices of the site list it replaces.
+  flags_.SiteListChanged = false;
   appIndex_ = index;
   app_.NAME = appList_[static_cast<std::size_t>(index)];
   LoadSelectedApplication();
