@@ -27,9 +27,8 @@ IniFile IniFile::Parse(std::string_view text) {
     if (!trimmed.empty() && trimmed.front() == '[') {
       const auto close = trimmed.find(']');
       Section section;
-      section.name = std::string(trimmed.substr(1, close == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : close - 1));
+      section.name = std::string(
+          trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
       ini.sections_.push_back(std::move(section));
       target = &ini.sections_.back().lines;
       continue;
@@ -84,8 +83,7 @@ IniFile::Section& IniFile::SectionFor(std::string_view section) {
   return sections_.back();
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
   Section& s = SectionFor(section);
   for (Line& line : s.lines) {
     if (!line.key.empty() && EqualsIgnoreCase(line.key, key)) {
@@ -122,6 +120,8 @@ std::string IniFile::ToText() const {
   return out;
 }
 
-void IniFile::Save(const std::filesystem::path& path) const { WriteFileWhole(path, ToText()); }
+void IniFile::Save(const std::filesystem::path& path, NewFileMode mode) const {
+  WriteFileWhole(path, ToText(), mode);
+}
 
 }  // namespace tavrisk

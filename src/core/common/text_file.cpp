@@ -1,17 +1,9 @@
 #include "core/common/text_file.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cerrno>
 #include <fstream>
 #include <iterator>
 
 namespace tavrisk {
-
-FileWriteError::FileWriteError(const fs::path& path)
-    : std::runtime_error("Unable to write the file " + path.string()), path_(path) {}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -59,40 +51,17 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
   return SplitLines(*bytes);
 }
 
-void WriteFileWhole(const fs::path& path, std::string_view bytes) {
-  static std::atomic<unsigned> counter{0};
-  fs::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileWriteError(path);
-  std::size_t written = 0;
-  bool ok = true;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) ok = false;
-  std::error_code error;
-  if (ok) fs::rename(temp, path, error);
-  if (!ok || error) {
-    fs::remove(temp, error);
-    throw FileWriteError(path);
-  }
-}
-
-void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
-  WriteFileWhole(path, JoinLines(lines));
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines, NewFileMode mode) {
+  WriteFileWhole(path, JoinLines(lines), mode);
 }
 
 bool DeleteFileIfPresent(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
-  return !fs::exists(path, error);
+  if (!error) return true;  // removed, or there was nothing to remove
+  // A name whose folder is missing or is a file names no file either.
+  std::error_code lookError;
+  return fs::symlink_status(path, lookError).type() == fs::file_type::not_found;
 }
 
 }  // namespace tavrisk
