@@ -160,6 +160,46 @@ TEST_F(TextFileTest, FileNameInCodePageIsShownInCodePage) {
   }
 }
 
+TEST_F(TextFileTest, OnlyRegularFilesAreRead) {
+  ASSERT_EQ(::mkfifo((temp.path() / "pipe.dat").c_str(), 0600), 0);
+  fs::create_symlink("/dev/zero", temp.path() / "zero.dat");
+  fs::create_symlink(temp.path() / "pipe.dat", temp.path() / "pipe link.dat");
+  fs::create_directories(temp.path() / "folder.dat");
+  WriteBytes(temp.path() / "real.dat", "a\r\nb");
+  fs::create_symlink(temp.path() / "real.dat", temp.path() / "real link.dat");
+
+  // A pipe without a writer would block a reader for ever; /dev/zero never ends.
+  EXPECT_EQ(ReadFileBytes(temp.path() / "pipe.dat"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(temp.path() / "pipe link.dat"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(temp.path() / "zero.dat"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes("/dev/null"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(temp.path() / "folder.dat"), std::nullopt);
+  EXPECT_EQ(ReadLines(temp.path() / "zero.dat"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(temp.path() / "real link.dat"), "a\r\nb");
+}
+
+TEST_F(TextFileTest, FileLargerThanTheBoundIsRefused) {
+  const auto sparse = [](const fs::path& path, std::uintmax_t size) {
+    WriteBytes(path, "");
+    fs::resize_file(path, size);  // no blocks on disk: a hole reads as zeros
+  };
+  sparse(temp.path() / "huge.dat", 65u * 1024u * 1024u);
+  sparse(temp.path() / "just over.dat", kMaxDataFileBytes + 1);
+  sparse(temp.path() / "largest.dat", kMaxDataFileBytes);
+
+  for (const char* name : {"huge.dat", "just over.dat"}) {
+    const fs::path path = temp.path() / name;
+    try {
+      (void)ReadFileBytes(path);
+      FAIL() << name << " was read";
+    } catch (const FileReadError& error) {
+      EXPECT_EQ(error.path(), path);
+      EXPECT_EQ(std::string(error.what()), "The file " + path.string() + " is too large to read.");
+    }
+  }
+  EXPECT_EQ(ReadFileBytes(temp.path() / "largest.dat").value_or("").size(), kMaxDataFileBytes);
+}
+
 TEST_F(TextFileTest, DeleteReportsWhetherTheFileIsGone) {
   WriteBytes(file, "x");
   EXPECT_TRUE(DeleteFileIfPresent(file));

@@ -1,7 +1,12 @@
 #include "core/common/text_file.hpp"
 
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <array>
+#include <cerrno>
+
+#include "core/common/unique_fd.hpp"
 
 namespace tavrisk {
 
@@ -35,13 +40,30 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  // A folder that happens to carry a data file's name is not a file to read.
+  // Looked at before opening, since opening some devices already does something. A folder,
+  // pipe or device carrying a data file's name is not a file to read.
   std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!fs::is_regular_file(fs::status(path, error))) return std::nullopt;
+  // Whatever took the file's place since is opened without waiting (a pipe without a writer)
+  // and looked at again on the opened descriptor, which is what is read.
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) throw FileReadError(path);
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  std::array<char, 65536> buffer{};
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxDataFileBytes) throw FileReadError(path);
+    bytes.append(buffer.data(), static_cast<std::size_t>(n));
+  }
   return bytes;
 }
 
