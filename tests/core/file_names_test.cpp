@@ -19,6 +19,34 @@ fs::path ResolveBoth(const fs::path& folder, std::string_view name) {
   return resolved;
 }
 
+TEST(FileNames, StemsAreRefusedWhenTheyCouldLeaveTheirFolderOrAreTooLong) {
+  struct Case {
+    std::string name;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"Simtel", true},
+      {"Caf\xE9 \x80 d.o.o.", true},
+      {std::string(120, 'a'), true},
+      {std::string(121, 'a'), false},
+      {std::string(120, '\xE9'), true},  // code-page bytes count, not bytes on disk
+      {std::string(121, '\xE9'), false},
+      {"", false},
+      {"a/b", false},
+      {"a\\b", false},
+      {"C:x", false},
+      {"..", false},
+      {"a..b", false},
+      {"tab\there", false},
+      {"del\x7F", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidFileStem(c.name), c.valid) << c.name;
+  EXPECT_EQ(NameTooLongMessage("company"),
+            "The company name is too long: a name may hold at most 120 characters.");
+  EXPECT_EQ(NameTooLongMessage("site"),
+            "The site name is too long: a name may hold at most 120 characters.");
+}
+
 TEST(FileNames, OnlyNamesTheCodePageCanHoldMatchWithoutRegardToCase) {
   TempDir dir;
   WriteBytes(dir.path() / "\xE3\x81\x82\xE3\x81\x82.ini", "Japanese letters");

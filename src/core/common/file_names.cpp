@@ -7,7 +7,7 @@ namespace tavrisk {
 namespace fs = std::filesystem;
 
 bool IsValidFileStem(std::string_view name) {
-  if (name.empty()) return false;
+  if (name.empty() || name.size() > kMaxFileStemBytes) return false;
   if (name.find("..") != std::string_view::npos) return false;
   for (const char c : name) {
     const auto b = static_cast<unsigned char>(c);
@@ -20,6 +20,11 @@ std::string InvalidNameMessage(std::string_view what) {
   return "The " + std::string(what) +
          " name cannot be used as a file name: it may not hold \\, /, :, \"..\" or control "
          "characters.";
+}
+
+std::string NameTooLongMessage(std::string_view what) {
+  return "The " + std::string(what) + " name is too long: a name may hold at most " +
+         std::to_string(kMaxFileStemBytes) + " characters.";
 }
 
 fs::path ResolveDataFile(const fs::path& folder, std::string_view fileName) {
