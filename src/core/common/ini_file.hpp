@@ -27,6 +27,7 @@ class IniFile {
   [[nodiscard]] int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
   [[nodiscard]] bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
+  // A line break in the section, key or value is written as one blank.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
