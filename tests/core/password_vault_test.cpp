@@ -162,6 +162,22 @@ TEST_F(PasswordVaultTest, DamagedKeyFileIsNotReplaced) {
   EXPECT_EQ(ReadBytes(keyFile), "short");
 }
 
+TEST_F(PasswordVaultTest, KeyFileThatIsNotARegularFileIsRefusedAtOnce) {
+  // Opening a pipe without a writer would wait for ever; /dev/zero is no key either.
+  const std::string stored = SodiumPasswordVault(temp.path() / "other.key").Protect("secret");
+  fs::create_directories(keyFile.parent_path());
+  ASSERT_EQ(::mkfifo(keyFile.c_str(), 0600), 0);
+  const fs::path zeroKey = temp.path() / "zero.key";
+  fs::create_symlink("/dev/zero", zeroKey);
+  for (const fs::path& key : {keyFile, zeroKey}) {
+    SodiumPasswordVault vault(key);
+    EXPECT_EQ(vault.Reveal(stored), "") << key;
+    EXPECT_TRUE(vault.TakeUnreadableNotice());
+    EXPECT_NE(vault.UnreadableReason().find("damaged"), std::string::npos);
+    EXPECT_THROW(vault.Protect("secret"), PasswordVaultError);
+  }
+}
+
 TEST(PasswordVaultDefaultPath, FollowsXdgConfigHome) {
   struct Case {
     std::optional<std::string> xdg;

@@ -1,8 +1,14 @@
 #include "core/common/clock.hpp"
 
+#include <langinfo.h>
+#include <locale.h>
+
+#include <array>
 #include <chrono>
-#include <clocale>
 #include <ctime>
+#include <string_view>
+
+#include "core/common/locale_text.hpp"
 
 namespace tavrisk {
 
@@ -25,17 +31,37 @@ std::tm ToTm(const DateTime& when) {
   return tm;
 }
 
-std::string LocaleFormat(const char* format, const DateTime& when) {
-  // LC_TIME of the user's environment, read once; the rest of the locale stays "C".
-  static const bool localeSet = [] {
-    std::setlocale(LC_TIME, "");
-    return true;
+// The user's time locale (LC_TIME of the environment), made once and never changed; the
+// program's own locale stays as it is.
+locale_t UserTimeLocale() {
+  static const locale_t locale = [] {
+    locale_t made = ::newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "", locale_t{});
+    return made ? made : ::newlocale(LC_TIME_MASK | LC_CTYPE_MASK, "C", locale_t{});
   }();
-  (void)localeSet;
+  return locale;
+}
+
+// The character set strftime writes in for that locale.
+const char* TimeCodeset(locale_t locale) {
+#ifdef __GLIBC__
+  return ::nl_langinfo_l(_NL_TIME_CODESET, locale);  // LC_TIME may differ from LC_CTYPE
+#else
+  return ::nl_langinfo_l(CODESET, locale);
+#endif
+}
+
+// Formatted as the user's locale does, then brought into the data files' code page, since
+// the locale may write UTF-8 or another character set.
+std::string LocaleFormat(const char* format, const DateTime& when) {
   const std::tm tm = ToTm(when);
-  char buffer[128];
-  const std::size_t length = std::strftime(buffer, sizeof buffer, format, &tm);
-  return std::string(buffer, length);
+  std::array<char, 256> buffer{};
+  const locale_t locale = UserTimeLocale();
+  if (!locale) {  // no memory for a locale object: the program's own locale
+    const std::size_t length = std::strftime(buffer.data(), buffer.size(), format, &tm);
+    return LocaleTextToCp1252(std::string_view(buffer.data(), length), ::nl_langinfo(CODESET));
+  }
+  const std::size_t length = ::strftime_l(buffer.data(), buffer.size(), format, &tm, locale);
+  return LocaleTextToCp1252(std::string_view(buffer.data(), length), TimeCodeset(locale));
 }
 }  // namespace
 
@@ -47,21 +73,34 @@ std::string FormatDateTime(const std::string& picture, const DateTime& when) {
     std::size_t run = 1;
     while (i + run < picture.size() && picture[i + run] == c) ++run;
     switch (c) {
-      case 'd': out += Padded(when.day, run >= 2 ? 2 : 1); break;
-      case 'M': out += Padded(when.month, run >= 2 ? 2 : 1); break;
+      case 'd':
+        out += Padded(when.day, run >= 2 ? 2 : 1);
+        break;
+      case 'M':
+        out += Padded(when.month, run >= 2 ? 2 : 1);
+        break;
       case 'y':
         out += run >= 3 ? Padded(when.year, 4) : Padded(when.year % 100, 2);
         break;
-      case 'H': out += Padded(when.hour, run >= 2 ? 2 : 1); break;
+      case 'H':
+        out += Padded(when.hour, run >= 2 ? 2 : 1);
+        break;
       case 'h': {
         const int h12 = when.hour % 12 == 0 ? 12 : when.hour % 12;
         out += Padded(h12, run >= 2 ? 2 : 1);
         break;
       }
-      case 'm': out += Padded(when.minute, run >= 2 ? 2 : 1); break;
-      case 's': out += Padded(when.second, run >= 2 ? 2 : 1); break;
-      case 't': out += when.hour < 12 ? (run >= 2 ? "AM" : "A") : (run >= 2 ? "PM" : "P"); break;
-      default: out.append(run, c);
+      case 'm':
+        out += Padded(when.minute, run >= 2 ? 2 : 1);
+        break;
+      case 's':
+        out += Padded(when.second, run >= 2 ? 2 : 1);
+        break;
+      case 't':
+        out += when.hour < 12 ? (run >= 2 ? "AM" : "A") : (run >= 2 ? "PM" : "P");
+        break;
+      default:
+        out.append(run, c);
     }
     i += run;
   }
@@ -69,7 +108,8 @@ std::string FormatDateTime(const std::string& picture, const DateTime& when) {
 }
 
 SystemClock::SystemClock(std::string shortDatePicture, std::string longTimePicture)
-    : shortDatePicture_(std::move(shortDatePicture)), longTimePicture_(std::move(longTimePicture)) {}
+    : shortDatePicture_(std::move(shortDatePicture)),
+      longTimePicture_(std::move(longTimePicture)) {}
 
 DateTime SystemClock::Now() const {
   const auto now = std::chrono::system_clock::now();
@@ -78,7 +118,7 @@ DateTime SystemClock::Now() const {
       std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm tm{};
   localtime_r(&seconds, &tm);
-  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour,
+  return DateTime{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday,          tm.tm_hour,
                   tm.tm_min,         tm.tm_sec,     static_cast<int>(ms)};
 }
 

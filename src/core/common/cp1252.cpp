@@ -50,48 +50,61 @@ std::string Cp1252ToUtf8(std::string_view text) {
 }
 
 std::string Utf8ToCp1252(std::string_view text) {
+  // The decoder of the WHATWG Encoding Standard: each lead byte states the range its next
+  // byte must lie in, which rules out overlong forms, surrogates and code points above
+  // U+10FFFF at the first wrong byte. That byte is not consumed but decoded afresh, so a
+  // broken sequence never swallows the text after it.
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    char32_t cp = 0;
-    std::size_t length = 1;
+    const auto lead = static_cast<unsigned char>(text[i++]);
     if (lead < 0x80) {
-      cp = lead;
-    } else if ((lead & 0xE0) == 0xC0) {
+      out += static_cast<char>(lead);
+      continue;
+    }
+    std::size_t needed = 0;
+    char32_t cp = 0;
+    unsigned char lower = 0x80;
+    unsigned char upper = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      needed = 1;
       cp = lead & 0x1F;
-      length = 2;
-    } else if ((lead & 0xF0) == 0xE0) {
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      needed = 2;
       cp = lead & 0x0F;
-      length = 3;
-    } else if ((lead & 0xF8) == 0xF0) {
+      if (lead == 0xE0) lower = 0xA0;  // below: overlong
+      if (lead == 0xED) upper = 0x9F;  // above: surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      needed = 3;
       cp = lead & 0x07;
-      length = 4;
+      if (lead == 0xF0) lower = 0x90;  // below: overlong
+      if (lead == 0xF4) upper = 0x8F;  // above: beyond U+10FFFF
     } else {
-      out += '?';
-      ++i;
+      out += '?';  // a continuation byte alone, or a lead byte no character starts with
       continue;
     }
-    if (i + length > text.size()) {
-      out += '?';
-      break;
-    }
-    bool valid = true;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next & 0xC0) != 0x80) valid = false;
+    bool complete = true;
+    for (std::size_t k = 0; k < needed; ++k) {
+      const unsigned char next = i < text.size() ? static_cast<unsigned char>(text[i]) : 0;
+      if (i >= text.size() || next < lower || next > upper) {
+        complete = false;
+        break;
+      }
+      lower = 0x80;
+      upper = 0xBF;
       cp = (cp << 6) | (next & 0x3F);
-    }
-    if (!valid) {
-      out += '?';
       ++i;
-      continue;
     }
-    out += FromCodePoint(cp);
-    i += length;
+    out += complete ? FromCodePoint(cp) : '?';
   }
   return out;
+}
+
+std::optional<std::string> Utf8ToCp1252Exactly(std::string_view text) {
+  std::string converted = Utf8ToCp1252(text);
+  if (Cp1252ToUtf8(converted) != text) return std::nullopt;
+  return converted;
 }
 
 char FoldCase(char c) {
@@ -99,11 +112,16 @@ char FoldCase(char c) {
   if (b >= 'A' && b <= 'Z') return static_cast<char>(b + 32);
   if (b >= 0xC0 && b <= 0xDE && b != 0xD7) return static_cast<char>(b + 32);
   switch (b) {
-    case 0x8A: return static_cast<char>(0x9A);  // Š
-    case 0x8C: return static_cast<char>(0x9C);  // Œ
-    case 0x8E: return static_cast<char>(0x9E);  // Ž
-    case 0x9F: return static_cast<char>(0xFF);  // Ÿ
-    default: return c;
+    case 0x8A:
+      return static_cast<char>(0x9A);  // Š
+    case 0x8C:
+      return static_cast<char>(0x9C);  // Œ
+    case 0x8E:
+      return static_cast<char>(0x9E);  // Ž
+    case 0x9F:
+      return static_cast<char>(0xFF);  // Ÿ
+    default:
+      return c;
   }
 }
 

@@ -7,7 +7,7 @@ namespace tavrisk {
 namespace fs = std::filesystem;
 
 bool IsValidFileStem(std::string_view name) {
-  if (name.empty()) return false;
+  if (name.empty() || name.size() > kMaxFileStemBytes) return false;
   if (name.find("..") != std::string_view::npos) return false;
   for (const char c : name) {
     const auto b = static_cast<unsigned char>(c);
@@ -18,7 +18,13 @@ bool IsValidFileStem(std::string_view name) {
 
 std::string InvalidNameMessage(std::string_view what) {
   return "The " + std::string(what) +
-         " name cannot be used as a file name: it may not hold \\, /, :, \"..\" or control characters.";
+         " name cannot be used as a file name: it may not hold \\, /, :, \"..\" or control "
+         "characters.";
+}
+
+std::string NameTooLongMessage(std::string_view what) {
+  return "The " + std::string(what) + " name is too long: a name may hold at most " +
+         std::to_string(kMaxFileStemBytes) + " characters.";
 }
 
 fs::path ResolveDataFile(const fs::path& folder, std::string_view fileName) {
@@ -27,8 +33,9 @@ fs::path ResolveDataFile(const fs::path& folder, std::string_view fileName) {
   std::error_code error;
   if (fs::exists(exact, error)) return exact;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string entry = it->path().filename().string();
-    if (EqualsIgnoreCase(Utf8ToCp1252(entry), fileName)) return it->path();
+    // Only a name the code page can hold: "??" must not find a file named in other letters.
+    const auto entry = Utf8ToCp1252Exactly(it->path().filename().string());
+    if (entry && EqualsIgnoreCase(*entry, fileName)) return it->path();
   }
   return exact;
 }

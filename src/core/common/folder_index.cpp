@@ -16,7 +16,9 @@ const FolderIndex::Listing& FolderIndex::ListingOf(const fs::path& folder) const
   listing.byFoldedName.clear();
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string onDisk = it->path().filename().string();
-    listing.byFoldedName.emplace(ToLowerCase(Utf8ToCp1252(onDisk)), onDisk);
+    // Only a name the code page can hold: "??" must not find a file named in other letters.
+    if (const auto name = Utf8ToCp1252Exactly(onDisk))
+      listing.byFoldedName.emplace(ToLowerCase(*name), onDisk);
   }
   return listing;
 }

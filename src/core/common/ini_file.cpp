@@ -12,6 +12,22 @@ std::string_view TrimWhite(std::string_view text) {
   while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
   return text;
 }
+
+// A line break written raw would end the line, and what follows could read back as a key
+// or a section of its own; each break (CR LF, CR or LF) becomes one blank instead.
+std::string OneLine(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += ' ';
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
 }  // namespace
 
 IniFile IniFile::Load(const std::filesystem::path& path) {
@@ -27,9 +43,8 @@ IniFile IniFile::Parse(std::string_view text) {
     if (!trimmed.empty() && trimmed.front() == '[') {
       const auto close = trimmed.find(']');
       Section section;
-      section.name = std::string(trimmed.substr(1, close == std::string_view::npos
-                                                       ? std::string_view::npos
-                                                       : close - 1));
+      section.name = std::string(
+          trimmed.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
       ini.sections_.push_back(std::move(section));
       target = &ini.sections_.back().lines;
       continue;
@@ -84,19 +99,22 @@ IniFile::Section& IniFile::SectionFor(std::string_view section) {
   return sections_.back();
 }
 
-void IniFile::WriteString(std::string_view section, std::string_view key,
-                          std::string_view value) {
+void IniFile::WriteString(std::string_view rawSection, std::string_view rawKey,
+                          std::string_view rawValue) {
+  const std::string section = OneLine(rawSection);
+  const std::string key = OneLine(rawKey);
+  std::string value = OneLine(rawValue);
   Section& s = SectionFor(section);
   for (Line& line : s.lines) {
     if (!line.key.empty() && EqualsIgnoreCase(line.key, key)) {
-      line.value = std::string(value);
+      line.value = std::move(value);
       line.raw = line.key + "=" + line.value;
       return;
     }
   }
   Line line;
-  line.key = std::string(key);
-  line.value = std::string(value);
+  line.key = key;
+  line.value = std::move(value);
   line.raw = line.key + "=" + line.value;
   // A new key goes after the section's last entry, before trailing blank lines.
   auto at = s.lines.end();
@@ -122,6 +140,8 @@ std::string IniFile::ToText() const {
   return out;
 }
 
-void IniFile::Save(const std::filesystem::path& path) const { WriteFileWhole(path, ToText()); }
+void IniFile::Save(const std::filesystem::path& path, NewFileMode mode) const {
+  WriteFileWhole(path, ToText(), mode);
+}
 
 }  // namespace tavrisk

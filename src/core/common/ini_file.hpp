@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/common/text_file.hpp"
+
 namespace tavrisk {
 
 class IniFile {
@@ -22,19 +24,18 @@ class IniFile {
   [[nodiscard]] std::string ReadString(std::string_view section, std::string_view key,
                                        std::string_view fallback = {}) const;
   // A value that is not a whole decimal number gives the fallback.
-  [[nodiscard]] int ReadInteger(std::string_view section, std::string_view key,
-                                int fallback) const;
-  [[nodiscard]] bool ReadBool(std::string_view section, std::string_view key,
-                              bool fallback) const;
+  [[nodiscard]] int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
+  [[nodiscard]] bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
 
+  // A line break in the section, key or value is written as one blank.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
 
   // The whole document as CR LF lines.
   [[nodiscard]] std::string ToText() const;
-  // Written whole; throws FileWriteError.
-  void Save(const std::filesystem::path& path) const;
+  // Written whole; throws FileWriteError. Private: a new file only its owner can read.
+  void Save(const std::filesystem::path& path, NewFileMode mode = NewFileMode::Default) const;
 
  private:
   struct Line {

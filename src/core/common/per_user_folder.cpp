@@ -9,7 +9,11 @@ std::filesystem::path PerUserFolder() {
     return std::filesystem::path(config) / "Halvenor";
   if (const char* home = std::getenv("HOME"); home && *home)
     return std::filesystem::path(home) / ".config" / "Halvenor";
-  return std::filesystem::temp_directory_path() / "Halvenor";
+  // No HOME at all: the temporary folder, rather than an exception at start-up.
+  std::error_code error;
+  std::filesystem::path temp = std::filesystem::temp_directory_path(error);
+  if (error) temp = "/tmp";
+  return temp / "Halvenor";
 }
 
 }  // namespace tavrisk

@@ -104,19 +104,19 @@ void SettingsFile::SaveDialogKeys(const Settings& s) const {
         },
         k.field);
   }
-  ini.Save(path_);
+  ini.Save(path_, NewFileMode::Private);
 }
 
 void SettingsFile::SaveUseGridLines(bool on) const {
   IniFile ini = IniFile::Load(path_);
   ini.WriteBool(kSection, "UseGridLines", on);
-  ini.Save(path_);
+  ini.Save(path_, NewFileMode::Private);
 }
 
 void SettingsFile::SaveLastAppLoaded(const std::string& name) const {
   IniFile ini = IniFile::Load(path_);
   ini.WriteString(kSection, "LastAppLoaded", name);
-  ini.Save(path_);
+  ini.Save(path_, NewFileMode::Private);
 }
 
 }  // namespace tavrisk

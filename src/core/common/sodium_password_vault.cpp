@@ -13,32 +13,13 @@
 #include <vector>
 
 #include "core/common/cp1252.hpp"
+#include "core/common/unique_fd.hpp"
 
 namespace tavrisk {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-// Closes the descriptor on every path out.
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  [[nodiscard]] int get() const { return fd_; }
-  [[nodiscard]] bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 // Key bytes are wiped when they go out of scope.
 struct Key {
@@ -88,9 +69,13 @@ bool WriteAll(int fd, const unsigned char* data, std::size_t size) {
   return true;
 }
 
-// The permissions are checked on the opened file, so what is checked is what is read.
+// Only a regular file is a key. It is looked at before opening, since opening some devices
+// already does something, and opened without waiting, so a pipe that took its place is
+// refused at once. The permissions are checked on the opened file: what is checked is read.
 KeyState LoadKey(const fs::path& keyFile, Key& key) {
-  FileDescriptor fd(::open(keyFile.c_str(), O_RDONLY | O_CLOEXEC));
+  struct stat before {};
+  if (::stat(keyFile.c_str(), &before) == 0 && !S_ISREG(before.st_mode)) return KeyState::Damaged;
+  UniqueFd fd(::open(keyFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (fd.get() < 0) return errno == ENOENT ? KeyState::Missing : KeyState::Damaged;
   struct stat info {};
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return KeyState::Damaged;
@@ -112,7 +97,7 @@ void CreateKey(const fs::path& keyFile) {
                                " for the key of the proxy password.");
   }
   std::string pattern = (keyFile.string() + ".XXXXXX");
-  FileDescriptor fd(::mkstemp(pattern.data()));  // mkstemp makes the file 0600
+  UniqueFd fd(::mkostemp(pattern.data(), O_CLOEXEC));  // made 0600
   const auto fail = [&] {
     ::unlink(pattern.c_str());
     return PasswordVaultError("Unable to write the key file " + Shown(keyFile) + ".");

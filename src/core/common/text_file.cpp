@@ -1,17 +1,14 @@
 #include "core/common/text_file.hpp"
 
 #include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
-#include <atomic>
+#include <array>
 #include <cerrno>
-#include <fstream>
-#include <iterator>
+
+#include "core/common/unique_fd.hpp"
 
 namespace tavrisk {
-
-FileWriteError::FileWriteError(const fs::path& path)
-    : std::runtime_error("Unable to write the file " + path.string()), path_(path) {}
 
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
@@ -43,13 +40,30 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
-  // A folder that happens to carry a data file's name is not a file to read.
+  // Looked at before opening, since opening some devices already does something. A folder,
+  // pipe or device carrying a data file's name is not a file to read.
   std::error_code error;
-  if (fs::is_directory(path, error)) return std::nullopt;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
+  if (!fs::is_regular_file(fs::status(path, error))) return std::nullopt;
+  // Whatever took the file's place since is opened without waiting (a pipe without a writer)
+  // and looked at again on the opened descriptor, which is what is read.
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.valid()) return std::nullopt;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) throw FileReadError(path);
+
+  std::string bytes;
+  bytes.reserve(static_cast<std::size_t>(info.st_size));
+  std::array<char, 65536> buffer{};
+  for (;;) {
+    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return std::nullopt;
+    if (n == 0) break;
+    // The file may grow while it is read.
+    if (bytes.size() + static_cast<std::size_t>(n) > kMaxDataFileBytes) throw FileReadError(path);
+    bytes.append(buffer.data(), static_cast<std::size_t>(n));
+  }
   return bytes;
 }
 
@@ -59,40 +73,17 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
   return SplitLines(*bytes);
 }
 
-void WriteFileWhole(const fs::path& path, std::string_view bytes) {
-  static std::atomic<unsigned> counter{0};
-  fs::path temp = path;
-  temp += ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
-  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) throw FileWriteError(path);
-  std::size_t written = 0;
-  bool ok = true;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      ok = false;
-      break;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  if (::close(fd) != 0) ok = false;
-  std::error_code error;
-  if (ok) fs::rename(temp, path, error);
-  if (!ok || error) {
-    fs::remove(temp, error);
-    throw FileWriteError(path);
-  }
-}
-
-void WriteLines(const fs::path& path, const std::vector<std::string>& lines) {
-  WriteFileWhole(path, JoinLines(lines));
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines, NewFileMode mode) {
+  WriteFileWhole(path, JoinLines(lines), mode);
 }
 
 bool DeleteFileIfPresent(const fs::path& path) {
   std::error_code error;
   fs::remove(path, error);
-  return !fs::exists(path, error);
+  if (!error) return true;  // removed, or there was nothing to remove
+  // A name whose folder is missing or is a file names no file either.
+  std::error_code lookError;
+  return fs::symlink_status(path, lookError).type() == fs::file_type::not_found;
 }
 
 }  // namespace tavrisk

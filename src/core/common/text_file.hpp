@@ -1,39 +1,44 @@
 #pragma once
-// 8-bit text files of CR LF lines, written whole (temporary file, then rename).
+// 8-bit text files of CR LF lines, read only when they are regular files of a sane size and
+// written whole (a temporary file beside the target, flushed to disk, then renamed over it).
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/common/file_error.hpp"
 
 namespace tavrisk {
 
 namespace fs = std::filesystem;
 
-// A file that could not be written; what() names the file.
-class FileWriteError : public std::runtime_error {
- public:
-  explicit FileWriteError(const fs::path& path);
-  [[nodiscard]] const fs::path& path() const { return path_; }
+// No data file of the program comes near this; a larger one is refused, not read.
+inline constexpr std::uintmax_t kMaxDataFileBytes = 64u * 1024u * 1024u;
 
- private:
-  fs::path path_;
-};
+// What a new file may be read by: Private (0600) for files that can hold passwords,
+// otherwise what the user's umask allows.
+enum class NewFileMode { Default, Private };
 
 // Splits at CR, LF or CR LF; a break at the very end starts no extra empty line.
 [[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
 // Each line followed by CR LF, the last one too.
 [[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines);
 
-// nullopt when the file is missing or cannot be read.
+// nullopt when the file is missing, cannot be read or is not a regular file (a folder, a
+// pipe, a device). Throws FileReadError when it is larger than kMaxDataFileBytes.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const fs::path& path);
 [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(const fs::path& path);
 
-// Writes the bytes beside the target, then renames over it. Throws FileWriteError.
-void WriteFileWhole(const fs::path& path, std::string_view bytes);
-void WriteLines(const fs::path& path, const std::vector<std::string>& lines);
+// Replaces the file's bytes. A symbolic link stays a link and its final target is written;
+// an existing file keeps its permission bits. Throws FileWriteError and then leaves the old
+// file as it was.
+void WriteFileWhole(const fs::path& path, std::string_view bytes,
+                    NewFileMode mode = NewFileMode::Default);
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
+                NewFileMode mode = NewFileMode::Default);
 
 // Deletes a file; a file that does not exist is not an error. False when it stays.
 bool DeleteFileIfPresent(const fs::path& path);

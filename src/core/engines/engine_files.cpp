@@ -206,7 +206,7 @@ void TEngBuild::SaveSiteEngine(const std::string& site) const {
   // Keys of the file that are not ours stay as they are.
   IniFile ini = IniFile::Load(files->settings);
   WriteSiteSettings(engine_, ini);
-  ini.Save(files->settings);
+  ini.Save(files->settings, NewFileMode::Private);
 
   const auto saveList = [](const std::filesystem::path& path,
                            const std::vector<std::string>& lines) {

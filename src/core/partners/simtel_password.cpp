@@ -31,7 +31,7 @@ void WriteSimtelPassword(const TEngBuild& engBuild, const std::string& password)
     if (!files) continue;
     IniFile ini = IniFile::Load(files->settings);
     ini.WriteString(kSection, kPasswordKey, password);
-    ini.Save(files->settings);
+    ini.Save(files->settings, NewFileMode::Private);
   }
 }
 
