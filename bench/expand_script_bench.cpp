@@ -65,11 +65,13 @@ void BM_ExpandScript10KB500Variables(benchmark::State& state) {
   build.Engine().USE_CAT1 = true;
   build.Engine().cat1 = {"1\">Games", "2\">Utilities", "3\">Business"};
   const std::string script = MakeScript();
+  bool failed = false;
   for (auto _ : state) {
-    std::string out = build.ExpandScript(script, ExpandMode::Live);
+    ScriptExpansion out = build.ExpandScript(script, ExpandMode::Live);
+    failed = failed || out.scriptError;
     benchmark::DoNotOptimize(out);
   }
-  if (build.ScriptError()) state.SkipWithError("expansion failed");
+  if (failed) state.SkipWithError("expansion failed");
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(script.size()));
 }
 BENCHMARK(BM_ExpandScript10KB500Variables)->Unit(benchmark::kMicrosecond);

@@ -42,17 +42,17 @@ struct Home {
     ws = std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
     if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
     ws->EngBuild().LoadCatalogue();
-    ws->FormShow();
+    ws->ShowFirstTime();
   }
 };
 
 void BM_BuildSiteList(benchmark::State& state) {
   Home home;
   for (auto _ : state) {
-    home.ws->BuildSiteList();
-    benchmark::DoNotOptimize(home.ws->siteRows.data());
+    home.ws->SiteList().BuildSiteList();
+    benchmark::DoNotOptimize(home.ws->SiteList().Rows().data());
   }
-  state.counters["rows"] = static_cast<double>(home.ws->siteRows.size());
+  state.counters["rows"] = static_cast<double>(home.ws->SiteList().Rows().size());
 }
 BENCHMARK(BM_BuildSiteList)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -26,25 +26,25 @@ class CloseSequenceTest : public ::testing::Test {
     WriteBytes(home / "companies" / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n");
     WriteBytes(home / "data" / "Applications.dat", "Tool\r\n");
     WriteBytes(home / "data" / "Tool.dat", "[COMPANY]\r\nCONAME=Acme\r\n");
+    WriteBytes(home / "sites" / "Sites.dat", "Alpha\r\n");
+    WriteBytes(home / "sites" / "Alpha.ini", "[SETTINGS]\r\n");
     ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
     ASSERT_TRUE(ws->LoadStartupData());
-    ws->FormShow();
+    ws->ShowFirstTime();
   }
 };
 
 TEST_F(CloseSequenceTest, NothingChangedAsksNothingAndWritesTheLastApplication) {
-  EXPECT_TRUE(ws->FormCloseQuery());
+  EXPECT_TRUE(ws->ConfirmClose());
   EXPECT_TRUE(prompter.log.empty());
   EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nLastAppLoaded=Tool\r\n");
 }
 
 TEST_F(CloseSequenceTest, AsksInOrderAndCancelStopsAtOnce) {
-  ws->company.CONTACT = "Jane";
-  ws->CompanyInfoChanged();
-  ws->app.VERSION = "2.0";
-  ws->AppInfoChanged();
+  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
+  ws->Profiles().SetAppField(&AppInfo::VERSION, "2.0");
   prompter.answers = {Answer::Cancel};
-  EXPECT_FALSE(ws->FormCloseQuery());
+  EXPECT_FALSE(ws->ConfirmClose());
   EXPECT_EQ(prompter.log, (std::vector<std::string>{
                               "beep", "ask3: Would you like to save Changed Company Info?"}));
   EXPECT_EQ(ReadBytes(home / "companies" / "Acme.dat"), "[COMPANY]\r\nCONAME=Acme\r\n");
@@ -52,14 +52,13 @@ TEST_F(CloseSequenceTest, AsksInOrderAndCancelStopsAtOnce) {
 }
 
 TEST_F(CloseSequenceTest, YesSavesNoSkipsAndEveryFlagIsAsked) {
-  ws->company.CONTACT = "Jane";
-  ws->CompanyInfoChanged();
-  ws->app.VERSION = "2.0";
-  ws->AppInfoChanged();
-  ws->flags.SiteListChanged = true;
-  ws->flags.EngineChanged = true;
+  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
+  ws->Profiles().SetAppField(&AppInfo::VERSION, "2.0");
+  ws->SiteList().SetRowSubmit(SubmitKind::Update);
+  ws->Builder().SelectSite(0);
+  ws->Builder().SetText(&SiteEngine::SITES_WEB_URL, "http://alpha.example/");
   prompter.answers = {Answer::Yes, Answer::No, Answer::No, Answer::No};
-  EXPECT_TRUE(ws->FormCloseQuery());
+  EXPECT_TRUE(ws->ConfirmClose());
   EXPECT_EQ(prompter.log,
             (std::vector<std::string>{"beep", "ask3: Would you like to save Changed Company Info?",
                                       "beep", "ask3: Would you like to save Tool?", "beep",
@@ -71,32 +70,31 @@ TEST_F(CloseSequenceTest, YesSavesNoSkipsAndEveryFlagIsAsked) {
 }
 
 TEST_F(CloseSequenceTest, ARestartClosesWithoutQuestionsOrWrites) {
-  ws->flags.CompanyChanged = true;
-  ws->restartPending = true;
-  EXPECT_TRUE(ws->FormCloseQuery());
+  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
+  ws->RequestRestart();
+  EXPECT_TRUE(ws->ConfirmClose());
   EXPECT_TRUE(prompter.log.empty());
   EXPECT_EQ(ReadBytes(home / "settings.dat"), "<missing>");
 }
 
 TEST_F(CloseSequenceTest, ASaveThatFailsKeepsTheProgramOpen) {
-  ws->company.CONTACT = "Jane";
-  ws->CompanyInfoChanged();
+  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
   fs::remove_all(home / "companies");
   WriteBytes(home / "companies", "not a folder");
   prompter.answers = {Answer::Yes};
-  EXPECT_FALSE(ws->FormCloseQuery());
+  EXPECT_FALSE(ws->ConfirmClose());
   ASSERT_EQ(prompter.log.size(), 3u);
   EXPECT_EQ(prompter.log[2].rfind("error: Unable to write the file", 0), 0u) << prompter.log[2];
-  EXPECT_TRUE(ws->flags.CompanyChanged);
+  EXPECT_TRUE(ws->Flags().CompanyChanged);
 }
 
 TEST_F(CloseSequenceTest, TabsCannotBeSwitchedWhileARunIsInProgress) {
-  ws->running = true;
-  EXPECT_FALSE(ws->PageControl1Changing());
+  ws->BeginRun();
+  EXPECT_FALSE(ws->MayLeaveTab());
   EXPECT_EQ(prompter.log,
             (std::vector<std::string>{"beep", "error: Tab switching not allowed while posting."}));
-  ws->running = false;
-  EXPECT_TRUE(ws->PageControl1Changing());
+  ws->EndRun();
+  EXPECT_TRUE(ws->MayLeaveTab());
 }
 
 }  // namespace

@@ -80,8 +80,9 @@ class ExpandScriptTest : public ::testing::Test {
 
   // Expands and checks that the expansion succeeded.
   std::string Expand(std::string_view text, ExpandMode mode = ExpandMode::Live) {
-    std::string out = build_.ExpandScript(text, mode);
-    EXPECT_FALSE(build_.ScriptError()) << text << " -> " << build_.ScriptErrorText();
+    const ScriptExpansion result = build_.ExpandScript(text, mode);
+    EXPECT_FALSE(result.scriptError) << text << " -> " << result.scriptErrorText;
+    std::string out = result.text;
     return out;
   }
 
@@ -190,18 +191,19 @@ TEST_F(ExpandScriptTest, FailuresReturnTheInputUnchanged) {
       {"%APPNAME% %BOGUS% %ALSO_BOGUS%", "BOGUS"},  // stops at the first failure
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(build_.ExpandScript(c.script, ExpandMode::Live), c.script);
-    EXPECT_TRUE(build_.ScriptError()) << c.script;
-    EXPECT_EQ(build_.ScriptErrorText(), c.errorText) << c.script;
+    const ScriptExpansion result = build_.ExpandScript(c.script, ExpandMode::Live);
+    EXPECT_EQ(result.text, c.script);
+    EXPECT_TRUE(result.scriptError) << c.script;
+    EXPECT_EQ(result.scriptErrorText, c.errorText) << c.script;
   }
 }
 
 TEST_F(ExpandScriptTest, ErrorIsClearedByTheNextCall) {
-  (void)build_.ExpandScript("%NOPE%", ExpandMode::Check);
-  ASSERT_TRUE(build_.ScriptError());
-  EXPECT_EQ(build_.ExpandScript("plain", ExpandMode::Check), "plain");
-  EXPECT_FALSE(build_.ScriptError());
-  EXPECT_EQ(build_.ScriptErrorText(), "");
+  ASSERT_TRUE(build_.ExpandScript("%NOPE%", ExpandMode::Check).scriptError);
+  const ScriptExpansion next = build_.ExpandScript("plain", ExpandMode::Check);
+  EXPECT_EQ(next.text, "plain");
+  EXPECT_FALSE(next.scriptError);
+  EXPECT_EQ(next.scriptErrorText, "");
 }
 
 TEST_F(ExpandScriptTest, AmpersandsInValuesBecomePercent26) {
@@ -327,14 +329,14 @@ TEST_F(ExpandScriptTest, LiveCategoryFromTheRow) {
   };
   for (const auto& c : cases) {
     inputs_.row->Category1 = c.rowCategory;
-    const std::string out = build_.ExpandScript("c=%SITECAT1%", ExpandMode::Live);
+    const ScriptExpansion out = build_.ExpandScript("c=%SITECAT1%", ExpandMode::Live);
     if (c.expected == nullptr) {
-      EXPECT_EQ(out, "c=%SITECAT1%");
-      EXPECT_TRUE(build_.ScriptError());
-      EXPECT_EQ(build_.ScriptErrorText(), "%UNKNOWN%");
+      EXPECT_EQ(out.text, "c=%SITECAT1%");
+      EXPECT_TRUE(out.scriptError);
+      EXPECT_EQ(out.scriptErrorText, "%UNKNOWN%");
     } else {
-      EXPECT_FALSE(build_.ScriptError()) << c.rowCategory;
-      EXPECT_EQ(out, std::string("c=") + c.expected) << c.rowCategory;
+      EXPECT_FALSE(out.scriptError) << c.rowCategory;
+      EXPECT_EQ(out.text, std::string("c=") + c.expected) << c.rowCategory;
     }
   }
 }
@@ -363,9 +365,10 @@ TEST_F(ExpandScriptTest, CheckCategoryTakesTheFirstLine) {
   EXPECT_EQ(Expand("%SITECAT1% %SITECAT2%", ExpandMode::Check), "1 Business");
 
   build_.Engine().cat1.clear();
-  EXPECT_EQ(build_.ExpandScript("a %SITECAT1%", ExpandMode::Check), "a %SITECAT1%");
-  EXPECT_TRUE(build_.ScriptError());
-  EXPECT_EQ(build_.ScriptErrorText(), "%UNKNOWN%");
+  const ScriptExpansion out = build_.ExpandScript("a %SITECAT1%", ExpandMode::Check);
+  EXPECT_EQ(out.text, "a %SITECAT1%");
+  EXPECT_TRUE(out.scriptError);
+  EXPECT_EQ(out.scriptErrorText, "%UNKNOWN%");
 }
 
 struct CategoryLineCase {

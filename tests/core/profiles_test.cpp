@@ -29,7 +29,7 @@ class ProfilesTest : public ::testing::Test {
   void Start() {
     ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
     ASSERT_TRUE(ws->LoadStartupData());
-    ws->FormShow();
+    ws->ShowFirstTime();
     prompter.log.clear();
   }
   fs::path Companies() const { return home / "companies"; }
@@ -40,13 +40,13 @@ TEST_F(ProfilesTest, NewCompanyWritesTheListInOrderAndAnEmptyProfile) {
   WriteBytes(Companies() / "companies.dat", "beta\r\nZed\r\n");
   Start();
   prompter.names = {std::string("  Acme")};
-  ws->NewCompanyBtnClick();
+  ws->Profiles().NewCompany();
   EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Acme\r\nbeta\r\nZed\r\n");
   EXPECT_EQ(ReadBytes(Companies() / "Acme.dat"),
             std::string("[COMPANY]\r\nCONAME=Acme\r\n") + kEmptyCompanyKeys);
-  EXPECT_EQ(ws->company.CONAME, "Acme");
-  EXPECT_EQ(ws->companyIndex, 0);
-  EXPECT_FALSE(ws->flags.CompanyChanged);
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Acme");
+  EXPECT_EQ(ws->Profiles().CompanyIndex(), 0);
+  EXPECT_FALSE(ws->Flags().CompanyChanged);
 }
 
 TEST_F(ProfilesTest, NewCompanyDuplicatesAfterLeadingBlanksAndByCaseAreRefused) {
@@ -55,7 +55,7 @@ TEST_F(ProfilesTest, NewCompanyDuplicatesAfterLeadingBlanksAndByCaseAreRefused) 
   Start();
   // 'acme' would share the file of 'Acme' and wipe it, so it counts as a duplicate too.
   prompter.names = {std::string("  Acme"), std::string("acme"), std::string("Acme Two")};
-  ws->NewCompanyBtnClick();
+  ws->Profiles().NewCompany();
   const std::string duplicate =
       "window: COMPANY NAME DUPLICATE | The company name you entered is already on the list! | ";
   EXPECT_EQ(prompter.log, (std::vector<std::string>{"name: New Company Name", "beep", duplicate,
@@ -68,8 +68,8 @@ TEST_F(ProfilesTest, NewCompanyDuplicatesAfterLeadingBlanksAndByCaseAreRefused) 
 TEST_F(ProfilesTest, NewNamesThatCannotBeFileNamesAreRefused) {
   Start();
   prompter.names = {std::string("../evil"), std::string("a/b"), std::nullopt};
-  ws->NewCompanyBtnClick();
-  EXPECT_TRUE(ws->companyList.empty());
+  ws->Profiles().NewCompany();
+  EXPECT_TRUE(ws->Profiles().CompanyList().empty());
   EXPECT_EQ(std::count(prompter.log.begin(), prompter.log.end(),
                        "error: The company name cannot be used as a file name: it may not hold "
                        "\\, /, :, \"..\" or control characters."),
@@ -77,17 +77,17 @@ TEST_F(ProfilesTest, NewNamesThatCannotBeFileNamesAreRefused) {
   EXPECT_FALSE(fs::exists(home / "evil.dat"));
 
   prompter.names = {std::string("C:Tool"), std::string("   ")};
-  ws->NewAppBtnClick();
-  EXPECT_TRUE(ws->appList.empty());
+  ws->Profiles().NewApplication();
+  EXPECT_TRUE(ws->Profiles().AppList().empty());
 }
 
 TEST_F(ProfilesTest, CancelledOrBlankNewCompanyChangesNothing) {
   Start();
   prompter.names = {std::string("   ")};
-  ws->NewCompanyBtnClick();
+  ws->Profiles().NewCompany();
   prompter.names = {std::nullopt};
-  ws->NewCompanyBtnClick();
-  EXPECT_TRUE(ws->companyList.empty());
+  ws->Profiles().NewCompany();
+  EXPECT_TRUE(ws->Profiles().CompanyList().empty());
   EXPECT_FALSE(fs::exists(Companies() / "companies.dat"));
 }
 
@@ -96,30 +96,29 @@ TEST_F(ProfilesTest, LoadingShowsTheStoredNameAndAMissingFileGivesEmptyFields) {
   WriteBytes(Companies() / "Acme Ltd.dat",
              "[COMPANY]\r\nCONAME=ACME LTD\r\nBHSID=77\r\nCONTACT=Jane\r\n");
   Start();
-  EXPECT_EQ(ws->company.CONAME, "ACME LTD");
-  EXPECT_EQ(ws->company.BHSID, "77");
-  EXPECT_EQ(ws->company.CONTACT, "Jane");
-  ws->SelectCompany(1);
-  EXPECT_EQ(ws->company.CONAME, "Gone");
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "ACME LTD");
+  EXPECT_EQ(ws->Profiles().Company().BHSID, "77");
+  EXPECT_EQ(ws->Profiles().Company().CONTACT, "Jane");
+  ws->Profiles().SelectCompany(1);
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Gone");
   CompanyInfo gone;
   gone.CONAME = "Gone";
-  EXPECT_EQ(ws->company, gone);
-  EXPECT_TRUE(ws->flags.CompanyChanged);  // the load changed the fields
+  EXPECT_EQ(ws->Profiles().Company(), gone);
+  EXPECT_TRUE(ws->Flags().CompanyChanged);  // the load changed the fields
 }
 
 TEST_F(ProfilesTest, SaveCompanyWritesKeysInOrderAndKeepsUnknownKeys) {
   WriteBytes(Companies() / "companies.dat", "Acme\r\n");
   WriteBytes(Companies() / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nEXTRA=kept\r\n");
   Start();
-  ws->company.CONTACT = "Jane";
-  ws->company.CCMAIL = "sales@acme.example";
-  ws->CompanyInfoChanged();
-  EXPECT_TRUE(ws->SaveCompanyBtnClick());
+  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
+  ws->Profiles().SetCompanyField(&CompanyInfo::CCMAIL, "sales@acme.example");
+  EXPECT_TRUE(ws->Profiles().SaveCompany());
   EXPECT_EQ(ReadBytes(Companies() / "Acme.dat"),
             "[COMPANY]\r\nCONAME=Acme\r\nEXTRA=kept\r\nBHSID=\r\nCONTACT=Jane\r\nCTITLE=\r\n"
             "CEMAIL=\r\nCPHONE=\r\nCFAX=\r\nCADDR=\r\nCCITY=\r\nCSTATE=\r\nCZIP=\r\n"
             "CCOUNTRY=\r\nCURL=\r\nCCMAIL=sales@acme.example\r\n");
-  EXPECT_FALSE(ws->flags.CompanyChanged);
+  EXPECT_FALSE(ws->Flags().CompanyChanged);
 }
 
 TEST_F(ProfilesTest, DeletingTheLastCompanyEmptiesTheFormAndTheList) {
@@ -127,15 +126,15 @@ TEST_F(ProfilesTest, DeletingTheLastCompanyEmptiesTheFormAndTheList) {
   WriteBytes(Companies() / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n");
   Start();
   prompter.answers = {Answer::No};
-  ws->DeleteCompanyBtnClick();
-  EXPECT_EQ(ws->companyList.size(), 1u);
+  ws->Profiles().DeleteCompany();
+  EXPECT_EQ(ws->Profiles().CompanyList().size(), 1u);
   prompter.answers = {Answer::Yes};
-  ws->DeleteCompanyBtnClick();
+  ws->Profiles().DeleteCompany();
   EXPECT_EQ(prompter.log, (std::vector<std::string>{"beep", "ask: Delete This Company ?", "beep",
                                                     "ask: Delete This Company ?"}));
   EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "");
   EXPECT_TRUE(fs::exists(Companies() / "Acme.dat"));
-  EXPECT_EQ(ws->company, CompanyInfo{});
+  EXPECT_EQ(ws->Profiles().Company(), CompanyInfo{});
 }
 
 TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
@@ -147,12 +146,12 @@ TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
   WriteBytes(Data() / "Tool.lds", "Long\r\n");
   Start();
   prompter.names = {std::string(" Tool"), std::string("tool"), std::string("Tool 2")};
-  ws->NewAppBtnClick();
+  ws->Profiles().NewApplication();
   EXPECT_EQ(prompter.log[2],
             "window: APP NAME DUPLICATE | The App name you entered is already on the list! | ");
   EXPECT_EQ(prompter.log[5], prompter.log[2]);
   EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "Tool\r\nTool 2\r\n");
-  EXPECT_EQ(ws->LastAppLoaded, "Tool 2");
+  EXPECT_EQ(ws->Profiles().LastApplication(), "Tool 2");
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.dat"),
             "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nFILENAME=\r\nNAME=Tool 2\r\n8CHAR=\r\n"
             "VERSION=\r\nDAY=\r\nMONTH=\r\nYEAR=\r\nPLATFORM=Windows NT\r\nDSTATUS=Author\r\n"
@@ -164,18 +163,17 @@ TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.lds"), "");
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.nts"), "");
   EXPECT_EQ(ReadBytes(Data() / "Tool.lds"), "Long\r\n");
-  EXPECT_EQ(ws->app.SPECREQ, "");
-  EXPECT_FALSE(ws->flags.AppChanged);
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "");
+  EXPECT_FALSE(ws->Flags().AppChanged);
 }
 
 TEST_F(ProfilesTest, SaveApplicationWritesDescriptionsInTheCodePage) {
   WriteBytes(Data() / "Applications.dat", "Caf\xE9\r\n");
   Start();
-  ws->app.LONGDESC = {"First line", "", "Third \xB1 line"};
-  ws->app.NOTES = {};
-  ws->app.SHORTDESC = "Caf\xE9 tool";
-  ws->AppInfoChanged();
-  ASSERT_TRUE(ws->SaveApplication());
+  ws->Profiles().SetAppLines(&AppInfo::LONGDESC, std::vector<std::string>{"First line", "", "Third \xB1 line"});
+  ws->Profiles().SetAppLines(&AppInfo::NOTES, std::vector<std::string>{});
+  ws->Profiles().SetAppField(&AppInfo::SHORTDESC, "Caf\xE9 tool");
+  ASSERT_TRUE(ws->Profiles().SaveApplication());
   EXPECT_EQ(ReadBytes(Data() / "Caf\xC3\xA9.lds"), "First line\r\n\r\nThird \xB1 line\r\n");
   EXPECT_EQ(ReadBytes(Data() / "Caf\xC3\xA9.nts"), "");
   EXPECT_NE(ReadBytes(Data() / "Caf\xC3\xA9.dat").find("SHORTDESC=Caf\xE9 tool\r\n"),
@@ -193,24 +191,24 @@ TEST_F(ProfilesTest, LoadingAnApplication) {
   WriteBytes(Data() / "Two.dat", "[COMPANY]\r\nCONAME=Vanished Inc\r\n[APPINFO]\r\n");
   WriteBytes(Data() / "Three.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n");
   Start();
-  ws->app.SPECREQ = "Kept";
-  ws->SelectApp(0);
-  EXPECT_EQ(ws->app.NAME, "One");  // never read back from the file
-  EXPECT_EQ(ws->app.PLATFORM, "Windows 95/98 and NT");
-  EXPECT_EQ(ws->app.LONGDESC, std::vector<std::string>{"Described"});
-  EXPECT_EQ(ws->app.SPECREQ, "Kept");
-  EXPECT_EQ(ws->company.CONAME, "Acme");
-  EXPECT_EQ(ws->company.CONTACT, "Jane");
+  ws->Profiles().SetAppField(&AppInfo::SPECREQ, "Kept");
+  ws->Profiles().SelectApplication(0);
+  EXPECT_EQ(ws->Profiles().App().NAME, "One");  // never read back from the file
+  EXPECT_EQ(ws->Profiles().App().PLATFORM, "Windows 95/98 and NT");
+  EXPECT_EQ(ws->Profiles().App().LONGDESC, std::vector<std::string>{"Described"});
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "Kept");
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Acme");
+  EXPECT_EQ(ws->Profiles().Company().CONTACT, "Jane");
 
-  ws->SelectApp(1);  // a company no longer in the list; no .lds
-  EXPECT_TRUE(ws->app.LONGDESC.empty());
-  EXPECT_EQ(ws->company, CompanyInfo{});
-  EXPECT_EQ(ws->companyIndex, -1);
-  EXPECT_EQ(ws->LastAppLoaded, "Two");
+  ws->Profiles().SelectApplication(1);  // a company no longer in the list; no .lds
+  EXPECT_TRUE(ws->Profiles().App().LONGDESC.empty());
+  EXPECT_EQ(ws->Profiles().Company(), CompanyInfo{});
+  EXPECT_EQ(ws->Profiles().CompanyIndex(), -1);
+  EXPECT_EQ(ws->Profiles().LastApplication(), "Two");
 
-  ws->SelectApp(0);
-  ws->SelectApp(2);  // no company stored
-  EXPECT_EQ(ws->company, CompanyInfo{});
+  ws->Profiles().SelectApplication(0);
+  ws->Profiles().SelectApplication(2);  // no company stored
+  EXPECT_EQ(ws->Profiles().Company(), CompanyInfo{});
 }
 
 TEST_F(ProfilesTest, DeletingTheOnlyApplicationKeepsItsProfileFiles) {
@@ -219,17 +217,17 @@ TEST_F(ProfilesTest, DeletingTheOnlyApplicationKeepsItsProfileFiles) {
   WriteBytes(Data() / "Tool_SITES.dat", "x\r\n");
   Start();
   prompter.answers = {Answer::Yes};
-  ws->DeleteAppBtnClick();
+  ws->Profiles().DeleteApplication();
   EXPECT_EQ(prompter.log, (std::vector<std::string>{"beep", "ask: Delete This Application ?"}));
   EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "");
   EXPECT_FALSE(fs::exists(Data() / "Tool_SITES.dat"));
   EXPECT_TRUE(fs::exists(Data() / "Tool.dat"));
-  EXPECT_EQ(ws->app.NAME, "");
-  EXPECT_EQ(ws->app.VERSION, "");
-  EXPECT_FALSE(ws->flags.AppChanged);
+  EXPECT_EQ(ws->Profiles().App().NAME, "");
+  EXPECT_EQ(ws->Profiles().App().VERSION, "");
+  EXPECT_FALSE(ws->Flags().AppChanged);
   ws.reset();
   Start();
-  EXPECT_TRUE(ws->appList.empty());
+  EXPECT_TRUE(ws->Profiles().AppList().empty());
 }
 
 TEST_F(ProfilesTest, SaveAppButtonAlsoSavesTheCompany) {
@@ -237,12 +235,10 @@ TEST_F(ProfilesTest, SaveAppButtonAlsoSavesTheCompany) {
   WriteBytes(Data() / "Applications.dat", "Tool\r\n");
   WriteBytes(Data() / "Tool.dat", "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n");
   Start();
-  ws->company.CONTACT = "Jane";
-  ws->CompanyInfoChanged();
-  ws->app.VERSION = "3";
-  ws->AppInfoChanged();
-  ws->SaveAppBtnClick();
-  EXPECT_FALSE(ws->flags.CompanyChanged || ws->flags.AppChanged);
+  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
+  ws->Profiles().SetAppField(&AppInfo::VERSION, "3");
+  ws->Profiles().SaveApplicationAndCompany();
+  EXPECT_FALSE(ws->Flags().CompanyChanged || ws->Flags().AppChanged);
   EXPECT_NE(ReadBytes(Companies() / "Acme.dat").find("CONTACT=Jane"), std::string::npos);
   EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("VERSION=3"), std::string::npos);
 }

@@ -27,7 +27,7 @@ class SettingsDialogTest : public ::testing::Test {
     ws =
         std::make_unique<Workspace>(home, UserStore(dir.path() / "store"), prompter, clock, &vault);
     ASSERT_TRUE(ws->LoadStartupData());
-    ws->FormShow();
+    ws->ShowFirstTime();
   }
 };
 
@@ -35,33 +35,33 @@ TEST_F(SettingsDialogTest, OpeningReadsTheFileAgainAndOkWritesTheTwelveKeys) {
   fs::create_directories(home);
   Start();
   WriteBytes(home / "settings.dat", "[SETTINGS]\r\nSMTP=mail.example\r\nHTTPTimeOut=30\r\n");
-  ws->OpenSettingsDialog();
-  EXPECT_EQ(ws->settings.SMTP, "mail.example");
-  EXPECT_EQ(ws->settings.HTTPTimeOut, 30);
+  ws->Config().ReloadDialogKeys();
+  EXPECT_EQ(ws->Config().Values().SMTP, "mail.example");
+  EXPECT_EQ(ws->Config().Values().HTTPTimeOut, 30);
 
-  Settings edited = ws->settings;
+  Settings edited = ws->Config().Values();
   edited.HTTPTimeOut = 25;
   edited.PROXYPASSWORD = "s3cret";
   edited.UseGridLines = true;  // not the dialog's: must not be written by Ok
-  ASSERT_TRUE(ws->ApplySettingsDialog(edited));
-  EXPECT_EQ(ws->settings.HTTPTimeOut, 25);
-  EXPECT_FALSE(ws->settings.UseGridLines);
+  ASSERT_TRUE(ws->Config().ApplyDialog(edited));
+  EXPECT_EQ(ws->Config().Values().HTTPTimeOut, 25);
+  EXPECT_FALSE(ws->Config().Values().UseGridLines);
   const std::string file = ReadBytes(home / "settings.dat");
   EXPECT_NE(file.find("HTTPTimeOut=25\r\n"), std::string::npos);
   EXPECT_EQ(file.find("s3cret"), std::string::npos);
   EXPECT_EQ(file.find("UseGridLines"), std::string::npos);
   EXPECT_NE(file.find("PROXYPASSWORD={secretbox}"), std::string::npos);
 
-  ws->OpenSettingsDialog();
-  EXPECT_EQ(ws->settings.PROXYPASSWORD, "s3cret");
+  ws->Config().ReloadDialogKeys();
+  EXPECT_EQ(ws->Config().Values().PROXYPASSWORD, "s3cret");
 }
 
 TEST_F(SettingsDialogTest, CancelLeavesTheFileAndTheValuesReadAtOpening) {
   WriteBytes(home / "settings.dat", "[SETTINGS]\r\nNAME=Jane\r\n");
   Start();
   WriteBytes(home / "settings.dat", "[SETTINGS]\r\nNAME=Joan\r\n");
-  ws->OpenSettingsDialog();  // the dialog is then cancelled: nothing more happens
-  EXPECT_EQ(ws->settings.NAME, "Joan");
+  ws->Config().ReloadDialogKeys();  // the dialog is then cancelled: nothing more happens
+  EXPECT_EQ(ws->Config().Values().NAME, "Joan");
   EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nNAME=Joan\r\n");
 }
 
@@ -69,10 +69,10 @@ TEST_F(SettingsDialogTest, AFailedSaveChangesNothingAndSaysWhy) {
   fs::create_directories(home);
   Start();
   fs::create_directories(home / "settings.dat");  // a folder where the file should be
-  Settings edited = ws->settings;
+  Settings edited = ws->Config().Values();
   edited.SMTP = "other";
-  EXPECT_FALSE(ws->ApplySettingsDialog(edited));
-  EXPECT_EQ(ws->settings.SMTP, "");
+  EXPECT_FALSE(ws->Config().ApplyDialog(edited));
+  EXPECT_EQ(ws->Config().Values().SMTP, "");
   ASSERT_FALSE(prompter.log.empty());
   EXPECT_EQ(prompter.log.back().rfind("error: ", 0), 0u);
 }
@@ -82,8 +82,8 @@ TEST_F(SettingsDialogTest, AnUnreadablePasswordIsToldOnce) {
              "[SETTINGS]\r\nPROXYPASSWORD={secretbox}"
              "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA\r\n");
   Start();
-  EXPECT_EQ(ws->settings.PROXYPASSWORD, "");
-  ws->OpenSettingsDialog();
+  EXPECT_EQ(ws->Config().Values().PROXYPASSWORD, "");
+  ws->Config().ReloadDialogKeys();
   EXPECT_EQ(std::count_if(prompter.log.begin(), prompter.log.end(),
                           [](const std::string& line) { return line.rfind("info: ", 0) == 0; }),
             1);
@@ -92,11 +92,11 @@ TEST_F(SettingsDialogTest, AnUnreadablePasswordIsToldOnce) {
 TEST_F(SettingsDialogTest, GridLinesAreWrittenAtOnce) {
   fs::create_directories(home);
   Start();
-  ws->UseGridLinesChkClick(true);
+  ws->Config().SetUseGridLines(true);
   EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nUseGridLines=1\r\n");
   ws.reset();
   Start();
-  EXPECT_TRUE(ws->settings.UseGridLines);
+  EXPECT_TRUE(ws->Config().Values().UseGridLines);
 }
 
 }  // namespace

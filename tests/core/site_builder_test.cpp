@@ -33,7 +33,7 @@ class SiteBuilderTest : public ::testing::Test {
   SiteBuilderTest()
       : paths_(DataPaths::ForHome(home_.path())),
         build_(paths_, inputs_),
-        builder_(build_, flags_, simtelPassword_, prompter_, [this] { ++rebuilds_; }) {
+        builder_(build_, flags_, prompter_, [this] { ++rebuilds_; }) {
     fs::create_directories(paths_.sites);
     fs::create_directories(paths_.cat);
   }
@@ -50,7 +50,7 @@ class SiteBuilderTest : public ::testing::Test {
     const auto& sites = builder_.Sites();
     const auto it = std::find(sites.begin(), sites.end(), site);
     ASSERT_NE(it, sites.end()) << site;
-    builder_.EB_SiteNameComboChange(static_cast<int>(it - sites.begin()));
+    builder_.SelectSite(static_cast<int>(it - sites.begin()));
   }
   [[nodiscard]] std::string File(const std::string& name) const {
     return ReadBytes(paths_.sites / name);
@@ -61,7 +61,6 @@ class SiteBuilderTest : public ::testing::Test {
   NoInputs inputs_;
   TEngBuild build_;
   ChangeFlags flags_;
-  std::string simtelPassword_;
   ScriptedPrompter prompter_;
   int rebuilds_ = 0;
   SiteBuilder builder_;
@@ -73,8 +72,7 @@ TEST_F(SiteBuilderTest, SelectingASiteLoadsItAndDropsUnsavedEdits) {
   WriteCatalogue("Alpha\r\nBeta\r\n", "");
   WriteSettings("Beta.ini", "SITES_WEB_URL=http://beta.test/\r\nUSE_EMAIL=1\r\n");
   Select("Alpha");
-  builder_.Engine().SITES_WEB_URL = "typed";
-  builder_.EngineInfoChanged();
+  builder_.SetText(&SiteEngine::SITES_WEB_URL, "typed");
   ASSERT_TRUE(flags_.EngineChanged);
 
   Select("Beta");
@@ -122,9 +120,9 @@ TEST_F(SiteBuilderTest, EachSwitchEnablesItsControls) {
   };
   for (const auto& c : cases) {
     flags_.EngineChanged = false;
-    EXPECT_EQ(builder_.EB_CheckBoxClick(c.box, true), c.expected);
+    EXPECT_EQ(builder_.SetSwitch(c.box, true), c.expected);
     EXPECT_TRUE(flags_.EngineChanged);
-    EXPECT_EQ(builder_.EB_CheckBoxClick(c.box, false), SiteBuilderStates{});
+    EXPECT_EQ(builder_.SetSwitch(c.box, false), SiteBuilderStates{});
   }
 }
 
@@ -146,9 +144,9 @@ TEST_F(SiteBuilderTest, IncludeInZipAndBothNeedTheZipBox) {
   };
   for (const auto& c : cases) {
     Select("Alpha");
-    builder_.Engine().USE_ZIP_FILE = c.zip;
-    builder_.Engine().addedText = c.before;
-    builder_.EB_AddedTextClick(c.clicked);
+    builder_.SetSwitch(&SiteEngine::USE_ZIP_FILE, c.zip);
+    builder_.SetAddedText(c.before);
+    builder_.SetAddedText(c.clicked);
     EXPECT_EQ(builder_.Engine().addedText, c.expected)
         << c.zip << " " << static_cast<int>(c.clicked);
     EXPECT_TRUE(flags_.EngineChanged);
@@ -160,21 +158,21 @@ TEST_F(SiteBuilderTest, UntickingZipOrClickingGetFallsBackToAddToUpload) {
   WriteSettings("Alpha.ini", "USE_ZIP_FILE=1\r\nINCLUDE_IN_ZIP=1\r\n");
   Select("Alpha");
   ASSERT_EQ(builder_.Engine().addedText, AddedTextChoice::IncludeInZip);
-  builder_.EB_MethodClick(2);  // the zip box is ticked: the choice stays
+  builder_.SetMethod(2);  // the zip box is ticked: the choice stays
   EXPECT_EQ(builder_.Engine().addedText, AddedTextChoice::IncludeInZip);
   EXPECT_EQ(builder_.Engine().HTTP_POST_TYPE, 2);
 
-  builder_.EB_CheckBoxClick(&SiteEngine::USE_ZIP_FILE, false);
+  builder_.SetSwitch(&SiteEngine::USE_ZIP_FILE, false);
   EXPECT_EQ(builder_.Engine().addedText, AddedTextChoice::AddToUpload);
 
   // A site that chose none of the three: "Get" without the zip box chooses "Add to Upload".
   WriteSettings("Alpha.ini", "ADD_FILE_TO_ZIP=0\r\n");
   Select("Alpha");
   ASSERT_EQ(builder_.Engine().addedText, AddedTextChoice::None);
-  builder_.EB_MethodClick(1);
+  builder_.SetMethod(1);
   EXPECT_EQ(builder_.Engine().addedText, AddedTextChoice::None);
   EXPECT_TRUE(flags_.EngineChanged);
-  builder_.EB_MethodClick(2);
+  builder_.SetMethod(2);
   EXPECT_EQ(builder_.Engine().addedText, AddedTextChoice::AddToUpload);
 }
 
@@ -187,7 +185,7 @@ TEST_F(SiteBuilderTest, NewSiteTrimsTheNameAndSavesTheBlankEngine) {
   Select("Simtel");
   prompter_.names = {"  Foo  "};
 
-  EXPECT_TRUE(builder_.EB_AddNewSiteBtnClick());
+  EXPECT_TRUE(builder_.AddNewSite());
   EXPECT_EQ(prompter_.log, (Log{"name: New Site Name:"}));
   EXPECT_EQ(File("User_Sites.dat"), "Foo\r\nZed\r\n");
   EXPECT_EQ(File("Sites.dat"), "Simtel\r\n");
@@ -225,7 +223,7 @@ TEST_F(SiteBuilderTest, NewSiteAsksAgainUntilTheNameIsUsable) {
   for (const auto& c : cases) {
     prompter_.log.clear();
     prompter_.names = {c.typed, "Tucows"};
-    EXPECT_TRUE(builder_.EB_AddNewSiteBtnClick()) << c.typed;
+    EXPECT_TRUE(builder_.AddNewSite()) << c.typed;
     Log expected = {"name: New Site Name:"};
     expected.insert(expected.end(), c.shown.begin(), c.shown.end());
     expected.push_back("name: New Site Name:");
@@ -234,7 +232,7 @@ TEST_F(SiteBuilderTest, NewSiteAsksAgainUntilTheNameIsUsable) {
     EXPECT_EQ(File("User_Sites.dat"), "Tucows\r\n");
     // Start over for the next case.
     prompter_.answers = {Answer::Yes};
-    builder_.EB_DeleteSiteBtnClick();
+    builder_.DeleteSite();
   }
 }
 
@@ -242,8 +240,8 @@ TEST_F(SiteBuilderTest, CancelOrAnEmptyBoxStopsNewSite) {
   WriteCatalogue("Simtel\r\n", "");
   Select("Simtel");
   prompter_.names = {std::nullopt, ""};
-  EXPECT_FALSE(builder_.EB_AddNewSiteBtnClick());
-  EXPECT_FALSE(builder_.EB_AddNewSiteBtnClick());
+  EXPECT_FALSE(builder_.AddNewSite());
+  EXPECT_FALSE(builder_.AddNewSite());
   EXPECT_EQ(prompter_.log, (Log{"name: New Site Name:", "name: New Site Name:"}));
   EXPECT_EQ(builder_.Sites(), (Names{"Simtel"}));
   EXPECT_EQ(builder_.SelectedSite(), "Simtel");
@@ -256,10 +254,9 @@ TEST_F(SiteBuilderTest, CancelOrAnEmptyBoxStopsNewSite) {
 TEST_F(SiteBuilderTest, SaveSiteWritesRebuildsTheSiteListAndClearsTheFlag) {
   WriteCatalogue("Alpha\r\n", "");
   Select("Alpha");
-  builder_.Engine().FTP_SERVER = "ftp.alpha.test";
-  builder_.EngineInfoChanged();
+  builder_.SetText(&SiteEngine::FTP_SERVER, "ftp.alpha.test");
 
-  EXPECT_TRUE(builder_.EB_UpdateSiteBtnClick());
+  EXPECT_TRUE(builder_.SaveSite());
   EXPECT_TRUE(Contains(File("Alpha.ini"), "FTP_SERVER=ftp.alpha.test\r\n"));
   EXPECT_EQ(rebuilds_, 1);
   EXPECT_FALSE(flags_.EngineChanged);
@@ -269,12 +266,11 @@ TEST_F(SiteBuilderTest, SaveSiteWritesRebuildsTheSiteListAndClearsTheFlag) {
 TEST_F(SiteBuilderTest, SaveSiteThatCannotWriteNamesTheFileAndKeepsTheEdits) {
   WriteCatalogue("Alpha\r\n", "");
   Select("Alpha");
-  builder_.Engine().FTP_SERVER = "ftp.alpha.test";
-  builder_.EngineInfoChanged();
+  builder_.SetText(&SiteEngine::FTP_SERVER, "ftp.alpha.test");
   fs::remove_all(paths_.sites);
   WriteBytes(paths_.sites, "not a folder");
 
-  EXPECT_FALSE(builder_.EB_UpdateSiteBtnClick());
+  EXPECT_FALSE(builder_.SaveSite());
   ASSERT_EQ(prompter_.log.size(), 1u);
   EXPECT_EQ(prompter_.log[0].rfind("error: Unable to write the file", 0), 0u) << prompter_.log[0];
   EXPECT_TRUE(Contains(prompter_.log[0], "Alpha.ini"));
@@ -285,7 +281,7 @@ TEST_F(SiteBuilderTest, SaveSiteThatCannotWriteNamesTheFileAndKeepsTheEdits) {
 
 TEST_F(SiteBuilderTest, SaveSiteWithoutASelectedSiteDoesNothing) {
   WriteCatalogue("Alpha\r\n", "");
-  EXPECT_TRUE(builder_.EB_UpdateSiteBtnClick());
+  EXPECT_TRUE(builder_.SaveSite());
   EXPECT_EQ(rebuilds_, 0);
   EXPECT_EQ(File("Alpha.ini"), "<missing>");
 }
@@ -298,16 +294,15 @@ TEST_F(SiteBuilderTest, DeletingTheOnlySiteLeavesBothNameFilesEmpty) {
   WriteBytes(paths_.sites / "Only HTTP_NEW.scp", "a=%APPNAME%\r\n");
   WriteBytes(paths_.cat / "Only Cat1.cat", "Games\r\n");
   Select("Only");
-  builder_.Engine().REMOTE_PATH = "/incoming";
-  builder_.EngineInfoChanged();
+  builder_.SetText(&SiteEngine::REMOTE_PATH, "/incoming");
 
   prompter_.answers = {Answer::No};
-  builder_.EB_DeleteSiteBtnClick();
+  builder_.DeleteSite();
   EXPECT_EQ(builder_.Sites(), (Names{"Only"}));
   EXPECT_NE(File("Only.ini"), "<missing>");
 
   prompter_.answers = {Answer::Yes};
-  builder_.EB_DeleteSiteBtnClick();
+  builder_.DeleteSite();
   EXPECT_EQ(prompter_.log,
             (Log{"beep", "ask: Delete This Site ?", "beep", "ask: Delete This Site ?"}));
   EXPECT_EQ(File("Sites.dat"), "");
@@ -329,7 +324,7 @@ TEST_F(SiteBuilderTest, DeletingASiteSelectsTheFirstRemainingOne) {
   WriteSettings("b.ini", "FTP_SERVER=ftp.b.test\r\n");
   Select("D");
   prompter_.answers = {Answer::Yes};
-  builder_.EB_DeleteSiteBtnClick();
+  builder_.DeleteSite();
   EXPECT_EQ(builder_.Sites(), (Names{"a", "b"}));
   EXPECT_EQ(File("Sites.dat"), "b\r\n");
   EXPECT_EQ(File("User_Sites.dat"), "a\r\n");
@@ -345,28 +340,25 @@ TEST_F(SiteBuilderTest, SimtelPasswordFollowsLoadsAndEditsOfTheSimtelSitesOnly) 
   WriteSettings("Other.ini", "LOGIN_PASSWORD=other\r\n");
 
   Select("Simtel");
-  EXPECT_EQ(simtelPassword_, "stored");
+  EXPECT_EQ(builder_.SimtelPassword(), "stored");
   EXPECT_FALSE(flags_.EngineChanged);
 
-  builder_.Engine().LOGIN_PASSWORD = "typed";
-  builder_.EngineInfoChanged();
-  EXPECT_EQ(simtelPassword_, "typed");
+  builder_.SetText(&SiteEngine::LOGIN_PASSWORD, "typed");
+  EXPECT_EQ(builder_.SimtelPassword(), "typed");
   EXPECT_TRUE(Contains(File("simtel.ini"), "LOGIN_PASSWORD=stored"));  // before any save
 
   // Any edit of the page copies the field, a deliberately emptied one too.
-  builder_.Engine().LOGIN_PASSWORD.clear();
-  builder_.EB_CheckBoxClick(&SiteEngine::USE_EMAIL, true);
-  EXPECT_EQ(simtelPassword_, "");
+  builder_.SetText(&SiteEngine::LOGIN_PASSWORD, "");
+  builder_.SetSwitch(&SiteEngine::USE_EMAIL, true);
+  EXPECT_EQ(builder_.SimtelPassword(), "");
 
   Select("Simtel 16bit");
-  builder_.Engine().LOGIN_PASSWORD = "sixteen";
-  builder_.EngineInfoChanged();
-  EXPECT_EQ(simtelPassword_, "sixteen");
+  builder_.SetText(&SiteEngine::LOGIN_PASSWORD, "sixteen");
+  EXPECT_EQ(builder_.SimtelPassword(), "sixteen");
 
   Select("Other");
-  builder_.Engine().LOGIN_PASSWORD = "elsewhere";
-  builder_.EngineInfoChanged();
-  EXPECT_EQ(simtelPassword_, "sixteen");
+  builder_.SetText(&SiteEngine::LOGIN_PASSWORD, "elsewhere");
+  EXPECT_EQ(builder_.SimtelPassword(), "sixteen");
 }
 
 TEST_F(SiteBuilderTest, LoadingASimtelSiteWithoutAPasswordKeepsTheKnownOne) {
@@ -374,21 +366,21 @@ TEST_F(SiteBuilderTest, LoadingASimtelSiteWithoutAPasswordKeepsTheKnownOne) {
   WriteSettings("simtel.ini", "LOGIN_PASSWORD=\r\n");
   WriteSettings("Simtel 16bit.ini", "LOGIN_PASSWORD=pw16\r\n");
   builder_.ReadSimtelPassword();
-  ASSERT_EQ(simtelPassword_, "pw16");
+  ASSERT_EQ(builder_.SimtelPassword(), "pw16");
   Select("Simtel");
-  EXPECT_EQ(simtelPassword_, "pw16");
+  EXPECT_EQ(builder_.SimtelPassword(), "pw16");
 }
 
 TEST_F(SiteBuilderTest, SimtelPasswordIsWrittenIntoBothFilesKeepingTheirOtherKeys) {
   WriteSettings("simtel.ini", "FTP_SERVER=ftp.simtel.test\r\nLOGIN_PASSWORD=old\r\n");
-  simtelPassword_ = "new";
+  builder_.SetSimtelPassword("new");
   EXPECT_TRUE(builder_.WriteSimtelPassword());
   EXPECT_EQ(File("simtel.ini"),
             "[SETTINGS]\r\nFTP_SERVER=ftp.simtel.test\r\nLOGIN_PASSWORD=new\r\n");
   EXPECT_FALSE(fs::exists(paths_.sites / "Simtel.ini"));
   EXPECT_EQ(File("Simtel 16bit.ini"), "[SETTINGS]\r\nLOGIN_PASSWORD=new\r\n");
 
-  simtelPassword_.clear();  // an empty password is written too
+  builder_.SetSimtelPassword("");  // an empty password is written too
   EXPECT_TRUE(builder_.WriteSimtelPassword());
   EXPECT_TRUE(Contains(File("Simtel 16bit.ini"), "LOGIN_PASSWORD=\r\n"));
 
@@ -410,11 +402,11 @@ TEST(SiteBuilderStartupTest, TheWorkspaceReadsThePasswordOnShowAndWritesItOnClos
   FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
   Workspace ws(home, UserStore(home / "store"), prompter, clock);
   ASSERT_TRUE(ws.LoadStartupData());
-  EXPECT_EQ(ws.siteBuilder.Selection(), -1);
-  ws.FormShow();
-  EXPECT_EQ(ws.SimtelPassword, "pw16");
+  EXPECT_EQ(ws.Builder().Selection(), -1);
+  ws.ShowFirstTime();
+  EXPECT_EQ(ws.Builder().SimtelPassword(), "pw16");
 
-  ws.FormClose();
+  EXPECT_TRUE(ws.Close());
   EXPECT_EQ(ReadBytes(home / "sites" / "simtel.ini"), "[SETTINGS]\r\nLOGIN_PASSWORD=pw16\r\n");
   EXPECT_EQ(ReadBytes(home / "sites" / "Simtel 16bit.ini"),
             "[SETTINGS]\r\nLOGIN_PASSWORD=pw16\r\n");
@@ -439,13 +431,13 @@ TEST_F(SiteBuilderTest, ClosingTheTranslationsDialogTakesItsWordsWithoutAnUnsave
   WriteCatalogue("Alpha\r\n", "");
   WriteSettings("Alpha.ini", "MUF_WindowsNT=\r\nMUF_Beta=B\r\n");
   Select("Alpha");
-  EXPECT_EQ(builder_.MatchUpFieldsWords(), DefaultTranslations());
-  FieldTranslations words = builder_.MatchUpFieldsWords();
+  EXPECT_EQ(builder_.TranslationsForDialog(), DefaultTranslations());
+  FieldTranslations words = builder_.TranslationsForDialog();
   words[13] = "Preview";
-  builder_.MatchUpFieldsClosed(words);
+  builder_.SetTranslations(words);
   EXPECT_EQ(builder_.Engine().translations, words);
   EXPECT_FALSE(flags_.EngineChanged);
-  EXPECT_TRUE(builder_.EB_UpdateSiteBtnClick());
+  EXPECT_TRUE(builder_.SaveSite());
   EXPECT_TRUE(Contains(File("Alpha.ini"), "MUF_WindowsNT=Windows NT\r\n"));
   EXPECT_TRUE(Contains(File("Alpha.ini"), "MUF_Beta=Preview\r\n"));
 }

@@ -99,8 +99,10 @@ TEST_F(SiteListTest, SavedChoicesMergeByExactNameWithTheCategoryRule) {
   EXPECT_EQ(Row(0).LastPost, "3/7/99");
   EXPECT_EQ(Row(0).P, false);
   EXPECT_EQ(Row(1).Category1, "NOT SET!");
-  // A short line: the missing fields are copied as empty values.
-  EXPECT_EQ(Texts(3), (Columns{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N", "", ""}));
+  // A short line: the missing fields are copied as empty values; an empty Submit is not "New"
+  // and an empty post field is not "Y": the row is an update not to post (written back so).
+  EXPECT_EQ(Texts(3),
+            (Columns{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N", "", "N"}));
   EXPECT_EQ(Row(2).P, false);  // free sites only, a shareware application
   const std::string saved = SavedList();
   EXPECT_EQ(saved.find("OldSite"), std::string::npos);

@@ -31,8 +31,8 @@ class ViewInSiteBuilderTest : public ::testing::Test {
     WriteBytes(dir.path() / "data" / "Tool.dat", "[APPINFO]\r\nPLATFORM=Windows 95/98\r\n");
     ws = std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
     ASSERT_TRUE(ws->LoadStartupData());
-    ws->FormShow();
-    ASSERT_EQ(ws->siteRows.size(), 4u);  // alpha, Beta, Beta, Gamma
+    ws->ShowFirstTime();
+    ASSERT_EQ(ws->SiteList().Rows().size(), 4u);  // alpha, Beta, Beta, Gamma
   }
 };
 
@@ -43,26 +43,27 @@ TEST_F(ViewInSiteBuilderTest, TheRowsSiteIsSelectedAndLoaded) {
   };
   for (const Case c : {Case{0, 0}, Case{1, 1}, Case{2, 1}, Case{3, 3}}) {
     SCOPED_TRACE(c.row);
-    ws->SelectRow(c.row);
-    EXPECT_TRUE(ViewInSiteBuilder(*ws));
-    EXPECT_EQ(ws->siteBuilder.Selection(), c.selection);
-    EXPECT_EQ(ws->siteBuilder.Engine().name, ws->siteRows[static_cast<std::size_t>(c.row)].Site);
+    ws->SiteList().SelectRow(c.row);
+    EXPECT_TRUE(ws->ViewSelectedRowInSiteBuilder());
+    EXPECT_EQ(ws->Builder().Selection(), c.selection);
+    EXPECT_EQ(ws->Builder().Engine().name, ws->SiteList().Rows()[static_cast<std::size_t>(c.row)].Site);
   }
 }
 
 TEST_F(ViewInSiteBuilderTest, TheNameMustMatchExactly) {
-  ws->SelectRow(3);
-  EXPECT_TRUE(ViewInSiteBuilder(*ws));
-  ws->siteRows[0].Site = "ALPHA";
-  ws->SelectRow(0);
-  EXPECT_TRUE(ViewInSiteBuilder(*ws));
-  EXPECT_EQ(ws->siteBuilder.SelectedSite(), "Gamma");
+  ws->SiteList().SelectRow(3);
+  EXPECT_TRUE(ws->ViewSelectedRowInSiteBuilder());
+  // A row of a site the catalogue spells otherwise leaves the Site Builder as it was.
+  EXPECT_FALSE(ws->Builder().SelectSiteNamed("ALPHA"));
+  EXPECT_EQ(ws->Builder().SelectedSite(), "Gamma");
 }
 
 TEST_F(ViewInSiteBuilderTest, NothingHappensWithoutASelectedRow) {
-  ws->selectedRow = -1;
-  EXPECT_FALSE(ViewInSiteBuilder(*ws));
-  EXPECT_EQ(ws->siteBuilder.Selection(), -1);
+  ws->Profiles().SelectApplication(0);  // a new list: its first row is selected
+  ASSERT_EQ(ws->SiteList().SelectedRow(), 0);
+  ws->SiteList().Clear();
+  EXPECT_FALSE(ws->ViewSelectedRowInSiteBuilder());
+  EXPECT_EQ(ws->Builder().Selection(), -1);
 }
 
 }  // namespace

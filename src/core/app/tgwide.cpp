@@ -14,7 +14,9 @@ TGWide::TGWide(const fs::path& programFolder, UserStore store, const ScriptInput
 std::string TGWide::CreateDataFolders() const {
   const auto make = [](const fs::path& folder, bool withParents) -> std::string {
     std::error_code error;
-    if (withParents)
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+      error = std::make_error_code(std::errc::not_a_directory);
+    else if (withParents)
       fs::create_directories(folder, error);
     else
       fs::create_directory(folder, error);

@@ -87,6 +87,9 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] const TEngBuild& Engines() const { return wide_->EngBuild(); }
   [[nodiscard]] const ChangeFlags& Flags() const { return flags_; }
   [[nodiscard]] bool Running() const { return running_; }
+  // A submission run starts and ends: while it runs the tabs stay where they are.
+  void BeginRun() { running_ = true; }
+  void EndRun() { running_ = false; }
   [[nodiscard]] const DataPaths& Paths() const { return wide_->Paths(); }
   [[nodiscard]] Prompter& Prompts() { return prompter_; }
 

@@ -6,9 +6,6 @@
 namespace tavrisk {
 
 namespace {
-// Names become file-name stems; the file system takes 255 bytes with the suffixes and the
-// UTF-8 form of the name, which may be longer than its code-page form.
-constexpr std::size_t kMaxNameBytes = 120;
 // The program's own files in the data home, by stem: "settings.dat", the session settings
 // "Tavrisk.ini" and the key "Tavrisk.key".
 constexpr const char* kProgramStems[] = {"settings", "Tavrisk"};
@@ -70,9 +67,7 @@ std::string ReservedNameMessage(NameKind kind) {
 
 std::string NameProblem(NameKind kind, std::string_view name,
                         const std::vector<std::string>& companies) {
-  if (name.size() > kMaxNameBytes)
-    return "The " + std::string(NameKindWord(kind)) + " name is too long: a name may hold at most " +
-           std::to_string(kMaxNameBytes) + " characters.";
+  if (name.size() > kMaxFileStemBytes) return NameTooLongMessage(NameKindWord(kind));
   if (!IsValidFileStem(name)) return InvalidNameMessage(NameKindWord(kind));
   if (IsReservedName(kind, name, companies)) return ReservedNameMessage(kind);
   return {};

@@ -89,8 +89,10 @@ class SiteBuilder {
   // change).
   void SetTranslations(const FieldTranslations& words);
 
-  // The Simtel upload password: read at start-up, written at close.
+  // The Simtel upload password: read at start-up, written at close, and set from the dialog
+  // that asks for it.
   void ReadSimtelPassword();
+  void SetSimtelPassword(std::string password) { simtelPassword_ = std::move(password); }
   // False, after an error naming the file, when a file could not be written.
   [[nodiscard]] bool WriteSimtelPassword();
 

@@ -41,7 +41,8 @@ void SaveAppList(const DataPaths& paths, const std::vector<std::string>& list) {
 std::optional<CompanyInfo> ReadCompany(const DataPaths& paths, const std::string& name) {
   if (!IsValidFileStem(name)) return std::nullopt;
   const fs::path file = ResolveDataFile(paths.companies, name + ".dat");
-  if (!fs::exists(file)) return std::nullopt;
+  std::error_code error;
+  if (!fs::exists(file, error)) return std::nullopt;
   const IniFile ini = IniFile::Load(file);
   CompanyInfo company;
   for (const auto& [key, field] : kCompanyKeys) company.*field = ini.ReadString("COMPANY", key);
