@@ -41,19 +41,20 @@ class SiteListTest(unittest.TestCase):
         # order ignoring case; "NoIni" has no settings file and gets no row. Saved lines:
         # Alpha with a seventh field, beta (a freeware-only site for a shareware program),
         # Gone (no longer in the catalogue), Mine with two fields only, zeta (a 16-bit site
-        # for a Windows 95/98 program) and ZETA, which names no row.
+        # for a Windows 95/98 program) and ZETA, which names no row. Mine's empty post field
+        # is not "Y": the row is not posted, and is written back with "N".
         code, out, err = self.run_cli("--app", "Tool")
         self.assertEqual((code, err), (0, ""))
         self.assertEqual(out, printed(
             ["Alpha", "All 32", "Update", "Jeux vidéo", "N/A", "Y", "N", "N", "Y", "3/7/99", "Y"],
             ["beta", "Free 16-32", "New", "N/A", "N/A", "N", "Y", "Y", "N", "Unknown", "N"],
-            ["Mine", "All 16-32", "Update", "", "", "N", "N", "N", "N", "", ""],
+            ["Mine", "All 16-32", "Update", "", "", "N", "N", "N", "N", "", "N"],
             ["zeta", "All 16", "Update", "N/A", "NOT SET!", "N", "N", "N", "N", "1/1/01", "N"],
         ))
         self.assertEqual(self.saved.read_bytes(), saved_list(
             ["Alpha", "Update", "Jeux vidéo", "N/A", "3/7/99", "Y"],
             ["beta", "New", "N/A", "N/A", "Unknown", "N"],
-            ["Mine", "Update", "", "", "", ""],
+            ["Mine", "Update", "", "", "", "N"],
             ["zeta", "Update", "N/A", "NOT SET!", "1/1/01", "N"],
         ))
 
