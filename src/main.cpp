@@ -12,21 +12,24 @@
 #include "core/common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
+#include "gui/guarded_application.hpp"
 #include "gui/qt_prompter.hpp"
+#include "gui/qt_text.hpp"
 #include "gui/single_instance.hpp"
 
 using namespace tavrisk;
 
 int main(int argc, char** argv) {
-  QApplication application(argc, argv);
-  QApplication::setApplicationName("Tavrisk");
-  QApplication::setOrganizationName("Halvenor");
+  gui::GuardedApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Tavrisk"));
+  QApplication::setOrganizationName(QStringLiteral("Halvenor"));
 
   gui::SingleInstance instance(gui::SingleInstance::DefaultName());
   if (instance.SignalRunningCopy()) return 0;
   instance.Listen();
 
   bool startupOk = true;
+  std::string startupProblem;
   std::unique_ptr<gui::TSplashFrm> splash;
   gui::QtPrompter prompter;
   SystemClock clock;
@@ -45,13 +48,17 @@ int main(int argc, char** argv) {
     window = std::make_unique<gui::TMainFrm>(*workspace);
     prompter.SetParent(window.get());
     startupOk = workspace->LoadStartupData();
-  } catch (const std::exception&) {
+    if (!startupOk) startupProblem = workspace->StartupProblem();
+  } catch (const std::exception& error) {
     startupOk = false;
+    startupProblem = error.what();
   }
   while (splash && splash->Showing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (!startupOk) {
     splash.reset();
-    QMessageBox::critical(nullptr, "Tavrisk", kUnableToInitialize);
+    QString text = QString::fromLatin1(kUnableToInitialize);
+    if (!startupProblem.empty()) text += QLatin1Char('\n') + gui::Q(startupProblem);
+    QMessageBox::critical(nullptr, QStringLiteral("Tavrisk"), text);
     return 1;
   }
   QObject::connect(&instance, &gui::SingleInstance::BringToFrontRequested, window.get(),

@@ -258,10 +258,10 @@ TEST(InputRules, ReleaseDateLabel) {
 }
 
 TEST(InputRules, EightCharacterName) {
-  EXPECT_EQ(char8nameExit("MyApp-2"), "myapp-2");
-  EXPECT_EQ(char8nameExit("A_1"), "a_1");
+  EXPECT_EQ(CheckChar8Name("MyApp-2"), "myapp-2");
+  EXPECT_EQ(CheckChar8Name("A_1"), "a_1");
   for (const char* bad : {"My App", "my.app", "a/b", "(x)", "x)"})
-    EXPECT_FALSE(char8nameExit(bad).has_value()) << bad;
+    EXPECT_FALSE(CheckChar8Name(bad).has_value()) << bad;
 }
 
 TEST(InputRules, KeyFilters) {

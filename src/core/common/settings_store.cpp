@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/common/password_vault.hpp"
+#include "core/common/text_utils.hpp"
 
 namespace tavrisk {
 
@@ -36,6 +37,10 @@ void SettingsStore::ReloadDialogKeys() {
 bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   Settings next = settings_;
   CopyDialogKeys(fromDialog, next);
+  // Every text of the dialog is a single line; pasted line breaks become blanks.
+  for (std::string* text : {&next.SMTP, &next.EMAIL, &next.NAME, &next.PROXY,
+                            &next.PROXYUSERNAME, &next.PROXYPASSWORD, &next.PORT})
+    *text = SingleLine(*text);
   try {
     file_.SaveDialogKeys(next);
   } catch (const std::exception& error) {

@@ -43,7 +43,7 @@ std::string longdatep(std::string_view day, std::string_view month, std::string_
   return label;
 }
 
-std::optional<std::string> char8nameExit(std::string_view text) {
+std::optional<std::string> CheckChar8Name(std::string_view text) {
   if (text.find_first_of(" ./()") != std::string_view::npos) return std::nullopt;
   return ToLowerCase(text);
 }

@@ -19,7 +19,7 @@ inline constexpr char32_t kBackspace = 8;
 
 // The eight-character name on leaving its field: nullopt when it holds a blank, ".", "/",
 // "(" or ")" (the caller shows kChar8Message and empties the field), otherwise lower case.
-[[nodiscard]] std::optional<std::string> char8nameExit(std::string_view text);
+[[nodiscard]] std::optional<std::string> CheckChar8Name(std::string_view text);
 inline constexpr const char* kChar8Message =
     "You can only have alpha-numeric values in this field.";
 

@@ -289,7 +289,7 @@ void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
 }
 
 void ProfileService::FinishChar8Name() {
-  const auto checked = char8nameExit(app_.CHAR8);
+  const auto checked = CheckChar8Name(app_.CHAR8);
   if (!checked) {
     prompter_.Information(kChar8Message);
     SetAppField(&AppInfo::CHAR8, {});

@@ -90,7 +90,4 @@ class ReportWriter {
   std::string timeCompleted_;
 };
 
-// The writer under the name the rest of the program knows it by.
-using TReportsFrm = ReportWriter;
-
 }  // namespace tavrisk

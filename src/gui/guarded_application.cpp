@@ -1,0 +1,25 @@
+#include "gui/guarded_application.hpp"
+
+#include <QMessageBox>
+#include <exception>
+
+#include "gui/busy_cursor.hpp"
+
+namespace tavrisk::gui {
+
+bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
+  QString failure;
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    failure = QString::fromLocal8Bit(error.what());
+  } catch (...) {
+    failure = QStringLiteral("an unknown error");
+  }
+  const CursorPause pause;
+  QMessageBox::critical(activeWindow(), QStringLiteral("Error"),
+                        QStringLiteral("The command could not be completed: ") + failure);
+  return false;
+}
+
+}  // namespace tavrisk::gui
