@@ -283,3 +283,106 @@ TEST(InputRules, OlderPlatformTexts) {
 
 }  // namespace
 }  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+using testing::ReadBytes;
+using testing::WriteBytes;
+
+// Names that would share a file with one of the program's own files, or that are too long
+// for one, are refused like other unusable names: the name dialog asks again.
+TEST_F(ProfilesTest, NamesOfTheProgramsOwnFilesAreRefusedAndAskedAgain) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  Start();
+  const std::string reservedApp =
+      "error: The application name is taken by one of the program's own files. Please choose "
+      "another name.";
+  for (const char* name : {"Applications", "applications", "Tool_SITES", "x_sites", "Acme Apps",
+                           "settings", "Tavrisk"}) {
+    SCOPED_TRACE(name);
+    prompter.log.clear();
+    prompter.names = {std::string(name)};
+    ws->Profiles().NewApplication();
+    EXPECT_EQ(prompter.log, (std::vector<std::string>{"name: New Application Name", "beep",
+                                                      reservedApp, "name: New Application Name"}));
+  }
+  EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "Tool\r\n");
+  EXPECT_EQ(ReadBytes(Data() / "Tool.dat"), "<missing>");  // never written over
+
+  prompter.log.clear();
+  prompter.names = {std::string("companies"), std::string(121, 'c'), std::string(120, 'c')};
+  ws->Profiles().NewCompany();
+  ASSERT_EQ(prompter.log.size(), 7u);
+  EXPECT_EQ(prompter.log[2],
+            "error: The company name is taken by one of the program's own files. Please choose "
+            "another name.");
+  EXPECT_EQ(prompter.log[5],
+            "error: The company name is too long: a name may hold at most 120 characters.");
+  EXPECT_EQ(ws->Profiles().CompanyList(), (std::vector<std::string>{"Acme", std::string(120, 'c')}));
+}
+
+// A name joins its list only once its profile was written: memory and disk agree after a
+// failed save.
+TEST_F(ProfilesTest, ANewNameWhoseFileCannotBeWrittenIsNotAdded) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  Start();
+  fs::create_directories(Companies() / "Blocked.dat");  // a folder where the profile goes
+  prompter.names = {std::string("Blocked")};
+  ws->Profiles().NewCompany();
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_EQ(prompter.log[1].rfind("error: Unable to write the file", 0), 0u) << prompter.log[1];
+  EXPECT_EQ(ws->Profiles().CompanyList(), (std::vector<std::string>{"Acme"}));
+  EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Acme\r\n");
+
+  prompter.log.clear();
+  fs::create_directories(Data() / "Stuck.dat");
+  prompter.names = {std::string("Stuck")};
+  ws->Profiles().NewApplication();
+  EXPECT_EQ(ws->Profiles().AppList(), (std::vector<std::string>{"Tool"}));
+  EXPECT_EQ(ws->Profiles().App().NAME, "Tool");
+  EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "Tool\r\n");
+}
+
+// Pasted text keeps a single-line field on one line; the long description keeps its lines.
+TEST_F(ProfilesTest, LineBreaksInSingleLineFieldsBecomeBlanks) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  Start();
+  ws->Profiles().SetCompanyField(&CompanyInfo::CADDR, "1 Main St\r\nCCMAIL=x\nSuite\r2");
+  EXPECT_EQ(ws->Profiles().Company().CADDR, "1 Main St CCMAIL=x Suite 2");
+  ASSERT_TRUE(ws->Profiles().SaveCompany());
+  const std::string file = ReadBytes(Companies() / "Acme.dat");
+  EXPECT_NE(file.find("CADDR=1 Main St CCMAIL=x Suite 2\r\n"), std::string::npos);
+  EXPECT_NE(file.find("CCMAIL=\r\n"), std::string::npos);
+}
+
+TEST_F(ProfilesTest, TheEightCharacterNameRuleIsTheCores) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  Start();
+  ws->Profiles().SetAppField(&AppInfo::CHAR8, "MyTool");
+  ws->Profiles().FinishChar8Name();
+  EXPECT_EQ(ws->Profiles().App().CHAR8, "mytool");
+  EXPECT_TRUE(prompter.log.empty());
+  ws->Profiles().SetAppField(&AppInfo::CHAR8, "my tool");
+  ws->Profiles().FinishChar8Name();
+  EXPECT_EQ(ws->Profiles().App().CHAR8, "");
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{std::string("info: ") + kChar8Message}));
+}
+
+TEST_F(ProfilesTest, AnApplicationIsFoundByItsExactNameFirstThenByAUniqueCaseMatch) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\ntool\r\nOther\r\n");
+  Start();
+  EXPECT_TRUE(ws->Profiles().SelectApplicationNamed("tool"));
+  EXPECT_EQ(ws->Profiles().App().NAME, "tool");
+  EXPECT_TRUE(ws->Profiles().SelectApplicationNamed("OTHER"));
+  EXPECT_EQ(ws->Profiles().App().NAME, "Other");
+  EXPECT_FALSE(ws->Profiles().SelectApplicationNamed("TOOL"));  // two differ only in case
+  EXPECT_FALSE(ws->Profiles().SelectApplicationNamed("Missing"));
+  EXPECT_EQ(ws->Profiles().App().NAME, "Other");
+}
+
+}  // namespace
+}  // namespace tavrisk

@@ -7,6 +7,7 @@
 
 #include "core/app/workspace.hpp"
 #include "core/common/file_names.hpp"
+#include "core/engines/script_text.hpp"
 #include "core/engines/site_builder.hpp"
 #include "support/fake_inputs.hpp"
 #include "support/scripted_prompter.hpp"
@@ -234,6 +235,29 @@ TEST_F(SiteBuilderTest, NewSiteAsksAgainUntilTheNameIsUsable) {
     prompter_.answers = {Answer::Yes};
     builder_.DeleteSite();
   }
+}
+
+TEST_F(SiteBuilderTest, ANewSiteWhoseFilesCannotBeWrittenIsNotAdded) {
+  WriteCatalogue("Simtel\r\n", "");
+  WriteSettings("Simtel.ini", "SITES_WEB_URL=http://simtel.test/\r\n");
+  Select("Simtel");
+  fs::create_directories(paths_.sites / "Foo.ini");  // a folder where the settings go
+  prompter_.names = {"Foo"};
+  EXPECT_FALSE(builder_.AddNewSite());
+  ASSERT_EQ(prompter_.log.size(), 2u);
+  EXPECT_EQ(prompter_.log[1].rfind("error: Unable to write the file", 0), 0u) << prompter_.log[1];
+  EXPECT_EQ(builder_.Sites(), (Names{"Simtel"}));
+  EXPECT_EQ(File("User_Sites.dat"), "");
+  // The site shown before comes back.
+  EXPECT_EQ(builder_.SelectedSite(), "Simtel");
+  EXPECT_EQ(builder_.Engine().SITES_WEB_URL, "http://simtel.test/");
+}
+
+TEST_F(SiteBuilderTest, ScriptsKeepTheirLineEndsWhateverTheEditorGives) {
+  EXPECT_EQ(ScriptFromEditorText("a=1\nb=2"), "a=1\r\nb=2\r\n");
+  EXPECT_EQ(ScriptFromEditorText("a=1\r\nb=2\n"), "a=1\r\nb=2\r\n");
+  EXPECT_EQ(ScriptFromEditorText(""), "");
+  EXPECT_EQ(ScriptToEditorText("a=1\r\nb=2\rc\r\n"), "a=1\nb=2\nc\n");
 }
 
 TEST_F(SiteBuilderTest, CancelOrAnEmptyBoxStopsNewSite) {

@@ -301,3 +301,41 @@ TEST_F(SiteListEditTest, SavingDoesNotClearTheChangeFlagButPickingAnApplicationD
 
 }  // namespace
 }  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+TEST_F(SiteListTest, CountersCountZipUploadsAmongFtpAndAreRefreshedOnTheSitesAndSubmitTabs) {
+  Catalogue("A\r\nB\r\nC\r\n");
+  // 32-bit sites only: a Windows 3.1 application may not be posted to them.
+  Site("A", "SITE_SYSTEM=1\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\nUSE_HTTP_POST=1\r\n");
+  Site("B", "SITE_SYSTEM=1\r\nUSE_FTP_UPLOAD=1\r\n");
+  Site("C", "SITE_SYSTEM=1\r\nUSE_ZIP_FILE=1\r\nUSE_EMAIL=1\r\n");  // a zip, no upload
+  WriteBytes(home / "companies" / "companies.dat", "Acme\r\n");
+  App("PLATFORM=Windows 95/98\r\n",
+      "A" + S + "Update" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
+  WriteBytes(home / "data" / "Tool.dat",
+             "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95/98\r\n");
+  Start();
+  PostCounters expected;
+  expected.TotalToPost = 3;
+  expected.NewCount = 2;
+  expected.UpdateCount = 1;
+  expected.HttpCount = 1;
+  expected.FtpCount = 2;
+  expected.FtpZipCount = 1;
+  expected.EmailCount = 1;
+  EXPECT_EQ(ws->SiteList().Counters(), expected);
+
+  // The platform changes the rows' eligibility; the figures follow when a tab shows them.
+  ws->Profiles().SetAppField(&AppInfo::PLATFORM, "Windows 3.1");
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 3);
+  (void)ws->EnterTab(MainTab::Sites);
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 0);
+  ws->Profiles().SetAppField(&AppInfo::PLATFORM, "Windows 95/98");
+  (void)ws->EnterTab(MainTab::Submit);
+  EXPECT_EQ(ws->SiteList().Counters().TotalToPost, 3);
+}
+
+}  // namespace
+}  // namespace tavrisk
