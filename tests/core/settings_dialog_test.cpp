@@ -56,13 +56,16 @@ TEST_F(SettingsDialogTest, OpeningReadsTheFileAgainAndOkWritesTheTwelveKeys) {
   EXPECT_EQ(ws->Config().Values().PROXYPASSWORD, "s3cret");
 }
 
-TEST_F(SettingsDialogTest, CancelLeavesTheFileAndTheValuesReadAtOpening) {
-  WriteBytes(home / "settings.dat", "[SETTINGS]\r\nNAME=Jane\r\n");
+TEST_F(SettingsDialogTest, PastedLineBreaksInTheDialogsTextsBecomeBlanks) {
+  fs::create_directories(home);
   Start();
-  WriteBytes(home / "settings.dat", "[SETTINGS]\r\nNAME=Joan\r\n");
-  ws->Config().ReloadDialogKeys();  // the dialog is then cancelled: nothing more happens
-  EXPECT_EQ(ws->Config().Values().NAME, "Joan");
-  EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nNAME=Joan\r\n");
+  Settings edited = ws->Config().Values();
+  edited.SMTP = "mail.example\r\nEMAIL=x@example";
+  ASSERT_TRUE(ws->Config().ApplyDialog(edited));
+  EXPECT_EQ(ws->Config().Values().SMTP, "mail.example EMAIL=x@example");
+  EXPECT_NE(ReadBytes(home / "settings.dat").find("SMTP=mail.example EMAIL=x@example\r\n"),
+            std::string::npos);
+  EXPECT_EQ(ws->Config().Values().EMAIL, "");
 }
 
 TEST_F(SettingsDialogTest, AFailedSaveChangesNothingAndSaysWhy) {

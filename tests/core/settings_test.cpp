@@ -119,26 +119,25 @@ TEST_F(SettingsTest, OkKeepsKeysItDoesNotWrite) {
   EXPECT_EQ(after.SMTP, "new");
 }
 
-// Cancel: the dialog's opening refreshed the copy from the file; its edits are dropped and
-// nothing reaches the file.
-TEST_F(SettingsTest, CancelWritesNothingAndKeepsFileValues) {
-  const std::string original =
-      "[SETTINGS]\r\nSMTP=mail.example.com\r\nHTTPTimeOut=30\r\nUseGridLines=1\r\n";
-  WriteBytes(path, original);
-  Settings copy = file.LoadSettings();
-  copy.SMTP = "changed in memory earlier";
-  copy.UseGridLines = false;
-
-  file.ReloadDialogKeys(copy);  // the dialog opens
-  Settings dialog = copy;
-  dialog.SMTP = "typed then cancelled";
-  dialog.HTTPTimeOut = 45;
-  // Cancel: the dialog is closed without SaveDialogKeys.
-
-  EXPECT_EQ(ReadBytes(path), original);
-  EXPECT_EQ(copy.SMTP, "mail.example.com");
-  EXPECT_EQ(copy.HTTPTimeOut, 30);
-  EXPECT_FALSE(copy.UseGridLines) << "not a dialog key, so not refreshed";
+// Numbers out of the dialog's ranges, or not numbers at all, read as the nearest bound or
+// the default.
+TEST_F(SettingsTest, RetriesAndTimeOutAreClampedToTheDialogsRanges) {
+  const struct {
+    const char* retries;
+    const char* timeOut;
+    int expectedRetries;
+    int expectedTimeOut;
+  } cases[] = {
+      {"-1", "9", 0, 10}, {"0", "10", 0, 10},   {"50", "60", 50, 60},
+      {"51", "61", 50, 60}, {"x", "", 3, 60},  {"7", "3600", 7, 60},
+  };
+  for (const auto& c : cases) {
+    WriteBytes(path, std::string("[SETTINGS]\r\nFTPRetries=") + c.retries +
+                         "\r\nHTTPTimeOut=" + c.timeOut + "\r\n");
+    const Settings s = file.LoadSettings();
+    EXPECT_EQ(s.FTPRetries, c.expectedRetries) << c.retries;
+    EXPECT_EQ(s.HTTPTimeOut, c.expectedTimeOut) << c.timeOut;
+  }
 }
 
 TEST_F(SettingsTest, GridLinesSwitchIsWrittenAtOnce) {
