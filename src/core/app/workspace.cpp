@@ -41,13 +41,7 @@ bool Workspace::LoadStartupData() {
   }
   InstallImages();
   // A data file that cannot be read is told; the steps after it still run.
-  const auto step = [this](const std::function<void()>& run) {
-    try {
-      run();
-    } catch (const std::exception& error) {
-      prompter_.Error(error.what());
-    }
-  };
+  const auto step = [this](const std::function<void()>& run) { (void)TellFailure(prompter_, run); };
   step([this] { profiles_.LoadCompanyList(); });
   step([this] { RunOneTimeMerge(); });
   step([this] { profiles_.LoadAppList(); });
@@ -108,11 +102,14 @@ bool Workspace::ConfirmClose() {
     std::function<bool()> save;
   };
   const Question questions[] = {
-      {&ChangeFlags::CompanyChanged, "Changed Company Info", [this] { return profiles_.SaveCompany(); }},
+      {&ChangeFlags::CompanyChanged, "Changed Company Info",
+       [this] { return profiles_.SaveCompany(); }},
       {&ChangeFlags::AppChanged, profiles_.App().NAME,
        [this] { return profiles_.SaveApplication(); }},
-      {&ChangeFlags::SiteListChanged, "Site Engine Info", [this] { return siteList_.SaveSiteList(); }},
-      {&ChangeFlags::EngineChanged, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); }},
+      {&ChangeFlags::SiteListChanged, "Site Engine Info",
+       [this] { return siteList_.SaveSiteList(); }},
+      {&ChangeFlags::EngineChanged, "Added/Changed Engine Info",
+       [this] { return builder_.SaveSite(); }},
   };
   for (const Question& q : questions) {
     if (!(flags_.*q.flag)) continue;

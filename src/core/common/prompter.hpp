@@ -2,6 +2,7 @@
 // What a command asks of the user. The desktop answers with dialogs, the command line with
 // its flags, the tests with a script. Texts are in the data files' code page.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,10 @@ class Prompter {
 // Beeps, then shows the error window; used for duplicate names.
 void ShowErrorForm(Prompter& prompter, const std::string& title, const std::string& message,
                    const std::string& instruction = {});
+
+// Runs a step that may fail; a failure is shown as an error box with its message (which
+// names the file and the reason) and gives false.
+bool TellFailure(Prompter& prompter, const std::function<void()>& step);
 
 // The instruction the error window shows when none is given.
 inline constexpr const char* kDefaultErrorInstruction = "Please click OK to continue...";

@@ -17,20 +17,13 @@ void SettingsStore::TellVaultNotice() {
 }
 
 void SettingsStore::Load() {
-  try {
-    settings_ = file_.LoadSettings();
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());  // the defaults stay
-  }
+  // On a failure the defaults stay.
+  (void)TellFailure(prompter_, [&] { settings_ = file_.LoadSettings(); });
   TellVaultNotice();
 }
 
 void SettingsStore::ReloadDialogKeys() {
-  try {
-    file_.ReloadDialogKeys(settings_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-  }
+  (void)TellFailure(prompter_, [&] { file_.ReloadDialogKeys(settings_); });
   TellVaultNotice();
 }
 
@@ -38,38 +31,24 @@ bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   Settings next = settings_;
   CopyDialogKeys(fromDialog, next);
   // Every text of the dialog is a single line; pasted line breaks become blanks.
-  for (std::string* text : {&next.SMTP, &next.EMAIL, &next.NAME, &next.PROXY,
-                            &next.PROXYUSERNAME, &next.PROXYPASSWORD, &next.PORT})
+  for (std::string* text : {&next.SMTP, &next.EMAIL, &next.NAME, &next.PROXY, &next.PROXYUSERNAME,
+                            &next.PROXYPASSWORD, &next.PORT})
     *text = SingleLine(*text);
-  try {
-    file_.SaveDialogKeys(next);
-  } catch (const std::exception& error) {
-    // A file that cannot be written, or a password that cannot be protected: it is never
-    // written in the clear.
-    prompter_.Error(error.what());
-    return false;
-  }
+  // A file that cannot be written, or a password that cannot be protected: it is never
+  // written in the clear.
+  if (!TellFailure(prompter_, [&] { file_.SaveDialogKeys(next); })) return false;
   settings_ = std::move(next);
   return true;
 }
 
 void SettingsStore::SetUseGridLines(bool on) {
   settings_.UseGridLines = on;
-  try {
-    file_.SaveUseGridLines(on);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-  }
+  (void)TellFailure(prompter_, [&] { file_.SaveUseGridLines(on); });
 }
 
 bool SettingsStore::SaveLastApplication(const std::string& name) {
   settings_.LastAppLoaded = name;
-  try {
-    file_.SaveLastAppLoaded(name);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-    return false;
-  }
+  if (!TellFailure(prompter_, [&] { file_.SaveLastAppLoaded(name); })) return false;
   return true;
 }
 

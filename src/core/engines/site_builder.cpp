@@ -145,14 +145,8 @@ bool SiteBuilder::AddNewSite() {
 bool SiteBuilder::SaveSite() {
   const std::string site = SelectedSite();
   if (site.empty()) return true;
-  try {
-    engBuild_.SaveSiteEngine(site);
-  } catch (const std::exception& error) {
-    // A file that cannot be written, or a name from the maker's list that cannot be a file
-    // name.
-    prompter_.Error(error.what());
-    return false;
-  }
+  // A file that cannot be written, or a name from the maker's list that cannot be a file name.
+  if (!TellFailure(prompter_, [&] { engBuild_.SaveSiteEngine(site); })) return false;
   if (rebuildSiteList_) rebuildSiteList_();
   flags_.EngineChanged = false;
   return true;
@@ -163,11 +157,8 @@ void SiteBuilder::DeleteSite() {
   if (site.empty()) return;
   prompter_.Beep();
   if (prompter_.Confirm(kDeleteSiteQuestion, false) != Answer::Yes) return;
-  try {
-    (void)engBuild_.DeleteSite(site);  // the site to select next is always the first
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-  }
+  // The site to select next is always the first.
+  (void)TellFailure(prompter_, [&] { (void)engBuild_.DeleteSite(site); });
   if (!Sites().empty())
     SelectSite(0);
   else
@@ -198,12 +189,8 @@ void SiteBuilder::ReadSimtelPassword() {
 }
 
 bool SiteBuilder::WriteSimtelPassword() {
-  try {
-    tavrisk::WriteSimtelPassword(engBuild_, simtelPassword_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
+  if (!TellFailure(prompter_, [&] { tavrisk::WriteSimtelPassword(engBuild_, simtelPassword_); }))
     return false;
-  }
   return true;
 }
 

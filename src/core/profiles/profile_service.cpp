@@ -66,12 +66,10 @@ bool ProfileService::MergeCompanyAppLists() const {
     mergedFiles.push_back(file);
   }
   // The old lists go only once the merged list is safely written.
-  try {
-    if (!merged.empty()) tavrisk::SaveAppList(paths_, merged);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
+  if (!TellFailure(prompter_, [&] {
+        if (!merged.empty()) tavrisk::SaveAppList(paths_, merged);
+      }))
     return false;
-  }
   for (const fs::path& file : mergedFiles)
     if (!DeleteFileIfPresent(file))
       prompter_.Error("Unable to delete the file " + Utf8ToCp1252(file.string()));
@@ -143,23 +141,14 @@ void ProfileService::SetCompanyField(std::string CompanyInfo::*field, std::strin
 
 bool ProfileService::SaveCompany() {
   if (company_.CONAME.empty()) return true;
-  try {
-    WriteCompany(paths_, company_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-    return false;
-  }
+  if (!TellFailure(prompter_, [&] { WriteCompany(paths_, company_); })) return false;
   flags_.CompanyChanged = false;
   return true;
 }
 
 bool ProfileService::SaveCompanyList() {
-  try {
-    tavrisk::SaveCompanyList(paths_, companyList_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
+  if (!TellFailure(prompter_, [&] { tavrisk::SaveCompanyList(paths_, companyList_); }))
     return false;
-  }
   return true;
 }
 
@@ -169,12 +158,7 @@ void ProfileService::NewCompany() {
   // The profile is written first: a name on the list always has its file.
   CompanyInfo fresh;
   fresh.CONAME = *name;
-  try {
-    WriteCompany(paths_, fresh);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-    return;
-  }
+  if (!TellFailure(prompter_, [&] { WriteCompany(paths_, fresh); })) return;
   std::vector<std::string> before = companyList_;
   const std::size_t index = InsertSorted(companyList_, *name);
   if (!SaveCompanyList()) {
@@ -282,7 +266,7 @@ void ProfileService::SetAppField(std::string AppInfo::*field, std::string text) 
 }
 
 void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
-                           std::vector<std::string> lines) {
+                                 std::vector<std::string> lines) {
   app_.*field = std::move(lines);
   flags_.AppChanged = true;
   app_.PLATFORM = NormalizePlatform(app_.PLATFORM);
@@ -301,12 +285,7 @@ void ProfileService::FinishChar8Name() {
 bool ProfileService::SaveApplication() {
   if (app_.NAME.empty()) return true;
   app_.CONAME = company_.CONAME;
-  try {
-    WriteApp(paths_, app_.NAME, app_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-    return false;
-  }
+  if (!TellFailure(prompter_, [&] { WriteApp(paths_, app_.NAME, app_); })) return false;
   flags_.AppChanged = false;
   return true;
 }
@@ -318,12 +297,7 @@ void ProfileService::SaveApplicationAndCompany() {
 }
 
 bool ProfileService::SaveAppList() {
-  try {
-    tavrisk::SaveAppList(paths_, appList_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
-    return false;
-  }
+  if (!TellFailure(prompter_, [&] { tavrisk::SaveAppList(paths_, appList_); })) return false;
   return true;
 }
 
@@ -336,10 +310,7 @@ void ProfileService::NewApplication() {
   app_.NAME = *name;
   ClearApplicationFields();
   app_.CONAME = company_.CONAME;
-  try {
-    WriteApp(paths_, app_.NAME, app_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
+  if (!TellFailure(prompter_, [&] { WriteApp(paths_, app_.NAME, app_); })) {
     app_ = std::move(previous);
     return;
   }

@@ -38,8 +38,9 @@ void MergeSaved(SiteRow& row, const SavedRow& saved) {
 }
 }  // namespace
 
-SiteListService::SiteListService(const DataPaths& paths, const TEngBuild& engBuild, const ProfileService& profiles,
-                   ChangeFlags& flags, Prompter& prompter, const Clock& clock)
+SiteListService::SiteListService(const DataPaths& paths, const TEngBuild& engBuild,
+                                 const ProfileService& profiles, ChangeFlags& flags,
+                                 Prompter& prompter, const Clock& clock)
     : paths_(paths),
       engBuild_(engBuild),
       profiles_(profiles),
@@ -56,21 +57,13 @@ void SiteListService::BuildSiteList() {
     const auto files = engBuild_.SiteFileNames(site);
     if (!files) continue;
     std::optional<std::string> settings;
-    try {
-      settings = ReadFileBytes(files->settings);
-    } catch (const std::exception& error) {
-      prompter_.Error(error.what());  // a settings file too large to be one
-    }
+    (void)TellFailure(prompter_, [&] { settings = ReadFileBytes(files->settings); });
     if (!settings) continue;
     rows_.push_back(DefaultRow(site, IniFile::Parse(*settings)));
   }
   if (!app.NAME.empty() && IsValidFileStem(app.NAME)) {
     std::optional<std::vector<std::string>> lines;
-    try {
-      lines = ReadLines(SiteListFile(paths_, app.NAME));
-    } catch (const std::exception& error) {
-      prompter_.Error(error.what());
-    }
+    (void)TellFailure(prompter_, [&] { lines = ReadLines(SiteListFile(paths_, app.NAME)); });
     if (lines) {
       for (const std::string& line : *lines) {
         const SavedRow saved = ParseSiteListLine(line);
@@ -94,12 +87,8 @@ bool SiteListService::SaveSiteList() {
     prompter_.Error(InvalidNameMessage("application"));
     return false;
   }
-  try {
-    WriteSiteList(SiteListFile(paths_, appName), rows_);
-  } catch (const std::exception& error) {
-    prompter_.Error(error.what());
+  if (!TellFailure(prompter_, [&] { WriteSiteList(SiteListFile(paths_, appName), rows_); }))
     return false;
-  }
   return true;
 }
 
