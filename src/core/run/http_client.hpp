@@ -1,0 +1,69 @@
+#pragma once
+// What the HTTP step asks of an HTTP client: one request, sent exactly as the step describes
+// it, the reply read whole (up to a bound), errors as the texts the run log shows, and a
+// cancel that works from the pump while the request waits.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "core/run/pump.hpp"
+
+namespace tavrisk {
+
+enum class HttpMethod { Get, Post };
+
+struct HttpProxy {
+  std::string address;  // host, colon and port: "proxy:8080"
+  std::string user;     // empty: no Proxy-Authorization line
+  std::string password;
+};
+
+struct HttpRequest {
+  HttpMethod method = HttpMethod::Post;
+  // As the step built it; must start with "HTTP://" in any letter case, else the request
+  // fails with "Invalid URL" before anything is sent.
+  std::string url;
+  // POST: the body bytes, sent as they are (the step ends each line with CR LF).
+  std::string body;
+  std::optional<HttpProxy> proxy;
+  // Each wait (name lookup, connect, send, each read) fails with "Operation timed out" after
+  // this many seconds without progress.
+  int timeoutSeconds = 60;
+};
+
+// The reply body is kept up to this many bytes; the rest is read and dropped.
+inline constexpr std::size_t kMaxHttpReplyBytes = 4 * 1024 * 1024;
+
+struct HttpReply {
+  bool ok = false;
+  // When !ok: "Invalid URL", "Operation timed out", "Operation has been canceled", "Error
+  // resolving remote host", the system's socket error text ("Connection refused"), ...
+  std::string error;
+  int status = 0;  // not judged by the step
+  std::string body;
+  bool truncated = false;  // the body was longer than kMaxHttpReplyBytes
+};
+
+// The step's handlers of the client's events.
+class HttpEvents {
+ public:
+  virtual ~HttpEvents() = default;
+  // The request is about to be sent.
+  virtual void Sending() = 0;
+  // Bytes transferred so far (sent and received).
+  virtual void Progress(std::uint64_t bytes) = 0;
+};
+
+class HttpClient {
+ public:
+  virtual ~HttpClient() = default;
+  // Sends the request and reads the reply; while it waits it calls pump.RunPending().
+  [[nodiscard]] virtual HttpReply Send(const HttpRequest& request, HttpEvents& events,
+                                       Pump& pump) = 0;
+  // Called from the pump (Skip, Cancel): the running Send ends at once with
+  // "Operation has been canceled". Without a running Send it does nothing.
+  virtual void Cancel() = 0;
+};
+
+}  // namespace tavrisk
