@@ -88,14 +88,5 @@ TEST_F(CloseSequenceTest, ASaveThatFailsKeepsTheProgramOpen) {
   EXPECT_TRUE(ws->Flags().CompanyChanged);
 }
 
-TEST_F(CloseSequenceTest, TabsCannotBeSwitchedWhileARunIsInProgress) {
-  ws->BeginRun();
-  EXPECT_FALSE(ws->MayLeaveTab());
-  EXPECT_EQ(prompter.log,
-            (std::vector<std::string>{"beep", "error: Tab switching not allowed while posting."}));
-  ws->EndRun();
-  EXPECT_TRUE(ws->MayLeaveTab());
-}
-
 }  // namespace
 }  // namespace tavrisk

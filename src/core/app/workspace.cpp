@@ -20,7 +20,9 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
       settings_(wide_->Paths().SettingsFile(), vault, prompter),
       profiles_(wide_->Paths(), flags_, prompter),
       siteList_(wide_->Paths(), wide_->EngBuild(), profiles_, flags_, prompter, clock),
-      builder_(wide_->EngBuild(), flags_, prompter, [this] { siteList_.BuildSiteList(); }) {
+      builder_(wide_->EngBuild(), flags_, prompter, [this] { siteList_.BuildSiteList(); }),
+      run_(wide_->Paths(), profiles_, siteList_, builder_, settings_, wide_->EngBuild(), flags_,
+           *this, prompter, clock) {
   profiles_.SetHooks({
       .applicationLoaded = [this] { siteList_.BuildSiteList(); },
       .applicationSaved =
@@ -138,7 +140,7 @@ std::optional<fs::path> Workspace::HelpFile() {
 }
 
 bool Workspace::MayLeaveTab() {
-  if (!running_) return true;
+  if (!run_.Running()) return true;
   prompter_.Beep();
   prompter_.Error(kNoTabSwitchMessage);
   return false;
@@ -146,7 +148,7 @@ bool Workspace::MayLeaveTab() {
 
 TabChangeOutcome Workspace::EnterTab(MainTab to) {
   TabChangeOutcome outcome;
-  if (running_) return outcome;
+  if (run_.Running()) return outcome;
   const auto askForCompany = [&] {
     prompter_.Beep();
     prompter_.Error(kNoCompanyMessage);

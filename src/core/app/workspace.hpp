@@ -15,6 +15,7 @@
 #include "core/engines/script_inputs.hpp"
 #include "core/engines/site_builder.hpp"
 #include "core/profiles/profile_service.hpp"
+#include "core/run/submission_run.hpp"
 #include "core/sitelist/site_list_service.hpp"
 
 namespace tavrisk {
@@ -86,10 +87,9 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] const SettingsStore& Config() const { return settings_; }
   [[nodiscard]] const TEngBuild& Engines() const { return wide_->EngBuild(); }
   [[nodiscard]] const ChangeFlags& Flags() const { return flags_; }
-  [[nodiscard]] bool Running() const { return running_; }
-  // A submission run starts and ends: while it runs the tabs stay where they are.
-  void BeginRun() { running_ = true; }
-  void EndRun() { running_ = false; }
+  [[nodiscard]] SubmissionRun& Run() { return run_; }
+  [[nodiscard]] const SubmissionRun& Run() const { return run_; }
+  [[nodiscard]] bool Running() const { return run_.Running(); }
   [[nodiscard]] const DataPaths& Paths() const { return wide_->Paths(); }
   [[nodiscard]] Prompter& Prompts() { return prompter_; }
 
@@ -115,9 +115,9 @@ class Workspace final : public ScriptInputs {
   ProfileService profiles_;
   SiteListService siteList_;
   SiteBuilder builder_;
+  SubmissionRun run_;
   std::string startupProblem_;
   bool restartPending_ = false;
-  bool running_ = false;
 };
 
 }  // namespace tavrisk

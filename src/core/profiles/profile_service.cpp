@@ -272,6 +272,11 @@ void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
   app_.PLATFORM = NormalizePlatform(app_.PLATFORM);
 }
 
+void ProfileService::WrapDescriptions(std::size_t width) {
+  for (std::vector<std::string> AppInfo::*field : {&AppInfo::LONGDESC, &AppInfo::NOTES})
+    SetAppLines(field, SplitLines(WrapText(JoinLines(app_.*field), width)));
+}
+
 void ProfileService::FinishChar8Name() {
   const auto checked = CheckChar8Name(app_.CHAR8);
   if (!checked) {

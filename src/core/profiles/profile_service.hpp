@@ -88,6 +88,9 @@ class ProfileService {
   void NewApplication();
   void DeleteApplication();
 
+  // The long description and the notes wrapped at the width, as a run submits them.
+  void WrapDescriptions(std::size_t width);
+
   // --- for the close sequence ---
   void ForgetUnsavedApplication() { flags_.AppChanged = false; }
 

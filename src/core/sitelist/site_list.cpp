@@ -103,6 +103,14 @@ void SiteListService::Clear() {
   CountSitesToPost();
 }
 
+void SiteListService::BookSuccess(int index, const std::string& today, bool resetToNoPost) {
+  if (index < 0 || index >= static_cast<int>(rows_.size())) return;
+  SiteRow& row = rows_[static_cast<std::size_t>(index)];
+  row.Submit = SubmitKind::Update;
+  row.LastPost = today;
+  if (resetToNoPost) row.P = false;
+}
+
 const SiteRow* SiteListService::PostingRow() const {
   if (posting_ < 0 || posting_ >= static_cast<int>(rows_.size())) return nullptr;
   return &rows_[static_cast<std::size_t>(posting_)];

@@ -69,6 +69,9 @@ class SiteListService {
 
   // --- the run ---
   void SetPostingRow(int index) { posting_ = index; }
+  // A posted row that succeeded: an update from now on, posted today, and with
+  // resetToNoPost no longer marked to post.
+  void BookSuccess(int index, const std::string& today, bool resetToNoPost);
 
  private:
   SiteRow* Selected();

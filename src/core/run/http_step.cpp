@@ -1,0 +1,146 @@
+// The HTTP step of a row: the site's script expanded, escaped and sent to its URL by POST or
+// GET; the reply kept for the step page, whatever its status.
+
+#include <string>
+
+#include "core/common/text_file.hpp"
+#include "core/common/text_utils.hpp"
+#include "core/run/submission_run.hpp"
+
+namespace tavrisk {
+
+namespace {
+constexpr std::size_t kProxyMinimumLength = 4;
+
+// Blanks and control characters off both ends.
+std::string TrimControls(std::string text) {
+  const auto keep = [](char c) { return static_cast<unsigned char>(c) > ' '; };
+  std::size_t begin = 0;
+  while (begin < text.size() && !keep(text[begin])) ++begin;
+  std::size_t end = text.size();
+  while (end > begin && !keep(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+}  // namespace
+
+// The POST body: the escaped data as lines, each ended by CR LF.
+std::string HttpPostBody(std::string_view escapedData) {
+  return JoinLines(SplitLines(escapedData));
+}
+
+class SubmissionRun::HttpEventsOfStep final : public HttpEvents {
+ public:
+  explicit HttpEventsOfStep(SubmissionRun& run) : run_(run) {}
+  void Sending() override { run_.AddLogLine("[Starting Transfer]"); }
+  void Progress(std::uint64_t bytes) override {
+    run_.display_.httpBytes = std::to_string(bytes);
+    run_.Show();
+  }
+
+ private:
+  SubmissionRun& run_;
+};
+
+void SubmissionRun::HttpStep(const std::string& site, const SiteRow& row) {
+  const SiteEngine& engine = builder_.Engine();
+  const bool isNew = row.Submit == SubmitKind::New;
+  const std::string url =
+      TrimLeadingSpaces(isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL);
+  if (!engine.USE_HTTP_POST || url.empty() || !siteOk_ || skipRequested_) return;
+  StartLamp(&RunDisplay::httpLamp);
+  report_.BeginStepPage("HTTP");
+  if (!HttpSubmit(isNew)) siteOk_ = false;
+  SavePage("HTTP", site);
+}
+
+bool SubmissionRun::HttpSubmit(bool isNew) {
+  const SiteEngine& engine = builder_.Engine();
+  const std::string& site = engine.name;
+  xfer_.clear();
+  display_.httpStatus = "Preparing to Post to " + site;
+  Show();
+
+  // The URL as typed when its expansion fails.
+  const std::string& typedUrl = isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL;
+  std::string url = typedUrl;
+  try {
+    if (const ScriptExpansion e = engines_.ExpandScript(typedUrl, ExpandMode::Live, inputs_);
+        !e.scriptError)
+      url = e.text;
+  } catch (const std::exception&) {
+  }
+
+  std::string script = engine.Script(isNew ? ScriptKind::HttpNew : ScriptKind::HttpUpdate);
+  if (!script.empty()) script = TrimLeadingSpaces(script);
+  if (script.empty()) {
+    const std::string line = "No Engine Script For HTTP Post For: " + site;
+    AddRunLog(line);
+    AddLogLine(line);
+    AddRunLog("Unable to post HTTP to: " + site);
+    return false;
+  }
+  std::optional<std::string> expanded;
+  try {
+    if (ScriptExpansion e = engines_.ExpandScript(script, ExpandMode::Live, inputs_);
+        !e.scriptError)
+      expanded = std::move(e.text);
+  } catch (const std::exception&) {
+  }
+  if (!expanded) {
+    AddLogLine("SCRIPT ERROR FOR " + site);
+    AddRunLog("Unable to post HTTP to: " + site);
+    return false;
+  }
+
+  display_.httpStatus = "HTTP Posting: " + site;
+  Show();
+  const std::string escaped = EncodeUrlChars(*expanded);
+
+  HttpRequest request;
+  const Settings& settings = settings_.Values();
+  request.timeoutSeconds = settings.HTTPTimeOut;
+  if (settings.PROXY.size() >= kProxyMinimumLength)
+    request.proxy = HttpProxy{settings.PROXY + ":" + settings.PORT, settings.PROXYUSERNAME,
+                              settings.PROXYPASSWORD};
+  if (engine.HTTP_POST_TYPE == 2) {
+    request.method = HttpMethod::Get;
+    request.url = TrimControls(FlattenLineBreaks(url + escaped));
+    AddLogLine("<b>Get String:</b> " + request.url);
+    AddLogLine("<b>Get Data:</b> " + escaped);
+  } else {
+    request.method = HttpMethod::Post;
+    request.url = url;
+    request.body = HttpPostBody(escaped);
+    AddLogLine("<b>Post String:</b> " + url);
+    AddLogLine("<b>Post Data:</b> " + escaped);
+  }
+
+  HttpEventsOfStep events(*this);
+  httpActive_ = true;
+  const tavrisk::HttpReply reply = tools_->http.Send(request, events, tools_->pump);
+  httpActive_ = false;
+  if (!reply.ok) {
+    const std::string error = "ERROR:  [" + reply.error + "]";
+    AddLogLine(error);
+    AddRunLog(error);
+    const std::string line = "Posting Error - (" + site + ")";
+    AddRunLog(line);
+    AddLogLine(line);
+    tools_->pump.RunPending();
+    return false;
+  }
+  AddLogLine("[End Transfer]");
+  AddLogLine("Completed HTTP Post to: " + site);
+  xfer_ = SplitLines(reply.body);
+  if (reply.truncated)
+    AddLogLine("The site's reply was longer than " + std::to_string(kMaxHttpReplyBytes) +
+               " bytes; only its beginning is shown.");
+  display_.httpStatus = "Posted on " + site;
+  Show();
+  AddRunLog("Completed HTTP Post to: " + site);
+  ShowIdle();
+  tools_->pump.RunPending();
+  return true;
+}
+
+}  // namespace tavrisk

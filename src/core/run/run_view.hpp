@@ -1,0 +1,72 @@
+#pragma once
+// What a submission run shows while it goes: the Submit tab's labels, lamps and counters as
+// one snapshot, and the lines of the run log and the transfer list as they are written.
+
+#include <string>
+
+namespace tavrisk {
+
+enum class LampState { Off, On, Blinking };
+
+struct RunDisplay {
+  std::string currentSite;  // "Current:"
+  std::string httpStatus = "Idle";
+  std::string ftpStatus = "Idle";
+  std::string mailStatus = "Idle";
+  std::string httpBytes;  // "HTTP Bytes:"
+  LampState ftpLamp = LampState::Off;
+  LampState httpLamp = LampState::Off;
+  LampState mailLamp = LampState::Off;
+  int sitesToPost = 0;     // "Total To Post:"
+  int sitesProcessed = 0;  // "Total Processed:"
+  int progressMaximum = 0;  // "Total Progress:"
+  int progressPosition = 0;
+  int mailProgress = 0;  // percent of the mail being sent
+  bool running = false;  // between locking for the run and unlocking after it
+
+  friend bool operator==(const RunDisplay&, const RunDisplay&) = default;
+};
+
+class RunView {
+ public:
+  virtual ~RunView() = default;
+  virtual void DisplayChanged(const RunDisplay& display) = 0;
+  // A line was added to the run log ("Log:") or to the transfer list.
+  virtual void RunLogAdded(const std::string& line) = 0;
+  virtual void TransferLogAdded(const std::string& line) = 0;
+  virtual void RunLogCleared() = 0;
+  virtual void TransferLogCleared() = 0;
+  // A row stops the run before it starts (a category not set, nothing to post): the Sites
+  // tab is shown with that row selected.
+  virtual void ShowSitesTab() = 0;
+};
+
+// The facts the verification dialog shows before a run.
+struct SubmissionFacts {
+  std::string application;
+  std::string company;
+  int total = 0;
+  int newCount = 0;
+  int updateCount = 0;
+  int http = 0;
+  int ftp = 0;
+  int ftpWithZip = 0;
+  int email = 0;
+};
+
+// The dialogs a run opens.
+class RunDialogs {
+ public:
+  virtual ~RunDialogs() = default;
+  // "Submission Verification": true for "Start Submission".
+  [[nodiscard]] virtual bool ConfirmSubmission(const SubmissionFacts& facts) = 0;
+  // The mail server, sender address or sender name is missing: the settings dialog. False
+  // when the user gave up (the run does not start).
+  [[nodiscard]] virtual bool AskForMailSettings() = 0;
+  // The Simtel upload password is needed and unknown.
+  virtual void AskForSimtelPassword() = 0;
+  // "View Report?" was answered Yes: the main report in the web browser.
+  virtual void OpenReport(const std::string& fileUrl) = 0;
+};
+
+}  // namespace tavrisk

@@ -1,0 +1,407 @@
+#include "core/run/submission_run.hpp"
+
+#include <filesystem>
+#include <functional>
+
+#include "core/common/cp1252.hpp"
+#include "core/common/text_utils.hpp"
+#include "core/partners/simtel_password.hpp"
+#include "core/sitelist/eligibility.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr std::size_t kDescriptionWidth = 72;
+
+// A profile path that is set but names no file.
+bool Missing(const std::string& path) {
+  std::error_code error;
+  const fs::path file(Cp1252ToUtf8(path));
+  return !fs::exists(file, error) || fs::is_directory(file, error);
+}
+}  // namespace
+
+SubmissionRun::SubmissionRun(const DataPaths& paths, ProfileService& profiles,
+                             SiteListService& siteList, SiteBuilder& builder,
+                             SettingsStore& settings, const TEngBuild& engines,
+                             const ChangeFlags& flags, const ScriptInputs& inputs,
+                             Prompter& prompter, const Clock& clock)
+    : paths_(paths),
+      profiles_(profiles),
+      siteList_(siteList),
+      builder_(builder),
+      settings_(settings),
+      engines_(engines),
+      flags_(flags),
+      inputs_(inputs),
+      prompter_(prompter),
+      clock_(clock),
+      report_(paths, clock, *this) {}
+
+std::string SubmissionRun::ApplicationName() const {
+  return profiles_.App().NAME;
+}
+
+// --- what the run shows ---
+
+void SubmissionRun::Show() {
+  if (tools_) tools_->view.DisplayChanged(display_);
+}
+
+void SubmissionRun::AddRunLog(const std::string& line) {
+  runLog_.push_back(line);
+  if (tools_) tools_->view.RunLogAdded(line);
+}
+
+void SubmissionRun::AddTransferLog(const std::string& line) {
+  transferLog_.push_back(line);
+  if (tools_) tools_->view.TransferLogAdded(line);
+}
+
+void SubmissionRun::AddLogLine(const std::string& line) {
+  report_.AddLogLine(line);
+}
+
+void SubmissionRun::ShowIdle() {
+  display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
+  Show();
+}
+
+void SubmissionRun::LampsOff() {
+  display_.ftpLamp = display_.httpLamp = display_.mailLamp = LampState::Off;
+  Show();
+}
+
+void SubmissionRun::StartLamp(LampState RunDisplay::*lamp) {
+  for (LampState RunDisplay::*other :
+       {&RunDisplay::ftpLamp, &RunDisplay::httpLamp, &RunDisplay::mailLamp})
+    if (display_.*other == LampState::Blinking) display_.*other = LampState::On;
+  display_.*lamp = LampState::Blinking;
+  Show();
+}
+
+// --- counting ---
+
+bool SubmissionRun::CountSitesToPost(bool verify) {
+  siteList_.CountSitesToPost();
+  const PostCounters& counters = siteList_.Counters();
+  if (verify) {
+    const AppInfo& app = profiles_.App();
+    const auto& rows = siteList_.Rows();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const SiteRow& row = rows[i];
+      if (!row.P || !RowEligible(row, app)) continue;
+      if (row.Category1 == "NOT SET!" || row.Category2 == "NOT SET!") {
+        prompter_.Beep();
+        prompter_.Error(kCategoryNotSetMessage);
+        siteList_.SelectRow(static_cast<int>(i));
+        if (tools_) tools_->view.ShowSitesTab();
+        return false;
+      }
+    }
+    if (counters.TotalToPost == 0) {
+      prompter_.Beep();
+      prompter_.Error(kNothingToPostMessage);
+      siteList_.SelectRow(0);
+      if (tools_) tools_->view.ShowSitesTab();
+      return false;
+    }
+    const SubmissionFacts facts{app.NAME,
+                                profiles_.Company().CONAME,
+                                counters.TotalToPost,
+                                counters.NewCount,
+                                counters.UpdateCount,
+                                counters.HttpCount,
+                                counters.FtpCount,
+                                counters.FtpZipCount,
+                                counters.EmailCount};
+    if (!tools_ || !tools_->dialogs.ConfirmSubmission(facts)) return false;
+  }
+  display_.sitesToPost = counters.TotalToPost;
+  display_.sitesProcessed = 0;
+  display_.progressMaximum = counters.TotalToPost;
+  display_.progressPosition = 0;
+  Show();
+  return true;
+}
+
+// --- preparing ---
+
+bool SubmissionRun::CheckApplication() {
+  const AppInfo& app = profiles_.App();
+  const struct {
+    bool failed;
+    const char* message;
+  } checks[] = {
+      {app.NAME.empty(), "You have not selected an app to submit."},
+      {profiles_.Company().CONAME.empty(),
+       "You have not selected a company name for the app to submit."},
+      {app.CHAR8.empty(), "The 8 Character Filename for this app is blank."},
+      {app.PLATFORM.empty(), "You have not selected the platform for this application"},
+      {app.DSTATUS.empty(), "You have not selected the distribution for this application"},
+      {app.STATUS.empty(), "You have not selected the status for this application"},
+      {Missing(app.PATH), "You have selected an invalid local path for this application's file."},
+      {!app.ICOPATH.empty() && Missing(app.ICOPATH),
+       "You have selected an invalid path for the Ico file."},
+      {!app.GIFPATH.empty() && Missing(app.GIFPATH),
+       "You have selected an invalid path for the Gif file."},
+      {!app.SCREENPATH.empty() && Missing(app.SCREENPATH),
+       "You have selected an invalid path for the Screen Shot file."},
+      {!app.OTHERPATH.empty() && Missing(app.OTHERPATH),
+       "You have selected an invalid path for the \"Other\" file."},
+  };
+  for (const auto& check : checks) {
+    if (!check.failed) continue;
+    prompter_.Information(check.message);
+    return false;
+  }
+  return true;
+}
+
+bool SubmissionRun::OfferToSave() {
+  struct Offer {
+    bool changed;
+    std::string what;
+    std::function<bool()> save;
+  };
+  const ChangeFlags& flags = flags_;
+  const Offer offers[] = {
+      {flags.AppChanged, profiles_.App().NAME, [this] { return profiles_.SaveApplication(); }},
+      {flags.CompanyChanged, "Changed Company Info", [this] { return profiles_.SaveCompany(); }},
+      {flags.EngineChanged, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); }},
+  };
+  for (const Offer& offer : offers) {
+    if (!offer.changed) continue;
+    prompter_.Beep();
+    const Answer answer = prompter_.Confirm("Would you like to save " + offer.what + "?", true);
+    if (answer == Answer::Cancel) return false;
+    // A save that fails was shown; the run does not start on data that is not on disk.
+    if (answer == Answer::Yes && !offer.save()) return false;
+  }
+  return true;
+}
+
+bool SubmissionRun::Prepare() {
+  // 1. The Simtel password goes to both Simtel site files, an empty one too.
+  (void)builder_.WriteSimtelPassword();
+  if (builder_.SimtelPassword().empty())
+    for (const SiteRow& row : siteList_.Rows())
+      if (row.P && IsSimtelSite(row.Site)) {
+        tools_->dialogs.AskForSimtelPassword();
+        break;
+      }
+  // 2.
+  cancelRequested_ = false;
+  skipRequested_ = false;
+  skipReason_.clear();
+  runLog_.clear();
+  transferLog_.clear();
+  tools_->view.RunLogCleared();
+  tools_->view.TransferLogCleared();
+  // 3. The mail settings; a user who gives up on them does not start the run.
+  const auto mailSettingsMissing = [this] {
+    const Settings& s = settings_.Values();
+    return s.SMTP.empty() || s.EMAIL.empty() || s.NAME.empty();
+  };
+  while (mailSettingsMissing())
+    if (!tools_->dialogs.AskForMailSettings()) return false;
+  // 5.-7.
+  return CheckApplication() && OfferToSave() && CountSitesToPost(true);
+}
+
+// --- the run ---
+
+RunResult SubmissionRun::Submit(const RunTools& tools) {
+  RunResult result;
+  if (display_.running) return result;
+  tools_ = &tools;
+  const bool prepared = Prepare();
+  if (!prepared) {
+    tools_ = nullptr;
+    return result;
+  }
+  LockForRun();
+  report_.BeginReport();
+  reportBegun_ = true;
+  profiles_.WrapDescriptions(kDescriptionWidth);
+  display_.sitesProcessed = 0;
+  Show();
+  const int rows = static_cast<int>(siteList_.Rows().size());
+  for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
+  siteList_.SetPostingRow(-1);
+  if (cancelRequested_) {
+    FinishCancelledRun();
+    result.outcome = RunOutcome::Cancelled;
+  } else {
+    Finish();
+    result.outcome = RunOutcome::Completed;
+  }
+  result.successes = report_.SuccessCount;
+  result.failures = report_.FailureCount;
+  result.mainReport = report_.MainReportFile();
+  OfferReport();
+  tools_ = nullptr;
+  return result;
+}
+
+void SubmissionRun::PostRow(int index) {
+  siteList_.SetPostingRow(index);
+  siteOk_ = true;
+  ShowIdle();
+  LampsOff();
+  const SiteRow row = siteList_.Rows()[static_cast<std::size_t>(index)];
+  // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
+  bool selected = row.P && builder_.SelectSiteNamed(row.Site) &&
+                  EngineEligible(builder_.Engine(), profiles_.App());
+  if (selected) {
+    skipRequested_ = false;
+    SaveSiteList();
+    const std::string site = builder_.Engine().name;
+    report_.CurrentSite = site;
+    display_.currentSite = site;
+    Show();
+    const SiteEngine& engine = builder_.Engine();
+    if (engine.USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
+    if (cancelRequested_) {
+      CountRowResult();
+      return;
+    }
+    HttpStep(site, row);
+    if (cancelRequested_) {
+      CountRowResult();
+      return;
+    }
+    EmailStep(site, row);
+    CountRowResult();
+    if (siteOk_)
+      siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()),
+                            settings_.Values().ResetToNoPost);
+    ++display_.sitesProcessed;
+    if (display_.sitesToPost > 0) --display_.sitesToPost;
+    ++display_.progressPosition;
+    Show();
+  }
+  if (skipRequested_) {
+    if (!skipReason_.empty())
+      AddRunLog(row.Site + " -> FTP error: " + skipReason_);
+    else
+      AddRunLog("SKIPPED -> " + row.Site + " - ");
+  }
+  skipReason_.clear();
+  skipRequested_ = false;
+}
+
+void SubmissionRun::CountRowResult() {
+  if (siteOk_)
+    ++report_.SuccessCount;
+  else
+    ++report_.FailureCount;
+}
+
+void SubmissionRun::SavePage(const char* kind, const std::string& site) {
+  // A page that cannot be written is logged; the run goes on.
+  try {
+    report_.SaveSiteResponse(kind, site);
+  } catch (const std::exception& error) {
+    AddRunLog(error.what());
+  }
+}
+
+void SubmissionRun::FtpStep(const std::string& site) {
+  StartLamp(&RunDisplay::ftpLamp);
+  report_.BeginStepPage("FTP");
+  transferLog_.clear();
+  tools_->view.TransferLogCleared();
+  AddRunLog("FTP upload is not available in this version: " + site);
+  siteOk_ = false;
+  for (const std::string& line : transferLog_) AddLogLine(line);
+  SavePage("FTP", site);
+}
+
+void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
+  const SiteEngine& engine = builder_.Engine();
+  const std::string address = TrimLeadingSpaces(
+      row.Submit == SubmitKind::New ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
+  if (!engine.USE_EMAIL || address.empty() || !siteOk_ || skipRequested_) return;
+  report_.BeginStepPage("EMAIL");
+  StartLamp(&RunDisplay::mailLamp);
+  AddRunLog("E-mail submission is not available in this version: " + site);
+  siteOk_ = false;
+  SavePage("EMAIL", site);
+}
+
+void SubmissionRun::SaveSiteList() {
+  (void)siteList_.SaveSiteList();  // a failure was shown
+}
+
+void SubmissionRun::Finish() {
+  display_.currentSite.clear();
+  ShowIdle();
+  LampsOff();
+  SaveSiteList();
+  try {
+    report_.WriteMainReport();
+  } catch (const std::exception& error) {
+    AddRunLog(error.what());
+  }
+  UnlockAfterRun();
+}
+
+void SubmissionRun::FinishCancelledRun() {
+  SaveSiteList();
+  display_.currentSite.clear();
+  ShowIdle();
+  LampsOff();
+  SaveSiteList();
+  try {
+    report_.WriteMainReport();
+  } catch (const std::exception& error) {
+    AddRunLog(error.what());
+  }
+  display_.progressPosition = 0;
+  UnlockAfterRun();
+}
+
+void SubmissionRun::LockForRun() {
+  display_.running = true;
+  Show();
+}
+
+void SubmissionRun::UnlockAfterRun() {
+  display_.running = false;
+  display_.sitesToPost = 0;
+  display_.sitesProcessed = 0;
+  display_.progressPosition = 0;
+  Show();
+}
+
+void SubmissionRun::OfferReport() {
+  prompter_.Beep();
+  if (prompter_.Confirm(kViewReportQuestion, false) == Answer::Yes)
+    tools_->dialogs.OpenReport(report_.MainReportUrl());
+}
+
+// --- Skip and Cancel, from the pump ---
+
+void SubmissionRun::Skip() {
+  if (!display_.running) return;
+  skipRequested_ = true;
+  if (httpActive_ && tools_) tools_->http.Cancel();
+}
+
+void SubmissionRun::Cancel() {
+  if (!display_.running) return;
+  prompter_.Beep();
+  if (prompter_.Confirm(kCancelQuestion, false) != Answer::Yes) return;
+  CancelNow();
+}
+
+void SubmissionRun::CancelNow() {
+  if (!display_.running) return;
+  if (httpActive_ && tools_) tools_->http.Cancel();
+  cancelRequested_ = true;
+}
+
+}  // namespace tavrisk

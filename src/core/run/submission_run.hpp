@@ -1,0 +1,139 @@
+#pragma once
+// The submission run: checks the profiles, offers to save, counts and confirms the posts,
+// then walks the site list row by row — load the row's site, run its steps (FTP, HTTP,
+// e-mail), book the row — and writes the report. Skip and Cancel come in from the pump while
+// a step waits on the network; they only set flags and cancel the active client.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/common/clock.hpp"
+#include "core/common/data_paths.hpp"
+#include "core/common/prompter.hpp"
+#include "core/common/settings_store.hpp"
+#include "core/engines/site_builder.hpp"
+#include "core/profiles/profile_service.hpp"
+#include "core/reports/report_source.hpp"
+#include "core/reports/report_writer.hpp"
+#include "core/run/http_client.hpp"
+#include "core/run/pump.hpp"
+#include "core/run/run_view.hpp"
+#include "core/sitelist/site_list_service.hpp"
+
+namespace tavrisk {
+
+inline constexpr const char* kCancelQuestion = "Sure you want to cancel all posts?";
+inline constexpr const char* kViewReportQuestion = "Submission Process Done. View Report?";
+inline constexpr const char* kCategoryNotSetMessage =
+    "You have a site set to post against that needs a category set. Please set before posting!";
+inline constexpr const char* kNothingToPostMessage = "You do not have any sites set to post!";
+
+enum class RunOutcome { NotStarted, Completed, Cancelled };
+
+// The POST body of the HTTP step: the escaped data as lines, each ended by CR LF.
+[[nodiscard]] std::string HttpPostBody(std::string_view escapedData);
+
+struct RunResult {
+  RunOutcome outcome = RunOutcome::NotStarted;
+  int successes = 0;
+  int failures = 0;
+  std::filesystem::path mainReport;  // empty when no report was begun
+};
+
+// What the front end lends the run for its length.
+struct RunTools {
+  HttpClient& http;
+  RunView& view;
+  RunDialogs& dialogs;
+  Pump& pump;
+};
+
+class SubmissionRun final : public ReportSource {
+ public:
+  SubmissionRun(const DataPaths& paths, ProfileService& profiles, SiteListService& siteList,
+                SiteBuilder& builder, SettingsStore& settings, const TEngBuild& engines,
+                const ChangeFlags& flags, const ScriptInputs& inputs, Prompter& prompter,
+                const Clock& clock);
+  SubmissionRun(const SubmissionRun&) = delete;
+  SubmissionRun& operator=(const SubmissionRun&) = delete;
+
+  // "Save/Submit": the whole run. Returns when it is over.
+  RunResult Submit(const RunTools& tools);
+  // "Skip": abandon the current site.
+  void Skip();
+  // "Cancel": asks first; on Yes the run stops after the step in progress.
+  void Cancel();
+  // Cancel without asking (Ctrl-C on the command line, a close the user confirmed).
+  void CancelNow();
+
+  // The "to post" figures. With verify, also refuses a row whose category is not set and an
+  // empty run, and asks for the verification; false when the run must not start.
+  [[nodiscard]] bool CountSitesToPost(bool verify);
+
+  [[nodiscard]] bool Running() const { return display_.running; }
+  [[nodiscard]] const RunDisplay& Display() const { return display_; }
+  [[nodiscard]] const std::vector<std::string>& RunLogLines() const { return runLog_; }
+  [[nodiscard]] const std::vector<std::string>& TransferLogLines() const { return transferLog_; }
+
+  // ReportSource
+  [[nodiscard]] std::string ApplicationName() const override;
+  [[nodiscard]] std::vector<std::string> RunLog() const override { return runLog_; }
+  [[nodiscard]] std::vector<std::string> HttpReply() const override { return xfer_; }
+
+ private:
+  class HttpEventsOfStep;
+
+  // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
+  [[nodiscard]] bool Prepare();
+  [[nodiscard]] bool CheckApplication();
+  [[nodiscard]] bool OfferToSave();
+  void PostRow(int index);
+  void FtpStep(const std::string& site);
+  void HttpStep(const std::string& site, const SiteRow& row);
+  void EmailStep(const std::string& site, const SiteRow& row);
+  [[nodiscard]] bool HttpSubmit(bool isNew);
+  void SavePage(const char* kind, const std::string& site);
+  void CountRowResult();
+  void Finish();
+  void FinishCancelledRun();
+  void LockForRun();
+  void UnlockAfterRun();
+  void OfferReport();
+  void SaveSiteList();
+  void ShowIdle();
+  void LampsOff();
+  // Turns the lamp of the step on and blinking; the others that are on stop blinking.
+  void StartLamp(LampState RunDisplay::*lamp);
+
+  void AddRunLog(const std::string& line);
+  void AddTransferLog(const std::string& line);
+  void AddLogLine(const std::string& line);
+  void Show();
+
+  const DataPaths& paths_;
+  ProfileService& profiles_;
+  SiteListService& siteList_;
+  SiteBuilder& builder_;
+  SettingsStore& settings_;
+  const TEngBuild& engines_;
+  const ChangeFlags& flags_;
+  const ScriptInputs& inputs_;
+  Prompter& prompter_;
+  const Clock& clock_;
+  ReportWriter report_;
+
+  const RunTools* tools_ = nullptr;  // during Submit only
+  RunDisplay display_;
+  std::vector<std::string> runLog_;
+  std::vector<std::string> transferLog_;
+  std::vector<std::string> xfer_;  // the lines of the last HTTP reply
+  bool cancelRequested_ = false;
+  bool skipRequested_ = false;
+  std::string skipReason_;
+  bool siteOk_ = false;
+  bool httpActive_ = false;  // an HTTP request is under way: Skip and Cancel reach it
+  bool reportBegun_ = false;
+};
+
+}  // namespace tavrisk
