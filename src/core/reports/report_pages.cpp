@@ -45,6 +45,7 @@ void AppendPageHead(PageLines& page, const PageHead& head) {
       page.end(),
       {"<html>",
        "<head>",
+       kReportPolicy,
        Cat({"<title>", head.title, " </title>"}),
        "</head>",
        "<body leftmargin=\"0\" bgcolor=\"#FFFFFF\">",
@@ -101,6 +102,7 @@ PageLines MainReportPage(const MainReport& r) {
   PageLines page = {
       "<html>",
       "<head>",
+      kReportPolicy,
       "<title>Submission Report</title>",
       "</head>",
       Cat({"<body topmargin=\"0\" leftmargin=\"0\" background=", r.backgroundUrl, ">"}),

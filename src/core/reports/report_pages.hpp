@@ -24,6 +24,13 @@ struct PageHead {
 
 void AppendPageHead(PageLines& page, const PageHead& head);
 
+// Every page carries this policy: a site's reply is shown as the page it is, but nothing in it
+// may run a script, load a plugin or a frame, or send a form from the local report.
+inline constexpr const char* kReportPolicy =
+    "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+    "img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; "
+    "form-action 'none'; base-uri 'none'; frame-ancestors 'none'\">";
+
 // One time-stamped paragraph; the text goes in unchanged, markup included.
 [[nodiscard]] std::string LogParagraph(std::string_view time, std::string_view text);
 [[nodiscard]] std::string FooterLine(std::string_view footerText);
