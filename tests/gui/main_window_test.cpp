@@ -4,10 +4,7 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "core/app/workspace.hpp"
-#include "gui/TMainFrm.hpp"
-#include "support/scripted_prompter.hpp"
-#include "support/temp_dir.hpp"
+#include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
 
@@ -15,30 +12,13 @@ class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  struct Fixture {
-    testing::TempDir dir;
-    testing::ScriptedPrompter prompter;
-    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<gui::TMainFrm> window;
-
-    Fixture() {
-      testing::WriteBytes(dir.path() / "companies" / "companies.dat", "Acme\r\n");
-      testing::WriteBytes(dir.path() / "companies" / "Acme.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n");
-      testing::WriteBytes(dir.path() / "data" / "Applications.dat", "Tool\r\n");
-      testing::WriteBytes(dir.path() / "data" / "Tool.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95\r\n");
-      ws =
-          std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
-      if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
-      window = std::make_unique<gui::TMainFrm>(*ws);
-      window->show();
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      return window->findChild<T*>(name);
-    }
+  struct Fixture : testing::GuiFixture {
+    Fixture()
+        : GuiFixture({{"companies/companies.dat", "Acme\r\n"},
+                      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n"},
+                      {"data/Applications.dat", "Tool\r\n"},
+                      {"data/Tool.dat",
+                       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95\r\n"}}) {}
   };
 
  private slots:
@@ -56,13 +36,13 @@ class MainWindowTest : public QObject {
 
   void typingRaisesTheChangeFlagsAndTheCloseAsks() {
     Fixture f;
-    QVERIFY(!f.ws->flags.CompanyChanged);
+    QVERIFY(!f.ws->Flags().CompanyChanged);
     QTest::keyClicks(f.Find<QLineEdit>("conname"), "t");
-    QVERIFY(f.ws->flags.CompanyChanged);
-    QCOMPARE(f.ws->company.CONTACT, std::string("Janet"));
-    QVERIFY(!f.ws->flags.AppChanged);
+    QVERIFY(f.ws->Flags().CompanyChanged);
+    QCOMPARE(f.ws->Profiles().Company().CONTACT, std::string("Janet"));
+    QVERIFY(!f.ws->Flags().AppChanged);
     QTest::keyClicks(f.Find<QLineEdit>("version"), "2");
-    QVERIFY(f.ws->flags.AppChanged);
+    QVERIFY(f.ws->Flags().AppChanged);
     // An older platform text is brought up to date by the change.
     QCOMPARE(f.Find<QComboBox>("platforms")->currentText(), QString("Windows 95/98"));
 

@@ -12,10 +12,7 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "core/app/workspace.hpp"
-#include "gui/TMainFrm.hpp"
-#include "support/scripted_prompter.hpp"
-#include "support/temp_dir.hpp"
+#include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
 
@@ -50,50 +47,33 @@ class SitesTabTest : public QObject {
   // Three sites: Alpha takes everything and has a primary category list, Beta takes only
   // free programs (Tool is shareware), Gamma only 32-bit ones and has a saved line. Delta
   // has no settings file and no row.
-  struct Fixture {
-    testing::TempDir dir;
-    testing::ScriptedPrompter prompter;
-    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}, "d/M/yy"};
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<gui::TMainFrm> window;
+  struct Fixture : testing::GuiFixture {
     QTableView* grid = nullptr;
 
-    Fixture() {
-      const auto home = dir.path();
-      testing::WriteBytes(home / "companies" / "companies.dat", "Acme\r\n");
-      testing::WriteBytes(home / "companies" / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n");
-      testing::WriteBytes(home / "data" / "Applications.dat", "Tool\r\nOther\r\n");
-      testing::WriteBytes(home / "data" / "Tool.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95/98\r\n"
-                          "STATUS=Shareware\r\n");
-      testing::WriteBytes(home / "data" / "Other.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 3.1\r\n"
-                          "STATUS=Freeware\r\n");
-      testing::WriteBytes(home / "data" / "Tool_SITES.dat",
-                          "Gamma\xB1Update\xB1N/A\xB1N/A\xB1"
-                          "3/7/99\xB1N\r\n");
-      testing::WriteBytes(home / "sites" / "Sites.dat", "Gamma\r\nDelta\r\nBeta\r\nAlpha\r\n");
-      testing::WriteBytes(home / "sites" / "Alpha.ini",
-                          "[SETTINGS]\r\nUSE_CAT1=1\r\nUSE_HTTP_POST=1\r\n"
-                          "SITES_WEB_URL=http://alpha.example/\r\n");
-      testing::WriteBytes(home / "cat" / "Alpha Cat1.cat", "1\">Games\r\n2\">Utilities\r\n");
-      testing::WriteBytes(home / "sites" / "Beta.ini",
-                          "[SETTINGS]\r\nSITE_TYPE=1\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\n");
-      testing::WriteBytes(home / "sites" / "Gamma.ini",
-                          "[SETTINGS]\r\nSITE_SYSTEM=1\r\nUSE_EMAIL=1\r\n");
-      ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
-      if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
-      window = std::make_unique<gui::TMainFrm>(*ws);
-      window->show();
+    Fixture()
+        : GuiFixture({{"companies/companies.dat", "Acme\r\n"},
+                      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"},
+                      {"data/Applications.dat", "Tool\r\nOther\r\n"},
+                      {"data/Tool.dat",
+                       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95/98\r\n"
+                       "STATUS=Shareware\r\n"},
+                      {"data/Other.dat",
+                       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 3.1\r\n"
+                       "STATUS=Freeware\r\n"},
+                      {"data/Tool_SITES.dat",
+                       "Gamma\xB1Update\xB1N/A\xB1N/A\xB1"
+                       "3/7/99\xB1N\r\n"},
+                      {"sites/Sites.dat", "Gamma\r\nDelta\r\nBeta\r\nAlpha\r\n"},
+                      {"sites/Alpha.ini",
+                       "[SETTINGS]\r\nUSE_CAT1=1\r\nUSE_HTTP_POST=1\r\n"
+                       "SITES_WEB_URL=http://alpha.example/\r\n"},
+                      {"cat/Alpha Cat1.cat", "1\">Games\r\n2\">Utilities\r\n"},
+                      {"sites/Beta.ini",
+                       "[SETTINGS]\r\nSITE_TYPE=1\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\n"},
+                      {"sites/Gamma.ini", "[SETTINGS]\r\nSITE_SYSTEM=1\r\nUSE_EMAIL=1\r\n"}}) {
       Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
       grid = Find<QTableView>("SiteGrid");
       prompter.log.clear();
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      T* found = window->findChild<T*>(name);
-      if (!found) throw std::runtime_error(std::string("no control ") + name);
-      return found;
     }
     QString Label(const char* name) { return Find<QLabel>(name)->text(); }
     QStringList Row(int row) {
@@ -163,21 +143,21 @@ class SitesTabTest : public QObject {
     QCOMPARE(f.Items("CatCombo2"), QStringList());
     QVERIFY(!cat2->isEnabled() && !f.Find<QLabel>("Cat2Label")->isEnabled());
     QVERIFY(cat2->palette().color(QPalette::Base) != QColor(Qt::white));
-    QCOMPARE(f.ws->siteRows[0].Category1, std::string("NOT SET!"));
+    QCOMPARE(f.ws->SiteList().Rows()[0].Category1, std::string("NOT SET!"));
   }
 
   void selectingAndEditingARow() {
     Fixture f;
     f.Click(2);
-    QCOMPARE(f.ws->selectedRow, 2);
+    QCOMPARE(f.ws->SiteList().SelectedRow(), 2);
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
     QVERIFY(!f.Find<QComboBox>("CatCombo1")->isEnabled());
-    QVERIFY(!f.ws->flags.SiteListChanged);
+    QVERIFY(!f.ws->Flags().SiteListChanged);
 
     f.Find<QRadioButton>("SubmitNewRadio")->click();
     QCOMPARE(f.Cell(2, 2), QString("New"));
-    QVERIFY(f.ws->flags.SiteListChanged);
+    QVERIFY(f.ws->Flags().SiteListChanged);
 
     // Down on the last row wraps to the first; picking a category sets the row.
     f.Find<QPushButton>("SiteGridDownBtn")->click();
@@ -206,7 +186,7 @@ class SitesTabTest : public QObject {
     QVERIFY(!post->isChecked());
     QCOMPARE(f.Cell(1, 10), QString("N"));
     QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
-    QVERIFY(!f.ws->flags.SiteListChanged);
+    QVERIFY(!f.ws->Flags().SiteListChanged);
   }
 
   void bulkButtonsAskFirst() {
@@ -217,7 +197,7 @@ class SitesTabTest : public QObject {
     f.Find<QPushButton>("AllToUpdateBtn")->click();
     for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), QString("Update"));
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
-    QVERIFY(f.ws->flags.SiteListChanged);
+    QVERIFY(f.ws->Flags().SiteListChanged);
 
     // FTP Only: Alpha (no FTP) stops posting, Beta takes FTP but is not eligible.
     f.Find<QPushButton>("ftponly")->click();
@@ -270,8 +250,8 @@ class SitesTabTest : public QObject {
     QTest::keyClick(f.grid, Qt::Key_Return);
     auto* tabs = f.Find<QTabWidget>("PageControl1");
     QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Site Builder"));
-    QCOMPARE(f.ws->siteBuilder.SelectedSite(), std::string("Gamma"));
-    QCOMPARE(f.ws->siteBuilder.Engine().name, std::string("Gamma"));
+    QCOMPARE(f.ws->Builder().SelectedSite(), std::string("Gamma"));
+    QCOMPARE(f.ws->Builder().Engine().name, std::string("Gamma"));
   }
 
   void webOpensOnlyWebAddresses() {
@@ -283,7 +263,7 @@ class SitesTabTest : public QObject {
     // A real double click starts with a click; QTest's alone does not.
     f.Click(2);
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.At(2));
-    QCOMPARE(f.ws->selectedRow, 2);
+    QCOMPARE(f.ws->SiteList().SelectedRow(), 2);
     QCOMPARE(f.prompter.log, std::vector<std::string>{"info: No URL defined for this site!"});
 
     // A local file named as the site's address is not handed to the desktop.
@@ -300,7 +280,7 @@ class SitesTabTest : public QObject {
     Fixture f;
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
     QTest::keyClick(f.Find<QComboBox>("AppName"), Qt::Key_Down);
-    QCOMPARE(f.ws->app.NAME, std::string("Other"));
+    QCOMPARE(f.ws->Profiles().App().NAME, std::string("Other"));
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
     // Windows 3.1 freeware: Beta is eligible now, the 32-bit Gamma is not; no saved list.
     QCOMPARE(f.Row(1).last(), QString("Y"));
