@@ -6,21 +6,23 @@
 #include <exception>
 #include <memory>
 
-#include "core/common/data_paths.hpp"
 #include "core/app/workspace.hpp"
 #include "core/common/clock.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
 #include "gui/qt_prompter.hpp"
+#include "gui/qt_text.hpp"
 #include "gui/single_instance.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  QApplication::setApplicationName("Tavrisk");
-  QApplication::setOrganizationName("Halvenor");
+  QApplication::setApplicationName(u"Tavrisk"_s);
+  QApplication::setOrganizationName(u"Halvenor"_s);
 
   gui::SingleInstance instance(gui::SingleInstance::DefaultName());
   if (instance.SignalRunningCopy()) return 0;
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
   while (splash && splash->Showing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (!startupOk) {
     splash.reset();
-    QMessageBox::critical(nullptr, "Tavrisk", kUnableToInitialize);
+    QMessageBox::critical(nullptr, u"Tavrisk"_s, gui::Q(kUnableToInitialize));
     return 1;
   }
   QObject::connect(&instance, &gui::SingleInstance::BringToFrontRequested, window.get(),

@@ -10,9 +10,11 @@
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 TMatchUpFrm::TMatchUpFrm(const FieldTranslations& words, QWidget* parent) : QDialog(parent) {
   setObjectName("TMatchUpFrm");
-  setWindowTitle("Field Translations");
+  setWindowTitle(u"Field Translations"_s);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -24,7 +26,7 @@ TMatchUpFrm::TMatchUpFrm(const FieldTranslations& words, QWidget* parent) : QDia
   }
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* ok = new QPushButton("&Ok", this);
+  auto* ok = new QPushButton(u"&Ok"_s, this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -7,6 +7,8 @@
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(parent) {
   setObjectName("TSiteEntryFrm");
   setWindowTitle(title);
@@ -14,10 +16,10 @@ TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(pa
   SiteEdit = new QLineEdit(this);
   SiteEdit->setObjectName("SiteEdit");
   auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
+  auto* ok = buttons->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(SiteEdit);

@@ -7,6 +7,7 @@
 #include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
@@ -27,9 +28,9 @@ class MainWindowTest : public QObject {
     auto* tabs = f.Find<QTabWidget>("PageControl1");
     auto* pages = f.Find<QTabWidget>("AppInfoPages");
     QVERIFY(tabs && pages);
-    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("App Info"));
-    QCOMPARE(pages->tabText(pages->currentIndex()), QString("Company Information"));
-    QCOMPARE(f.Find<QLineEdit>("conname")->text(), QString("Jane"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), u"App Info"_s);
+    QCOMPARE(pages->tabText(pages->currentIndex()), u"Company Information"_s);
+    QCOMPARE(f.Find<QLineEdit>("conname")->text(), u"Jane"_s);
     QVERIFY(f.window->close());
     QVERIFY(f.prompter.log.empty());
   }
@@ -37,14 +38,14 @@ class MainWindowTest : public QObject {
   void typingRaisesTheChangeFlagsAndTheCloseAsks() {
     Fixture f;
     QVERIFY(!f.ws->Flags().CompanyChanged);
-    QTest::keyClicks(f.Find<QLineEdit>("conname"), "t");
+    QTest::keyClicks(f.Find<QLineEdit>("conname"), u"t"_s);
     QVERIFY(f.ws->Flags().CompanyChanged);
     QCOMPARE(f.ws->Profiles().Company().CONTACT, std::string("Janet"));
     QVERIFY(!f.ws->Flags().AppChanged);
-    QTest::keyClicks(f.Find<QLineEdit>("version"), "2");
+    QTest::keyClicks(f.Find<QLineEdit>("version"), u"2"_s);
     QVERIFY(f.ws->Flags().AppChanged);
     // An older platform text is brought up to date by the change.
-    QCOMPARE(f.Find<QComboBox>("platforms")->currentText(), QString("Windows 95/98"));
+    QCOMPARE(f.Find<QComboBox>("platforms")->currentText(), u"Windows 95/98"_s);
 
     f.prompter.answers = {Answer::Cancel};
     QVERIFY(!f.window->close());
@@ -55,31 +56,31 @@ class MainWindowTest : public QObject {
   void keyFiltersDropWhatTheFieldsRefuse() {
     Fixture f;
     auto* size = f.Find<QLineEdit>("bytesize32");
-    QTest::keyClicks(size, "12a3");
-    QCOMPARE(size->text(), QString("123"));
+    QTest::keyClicks(size, u"12a3"_s);
+    QCOMPARE(size->text(), u"123"_s);
     auto* price = f.Find<QLineEdit>("price");
-    QTest::keyClicks(price, "$9.95");
-    QCOMPARE(price->text(), QString("9.95"));
+    QTest::keyClicks(price, u"$9.95"_s);
+    QCOMPARE(price->text(), u"9.95"_s);
     auto* page = f.Find<QLineEdit>("pubpage");
-    QTest::keyClicks(page, "www.acme .com");
-    QCOMPARE(page->text(), QString("www.acme.com"));
+    QTest::keyClicks(page, u"www.acme .com"_s);
+    QCOMPARE(page->text(), u"www.acme.com"_s);
   }
 
   void leavingTheDateFieldsShowsTheLabel() {
     Fixture f;
-    f.window->findChild<QTabWidget*>("AppInfoPages")->setCurrentIndex(0);
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(0);
     auto* day = f.Find<QLineEdit>("day");
     auto* month = f.Find<QLineEdit>("month");
     auto* year = f.Find<QLineEdit>("year");
-    QTest::keyClicks(day, "7");
-    QTest::keyClicks(month, "3");
-    QTest::keyClicks(year, "99");
+    QTest::keyClicks(day, u"7"_s);
+    QTest::keyClicks(month, u"3"_s);
+    QTest::keyClicks(year, u"99"_s);
     emit year->editingFinished();
-    QCOMPARE(f.Find<QLabel>("ldatel")->text(), QString("7-Mar-1999"));
+    QCOMPARE(f.Find<QLabel>("ldatel")->text(), u"7-Mar-1999"_s);
     day->clear();
     emit day->textEdited(QString());
     emit day->editingFinished();
-    QCOMPARE(f.Find<QLabel>("ldatel")->text(), QString("Mar-1999"));
+    QCOMPARE(f.Find<QLabel>("ldatel")->text(), u"Mar-1999"_s);
   }
 };
 

@@ -46,12 +46,11 @@ class SiteBuilderTest : public QObject {
     QCOMPARE(combo->currentIndex(), -1);
 
     f.ShowSiteBuilder();
-    QCOMPARE(combo->currentText(), QString("Alpha"));
-    QCOMPARE(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->text(), QString("http://alpha.test/new"));
-    QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(),
-             QString("name=%APPNAME%\n"));
-    QCOMPARE(f.Find<QPlainTextEdit>("EB_Cat1Memo")->toPlainText(), QString("Games\nTools"));
-    QCOMPARE(f.Find<QLineEdit>("EB_FTPServerEdit")->text(), QString("ftp.alpha.test"));
+    QCOMPARE(combo->currentText(), u"Alpha"_s);
+    QCOMPARE(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->text(), u"http://alpha.test/new"_s);
+    QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(), u"name=%APPNAME%\n"_s);
+    QCOMPARE(f.Find<QPlainTextEdit>("EB_Cat1Memo")->toPlainText(), u"Games\nTools"_s);
+    QCOMPARE(f.Find<QLineEdit>("EB_FTPServerEdit")->text(), u"ftp.alpha.test"_s);
     QVERIFY(f.Find<QRadioButton>("EB_MethodGetRadio")->isChecked());
     QVERIFY(f.Find<QRadioButton>("EB_KbytesRadio")->isChecked());
     QVERIFY(f.Find<QRadioButton>("EB_FreewareSharewareRadio")->isChecked());
@@ -68,10 +67,10 @@ class SiteBuilderTest : public QObject {
     QVERIFY(!f.ws->Flags().EngineChanged);
 
     f.SelectSite(1);
-    QCOMPARE(combo->currentText(), QString("Simtel"));
+    QCOMPARE(combo->currentText(), u"Simtel"_s);
     QCOMPARE(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->text(), QString());
     QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(), QString());
-    QCOMPARE(f.Find<QLineEdit>("EB_LoginPasswordEdit")->text(), QString("stored"));
+    QCOMPARE(f.Find<QLineEdit>("EB_LoginPasswordEdit")->text(), u"stored"_s);
     QCOMPARE(f.Find<QLineEdit>("EB_LoginPasswordEdit")->echoMode(), QLineEdit::Password);
     QVERIFY(f.Find<QLineEdit>("EB_FTPServerEdit")->isEnabled());
     QCOMPARE(f.ws->Builder().SimtelPassword(), std::string("stored"));
@@ -81,7 +80,7 @@ class SiteBuilderTest : public QObject {
   void editsGoIntoTheEngineAndSetEngineChanged() {
     Fixture f;
     f.ShowSiteBuilder();
-    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPNewURLEdit"), "x");
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPNewURLEdit"), u"x"_s);
     QCOMPARE(f.ws->Builder().Engine().HTTP_NEW_SCRIPT_URL, std::string("http://alpha.test/newx"));
     QVERIFY(f.ws->Flags().EngineChanged);
 
@@ -89,13 +88,13 @@ class SiteBuilderTest : public QObject {
     auto* script = f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo");
     script->moveCursor(QTextCursor::Start);
     QTest::keyClick(script, Qt::Key_Return);
-    QTest::keyClicks(script, "a");
+    QTest::keyClicks(script, u"a"_s);
     QCOMPARE(f.ws->Builder().Engine().Script(ScriptKind::HttpNew),
              std::string("aname=%APPNAME%\r\n"));
 
     f.SelectSite(1);
     QVERIFY(!f.ws->Flags().EngineChanged);
-    QTest::keyClicks(f.Find<QLineEdit>("EB_LoginPasswordEdit"), "!");
+    QTest::keyClicks(f.Find<QLineEdit>("EB_LoginPasswordEdit"), u"!"_s);
     QCOMPARE(f.ws->Builder().SimtelPassword(), std::string("stored!"));
     QVERIFY(f.ws->Flags().EngineChanged);
   }
@@ -136,7 +135,7 @@ class SiteBuilderTest : public QObject {
 
     auto* combo = f.Find<QComboBox>("EB_SiteNameCombo");
     QCOMPARE(combo->count(), 3);
-    QCOMPARE(combo->currentText(), QString("Foo"));
+    QCOMPARE(combo->currentText(), u"Foo"_s);
     QCOMPARE(f.Find<QLineEdit>("EB_FTPServerEdit")->text(), QString());
     QCOMPARE(f.Find<QPlainTextEdit>("EB_Cat1Memo")->toPlainText(), QString());
     QVERIFY(f.Find<QRadioButton>("EB_BytesRadio")->isChecked());
@@ -156,7 +155,7 @@ class SiteBuilderTest : public QObject {
       auto* widget = f.Find<QWidget>(name);
       const auto actions = widget->actions();
       return widget->contextMenuPolicy() == Qt::ActionsContextMenu && actions.size() == 1 &&
-             actions[0]->text() == "Variable List";
+             actions[0]->text() == u"Variable List"_s;
     };
     for (const char* name : {"EB_HTTPNewURLEdit", "EB_HTTPUpdateURLEdit", "EB_HTTPNewScriptMemo",
                              "EB_HTTPUpdateScriptMemo", "EB_LoginNameEdit", "EB_RemotePathEdit",
@@ -169,7 +168,7 @@ class SiteBuilderTest : public QObject {
     auto* bar = f.Find<QWidget>("EB_ByteFormatBar");
     QCOMPARE(bar->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(bar->actions().size(), 1);
-    QCOMPARE(bar->actions()[0]->text(), QString("Contribute Site To Halvenor"));
+    QCOMPARE(bar->actions()[0]->text(), u"Contribute Site To Halvenor"_s);
   }
 
   void theTranslationsDialogTakesItsBoxesWhenClosed() {

@@ -15,6 +15,7 @@
 #include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 // Takes the addresses the program hands to the desktop, for the schemes given.
 class UrlRecorder : public QObject {
@@ -103,7 +104,7 @@ class SitesTabTest : public QObject {
       auto* menu = Find<QMenu>("SiteGridPopupMenu");
       QStringList captions;
       for (QAction* action : menu->actions())
-        captions << (action->isSeparator() ? QString("-") : action->text());
+        captions << (action->isSeparator() ? u"-"_s : action->text());
       menu->hide();
       return captions;
     }
@@ -115,17 +116,18 @@ class SitesTabTest : public QObject {
     QStringList headers;
     for (int c = 0; c < f.grid->model()->columnCount(); ++c)
       headers << f.grid->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Site", "Type", "Submit", "Category1", "Category2", "H", "F",
-                                   "Z", "E", "Last Post", "P"}));
+    QCOMPARE(headers,
+             (QStringList{u"Site"_s, u"Type"_s, u"Submit"_s, u"Category1"_s, u"Category2"_s, u"H"_s,
+                          u"F"_s, u"Z"_s, u"E"_s, u"Last Post"_s, u"P"_s}));
     QCOMPARE(f.grid->model()->rowCount(), 3);
-    QCOMPARE(f.Row(0), (QStringList{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N",
-                                    "N", "Unknown", "Y"}));
-    QCOMPARE(f.Row(1), (QStringList{"Beta", "Free 16-32", "New", "N/A", "N/A", "N", "Y", "Y", "N",
-                                    "Unknown", "N"}));
-    QCOMPARE(f.Row(2), (QStringList{"Gamma", "All 32", "Update", "N/A", "N/A", "N", "N", "N", "Y",
-                                    "3/7/99", "N"}));
-    QCOMPARE(f.Label("SiteGridCountLbl"), QString("3"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
+    QCOMPARE(f.Row(0), (QStringList{u"Alpha"_s, u"All 16-32"_s, u"New"_s, u"NOT SET!"_s, u"N/A"_s,
+                                    u"Y"_s, u"N"_s, u"N"_s, u"N"_s, u"Unknown"_s, u"Y"_s}));
+    QCOMPARE(f.Row(1), (QStringList{u"Beta"_s, u"Free 16-32"_s, u"New"_s, u"N/A"_s, u"N/A"_s,
+                                    u"N"_s, u"Y"_s, u"Y"_s, u"N"_s, u"Unknown"_s, u"N"_s}));
+    QCOMPARE(f.Row(2), (QStringList{u"Gamma"_s, u"All 32"_s, u"Update"_s, u"N/A"_s, u"N/A"_s,
+                                    u"N"_s, u"N"_s, u"N"_s, u"Y"_s, u"3/7/99"_s, u"N"_s}));
+    QCOMPARE(f.Label("SiteGridCountLbl"), u"3"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"1"_s);
     QCOMPARE(f.grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(f.grid->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(f.grid->selectionMode(), QAbstractItemView::SingleSelection);
@@ -136,8 +138,8 @@ class SitesTabTest : public QObject {
     QVERIFY(f.Find<QRadioButton>("SubmitNewRadio")->isChecked());
     auto* cat1 = f.Find<QComboBox>("CatCombo1");
     auto* cat2 = f.Find<QComboBox>("CatCombo2");
-    QCOMPARE(f.Items("CatCombo1"), (QStringList{"Games", "Utilities"}));
-    QCOMPARE(cat1->currentText(), QString("Games"));
+    QCOMPARE(f.Items("CatCombo1"), (QStringList{u"Games"_s, u"Utilities"_s}));
+    QCOMPARE(cat1->currentText(), u"Games"_s);
     QVERIFY(cat1->isEnabled() && f.Find<QLabel>("Cat1Label")->isEnabled());
     QCOMPARE(cat1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(f.Items("CatCombo2"), QStringList());
@@ -156,23 +158,23 @@ class SitesTabTest : public QObject {
     QVERIFY(!f.ws->Flags().SiteListChanged);
 
     f.Find<QRadioButton>("SubmitNewRadio")->click();
-    QCOMPARE(f.Cell(2, 2), QString("New"));
+    QCOMPARE(f.Cell(2, 2), u"New"_s);
     QVERIFY(f.ws->Flags().SiteListChanged);
 
     // Down on the last row wraps to the first; picking a category sets the row.
     f.Find<QPushButton>("SiteGridDownBtn")->click();
     QCOMPARE(f.grid->currentIndex().row(), 0);
-    QCOMPARE(f.Find<QComboBox>("CatCombo1")->currentText(), QString("Games"));
+    QCOMPARE(f.Find<QComboBox>("CatCombo1")->currentText(), u"Games"_s);
     QTest::keyClick(f.Find<QComboBox>("CatCombo1"), Qt::Key_Down);
-    QCOMPARE(f.Cell(0, 3), QString("Utilities"));
+    QCOMPARE(f.Cell(0, 3), u"Utilities"_s);
     f.Find<QPushButton>("SiteGridUpBtn")->click();
     QCOMPARE(f.grid->currentIndex().row(), 2);
 
     // Unchecking posts no more.
     f.Click(0);
     f.Find<QCheckBox>("DoPostCheckBox")->click();
-    QCOMPARE(f.Cell(0, 10), QString("N"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("0"));
+    QCOMPARE(f.Cell(0, 10), u"N"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"0"_s);
     QVERIFY(f.prompter.log.empty());
   }
 
@@ -184,8 +186,8 @@ class SitesTabTest : public QObject {
     post->click();
     QCOMPARE(f.prompter.log, (std::vector<std::string>{"beep", kIneligible}));
     QVERIFY(!post->isChecked());
-    QCOMPARE(f.Cell(1, 10), QString("N"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
+    QCOMPARE(f.Cell(1, 10), u"N"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"1"_s);
     QVERIFY(!f.ws->Flags().SiteListChanged);
   }
 
@@ -193,17 +195,17 @@ class SitesTabTest : public QObject {
     Fixture f;
     f.prompter.answers = {Answer::No, Answer::Yes, Answer::Yes};
     f.Find<QPushButton>("AllToUpdateBtn")->click();
-    QCOMPARE(f.Cell(0, 2), QString("New"));
+    QCOMPARE(f.Cell(0, 2), u"New"_s);
     f.Find<QPushButton>("AllToUpdateBtn")->click();
-    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), QString("Update"));
+    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), u"Update"_s);
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
     QVERIFY(f.ws->Flags().SiteListChanged);
 
     // FTP Only: Alpha (no FTP) stops posting, Beta takes FTP but is not eligible.
     f.Find<QPushButton>("ftponly")->click();
-    QCOMPARE(f.Cell(0, 10), QString("N"));
-    QCOMPARE(f.Cell(1, 10), QString("N"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("0"));
+    QCOMPARE(f.Cell(0, 10), u"N"_s);
+    QCOMPARE(f.Cell(1, 10), u"N"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"0"_s);
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
     QCOMPARE(f.prompter.log,
              (std::vector<std::string>{
@@ -214,23 +216,23 @@ class SitesTabTest : public QObject {
 
   void theContextMenuCaptionsFollowTheRow() {
     Fixture f;
-    QCOMPARE(f.MenuOver(0),
-             (QStringList{"Set Post To NO", "Set as Post UPDATE", "Set Last Post Date To NOW", "-",
-                          "View in Site Builder", "Go To Sites URL"}));
-    QCOMPARE(f.MenuOver(2).mid(0, 3),
-             (QStringList{"Set Post To YES", "Set as Post NEW", "Set Last Post Date To Unknown"}));
+    QCOMPARE(f.MenuOver(0), (QStringList{u"Set Post To NO"_s, u"Set as Post UPDATE"_s,
+                                         u"Set Last Post Date To NOW"_s, u"-"_s,
+                                         u"View in Site Builder"_s, u"Go To Sites URL"_s}));
+    QCOMPARE(f.MenuOver(2).mid(0, 3), (QStringList{u"Set Post To YES"_s, u"Set as Post NEW"_s,
+                                                   u"Set Last Post Date To Unknown"_s}));
 
     f.Click(0);
     f.Find<QAction>("SG_PopUp_ChangePostDate")->trigger();
-    QCOMPARE(f.Cell(0, 9), QString("7/3/99"));
+    QCOMPARE(f.Cell(0, 9), u"7/3/99"_s);
     f.Find<QAction>("SG_PopUp_AsPost")->trigger();
-    QCOMPARE(f.Cell(0, 2), QString("Update"));
+    QCOMPARE(f.Cell(0, 2), u"Update"_s);
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
     f.Find<QAction>("SG_PopUp_ToPost")->trigger();
-    QCOMPARE(f.Cell(0, 10), QString("N"));
+    QCOMPARE(f.Cell(0, 10), u"N"_s);
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
-    QCOMPARE(f.MenuOver(0).mid(0, 3),
-             (QStringList{"Set Post To YES", "Set as Post NEW", "Set Last Post Date To Unknown"}));
+    QCOMPARE(f.MenuOver(0).mid(0, 3), (QStringList{u"Set Post To YES"_s, u"Set as Post NEW"_s,
+                                                   u"Set Last Post Date To Unknown"_s}));
   }
 
   void useGridLinesIsWrittenAtOnce() {
@@ -249,16 +251,16 @@ class SitesTabTest : public QObject {
     f.Click(2);
     QTest::keyClick(f.grid, Qt::Key_Return);
     auto* tabs = f.Find<QTabWidget>("PageControl1");
-    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Site Builder"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), u"Site Builder"_s);
     QCOMPARE(f.ws->Builder().SelectedSite(), std::string("Gamma"));
     QCOMPARE(f.ws->Builder().Engine().name, std::string("Gamma"));
   }
 
   void webOpensOnlyWebAddresses() {
     Fixture f;
-    UrlRecorder recorder({"http", "https", "file"});
+    UrlRecorder recorder({u"http"_s, u"https"_s, u"file"_s});
     f.Find<QPushButton>("AppSiteGoUrlBtn")->click();
-    QCOMPARE(recorder.opened, QStringList{"http://alpha.example/"});
+    QCOMPARE(recorder.opened, QStringList{u"http://alpha.example/"_s});
 
     // A real double click starts with a click; QTest's alone does not.
     f.Click(2);
@@ -283,10 +285,10 @@ class SitesTabTest : public QObject {
     QCOMPARE(f.ws->Profiles().App().NAME, std::string("Other"));
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
     // Windows 3.1 freeware: Beta is eligible now, the 32-bit Gamma is not; no saved list.
-    QCOMPARE(f.Row(1).last(), QString("Y"));
-    QCOMPARE(f.Row(2), (QStringList{"Gamma", "All 32", "New", "N/A", "N/A", "N", "N", "N", "Y",
-                                    "Unknown", "N"}));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("2"));
+    QCOMPARE(f.Row(1).last(), u"Y"_s);
+    QCOMPARE(f.Row(2), (QStringList{u"Gamma"_s, u"All 32"_s, u"New"_s, u"N/A"_s, u"N/A"_s, u"N"_s,
+                                    u"N"_s, u"N"_s, u"Y"_s, u"Unknown"_s, u"N"_s}));
+    QCOMPARE(f.Label("TotalToPostLbl"), u"2"_s);
     QCOMPARE(f.grid->currentIndex().row(), 0);
     QVERIFY(f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
   }
