@@ -66,6 +66,32 @@ class MainWindowTest : public QObject {
     QCOMPARE(page->text(), u"www.acme.com"_s);
   }
 
+  // The key rules are about typed characters; editing keys always work. On X11 the Delete
+  // key carries the character 0x7F and Backspace 0x08.
+  void editingKeysWorkInTheDigitsOnlyFields() {
+    Fixture f;
+    auto* size = f.Find<QLineEdit>("bytesize32");
+    const auto press = [size](Qt::Key key, const QString& text,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QTest::sendKeyEvent(QTest::Click, size, key, text, modifiers);
+    };
+    QTest::keyClicks(size, u"1234"_s);
+    press(Qt::Key_Backspace, u"\b"_s);
+    QCOMPARE(size->text(), u"123"_s);
+    press(Qt::Key_Home, QString());
+    press(Qt::Key_Delete, u"\x7f"_s);
+    QCOMPARE(size->text(), u"23"_s);
+    QCOMPARE(f.ws->Profiles().App().SIZE32, std::string("23"));
+    press(Qt::Key_End, QString());
+    press(Qt::Key_Left, QString());
+    press(Qt::Key_Delete, u"\x7f"_s);
+    QCOMPARE(size->text(), u"2"_s);
+    press(Qt::Key_A, u"\x01"_s, Qt::ControlModifier);  // select all
+    press(Qt::Key_Delete, u"\x7f"_s);
+    QCOMPARE(size->text(), QString());
+    QCOMPARE(f.ws->Profiles().App().SIZE32, std::string());
+  }
+
   void leavingTheDateFieldsShowsTheLabel() {
     Fixture f;
     f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(0);
