@@ -17,6 +17,7 @@
 #include "core/profiles/input_rules.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
@@ -66,8 +67,10 @@ QLineEdit* TMainFrm::AddCompanyField(QFormLayout* form, const char* name, const 
   edit->setObjectName(name);
   form->addRow(label, edit);
   companyFields_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& text) { CompanyFieldEdited(field, text); });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+    CompanyFieldEdited(field, text);
+    ShowHeldText(edit, ws_.Profiles().Company().*field);
+  });
   return edit;
 }
 
@@ -78,8 +81,10 @@ QLineEdit* TMainFrm::AddAppField(QFormLayout* form, const char* name, const QStr
   if (maxLength > 0) edit->setMaxLength(maxLength);
   if (form) form->addRow(label, edit);
   appFields_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& text) { AppFieldEdited(field, text); });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+    AppFieldEdited(field, text);
+    ShowHeldText(edit, ws_.Profiles().App().*field);
+  });
   return edit;
 }
 

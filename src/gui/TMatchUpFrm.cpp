@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/held_text.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -20,6 +21,7 @@ TMatchUpFrm::TMatchUpFrm(const FieldTranslations& words, QWidget* parent) : QDia
   layout->addLayout(form);
   for (std::size_t i = 0; i < kTranslationCount; ++i) {
     auto* edit = new QLineEdit(Q(words[i]), this);
+    KeepOnOneLine(edit);
     edit->setObjectName(kTranslationKeys[i].key);
     form->addRow(Q(kTranslationKeys[i].defaultWord), edit);
     edits_[i] = edit;

@@ -10,6 +10,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/held_text.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -19,6 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 QLineEdit* Edit(const char* name, const std::string& value) {
   auto* edit = new QLineEdit(Q(value));
+  KeepOnOneLine(edit);
   edit->setObjectName(name);
   return edit;
 }

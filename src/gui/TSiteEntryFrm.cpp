@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/held_text.hpp"
+
 namespace tavrisk::gui {
 
 using namespace Qt::StringLiterals;
@@ -14,6 +16,7 @@ TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(pa
   setWindowTitle(title);
   auto* layout = new QVBoxLayout(this);
   SiteEdit = new QLineEdit(this);
+  KeepOnOneLine(SiteEdit);
   SiteEdit->setObjectName("SiteEdit");
   auto* buttons = new QDialogButtonBox(this);
   auto* ok = buttons->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);

@@ -25,6 +25,7 @@
 #include "core/engines/script_text.hpp"
 #include "gui/TMatchUpFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
@@ -108,8 +109,10 @@ QLineEdit* SiteBuilderTab::AddText(QFormLayout* form, const char* name, const QS
   }
   if (variables) OfferVariables(edit);
   texts_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& text) { Builder().SetText(field, C(text)); });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+    Builder().SetText(field, C(text));
+    ShowHeldText(edit, Builder().Engine().*field);
+  });
   return edit;
 }
 

@@ -1,3 +1,5 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +92,27 @@ class MainWindowTest : public QObject {
     press(Qt::Key_Delete, u"\x7f"_s);
     QCOMPARE(size->text(), QString());
     QCOMPARE(f.ws->Profiles().App().SIZE32, std::string());
+  }
+
+  // A line break in pasted text becomes one blank: the field shows the one line the
+  // profile holds.
+  void pastedLinesStayOnOneLine() {
+    Fixture f;
+    auto* address = f.Find<QLineEdit>("conaddr");
+    address->setFocus();
+    QApplication::clipboard()->setText(u"1 Main St\nSuite 2"_s);
+    QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(address->text(), u"1 Main St Suite 2"_s);
+    QCOMPARE(f.ws->Profiles().Company().CADDR, std::string("1 Main St Suite 2"));
+    QVERIFY(f.ws->Flags().CompanyChanged);
+
+    // A Windows line end is one break; what follows the caret stays where it was.
+    address->setCursorPosition(1);
+    QApplication::clipboard()->setText(u"\r\nA\r\n"_s);
+    QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(address->text(), u"1 A  Main St Suite 2"_s);
+    QCOMPARE(address->cursorPosition(), 4);  // after the pasted text
+    QCOMPARE(f.ws->Profiles().Company().CADDR, std::string("1 A  Main St Suite 2"));
   }
 
   void leavingTheDateFieldsShowsTheLabel() {

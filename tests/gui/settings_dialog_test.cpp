@@ -1,5 +1,7 @@
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,7 +47,7 @@ class SettingsDialogTest : public QObject {
  private slots:
   void okWritesWhatTheDialogShows() {
     testing::GuiFixture f;
-    QString title, retries, port;
+    QString title, retries, port, nameShown;
     int timeOut = 0;
     QLineEdit::EchoMode passwordEcho = QLineEdit::Normal;
     testing::WhenModal answer([&](QWidget* dialog) {
@@ -60,6 +62,11 @@ class SettingsDialogTest : public QObject {
       passwordEcho = In<QLineEdit>(dialog, "HTTPproxyPasswordEdit")->echoMode();
       timeOutSpin->setValue(25);
       smtp->setText(u"mail.example"_s);
+      // A pasted line break becomes a blank in the dialog's one-line fields too.
+      auto* name = In<QLineEdit>(dialog, "nameedit");
+      QApplication::clipboard()->setText(u"Jane\nDoe"_s);
+      QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+      nameShown = name->text();
       ok->click();
     });
     f.Find<QAction>("Mnu_Settings")->trigger();
@@ -72,9 +79,12 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(passwordEcho, QLineEdit::Password);
     QCOMPARE(f.ws->Config().Values().HTTPTimeOut, 25);
     QCOMPARE(f.ws->Config().Values().SMTP, std::string("mail.example"));
+    QCOMPARE(nameShown, u"Jane Doe"_s);
+    QCOMPARE(f.ws->Config().Values().NAME, std::string("Jane Doe"));
     const std::string written = testing::ReadBytes(f.dir.path() / "settings.dat");
     QVERIFY(written.find("HTTPTimeOut=25\r\n") != std::string::npos);
     QVERIFY(written.find("SMTP=mail.example\r\n") != std::string::npos);
+    QVERIFY(written.find("NAME=Jane Doe\r\n") != std::string::npos);
   }
 
   void cancelChangesNothing() {

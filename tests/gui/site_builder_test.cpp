@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -97,6 +99,17 @@ class SiteBuilderTest : public QObject {
     QTest::keyClicks(f.Find<QLineEdit>("EB_LoginPasswordEdit"), u"!"_s);
     QCOMPARE(f.ws->Builder().SimtelPassword(), std::string("stored!"));
     QVERIFY(f.ws->Flags().EngineChanged);
+  }
+
+  void pastedLinesStayOnOneLine() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    auto* page = f.Find<QLineEdit>("EB_SiteWebPageEdit");
+    page->setFocus();
+    QApplication::clipboard()->setText(u"http://alpha.test/\r\nfiles"_s);
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(page->text(), u"http://alpha.test/ files"_s);
+    QCOMPARE(f.ws->Builder().Engine().SITES_WEB_URL, std::string("http://alpha.test/ files"));
   }
 
   void checkBoxClicksChangeTheEnabledStates() {
