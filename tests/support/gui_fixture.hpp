@@ -11,7 +11,6 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,17 +33,16 @@ class GuiFixture {
   explicit GuiFixture(const std::vector<HomeFile>& files = {}) {
     for (const auto& file : files) WriteBytes(dir.path() / file.path, file.bytes);
     ws = std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
-    if (!ws->LoadStartupData())
-      throw std::runtime_error("start-up failed: " + ws->StartupProblem());
+    if (!ws->LoadStartupData()) qFatal("start-up failed: %s", ws->StartupProblem().c_str());
     window = std::make_unique<gui::TMainFrm>(*ws);
     window->show();
   }
 
-  // The control of that object name; a missing one fails the test.
+  // The control of that object name; a missing one stops the tests with its name.
   template <typename T>
   T* Find(const char* name) const {
     T* found = window->findChild<T*>(QString::fromLatin1(name));
-    if (!found) throw std::runtime_error(std::string("no control ") + name);
+    if (!found) qFatal("no control %s", name);
     return found;
   }
 
