@@ -6,9 +6,9 @@
 #include <exception>
 #include <memory>
 
-#include "core/common/data_paths.hpp"
 #include "core/app/workspace.hpp"
 #include "core/common/clock.hpp"
+#include "core/common/data_paths.hpp"
 #include "core/common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
@@ -18,6 +18,7 @@
 #include "gui/single_instance.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 int main(int argc, char** argv) {
   gui::GuardedApplication application(argc, argv);

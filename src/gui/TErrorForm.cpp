@@ -5,14 +5,17 @@
 #include <QVBoxLayout>
 
 #include "core/common/prompter.hpp"
+#include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 TErrorForm::TErrorForm(const QString& title, const QString& message, const QString& instruction,
                        QWidget* parent)
     : QDialog(parent) {
   setObjectName("TErrorForm");
-  setWindowTitle("ERROR");
+  setWindowTitle(u"ERROR"_s);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   LblLine1 = new QLabel(title, this);
@@ -24,10 +27,10 @@ TErrorForm::TErrorForm(const QString& title, const QString& message, const QStri
   LblLine2->setObjectName("LblLine2");
   LblLine2->setWordWrap(true);
   InstructionLbl =
-      new QLabel(instruction.isEmpty() ? QString(kDefaultErrorInstruction) : instruction, this);
+      new QLabel(instruction.isEmpty() ? Q(kDefaultErrorInstruction) : instruction, this);
   InstructionLbl->setObjectName("InstructionLbl");
   InstructionLbl->setAlignment(Qt::AlignRight);
-  auto* ok = new QPushButton("&Ok", this);
+  auto* ok = new QPushButton(u"&Ok"_s, this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -17,6 +18,8 @@
 #include "gui/sites_tab.hpp"
 
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kAppInfoTab = 0;
@@ -59,7 +62,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
       hints_(new HintSwitch(this)) {
   QApplication::instance()->installEventFilter(hints_);
   setObjectName("TMainFrm");
-  setWindowTitle("Tavrisk");
+  setWindowTitle(u"Tavrisk"_s);
   BuildMenus();
   BuildTabs();
   resize(900, 680);
@@ -68,19 +71,19 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
 TMainFrm::~TMainFrm() = default;
 
 void TMainFrm::BuildMenus() {
-  QMenu* file = menuBar()->addMenu("&File");
+  QMenu* file = menuBar()->addMenu(u"&File"_s);
   file->setObjectName("File1");
-  QAction* settings = file->addAction("&Settings...");
+  QAction* settings = file->addAction(u"&Settings..."_s);
   settings->setObjectName("Mnu_Settings");
   connect(settings, &QAction::triggered, this, &TMainFrm::Mnu_SettingsClick);
   file->addSeparator();
-  QAction* exit = file->addAction("E&xit");
+  QAction* exit = file->addAction(u"E&xit"_s);
   exit->setObjectName("exitpd");
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* help = menuBar()->addMenu("&Help");
+  QMenu* help = menuBar()->addMenu(u"&Help"_s);
   help->setObjectName("Help2");
-  QAction* helpItem = help->addAction("&Help");
+  QAction* helpItem = help->addAction(u"&Help"_s);
   helpItem->setObjectName("Help1");
   helpItem->setShortcut(QKeySequence::HelpContents);
   connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
@@ -93,22 +96,22 @@ void TMainFrm::BuildTabs() {
   auto* appInfo = NewPage("AppInfoSheet");
   AppInfoPages = NewPages(appInfo, "AppInfoPages");
   (new QVBoxLayout(appInfo))->addWidget(AppInfoPages);
-  AppInfoPages->addTab(BuildGeneralPage(), "General");
-  AppInfoPages->addTab(BuildLocationsPage(), "Locations");
-  AppInfoPages->addTab(BuildDescriptionPage(), "Description");
-  AppInfoPages->addTab(BuildCompanyPage(), "Company Information");
-  PageControl1->addTab(appInfo, "App Info");
+  AppInfoPages->addTab(BuildGeneralPage(), u"General"_s);
+  AppInfoPages->addTab(BuildLocationsPage(), u"Locations"_s);
+  AppInfoPages->addTab(BuildDescriptionPage(), u"Description"_s);
+  AppInfoPages->addTab(BuildCompanyPage(), u"Company Information"_s);
+  PageControl1->addTab(appInfo, u"App Info"_s);
 
   sites_ = new SitesTab(ws_, keys_);
   sites_->setObjectName("SitesSheet");
   connect(sites_, &SitesTab::SG_PopUp_GoToSiteBuilderClick, this,
           &TMainFrm::SG_PopUp_GoToSiteBuilderClick);
-  PageControl1->addTab(sites_, "Sites");
-  PageControl1->addTab(NewPage("SubmitSheet"), "Submit");
+  PageControl1->addTab(sites_, u"Sites"_s);
+  PageControl1->addTab(NewPage("SubmitSheet"), u"Submit"_s);
 
   SiteBuilderSheet = new SiteBuilderTab(ws_);
   SiteBuilderPages = SiteBuilderSheet->Pages();
-  PageControl1->addTab(SiteBuilderSheet, "Site Builder");
+  PageControl1->addTab(SiteBuilderSheet, u"Site Builder"_s);
 
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainFrm::PageControl1Change);
 }
@@ -178,7 +181,7 @@ void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
 
 void TMainFrm::Help1Click() {
   if (const auto file = ws_.HelpFile())
-    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file->c_str())));
 }
 
 }  // namespace tavrisk::gui

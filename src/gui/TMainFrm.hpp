@@ -87,11 +87,8 @@ class TMainFrm final : public QMainWindow {
   void yearExit();
   void Help1Click();
   void SG_PopUp_GoToSiteBuilderClick();
-
- public:
   void Mnu_SettingsClick();
 
- private:
   Workspace& ws_;
   KeyFilterObject* keys_;
   HintSwitch* hints_;

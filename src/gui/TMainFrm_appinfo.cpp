@@ -17,10 +17,13 @@
 #include "core/profiles/input_rules.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 std::vector<const char*> Choices(const auto& array) {
@@ -30,7 +33,7 @@ std::vector<const char*> Choices(const auto& array) {
 QString JoinForMemo(const std::vector<std::string>& lines) {
   QStringList out;
   for (const auto& line : lines) out << Q(line);
-  return out.join('\n');
+  return out.join(QLatin1Char('\n'));
 }
 
 // Sets a widget's text without raising its change notification.
@@ -64,8 +67,10 @@ QLineEdit* TMainFrm::AddCompanyField(QFormLayout* form, const char* name, const 
   edit->setObjectName(name);
   form->addRow(label, edit);
   companyFields_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& text) { CompanyFieldEdited(field, text); });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+    CompanyFieldEdited(field, text);
+    ShowHeldText(edit, ws_.Profiles().Company().*field);
+  });
   return edit;
 }
 
@@ -76,8 +81,10 @@ QLineEdit* TMainFrm::AddAppField(QFormLayout* form, const char* name, const QStr
   if (maxLength > 0) edit->setMaxLength(maxLength);
   if (form) form->addRow(label, edit);
   appFields_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this,
-          [this, field](const QString& text) { AppFieldEdited(field, text); });
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
+    AppFieldEdited(field, text);
+    ShowHeldText(edit, ws_.Profiles().App().*field);
+  });
   return edit;
 }
 
@@ -86,7 +93,7 @@ QComboBox* TMainFrm::AddChoice(QFormLayout* form, const char* name, const QStrin
                                const std::vector<const char*>& choices) {
   auto* combo = new QComboBox;
   combo->setObjectName(name);
-  for (const char* choice : choices) combo->addItem(choice);
+  for (const char* choice : choices) combo->addItem(Q(choice));
   combo->setCurrentIndex(-1);
   keys_->Watch(combo, KeyFilter::NoKeys);
   form->addRow(label, combo);
@@ -98,7 +105,7 @@ QComboBox* TMainFrm::AddChoice(QFormLayout* form, const char* name, const QStrin
 
 QPushButton* TMainFrm::AddBrowse(QLineEdit* edit, const char* name, const QString& filter,
                                  const QString& suffix, const QString& title) {
-  auto* button = new QPushButton("...");
+  auto* button = new QPushButton(u"..."_s);
   button->setObjectName(name);
   connect(button, &QPushButton::clicked, this, [this, edit, filter, suffix, title] {
     QFileDialog dialog(this, title, QString(), filter);
@@ -124,8 +131,8 @@ void TMainFrm::AddAppButtons(QWidget* page, QBoxLayout* layout, const QString& s
       {"NewAppBtn", "New Application", &ProfileService::NewApplication, false},
       {"DeleteAppBtn", "Delete Application", &ProfileService::DeleteApplication, false}};
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(b.caption, page);
-    button->setObjectName(QString(b.name) + suffix);
+    auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
+    button->setObjectName(QString::fromLatin1(b.name) + suffix);
     connect(button, &QPushButton::clicked, this, [this, command = b.command, busy = b.busy] {
       std::optional<BusyCursor> cursor;
       if (busy) cursor.emplace();
@@ -148,13 +155,13 @@ QWidget* TMainFrm::BuildGeneralPage() {
   AppName = new QComboBox;
   AppName->setObjectName("AppName");
   keys_->Watch(AppName, KeyFilter::NoKeys);
-  form->addRow("Application Name:", AppName);
+  form->addRow(u"Application Name:"_s, AppName);
   connect(AppName, &QComboBox::activated, this, &TMainFrm::AppNameChange);
 
-  AddAppField(form, "filename", "Application Archive Filename:", &AppInfo::FILENAME, 16);
-  char8name = AddAppField(form, "char8name", "8 Character Name:", &AppInfo::CHAR8, 8);
+  AddAppField(form, "filename", u"Application Archive Filename:"_s, &AppInfo::FILENAME, 16);
+  char8name = AddAppField(form, "char8name", u"8 Character Name:"_s, &AppInfo::CHAR8, 8);
   connect(char8name, &QLineEdit::editingFinished, this, &TMainFrm::char8nameExit);
-  AddAppField(form, "version", "Version", &AppInfo::VERSION);
+  AddAppField(form, "version", u"Version"_s, &AppInfo::VERSION);
 
   auto* dateRow = new QHBoxLayout;
   day = AddAppField(nullptr, "day", {}, &AppInfo::DAY, 2);
@@ -167,34 +174,35 @@ QWidget* TMainFrm::BuildGeneralPage() {
     keys_->Watch(edit, KeyFilter::DigitsOnly);
     connect(edit, &QLineEdit::editingFinished, this, &TMainFrm::yearExit);
   }
-  dateRow->addWidget(new QLabel("Day"));
+  dateRow->addWidget(new QLabel(u"Day"_s));
   dateRow->addWidget(day);
-  dateRow->addWidget(new QLabel("Release Month:"));
+  dateRow->addWidget(new QLabel(u"Release Month:"_s));
   dateRow->addWidget(month);
-  dateRow->addWidget(new QLabel("Year"));
+  dateRow->addWidget(new QLabel(u"Year"_s));
   dateRow->addWidget(year);
   dateRow->addWidget(ldatel);
   dateRow->addStretch();
-  form->addRow("Release Date:", dateRow);
+  form->addRow(u"Release Date:"_s, dateRow);
 
   platforms =
-      AddChoice(form, "platforms", "Platform(s)", &AppInfo::PLATFORM, Choices(kPlatformChoices));
-  AddChoice(form, "diststatus", "Submitted By:", &AppInfo::DSTATUS, Choices(kSubmittedByChoices));
+      AddChoice(form, "platforms", u"Platform(s)"_s, &AppInfo::PLATFORM, Choices(kPlatformChoices));
+  AddChoice(form, "diststatus", u"Submitted By:"_s, &AppInfo::DSTATUS,
+            Choices(kSubmittedByChoices));
   for (const auto& [name, label, field] :
        {std::tuple{"bytesize32", "32 Bit File Size", &AppInfo::SIZE32},
         std::tuple{"instsize32", "32 Bit Installed Size", &AppInfo::INSTSIZE32},
         std::tuple{"bytesize16", "16 Bit File Size", &AppInfo::SIZE16},
         std::tuple{"instsize16", "16 Bit Installed Size", &AppInfo::INSTSIZE16}})
-    keys_->Watch(AddAppField(form, name, label, field), KeyFilter::DigitsOnly);
-  keys_->Watch(AddAppField(form, "price", "Price: $", &AppInfo::PRICE), KeyFilter::Price);
-  AddChoice(form, "status", "Status", &AppInfo::STATUS, Choices(kStatusChoices));
-  AddAppField(form, "eval", "Evaluation Period", &AppInfo::EVAL);
-  AddAppField(form, "expiredate", "Expiration Date (day-month-year):", &AppInfo::XDATE);
-  AddAppField(form, "expireafter", "Expires After: (Days)", &AppInfo::XDAYS);
-  AddChoice(form, "installer", "Install/Uninstall", &AppInfo::installer,
+    keys_->Watch(AddAppField(form, name, QString::fromLatin1(label), field), KeyFilter::DigitsOnly);
+  keys_->Watch(AddAppField(form, "price", u"Price: $"_s, &AppInfo::PRICE), KeyFilter::Price);
+  AddChoice(form, "status", u"Status"_s, &AppInfo::STATUS, Choices(kStatusChoices));
+  AddAppField(form, "eval", u"Evaluation Period"_s, &AppInfo::EVAL);
+  AddAppField(form, "expiredate", u"Expiration Date (day-month-year):"_s, &AppInfo::XDATE);
+  AddAppField(form, "expireafter", u"Expires After: (Days)"_s, &AppInfo::XDAYS);
+  AddChoice(form, "installer", u"Install/Uninstall"_s, &AppInfo::installer,
             Choices(kInstallerChoices));
-  specreq = AddAppField(form, "specreq", "Special Requirements:", &AppInfo::SPECREQ);
-  AddAppButtons(page, layout, "General");
+  specreq = AddAppField(form, "specreq", u"Special Requirements:"_s, &AppInfo::SPECREQ);
+  AddAppButtons(page, layout, u"General"_s);
   return page;
 }
 
@@ -205,7 +213,7 @@ QWidget* TMainFrm::BuildLocationsPage() {
   auto* form = new QFormLayout;
   layout->addLayout(form);
   const auto noSpace = [this](QLineEdit* edit) { keys_->Watch(edit, KeyFilter::NoSpace); };
-  noSpace(AddAppField(form, "appurl", "Application Info URL", &AppInfo::APPURL));
+  noSpace(AddAppField(form, "appurl", u"Application Info URL"_s, &AppInfo::APPURL));
   const std::tuple<const char*, const char*, std::string AppInfo::*> downloads[] = {
       {"dl1_32", "32 Bit Download URL 1", &AppInfo::DL1_32},
       {"dl2_32", "32 Bit Download URL 2", &AppInfo::DL2_32},
@@ -215,10 +223,11 @@ QWidget* TMainFrm::BuildLocationsPage() {
       {"dl2_16", "16 Bit Download URL 2", &AppInfo::DL2_16},
       {"dl3_16", "16 Bit Download URL 3", &AppInfo::DL3_16},
       {"dl4_16", "16 Bit Download URL 4", &AppInfo::DL4_16}};
-  for (const auto& [name, label, field] : downloads) noSpace(AddAppField(form, name, label, field));
-  noSpace(AddAppField(form, "screenshot", "URL Location of ScreenShot", &AppInfo::SHOT));
-  noSpace(AddAppField(form, "URLGifEdit", "URL Location of .GIF Icon", &AppInfo::GIF));
-  noSpace(AddAppField(form, "URLIcoEdit", "URL Location of .ICO Icon", &AppInfo::ICO));
+  for (const auto& [name, label, field] : downloads)
+    noSpace(AddAppField(form, name, QString::fromLatin1(label), field));
+  noSpace(AddAppField(form, "screenshot", u"URL Location of ScreenShot"_s, &AppInfo::SHOT));
+  noSpace(AddAppField(form, "URLGifEdit", u"URL Location of .GIF Icon"_s, &AppInfo::GIF));
+  noSpace(AddAppField(form, "URLIcoEdit", u"URL Location of .ICO Icon"_s, &AppInfo::ICO));
 
   const std::tuple<const char*, const char*, std::string AppInfo::*, const char*, const char*,
                    const char*, const char*>
@@ -237,10 +246,11 @@ QWidget* TMainFrm::BuildLocationsPage() {
     auto* row = new QHBoxLayout;
     QLineEdit* edit = AddAppField(nullptr, name, {}, field);
     row->addWidget(edit);
-    row->addWidget(AddBrowse(edit, button, filter, suffix, title));
-    form->addRow(label, row);
+    row->addWidget(AddBrowse(edit, button, QString::fromLatin1(filter), QString::fromLatin1(suffix),
+                             QString::fromLatin1(title)));
+    form->addRow(QString::fromLatin1(label), row);
   }
-  AddAppButtons(page, layout, "Locations");
+  AddAppButtons(page, layout, u"Locations"_s);
   return page;
 }
 
@@ -250,7 +260,7 @@ QWidget* TMainFrm::BuildDescriptionPage() {
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  keys_->Watch(AddAppField(form, "shortdesc", "Short Description:", &AppInfo::SHORTDESC, 46),
+  keys_->Watch(AddAppField(form, "shortdesc", u"Short Description:"_s, &AppInfo::SHORTDESC, 46),
                KeyFilter::NoDollar);
   longdesc = new QPlainTextEdit;
   longdesc->setObjectName("longdesc");
@@ -260,14 +270,14 @@ QWidget* TMainFrm::BuildDescriptionPage() {
        {std::tuple{longdesc, "Long Description", &AppInfo::LONGDESC},
         std::tuple{NotesToReviewer, "Notes to the Reviewer", &AppInfo::NOTES}}) {
     keys_->Watch(memo, KeyFilter::NoDollar);
-    layout->addWidget(new QLabel(label));
+    layout->addWidget(new QLabel(QString::fromLatin1(label)));
     layout->addWidget(memo);
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo = memo, field = field] {
       ws_.Profiles().SetAppLines(field, SplitLines(C(memo->toPlainText())));
       SetQuietly(platforms, Q(ws_.Profiles().App().PLATFORM));
     });
   }
-  AddAppButtons(page, layout, "Description");
+  AddAppButtons(page, layout, u"Description"_s);
   return page;
 }
 
@@ -280,21 +290,21 @@ QWidget* TMainFrm::BuildCompanyPage() {
   compname = new QComboBox;
   compname->setObjectName("compname");
   keys_->Watch(compname, KeyFilter::NoKeys);
-  form->addRow("Company Name:", compname);
+  form->addRow(u"Company Name:"_s, compname);
   connect(compname, &QComboBox::activated, this, &TMainFrm::compnameChange);
-  AddCompanyField(form, "conname", "Contact Name:", &CompanyInfo::CONTACT);
-  AddCompanyField(form, "contitle", "Contact Title:", &CompanyInfo::CTITLE);
-  AddCompanyField(form, "conmail", "Contact E-Mail:", &CompanyInfo::CEMAIL);
-  AddCompanyField(form, "conphone", "Contact Phone:", &CompanyInfo::CPHONE);
-  AddCompanyField(form, "confax", "Contact Fax:", &CompanyInfo::CFAX);
-  AddCompanyField(form, "conaddr", "Contact Address:", &CompanyInfo::CADDR);
-  AddCompanyField(form, "concity", "Contact City:", &CompanyInfo::CCITY);
-  AddCompanyField(form, "constate", "Contact State/Province:", &CompanyInfo::CSTATE);
-  AddCompanyField(form, "conzip", "Postal (Zip):", &CompanyInfo::CZIP);
-  AddCompanyField(form, "concountry", "Contact Country:", &CompanyInfo::CCOUNTRY);
-  keys_->Watch(AddCompanyField(form, "pubpage", "Company Home Page:", &CompanyInfo::CURL),
+  AddCompanyField(form, "conname", u"Contact Name:"_s, &CompanyInfo::CONTACT);
+  AddCompanyField(form, "contitle", u"Contact Title:"_s, &CompanyInfo::CTITLE);
+  AddCompanyField(form, "conmail", u"Contact E-Mail:"_s, &CompanyInfo::CEMAIL);
+  AddCompanyField(form, "conphone", u"Contact Phone:"_s, &CompanyInfo::CPHONE);
+  AddCompanyField(form, "confax", u"Contact Fax:"_s, &CompanyInfo::CFAX);
+  AddCompanyField(form, "conaddr", u"Contact Address:"_s, &CompanyInfo::CADDR);
+  AddCompanyField(form, "concity", u"Contact City:"_s, &CompanyInfo::CCITY);
+  AddCompanyField(form, "constate", u"Contact State/Province:"_s, &CompanyInfo::CSTATE);
+  AddCompanyField(form, "conzip", u"Postal (Zip):"_s, &CompanyInfo::CZIP);
+  AddCompanyField(form, "concountry", u"Contact Country:"_s, &CompanyInfo::CCOUNTRY);
+  keys_->Watch(AddCompanyField(form, "pubpage", u"Company Home Page:"_s, &CompanyInfo::CURL),
                KeyFilter::NoSpace);
-  keys_->Watch(AddCompanyField(form, "pubmail", "Company E-Mail:", &CompanyInfo::CCMAIL),
+  keys_->Watch(AddCompanyField(form, "pubmail", u"Company E-Mail:"_s, &CompanyInfo::CCMAIL),
                KeyFilter::NoSpace);
 
   auto* row = new QHBoxLayout;
@@ -303,13 +313,14 @@ QWidget* TMainFrm::BuildCompanyPage() {
     const char* name;
     const char* caption;
     std::function<void()> command;
-  } buttons[] = {{"SaveAppBtnCompany", "Save Application",
-                  [this] { ws_.Profiles().SaveApplicationAndCompany(); }},
-                 {"SaveCompanyBtn", "Save Company", [this] { (void)ws_.Profiles().SaveCompany(); }},
-                 {"NewCompanyBtn", "New Company", [this] { ws_.Profiles().NewCompany(); }},
-                 {"DeleteCompanyBtn", "Delete Company", [this] { ws_.Profiles().DeleteCompany(); }}};
+  } buttons[] = {
+      {"SaveAppBtnCompany", "Save Application",
+       [this] { ws_.Profiles().SaveApplicationAndCompany(); }},
+      {"SaveCompanyBtn", "Save Company", [this] { (void)ws_.Profiles().SaveCompany(); }},
+      {"NewCompanyBtn", "New Company", [this] { ws_.Profiles().NewCompany(); }},
+      {"DeleteCompanyBtn", "Delete Company", [this] { ws_.Profiles().DeleteCompany(); }}};
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(b.caption, page);
+    auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
     button->setObjectName(b.name);
     connect(button, &QPushButton::clicked, this, [this, command = b.command] {
       command();

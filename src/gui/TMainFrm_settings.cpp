@@ -10,7 +10,8 @@ void TMainFrm::Mnu_SettingsClick() {
   ws_.Config().ReloadDialogKeys();
   TSettingsForm dialog(ws_.Config().Values(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (ws_.Config().ApplyDialog(dialog.Values())) hints_->SetEnabled(ws_.Config().Values().ShowHints);
+  if (ws_.Config().ApplyDialog(dialog.Values()))
+    hints_->SetEnabled(ws_.Config().Values().ShowHints);
 }
 
 }  // namespace tavrisk::gui

@@ -6,25 +6,29 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/held_text.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 TMatchUpFrm::TMatchUpFrm(const FieldTranslations& words, QWidget* parent) : QDialog(parent) {
   setObjectName("TMatchUpFrm");
-  setWindowTitle("Field Translations");
+  setWindowTitle(u"Field Translations"_s);
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
   for (std::size_t i = 0; i < kTranslationCount; ++i) {
     auto* edit = new QLineEdit(Q(words[i]), this);
+    KeepOnOneLine(edit);
     edit->setObjectName(kTranslationKeys[i].key);
     form->addRow(Q(kTranslationKeys[i].defaultWord), edit);
     edits_[i] = edit;
   }
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* ok = new QPushButton("&Ok", this);
+  auto* ok = new QPushButton(u"&Ok"_s, this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

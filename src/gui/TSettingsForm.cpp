@@ -10,13 +10,17 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "gui/held_text.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 QLineEdit* Edit(const char* name, const std::string& value) {
   auto* edit = new QLineEdit(Q(value));
+  KeepOnOneLine(edit);
   edit->setObjectName(name);
   return edit;
 }
@@ -35,7 +39,7 @@ class TwoDigitSpinBox final : public QSpinBox {
 
  protected:
   [[nodiscard]] QString textFromValue(int value) const override {
-    return QString("%1").arg(value, 2, 10, QChar('0'));
+    return u"%1"_s.arg(value, 2, 10, QLatin1Char('0'));
   }
 };
 }  // namespace
@@ -43,7 +47,7 @@ class TwoDigitSpinBox final : public QSpinBox {
 TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
     : QDialog(parent), shown_(settings) {
   setObjectName("TSettingsForm");
-  setWindowTitle("Settings");
+  setWindowTitle(u"Settings"_s);
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(true);
 
@@ -51,7 +55,7 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
   pages->setObjectName("SettingsPages");
   auto* page = new QWidget;
   page->setObjectName("SettingsSheet");
-  pages->addTab(page, "Settings");
+  pages->addTab(page, u"Settings"_s);
   auto* pageLayout = new QVBoxLayout(page);
 
   const auto group = [pageLayout](const char* name, const QString& caption) {
@@ -62,47 +66,48 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
     return form;
   };
 
-  QFormLayout* mail = group("EmailGroup", "Email Settings:");
-  mail->addRow("SMTP Server:", smtpedit = Edit("smtpedit", settings.SMTP));
-  mail->addRow("Email Address:", emailedit = Edit("emailedit", settings.EMAIL));
-  mail->addRow("Your Name:", nameedit = Edit("nameedit", settings.NAME));
+  QFormLayout* mail = group("EmailGroup", u"Email Settings:"_s);
+  mail->addRow(u"SMTP Server:"_s, smtpedit = Edit("smtpedit", settings.SMTP));
+  mail->addRow(u"Email Address:"_s, emailedit = Edit("emailedit", settings.EMAIL));
+  mail->addRow(u"Your Name:"_s, nameedit = Edit("nameedit", settings.NAME));
 
-  QFormLayout* proxy = group("ProxyGroup", "HTTP Proxy Server Info (If any):");
-  proxy->addRow("Proxy Server:", HTTPproxyServerEdit = Edit("HTTPproxyServerEdit", settings.PROXY));
-  proxy->addRow("Proxy UserName:",
+  QFormLayout* proxy = group("ProxyGroup", u"HTTP Proxy Server Info (If any):"_s);
+  proxy->addRow(u"Proxy Server:"_s,
+                HTTPproxyServerEdit = Edit("HTTPproxyServerEdit", settings.PROXY));
+  proxy->addRow(u"Proxy UserName:"_s,
                 HTTPproxyUserNameEdit = Edit("HTTPproxyUserNameEdit", settings.PROXYUSERNAME));
-  proxy->addRow("Proxy Password:",
+  proxy->addRow(u"Proxy Password:"_s,
                 HTTPproxyPasswordEdit = Edit("HTTPproxyPasswordEdit", settings.PROXYPASSWORD));
   HTTPproxyPasswordEdit->setEchoMode(QLineEdit::Password);
-  proxy->addRow("Proxy Port:", portedit = Edit("portedit", settings.PORT));
+  proxy->addRow(u"Proxy Port:"_s, portedit = Edit("portedit", settings.PORT));
 
-  QFormLayout* ftp = group("FTPGroup", "FTP Settings:");
+  QFormLayout* ftp = group("FTPGroup", u"FTP Settings:"_s);
   ftp->addRow(PassiveChk =
-                  Check("PassiveChk", "Passive Mode (Firewalls)", settings.FTPPassiveMode));
+                  Check("PassiveChk", u"Passive Mode (Firewalls)"_s, settings.FTPPassiveMode));
   MaxRetrySpin = new TwoDigitSpinBox;
   MaxRetrySpin->setObjectName("MaxRetrySpin");
   MaxRetrySpin->setRange(kMinFTPRetries, kMaxFTPRetries);
   MaxRetrySpin->setValue(settings.FTPRetries);
-  ftp->addRow("Maximum retries:", MaxRetrySpin);
+  ftp->addRow(u"Maximum retries:"_s, MaxRetrySpin);
 
-  QFormLayout* http = group("HTTPGroup", "HTTP Settings:");
+  QFormLayout* http = group("HTTPGroup", u"HTTP Settings:"_s);
   HTTPTimeOutSpin = new QSpinBox;
   HTTPTimeOutSpin->setObjectName("HTTPTimeOutSpin");
   HTTPTimeOutSpin->setRange(kMinHTTPTimeOut, kMaxHTTPTimeOut);
   HTTPTimeOutSpin->setValue(settings.HTTPTimeOut);
-  http->addRow("Time out Seconds:", HTTPTimeOutSpin);
+  http->addRow(u"Time out Seconds:"_s, HTTPTimeOutSpin);
 
-  QFormLayout* misc = group("MiscGroup", "Misc. Settings:");
-  misc->addRow(ShowHintsChk = Check("ShowHintsChk", "Show Hints", settings.ShowHints));
+  QFormLayout* misc = group("MiscGroup", u"Misc. Settings:"_s);
+  misc->addRow(ShowHintsChk = Check("ShowHintsChk", u"Show Hints"_s, settings.ShowHints));
   misc->addRow(ResetToNOChk = Check("ResetToNOChk",
-                                    "Reset post to 'N' in site list for successfull submissions",
+                                    u"Reset post to 'N' in site list for successfull submissions"_s,
                                     settings.ResetToNoPost));
 
   auto* buttons = new QDialogButtonBox;
-  auto* ok = buttons->addButton("&Ok", QDialogButtonBox::AcceptRole);
+  auto* ok = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  buttons->addButton("&Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -5,19 +5,24 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/held_text.hpp"
+
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(parent) {
   setObjectName("TSiteEntryFrm");
   setWindowTitle(title);
   auto* layout = new QVBoxLayout(this);
   SiteEdit = new QLineEdit(this);
+  KeepOnOneLine(SiteEdit);
   SiteEdit->setObjectName("SiteEdit");
   auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton("Ok", QDialogButtonBox::AcceptRole);
+  auto* ok = buttons->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  buttons->addButton("Cancel", QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(SiteEdit);

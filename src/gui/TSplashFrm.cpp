@@ -8,6 +8,8 @@
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 TSplashFrm::TSplashFrm() : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint) {
   setObjectName("TSplashFrm");
   setFixedSize(420, 240);
@@ -27,7 +29,7 @@ void TSplashFrm::paintEvent(QPaintEvent*) {
   title.setPointSize(30);
   title.setBold(true);
   painter.setFont(title);
-  painter.drawText(QRect(0, 40, width(), 100), Qt::AlignHCenter | Qt::AlignVCenter, "Tavrisk");
+  painter.drawText(QRect(0, 40, width(), 100), Qt::AlignHCenter | Qt::AlignVCenter, u"Tavrisk"_s);
   // The one-line panel at the foot.
   const QRect panel(0, height() - 32, width(), 32);
   painter.fillRect(panel, QColor(230, 230, 230));
@@ -35,7 +37,7 @@ void TSplashFrm::paintEvent(QPaintEvent*) {
   QFont footer = font();
   footer.setPointSize(9);
   painter.setFont(footer);
-  painter.drawText(panel, Qt::AlignCenter, "Submitting your software to the download sites...");
+  painter.drawText(panel, Qt::AlignCenter, u"Submitting your software to the download sites..."_s);
 }
 
 }  // namespace tavrisk::gui

@@ -6,6 +6,8 @@
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 // The signal a second copy sends; the value of the original private window message.
 constexpr char kBringToFront[] = "0x1400\n";
@@ -25,7 +27,7 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
 }
 
 QString SingleInstance::DefaultName() {
-  return QString("Tavrisk-%1").arg(::getuid());
+  return u"Tavrisk-%1"_s.arg(::getuid());
 }
 
 bool SingleInstance::SignalRunningCopy() {

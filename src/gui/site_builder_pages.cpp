@@ -20,6 +20,8 @@
 
 namespace tavrisk::gui {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QWidget* NewPage(const char* name, QVBoxLayout*& layout) {
@@ -52,15 +54,15 @@ QWidget* SiteBuilderTab::BuildDetailsPage() {
   EB_SiteNameCombo = new QComboBox;
   EB_SiteNameCombo->setObjectName("EB_SiteNameCombo");
   keys_->Watch(EB_SiteNameCombo, KeyFilter::NoKeys);
-  form->addRow("Site Name:", EB_SiteNameCombo);
+  form->addRow(u"Site Name:"_s, EB_SiteNameCombo);
   connect(EB_SiteNameCombo, &QComboBox::activated, this, &SiteBuilderTab::EB_SiteNameComboChange);
-  AddText(form, "EB_SiteWebPageEdit", "Site's Web Page:", &SiteEngine::SITES_WEB_URL, false);
+  AddText(form, "EB_SiteWebPageEdit", u"Site's Web Page:"_s, &SiteEngine::SITES_WEB_URL, false);
 
   QHBoxLayout* row = nullptr;
-  layout->addWidget(NewChoiceBox("Site Accepts:", row));
+  layout->addWidget(NewChoiceBox(u"Site Accepts:"_s, row));
   siteType_ = AddRadios(row, {"EB_FreewareOnlyRadio", "EB_FreewareSharewareRadio"},
                         {"Freeware Only", "Freeware && Shareware"});
-  layout->addWidget(NewChoiceBox("Site Accepts Operating Systems of:", row));
+  layout->addWidget(NewChoiceBox(u"Site Accepts Operating Systems of:"_s, row));
   siteSystem_ = AddRadios(row, {"EB_32BitOnlyRadio", "EB_16BitOnlyRadio", "EB_BothSystemsRadio"},
                           {"32 Bit Only", "16 Bit Only", "Both"});
 
@@ -69,9 +71,9 @@ QWidget* SiteBuilderTab::BuildDetailsPage() {
   auto* secondary = new QVBoxLayout;
   lists->addLayout(primary);
   lists->addLayout(secondary);
-  AddCheck(primary, "EB_UseCat1Check", "Use Primary Category Selections", &SiteEngine::USE_CAT1);
+  AddCheck(primary, "EB_UseCat1Check", u"Use Primary Category Selections"_s, &SiteEngine::USE_CAT1);
   EB_Cat1Memo = AddList(primary, "EB_Cat1Memo", &SiteEngine::cat1);
-  AddCheck(secondary, "EB_UseCat2Check", "Use Secondary Category Selections",
+  AddCheck(secondary, "EB_UseCat2Check", u"Use Secondary Category Selections"_s,
            &SiteEngine::USE_CAT2);
   EB_Cat2Memo = AddList(secondary, "EB_Cat2Memo", &SiteEngine::cat2);
   return page;
@@ -81,9 +83,9 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
   QVBoxLayout* layout = nullptr;
   QWidget* page = NewPage("HTTPPostSheet", layout);
   QHBoxLayout* top = NewRow(layout);
-  AddCheck(top, "EB_UseHTTPCheck", "Site Uses HTTP", &SiteEngine::USE_HTTP_POST);
+  AddCheck(top, "EB_UseHTTPCheck", u"Site Uses HTTP"_s, &SiteEngine::USE_HTTP_POST);
   QHBoxLayout* row = nullptr;
-  top->addWidget(NewChoiceBox("Method:", row));
+  top->addWidget(NewChoiceBox(u"Method:"_s, row));
   method_ = AddRadios(row, {"EB_MethodPostRadio", "EB_MethodGetRadio"}, {"Post", "Get"});
   top->addStretch();
 
@@ -103,19 +105,19 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
   for (const auto& s : scripts) {
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    AddText(form, s.url, "Post URL:", s.urlField, true);
-    layout->addWidget(new QLabel(s.caption));
+    AddText(form, s.url, u"Post URL:"_s, s.urlField, true);
+    layout->addWidget(new QLabel(QString::fromLatin1(s.caption)));
     QPlainTextEdit* memo = AddScript(layout, s.memo, s.kind);
     memo->installEventFilter(this);  // Enter is ignored
     (s.kind == ScriptKind::HttpNew ? EB_HTTPNewScriptMemo : EB_HTTPUpdateScriptMemo) = memo;
     QHBoxLayout* buttons = NewRow(layout);
     buttons->addStretch();
-    AddButton(buttons, s.check, "Test Script");
+    AddButton(buttons, s.check, u"Test Script"_s);
   }
   QHBoxLayout* bottom = NewRow(layout);
   bottom->addStretch();
-  connect(AddButton(bottom, "EB_MatchUpFields", "Field Translations"), &QPushButton::clicked, this,
-          &SiteBuilderTab::EB_MatchUpFieldsClick);
+  connect(AddButton(bottom, "EB_MatchUpFields", u"Field Translations"_s), &QPushButton::clicked,
+          this, &SiteBuilderTab::EB_MatchUpFieldsClick);
   return page;
 }
 
@@ -123,28 +125,28 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   QVBoxLayout* layout = nullptr;
   QWidget* page = NewPage("FTPUploadSheet", layout);
   QHBoxLayout* top = NewRow(layout);
-  AddCheck(top, "EB_UseFTPCheck", "Site Uses FTP Uploads", &SiteEngine::USE_FTP_UPLOAD);
+  AddCheck(top, "EB_UseFTPCheck", u"Site Uses FTP Uploads"_s, &SiteEngine::USE_FTP_UPLOAD);
   ftpControls_.push_back(
-      AddCheck(top, "EB_UseZipCheck", "Site requires ZIP file", &SiteEngine::USE_ZIP_FILE));
-  ftpControls_.push_back(AddCheck(top, "EB_Use8x3Check", "Site Requires 8 + 3 Filename",
+      AddCheck(top, "EB_UseZipCheck", u"Site requires ZIP file"_s, &SiteEngine::USE_ZIP_FILE));
+  ftpControls_.push_back(AddCheck(top, "EB_Use8x3Check", u"Site Requires 8 + 3 Filename"_s,
                                   &SiteEngine::USE_8X3_FILENAME));
   top->addStretch();
 
   auto* form = new QFormLayout;
   layout->addLayout(form);
   ftpControls_.push_back(
-      AddText(form, "EB_FTPServerEdit", "FTP Server:", &SiteEngine::FTP_SERVER, false));
+      AddText(form, "EB_FTPServerEdit", u"FTP Server:"_s, &SiteEngine::FTP_SERVER, false));
   ftpControls_.push_back(
-      AddText(form, "EB_RemotePathEdit", "Remote Path:", &SiteEngine::REMOTE_PATH, true));
+      AddText(form, "EB_RemotePathEdit", u"Remote Path:"_s, &SiteEngine::REMOTE_PATH, true));
   ftpControls_.push_back(
-      AddText(form, "EB_LoginNameEdit", "Login name:", &SiteEngine::LOGIN_NAME, true));
+      AddText(form, "EB_LoginNameEdit", u"Login name:"_s, &SiteEngine::LOGIN_NAME, true));
   // The password is masked; "Show" lets the user check what was typed.
   auto* show = new QToolButton;
   show->setObjectName("EB_ShowPasswordBtn");
-  show->setText("Show");
+  show->setText(u"Show"_s);
   show->setCheckable(true);
-  QLineEdit* password = AddText(form, "EB_LoginPasswordEdit",
-                                "Login Password:", &SiteEngine::LOGIN_PASSWORD, true, show);
+  QLineEdit* password = AddText(form, "EB_LoginPasswordEdit", u"Login Password:"_s,
+                                &SiteEngine::LOGIN_PASSWORD, true, show);
   password->setEchoMode(QLineEdit::Password);
   connect(show, &QToolButton::toggled, password, [password](bool on) {
     password->setEchoMode(on ? QLineEdit::Normal : QLineEdit::Password);
@@ -153,7 +155,7 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   ftpControls_.push_back(show);
 
   QHBoxLayout* row = nullptr;
-  layout->addWidget(NewChoiceBox("Added Text File:", row));
+  layout->addWidget(NewChoiceBox(u"Added Text File:"_s, row));
   addedText_ =
       AddRadios(row, {"EB_AddToUploadRadio", "EB_IncludeInZipRadio", "EB_AddedTextBothRadio"},
                 {"Add to Upload", "Include in Zip", "Both"});
@@ -161,12 +163,12 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   form = new QFormLayout;
   layout->addLayout(form);
   ftpControls_.push_back(
-      AddText(form, "EB_FTPFilenameEdit", "Filename:", &SiteEngine::FTP_FILENAME, true));
+      AddText(form, "EB_FTPFilenameEdit", u"Filename:"_s, &SiteEngine::FTP_FILENAME, true));
   ftpControls_.push_back(AddScript(layout, "EB_FTPScriptMemo", ScriptKind::FtpNew));
   QHBoxLayout* buttons = NewRow(layout);
   buttons->addStretch();
-  AddButton(buttons, "Eb_FTPScriptDefaultBtn", "Default Script");
-  AddButton(buttons, "EB_FTPScriptCheck", "Test Script");
+  AddButton(buttons, "Eb_FTPScriptDefaultBtn", u"Default Script"_s);
+  AddButton(buttons, "EB_FTPScriptCheck", u"Test Script"_s);
   return page;
 }
 
@@ -192,7 +194,8 @@ QWidget* SiteBuilderTab::BuildEmailPage() {
   for (std::size_t i = 0; i < std::size(checks); ++i) {
     auto* cell = new QVBoxLayout;
     boxes->addLayout(cell, static_cast<int>(i / 4), static_cast<int>(i % 4));
-    QCheckBox* box = AddCheck(cell, checks[i].name, checks[i].caption, checks[i].field);
+    QCheckBox* box =
+        AddCheck(cell, checks[i].name, QString::fromLatin1(checks[i].caption), checks[i].field);
     if (i > 0) emailControls_.push_back(box);
   }
 
@@ -217,13 +220,14 @@ QWidget* SiteBuilderTab::BuildEmailPage() {
   for (const auto& m : mails) {
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    emailControls_.push_back(AddText(form, m.to, m.toCaption, m.toField, false));
-    emailControls_.push_back(AddText(form, m.subject, "Subject:", m.subjectField, true));
+    emailControls_.push_back(
+        AddText(form, m.to, QString::fromLatin1(m.toCaption), m.toField, false));
+    emailControls_.push_back(AddText(form, m.subject, u"Subject:"_s, m.subjectField, true));
     emailControls_.push_back(AddScript(layout, m.memo, m.kind));
     QHBoxLayout* buttons = NewRow(layout);
     buttons->addStretch();
-    AddButton(buttons, m.defaultButton, "Default Script");
-    AddButton(buttons, m.check, "Test Script");
+    AddButton(buttons, m.defaultButton, u"Default Script"_s);
+    AddButton(buttons, m.check, u"Test Script"_s);
   }
   return page;
 }
@@ -234,22 +238,22 @@ QWidget* SiteBuilderTab::BuildBar() {
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
   QHBoxLayout* row = nullptr;
-  layout->addWidget(NewChoiceBox("Byte Format", row));
+  layout->addWidget(NewChoiceBox(u"Byte Format"_s, row));
   byteFormat_ = AddRadios(row, {"EB_BytesRadio", "EB_KbytesRadio", "EB_MbytesRadio"},
                           {"Bytes", "Kbytes", "Mbytes"});
   layout->addStretch();
 
-  ContributeBtn = AddButton(layout, "ContributeBtn", "Contribute!");
-  ContributeBtn->setToolTip("Click to contribute this site to Halvenor's Tavrisk sites.");
+  ContributeBtn = AddButton(layout, "ContributeBtn", u"Contribute!"_s);
+  ContributeBtn->setToolTip(u"Click to contribute this site to Halvenor's Tavrisk sites."_s);
   ContributeBtn->hide();
-  connect(AddButton(layout, "EB_AddNewSiteBtn", "New Site"), &QPushButton::clicked, this,
+  connect(AddButton(layout, "EB_AddNewSiteBtn", u"New Site"_s), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_AddNewSiteBtnClick);
-  connect(AddButton(layout, "EB_DeleteSiteBtn", "Delete Site"), &QPushButton::clicked, this,
+  connect(AddButton(layout, "EB_DeleteSiteBtn", u"Delete Site"_s), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_DeleteSiteBtnClick);
-  connect(AddButton(layout, "EB_UpdateSiteBtn", "Save Site"), &QPushButton::clicked, this,
+  connect(AddButton(layout, "EB_UpdateSiteBtn", u"Save Site"_s), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_UpdateSiteBtnClick);
 
-  Mnu_Contribute = new QAction("Contribute Site To Halvenor", bar);
+  Mnu_Contribute = new QAction(u"Contribute Site To Halvenor"_s, bar);
   Mnu_Contribute->setObjectName("Mnu_Contribute");
   bar->addAction(Mnu_Contribute);
   bar->setContextMenuPolicy(Qt::ActionsContextMenu);

@@ -25,10 +25,13 @@
 #include "core/engines/script_text.hpp"
 #include "gui/TMatchUpFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -39,7 +42,7 @@ QString ScriptToEditor(const std::string& script) {
 QString ListToEditor(const std::vector<std::string>& lines) {
   QStringList out;
   for (const auto& line : lines) out << Q(line);
-  return out.join('\n');
+  return out.join(QLatin1Char('\n'));
 }
 
 // Checks the button of the id; an id without a button leaves none checked.
@@ -58,22 +61,22 @@ void ShowChoice(QButtonGroup* group, int id) {
 SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
     : QWidget(parent), ws_(workspace), keys_(new KeyFilterObject(this)) {
   setObjectName("SiteBuilderSheet");
-  variableList_ = new QAction("Variable List", this);
+  variableList_ = new QAction(u"Variable List"_s, this);
   variableList_->setObjectName("EB_VariableList");
 
   SiteBuilderPages = new QTabWidget(this);
   SiteBuilderPages->setObjectName("SiteBuilderPages");
-  SiteBuilderPages->addTab(BuildDetailsPage(), "Details");
-  SiteBuilderPages->addTab(BuildHttpPage(), "HTTP Post");
-  SiteBuilderPages->addTab(BuildFtpPage(), "FTP Upload");
-  SiteBuilderPages->addTab(BuildEmailPage(), "E-mail");
+  SiteBuilderPages->addTab(BuildDetailsPage(), u"Details"_s);
+  SiteBuilderPages->addTab(BuildHttpPage(), u"HTTP Post"_s);
+  SiteBuilderPages->addTab(BuildFtpPage(), u"FTP Upload"_s);
+  SiteBuilderPages->addTab(BuildEmailPage(), u"E-mail"_s);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SiteBuilderPages);
   layout->addWidget(BuildBar());
 
   for (auto [group, field] : {std::pair{siteType_, &SiteEngine::SITE_TYPE},
-                               std::pair{siteSystem_, &SiteEngine::SITE_SYSTEM},
-                               std::pair{byteFormat_, &SiteEngine::BYTE_FORMAT}})
+                              std::pair{siteSystem_, &SiteEngine::SITE_SYSTEM},
+                              std::pair{byteFormat_, &SiteEngine::BYTE_FORMAT}})
     connect(group, &QButtonGroup::idClicked, this,
             [this, field = field](int id) { Builder().SetNumber(field, id); });
   connect(method_, &QButtonGroup::idClicked, this, [this](int id) {
@@ -106,8 +109,9 @@ QLineEdit* SiteBuilderTab::AddText(QFormLayout* form, const char* name, const QS
   }
   if (variables) OfferVariables(edit);
   texts_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this, [this, field](const QString& text) {
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
     Builder().SetText(field, C(text));
+    ShowHeldText(edit, Builder().Engine().*field);
   });
   return edit;
 }
@@ -118,9 +122,8 @@ QPlainTextEdit* SiteBuilderTab::AddList(QBoxLayout* layout, const char* name,
   memo->setObjectName(name);
   layout->addWidget(memo);
   lists_.push_back({memo, field});
-  connect(memo, &QPlainTextEdit::textChanged, this, [this, memo, field] {
-    Builder().SetLines(field, SplitLines(C(memo->toPlainText())));
-  });
+  connect(memo, &QPlainTextEdit::textChanged, this,
+          [this, memo, field] { Builder().SetLines(field, SplitLines(C(memo->toPlainText()))); });
   return memo;
 }
 
@@ -153,7 +156,7 @@ QButtonGroup* SiteBuilderTab::AddRadios(QBoxLayout* layout, const std::vector<co
                                         const std::vector<const char*>& captions) {
   auto* group = new QButtonGroup(this);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    auto* radio = new QRadioButton(captions[i]);
+    auto* radio = new QRadioButton(QString::fromLatin1(captions[i]));
     radio->setObjectName(names[i]);
     layout->addWidget(radio);
     group->addButton(radio, static_cast<int>(i) + 1);  // ids are the stored values

@@ -43,13 +43,6 @@ class SiteBuilderTab final : public QWidget {
   // Shows the catalogue, the selected site and the current engine with its enabled states.
   void Refresh();
 
-  // handlers
-  void EB_SiteNameComboChange(int index);
-  void EB_AddNewSiteBtnClick();
-  void EB_UpdateSiteBtnClick();
-  void EB_DeleteSiteBtnClick();
-  void EB_MatchUpFieldsClick();
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -93,6 +86,13 @@ class SiteBuilderTab final : public QWidget {
 
   void ShowFields();
   void ShowStates(const SiteBuilderStates& states);
+
+  // handlers
+  void EB_SiteNameComboChange(int index);
+  void EB_AddNewSiteBtnClick();
+  void EB_UpdateSiteBtnClick();
+  void EB_DeleteSiteBtnClick();
+  void EB_MatchUpFieldsClick();
 
   Workspace& ws_;
   KeyFilterObject* keys_;

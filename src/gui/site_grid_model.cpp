@@ -29,7 +29,7 @@ QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int
   if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
       section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
-  return QString::fromLatin1(kSiteRowCaptions[static_cast<std::size_t>(section)]);
+  return Q(kSiteRowCaptions[static_cast<std::size_t>(section)]);
 }
 
 void SiteGridModel::Reload() {

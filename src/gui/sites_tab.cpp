@@ -23,12 +23,14 @@
 
 #include "core/app/workspace.hpp"
 #include "core/common/web_address.hpp"
+#include "gui/busy_cursor.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/site_grid_model.hpp"
-#include "gui/busy_cursor.hpp"
 
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // Column widths of Site, Type, Submit, Category1, Category2, H, F, Z, E, Last Post, P. Fixed
@@ -102,12 +104,12 @@ QWidget* SitesTab::BuildGroup() {
   GroupBox4->setObjectName("GroupBox4");
   auto* grid = new QGridLayout(GroupBox4);
 
-  DoPostCheckBox = new QCheckBox("Submit to this software site as", GroupBox4);
+  DoPostCheckBox = new QCheckBox(u"Submit to this software site as"_s, GroupBox4);
   DoPostCheckBox->setObjectName("DoPostCheckBox");
   connect(DoPostCheckBox, &QCheckBox::clicked, this, &SitesTab::DoPostCheckBoxClick);
-  SubmitNewRadio = new QRadioButton("a NEW first time submission", GroupBox4);
+  SubmitNewRadio = new QRadioButton(u"a NEW first time submission"_s, GroupBox4);
   SubmitNewRadio->setObjectName("SubmitNewRadio");
-  SubmitUpdateRadio = new QRadioButton("an UPDATE to an Existing Listing", GroupBox4);
+  SubmitUpdateRadio = new QRadioButton(u"an UPDATE to an Existing Listing"_s, GroupBox4);
   SubmitUpdateRadio->setObjectName("SubmitUpdateRadio");
   SubmitNewRadio->setChecked(true);
   // Both buttons change together; the one turned on reports the user's choice.
@@ -134,8 +136,8 @@ QWidget* SitesTab::BuildGroup() {
     grid->addWidget(combo, row, 1);
     return std::pair{label, combo};
   };
-  std::tie(Cat1Label, CatCombo1) = addCombo(3, "Cat1Label", "Primary Category:", "CatCombo1");
-  std::tie(Cat2Label, CatCombo2) = addCombo(4, "Cat2Label", "Secondary Category:", "CatCombo2");
+  std::tie(Cat1Label, CatCombo1) = addCombo(3, "Cat1Label", u"Primary Category:"_s, "CatCombo1");
+  std::tie(Cat2Label, CatCombo2) = addCombo(4, "Cat2Label", u"Secondary Category:"_s, "CatCombo2");
   connect(CatCombo1, &QComboBox::activated, this, &SitesTab::CatCombo1Change);
   connect(CatCombo2, &QComboBox::activated, this, &SitesTab::CatCombo2Change);
   ShowChoice(CatCombo1, Cat1Label, {});
@@ -172,7 +174,7 @@ QWidget* SitesTab::BuildButtons() {
   auto* buttons = new QGridLayout;
   int at = 0;
   for (const auto& b : bulk) {
-    QPushButton* button = NewButton(b.name, b.caption, panel);
+    QPushButton* button = NewButton(b.name, QString::fromLatin1(b.caption), panel);
     connect(button, &QPushButton::clicked, this,
             [this, which = b.button] { GridAllBtnsClick(which); });
     buttons->addWidget(button, at / 2, at % 2);
@@ -181,23 +183,23 @@ QWidget* SitesTab::BuildButtons() {
   column->addLayout(buttons);
 
   auto* counts = new QGridLayout;
-  SiteGridCountLbl = new QLabel("0", panel);
+  SiteGridCountLbl = new QLabel(u"0"_s, panel);
   SiteGridCountLbl->setObjectName("SiteGridCountLbl");
-  TotalToPostLbl = new QLabel("0", panel);
+  TotalToPostLbl = new QLabel(u"0"_s, panel);
   TotalToPostLbl->setObjectName("TotalToPostLbl");
-  counts->addWidget(new QLabel("Current Available Sites:", panel), 0, 0);
+  counts->addWidget(new QLabel(u"Current Available Sites:"_s, panel), 0, 0);
   counts->addWidget(SiteGridCountLbl, 0, 1);
-  counts->addWidget(new QLabel("Total To Post::", panel), 1, 0);
+  counts->addWidget(new QLabel(u"Total To Post::"_s, panel), 1, 0);
   counts->addWidget(TotalToPostLbl, 1, 1);
   counts->setColumnStretch(1, 1);
   column->addLayout(counts);
 
   auto* commands = new QHBoxLayout;
-  QPushButton* save = NewButton("AppSiteChangeBtn", "Save", panel);
+  QPushButton* save = NewButton("AppSiteChangeBtn", u"Save"_s, panel);
   connect(save, &QPushButton::clicked, this, &SitesTab::AppSiteChangeBtnClick);
-  QPushButton* web = NewButton("AppSiteGoUrlBtn", "Web", panel);
+  QPushButton* web = NewButton("AppSiteGoUrlBtn", u"Web"_s, panel);
   connect(web, &QPushButton::clicked, this, &SitesTab::AppSiteGoUrlBtnClick);
-  UseGridLinesChk = new QCheckBox("Use Grid Lines", panel);
+  UseGridLinesChk = new QCheckBox(u"Use Grid Lines"_s, panel);
   UseGridLinesChk->setObjectName("UseGridLinesChk");
   connect(UseGridLinesChk, &QCheckBox::clicked, this, &SitesTab::UseGridLinesChkClick);
   commands->addWidget(save);
@@ -217,15 +219,15 @@ void SitesTab::BuildMenu() {
     connect(action, &QAction::triggered, this, click);
     return action;
   };
-  SG_PopUp_ToPost = add("SG_PopUp_ToPost", "Set Post To YES", &SitesTab::SG_PopUp_ToPostClick);
-  SG_PopUp_AsPost = add("SG_PopUp_AsPost", "Set as Post NEW", &SitesTab::SG_PopUp_AsPostClick);
-  SG_PopUp_ChangePostDate = add("SG_PopUp_ChangePostDate", "Set Last Post Date To NOW",
+  SG_PopUp_ToPost = add("SG_PopUp_ToPost", u"Set Post To YES"_s, &SitesTab::SG_PopUp_ToPostClick);
+  SG_PopUp_AsPost = add("SG_PopUp_AsPost", u"Set as Post NEW"_s, &SitesTab::SG_PopUp_AsPostClick);
+  SG_PopUp_ChangePostDate = add("SG_PopUp_ChangePostDate", u"Set Last Post Date To NOW"_s,
                                 &SitesTab::SG_PopUp_ChangePostDateClick);
   SiteGridPopupMenu->addSeparator();
-  QAction* builder = SiteGridPopupMenu->addAction("View in Site Builder");
+  QAction* builder = SiteGridPopupMenu->addAction(u"View in Site Builder"_s);
   builder->setObjectName("SG_PopUp_GoToSiteBuilder");
   connect(builder, &QAction::triggered, this, &SitesTab::SG_PopUp_GoToSiteBuilderClick);
-  add("SG_PopUp_GoToURL", "Go To Sites URL", &SitesTab::AppSiteGoUrlBtnClick);
+  add("SG_PopUp_GoToURL", u"Go To Sites URL"_s, &SitesTab::AppSiteGoUrlBtnClick);
   connect(SiteGridPopupMenu, &QMenu::aboutToShow, this, &SitesTab::SiteGridPopupMenuPopup);
 }
 

@@ -1,44 +1,27 @@
+#include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QtTest>
 
-#include "core/app/workspace.hpp"
-#include "gui/TMainFrm.hpp"
-#include "support/scripted_prompter.hpp"
-#include "support/temp_dir.hpp"
+#include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  struct Fixture {
-    testing::TempDir dir;
-    testing::ScriptedPrompter prompter;
-    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<gui::TMainFrm> window;
-
-    Fixture() {
-      testing::WriteBytes(dir.path() / "companies" / "companies.dat", "Acme\r\n");
-      testing::WriteBytes(dir.path() / "companies" / "Acme.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n");
-      testing::WriteBytes(dir.path() / "data" / "Applications.dat", "Tool\r\n");
-      testing::WriteBytes(dir.path() / "data" / "Tool.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95\r\n");
-      ws =
-          std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
-      if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
-      window = std::make_unique<gui::TMainFrm>(*ws);
-      window->show();
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      return window->findChild<T*>(name);
-    }
+  struct Fixture : testing::GuiFixture {
+    Fixture()
+        : GuiFixture({{"companies/companies.dat", "Acme\r\n"},
+                      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane\r\n"},
+                      {"data/Applications.dat", "Tool\r\n"},
+                      {"data/Tool.dat",
+                       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95\r\n"}}) {}
   };
 
  private slots:
@@ -47,24 +30,24 @@ class MainWindowTest : public QObject {
     auto* tabs = f.Find<QTabWidget>("PageControl1");
     auto* pages = f.Find<QTabWidget>("AppInfoPages");
     QVERIFY(tabs && pages);
-    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("App Info"));
-    QCOMPARE(pages->tabText(pages->currentIndex()), QString("Company Information"));
-    QCOMPARE(f.Find<QLineEdit>("conname")->text(), QString("Jane"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), u"App Info"_s);
+    QCOMPARE(pages->tabText(pages->currentIndex()), u"Company Information"_s);
+    QCOMPARE(f.Find<QLineEdit>("conname")->text(), u"Jane"_s);
     QVERIFY(f.window->close());
     QVERIFY(f.prompter.log.empty());
   }
 
   void typingRaisesTheChangeFlagsAndTheCloseAsks() {
     Fixture f;
-    QVERIFY(!f.ws->flags.CompanyChanged);
-    QTest::keyClicks(f.Find<QLineEdit>("conname"), "t");
-    QVERIFY(f.ws->flags.CompanyChanged);
-    QCOMPARE(f.ws->company.CONTACT, std::string("Janet"));
-    QVERIFY(!f.ws->flags.AppChanged);
-    QTest::keyClicks(f.Find<QLineEdit>("version"), "2");
-    QVERIFY(f.ws->flags.AppChanged);
+    QVERIFY(!f.ws->Flags().CompanyChanged);
+    QTest::keyClicks(f.Find<QLineEdit>("conname"), u"t"_s);
+    QVERIFY(f.ws->Flags().CompanyChanged);
+    QCOMPARE(f.ws->Profiles().Company().CONTACT, std::string("Janet"));
+    QVERIFY(!f.ws->Flags().AppChanged);
+    QTest::keyClicks(f.Find<QLineEdit>("version"), u"2"_s);
+    QVERIFY(f.ws->Flags().AppChanged);
     // An older platform text is brought up to date by the change.
-    QCOMPARE(f.Find<QComboBox>("platforms")->currentText(), QString("Windows 95/98"));
+    QCOMPARE(f.Find<QComboBox>("platforms")->currentText(), u"Windows 95/98"_s);
 
     f.prompter.answers = {Answer::Cancel};
     QVERIFY(!f.window->close());
@@ -75,31 +58,78 @@ class MainWindowTest : public QObject {
   void keyFiltersDropWhatTheFieldsRefuse() {
     Fixture f;
     auto* size = f.Find<QLineEdit>("bytesize32");
-    QTest::keyClicks(size, "12a3");
-    QCOMPARE(size->text(), QString("123"));
+    QTest::keyClicks(size, u"12a3"_s);
+    QCOMPARE(size->text(), u"123"_s);
     auto* price = f.Find<QLineEdit>("price");
-    QTest::keyClicks(price, "$9.95");
-    QCOMPARE(price->text(), QString("9.95"));
+    QTest::keyClicks(price, u"$9.95"_s);
+    QCOMPARE(price->text(), u"9.95"_s);
     auto* page = f.Find<QLineEdit>("pubpage");
-    QTest::keyClicks(page, "www.acme .com");
-    QCOMPARE(page->text(), QString("www.acme.com"));
+    QTest::keyClicks(page, u"www.acme .com"_s);
+    QCOMPARE(page->text(), u"www.acme.com"_s);
+  }
+
+  // The key rules are about typed characters; editing keys always work. On X11 the Delete
+  // key carries the character 0x7F and Backspace 0x08.
+  void editingKeysWorkInTheDigitsOnlyFields() {
+    Fixture f;
+    auto* size = f.Find<QLineEdit>("bytesize32");
+    const auto press = [size](Qt::Key key, const QString& text,
+                              Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+      QTest::sendKeyEvent(QTest::Click, size, key, text, modifiers);
+    };
+    QTest::keyClicks(size, u"1234"_s);
+    press(Qt::Key_Backspace, u"\b"_s);
+    QCOMPARE(size->text(), u"123"_s);
+    press(Qt::Key_Home, QString());
+    press(Qt::Key_Delete, u"\x7f"_s);
+    QCOMPARE(size->text(), u"23"_s);
+    QCOMPARE(f.ws->Profiles().App().SIZE32, std::string("23"));
+    press(Qt::Key_End, QString());
+    press(Qt::Key_Left, QString());
+    press(Qt::Key_Delete, u"\x7f"_s);
+    QCOMPARE(size->text(), u"2"_s);
+    press(Qt::Key_A, u"\x01"_s, Qt::ControlModifier);  // select all
+    press(Qt::Key_Delete, u"\x7f"_s);
+    QCOMPARE(size->text(), QString());
+    QCOMPARE(f.ws->Profiles().App().SIZE32, std::string());
+  }
+
+  // A line break in pasted text becomes one blank: the field shows the one line the
+  // profile holds.
+  void pastedLinesStayOnOneLine() {
+    Fixture f;
+    auto* address = f.Find<QLineEdit>("conaddr");
+    address->setFocus();
+    QApplication::clipboard()->setText(u"1 Main St\nSuite 2"_s);
+    QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(address->text(), u"1 Main St Suite 2"_s);
+    QCOMPARE(f.ws->Profiles().Company().CADDR, std::string("1 Main St Suite 2"));
+    QVERIFY(f.ws->Flags().CompanyChanged);
+
+    // A Windows line end is one break; what follows the caret stays where it was.
+    address->setCursorPosition(1);
+    QApplication::clipboard()->setText(u"\r\nA\r\n"_s);
+    QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(address->text(), u"1 A  Main St Suite 2"_s);
+    QCOMPARE(address->cursorPosition(), 4);  // after the pasted text
+    QCOMPARE(f.ws->Profiles().Company().CADDR, std::string("1 A  Main St Suite 2"));
   }
 
   void leavingTheDateFieldsShowsTheLabel() {
     Fixture f;
-    f.window->findChild<QTabWidget*>("AppInfoPages")->setCurrentIndex(0);
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(0);
     auto* day = f.Find<QLineEdit>("day");
     auto* month = f.Find<QLineEdit>("month");
     auto* year = f.Find<QLineEdit>("year");
-    QTest::keyClicks(day, "7");
-    QTest::keyClicks(month, "3");
-    QTest::keyClicks(year, "99");
+    QTest::keyClicks(day, u"7"_s);
+    QTest::keyClicks(month, u"3"_s);
+    QTest::keyClicks(year, u"99"_s);
     emit year->editingFinished();
-    QCOMPARE(f.Find<QLabel>("ldatel")->text(), QString("7-Mar-1999"));
+    QCOMPARE(f.Find<QLabel>("ldatel")->text(), u"7-Mar-1999"_s);
     day->clear();
     emit day->textEdited(QString());
     emit day->editingFinished();
-    QCOMPARE(f.Find<QLabel>("ldatel")->text(), QString("Mar-1999"));
+    QCOMPARE(f.Find<QLabel>("ldatel")->text(), u"Mar-1999"_s);
   }
 };
 

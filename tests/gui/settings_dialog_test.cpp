@@ -1,64 +1,119 @@
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QTimer>
 #include <QtTest>
 
-#include "core/app/workspace.hpp"
-#include "gui/TMainFrm.hpp"
-#include "support/scripted_prompter.hpp"
-#include "support/temp_dir.hpp"
+#include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every value the program holds, as text, so two moments compare in one check.
+QStringList AllValues(const Settings& s) {
+  const auto text = [](const std::string& value) { return QString::fromStdString(value); };
+  return {text(s.LastAppLoaded),
+          text(s.SMTP),
+          text(s.EMAIL),
+          text(s.NAME),
+          text(s.PROXY),
+          text(s.PROXYUSERNAME),
+          text(s.PROXYPASSWORD),
+          text(s.PORT),
+          QString::number(s.FTPRetries),
+          QString::number(s.HTTPTimeOut),
+          QString::number(s.UseGridLines),
+          QString::number(s.ShowHints),
+          QString::number(s.ResetToNoPost),
+          QString::number(s.FTPPassiveMode)};
+}
+
+template <typename T>
+T* In(QWidget* dialog, const char* name) {
+  return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+}
+
+}  // namespace
 
 class SettingsDialogTest : public QObject {
   Q_OBJECT
 
-  // Runs `act` on the settings dialog once it is shown, then presses the named button.
-  static void WhenShown(std::function<void(QDialog*)> act, const char* button) {
-    QTimer::singleShot(0, [act, button] {
-      auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      QCOMPARE(dialog->windowTitle(), QString("Settings"));
-      act(dialog);
-      dialog->findChild<QPushButton*>(button)->click();
-    });
-  }
-
  private slots:
-  void okWritesWhatTheDialogShowsAndCancelWritesNothing() {
-    testing::TempDir dir;
-    testing::ScriptedPrompter prompter;
-    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
-    Workspace ws(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
-    QVERIFY(ws.LoadStartupData());
-    gui::TMainFrm window(ws);
-    window.show();
+  void okWritesWhatTheDialogShows() {
+    testing::GuiFixture f;
+    QString title, retries, port, nameShown;
+    int timeOut = 0;
+    QLineEdit::EchoMode passwordEcho = QLineEdit::Normal;
+    testing::WhenModal answer([&](QWidget* dialog) {
+      auto* timeOutSpin = In<QSpinBox>(dialog, "HTTPTimeOutSpin");
+      auto* smtp = In<QLineEdit>(dialog, "smtpedit");
+      auto* ok = In<QPushButton>(dialog, "OkBtn");
+      if (!timeOutSpin || !smtp || !ok) return;
+      title = dialog->windowTitle();
+      retries = In<QSpinBox>(dialog, "MaxRetrySpin")->text();
+      timeOut = timeOutSpin->value();
+      port = In<QLineEdit>(dialog, "portedit")->text();
+      passwordEcho = In<QLineEdit>(dialog, "HTTPproxyPasswordEdit")->echoMode();
+      timeOutSpin->setValue(25);
+      smtp->setText(u"mail.example"_s);
+      // A pasted line break becomes a blank in the dialog's one-line fields too.
+      auto* name = In<QLineEdit>(dialog, "nameedit");
+      QApplication::clipboard()->setText(u"Jane\nDoe"_s);
+      QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+      nameShown = name->text();
+      ok->click();
+    });
+    f.Find<QAction>("Mnu_Settings")->trigger();
 
-    WhenShown(
-        [](QDialog* d) {
-          QCOMPARE(d->findChild<QSpinBox*>("MaxRetrySpin")->text(), QString("03"));
-          QCOMPARE(d->findChild<QSpinBox*>("HTTPTimeOutSpin")->value(), 60);
-          QCOMPARE(d->findChild<QLineEdit*>("portedit")->text(), QString("80"));
-          QCOMPARE(d->findChild<QLineEdit*>("HTTPproxyPasswordEdit")->echoMode(),
-                   QLineEdit::Password);
-          d->findChild<QSpinBox*>("HTTPTimeOutSpin")->setValue(25);
-          d->findChild<QLineEdit*>("smtpedit")->setText("mail.example");
-        },
-        "OkBtn");
-    window.Mnu_SettingsClick();
-    QCOMPARE(ws.settings.HTTPTimeOut, 25);
-    const std::string written = testing::ReadBytes(dir.path() / "settings.dat");
+    QVERIFY(answer.Ran());
+    QCOMPARE(title, u"Settings"_s);
+    QCOMPARE(retries, u"03"_s);
+    QCOMPARE(timeOut, 60);
+    QCOMPARE(port, u"80"_s);
+    QCOMPARE(passwordEcho, QLineEdit::Password);
+    QCOMPARE(f.ws->Config().Values().HTTPTimeOut, 25);
+    QCOMPARE(f.ws->Config().Values().SMTP, std::string("mail.example"));
+    QCOMPARE(nameShown, u"Jane Doe"_s);
+    QCOMPARE(f.ws->Config().Values().NAME, std::string("Jane Doe"));
+    const std::string written = testing::ReadBytes(f.dir.path() / "settings.dat");
     QVERIFY(written.find("HTTPTimeOut=25\r\n") != std::string::npos);
     QVERIFY(written.find("SMTP=mail.example\r\n") != std::string::npos);
+    QVERIFY(written.find("NAME=Jane Doe\r\n") != std::string::npos);
+  }
 
-    WhenShown([](QDialog* d) { d->findChild<QLineEdit*>("smtpedit")->setText("changed"); },
-              "CancelBtn");
-    window.Mnu_SettingsClick();
-    QCOMPARE(ws.settings.SMTP, std::string("mail.example"));
-    QCOMPARE(testing::ReadBytes(dir.path() / "settings.dat"), written);
+  void cancelChangesNothing() {
+    const std::string stored =
+        "[SETTINGS]\r\nLastAppLoaded=\r\nSMTP=mail.example\r\nPORT=8080\r\nFTPRetries=7\r\n"
+        "HTTPTimeOut=30\r\nShowHints=0\r\nUseGridLines=1\r\n";
+    testing::GuiFixture f({{"settings.dat", stored}});
+    const QStringList before = AllValues(f.ws->Config().Values());
+    const std::string onDisk = testing::ReadBytes(f.dir.path() / "settings.dat");
+    QCOMPARE(f.ws->Config().Values().SMTP, std::string("mail.example"));  // the file was read
+
+    QString shownSmtp;
+    testing::WhenModal answer([&](QWidget* dialog) {
+      auto* smtp = In<QLineEdit>(dialog, "smtpedit");
+      auto* cancel = In<QPushButton>(dialog, "CancelBtn");
+      if (!smtp || !cancel) return;
+      shownSmtp = smtp->text();
+      smtp->setText(u"changed"_s);
+      In<QSpinBox>(dialog, "HTTPTimeOutSpin")->setValue(45);
+      In<QCheckBox>(dialog, "ShowHintsChk")->setChecked(true);
+      In<QLineEdit>(dialog, "portedit")->setText(u"81"_s);
+      cancel->click();
+    });
+    f.Find<QAction>("Mnu_Settings")->trigger();
+
+    QVERIFY(answer.Ran());
+    QCOMPARE(shownSmtp, u"mail.example"_s);
+    QCOMPARE(AllValues(f.ws->Config().Values()), before);
+    QCOMPARE(testing::ReadBytes(f.dir.path() / "settings.dat"), onDisk);
   }
 };
 

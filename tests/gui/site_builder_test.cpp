@@ -1,57 +1,37 @@
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTimer>
 #include <QtTest>
 
-#include "core/app/workspace.hpp"
-#include "gui/TMainFrm.hpp"
 #include "gui/TMatchUpFrm.hpp"
-#include "support/scripted_prompter.hpp"
-#include "support/temp_dir.hpp"
+#include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 class SiteBuilderTest : public QObject {
   Q_OBJECT
 
  private:
-  struct Fixture {
-    testing::TempDir dir;
-    testing::ScriptedPrompter prompter;
-    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}};
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<gui::TMainFrm> window;
-
-    Fixture() {
-      const auto home = dir.path();
-      testing::WriteBytes(home / "companies" / "companies.dat", "Acme\r\n");
-      testing::WriteBytes(home / "companies" / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n");
-      testing::WriteBytes(home / "sites" / "Sites.dat", "Simtel\r\nAlpha\r\n");
-      testing::WriteBytes(home / "sites" / "Alpha.ini",
-                          "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_POST_TYPE=2\r\n"
-                          "HTTP_NEW_SCRIPT_URL=http://alpha.test/new\r\nUSE_CAT1=1\r\n"
-                          "FTP_SERVER=ftp.alpha.test\r\nBYTE_FORMAT=2\r\n");
-      testing::WriteBytes(home / "sites" / "Alpha HTTP_NEW.scp", "name=%APPNAME%\r\n");
-      testing::WriteBytes(home / "cat" / "Alpha Cat1.cat", "Games\r\nTools\r\n");
-      testing::WriteBytes(home / "sites" / "simtel.ini",
-                          "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nLOGIN_PASSWORD=stored\r\n");
-      ws =
-          std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
-      if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
-      window = std::make_unique<gui::TMainFrm>(*ws);
-      window->show();
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      T* widget = window->findChild<T*>(name);
-      if (!widget) qFatal("no widget %s", name);
-      return widget;
-    }
+  struct Fixture : testing::GuiFixture {
+    Fixture()
+        : GuiFixture({{"companies/companies.dat", "Acme\r\n"},
+                      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"},
+                      {"sites/Sites.dat", "Simtel\r\nAlpha\r\n"},
+                      {"sites/Alpha.ini",
+                       "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_POST_TYPE=2\r\n"
+                       "HTTP_NEW_SCRIPT_URL=http://alpha.test/new\r\nUSE_CAT1=1\r\n"
+                       "FTP_SERVER=ftp.alpha.test\r\nBYTE_FORMAT=2\r\n"},
+                      {"sites/Alpha HTTP_NEW.scp", "name=%APPNAME%\r\n"},
+                      {"cat/Alpha Cat1.cat", "Games\r\nTools\r\n"},
+                      {"sites/simtel.ini",
+                       "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nLOGIN_PASSWORD=stored\r\n"}}) {}
     void ShowSiteBuilder() { Find<QTabWidget>("PageControl1")->setCurrentIndex(3); }
     void SelectSite(int index) {
       auto* combo = Find<QComboBox>("EB_SiteNameCombo");
@@ -68,12 +48,11 @@ class SiteBuilderTest : public QObject {
     QCOMPARE(combo->currentIndex(), -1);
 
     f.ShowSiteBuilder();
-    QCOMPARE(combo->currentText(), QString("Alpha"));
-    QCOMPARE(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->text(), QString("http://alpha.test/new"));
-    QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(),
-             QString("name=%APPNAME%\n"));
-    QCOMPARE(f.Find<QPlainTextEdit>("EB_Cat1Memo")->toPlainText(), QString("Games\nTools"));
-    QCOMPARE(f.Find<QLineEdit>("EB_FTPServerEdit")->text(), QString("ftp.alpha.test"));
+    QCOMPARE(combo->currentText(), u"Alpha"_s);
+    QCOMPARE(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->text(), u"http://alpha.test/new"_s);
+    QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(), u"name=%APPNAME%\n"_s);
+    QCOMPARE(f.Find<QPlainTextEdit>("EB_Cat1Memo")->toPlainText(), u"Games\nTools"_s);
+    QCOMPARE(f.Find<QLineEdit>("EB_FTPServerEdit")->text(), u"ftp.alpha.test"_s);
     QVERIFY(f.Find<QRadioButton>("EB_MethodGetRadio")->isChecked());
     QVERIFY(f.Find<QRadioButton>("EB_KbytesRadio")->isChecked());
     QVERIFY(f.Find<QRadioButton>("EB_FreewareSharewareRadio")->isChecked());
@@ -87,39 +66,50 @@ class SiteBuilderTest : public QObject {
     QVERIFY(!f.Find<QPlainTextEdit>("EB_Cat2Memo")->isEnabled());
     QVERIFY(!f.Find<QLineEdit>("EB_FTPServerEdit")->isEnabled());
     QVERIFY(!f.Find<QLineEdit>("EB_EmailNewSubjectEdit")->isEnabled());
-    QVERIFY(!f.ws->flags.EngineChanged);
+    QVERIFY(!f.ws->Flags().EngineChanged);
 
     f.SelectSite(1);
-    QCOMPARE(combo->currentText(), QString("Simtel"));
+    QCOMPARE(combo->currentText(), u"Simtel"_s);
     QCOMPARE(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->text(), QString());
     QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(), QString());
-    QCOMPARE(f.Find<QLineEdit>("EB_LoginPasswordEdit")->text(), QString("stored"));
+    QCOMPARE(f.Find<QLineEdit>("EB_LoginPasswordEdit")->text(), u"stored"_s);
     QCOMPARE(f.Find<QLineEdit>("EB_LoginPasswordEdit")->echoMode(), QLineEdit::Password);
     QVERIFY(f.Find<QLineEdit>("EB_FTPServerEdit")->isEnabled());
-    QCOMPARE(f.ws->SimtelPassword, std::string("stored"));
+    QCOMPARE(f.ws->Builder().SimtelPassword(), std::string("stored"));
     QVERIFY(f.prompter.log.empty());
   }
 
   void editsGoIntoTheEngineAndSetEngineChanged() {
     Fixture f;
     f.ShowSiteBuilder();
-    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPNewURLEdit"), "x");
-    QCOMPARE(f.ws->EngBuild().Engine().HTTP_NEW_SCRIPT_URL, std::string("http://alpha.test/newx"));
-    QVERIFY(f.ws->flags.EngineChanged);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPNewURLEdit"), u"x"_s);
+    QCOMPARE(f.ws->Builder().Engine().HTTP_NEW_SCRIPT_URL, std::string("http://alpha.test/newx"));
+    QVERIFY(f.ws->Flags().EngineChanged);
 
     // The HTTP script editors take no line breaks from the keyboard.
     auto* script = f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo");
     script->moveCursor(QTextCursor::Start);
     QTest::keyClick(script, Qt::Key_Return);
-    QTest::keyClicks(script, "a");
-    QCOMPARE(f.ws->EngBuild().Engine().Script(ScriptKind::HttpNew),
+    QTest::keyClicks(script, u"a"_s);
+    QCOMPARE(f.ws->Builder().Engine().Script(ScriptKind::HttpNew),
              std::string("aname=%APPNAME%\r\n"));
 
     f.SelectSite(1);
-    QVERIFY(!f.ws->flags.EngineChanged);
-    QTest::keyClicks(f.Find<QLineEdit>("EB_LoginPasswordEdit"), "!");
-    QCOMPARE(f.ws->SimtelPassword, std::string("stored!"));
-    QVERIFY(f.ws->flags.EngineChanged);
+    QVERIFY(!f.ws->Flags().EngineChanged);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_LoginPasswordEdit"), u"!"_s);
+    QCOMPARE(f.ws->Builder().SimtelPassword(), std::string("stored!"));
+    QVERIFY(f.ws->Flags().EngineChanged);
+  }
+
+  void pastedLinesStayOnOneLine() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    auto* page = f.Find<QLineEdit>("EB_SiteWebPageEdit");
+    page->setFocus();
+    QApplication::clipboard()->setText(u"http://alpha.test/\r\nfiles"_s);
+    QTest::keyClick(page, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(page->text(), u"http://alpha.test/ files"_s);
+    QCOMPARE(f.ws->Builder().Engine().SITES_WEB_URL, std::string("http://alpha.test/ files"));
   }
 
   void checkBoxClicksChangeTheEnabledStates() {
@@ -131,8 +121,8 @@ class SiteBuilderTest : public QObject {
     f.Find<QCheckBox>("EB_UseFTPCheck")->click();
     QVERIFY(server->isEnabled());
     QVERIFY(include->isEnabled());
-    QVERIFY(f.ws->EngBuild().Engine().USE_FTP_UPLOAD);
-    QVERIFY(f.ws->flags.EngineChanged);
+    QVERIFY(f.ws->Builder().Engine().USE_FTP_UPLOAD);
+    QVERIFY(f.ws->Flags().EngineChanged);
 
     // Without the zip box "Include in Zip" falls back to "Add to Upload".
     include->click();
@@ -158,13 +148,13 @@ class SiteBuilderTest : public QObject {
 
     auto* combo = f.Find<QComboBox>("EB_SiteNameCombo");
     QCOMPARE(combo->count(), 3);
-    QCOMPARE(combo->currentText(), QString("Foo"));
+    QCOMPARE(combo->currentText(), u"Foo"_s);
     QCOMPARE(f.Find<QLineEdit>("EB_FTPServerEdit")->text(), QString());
     QCOMPARE(f.Find<QPlainTextEdit>("EB_Cat1Memo")->toPlainText(), QString());
     QVERIFY(f.Find<QRadioButton>("EB_BytesRadio")->isChecked());
     QVERIFY(!f.Find<QCheckBox>("EB_UseHTTPCheck")->isChecked());
     QVERIFY(contribute->isVisible());
-    QVERIFY(f.ws->flags.EngineChanged);
+    QVERIFY(f.ws->Flags().EngineChanged);
     QCOMPARE(f.prompter.log, (std::vector<std::string>{"name: New Site Name:"}));
     QCOMPARE(testing::ReadBytes(f.dir.path() / "sites" / "User_Sites.dat"), std::string("Foo\r\n"));
 
@@ -178,7 +168,7 @@ class SiteBuilderTest : public QObject {
       auto* widget = f.Find<QWidget>(name);
       const auto actions = widget->actions();
       return widget->contextMenuPolicy() == Qt::ActionsContextMenu && actions.size() == 1 &&
-             actions[0]->text() == "Variable List";
+             actions[0]->text() == u"Variable List"_s;
     };
     for (const char* name : {"EB_HTTPNewURLEdit", "EB_HTTPUpdateURLEdit", "EB_HTTPNewScriptMemo",
                              "EB_HTTPUpdateScriptMemo", "EB_LoginNameEdit", "EB_RemotePathEdit",
@@ -191,28 +181,32 @@ class SiteBuilderTest : public QObject {
     auto* bar = f.Find<QWidget>("EB_ByteFormatBar");
     QCOMPARE(bar->contextMenuPolicy(), Qt::ActionsContextMenu);
     QCOMPARE(bar->actions().size(), 1);
-    QCOMPARE(bar->actions()[0]->text(), QString("Contribute Site To Halvenor"));
+    QCOMPARE(bar->actions()[0]->text(), u"Contribute Site To Halvenor"_s);
   }
 
   void theTranslationsDialogTakesItsBoxesWhenClosed() {
     Fixture f;
     f.ShowSiteBuilder();
-    bool seen = false;
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<gui::TMatchUpFrm*>(QApplication::activeModalWidget());
-      QVERIFY(dialog);
-      seen = true;
-      QCOMPARE(dialog->windowTitle(), QString("Field Translations"));
-      QCOMPARE(dialog->findChildren<QLineEdit*>().size(), 18);
-      auto* beta = dialog->findChild<QLineEdit*>("MUF_Beta");
-      QCOMPARE(beta->text(), QString("Beta"));
-      beta->setText("Preview");
+    QString title, betaShown;
+    qsizetype boxes = 0;
+    testing::WhenModal answer([&](QWidget* modal) {
+      auto* dialog = qobject_cast<gui::TMatchUpFrm*>(modal);
+      if (!dialog) return;
+      title = dialog->windowTitle();
+      boxes = dialog->findChildren<QLineEdit*>().size();
+      auto* beta = dialog->findChild<QLineEdit*>(u"MUF_Beta"_s);
+      if (!beta) return;
+      betaShown = beta->text();
+      beta->setText(u"Preview"_s);
       dialog->close();  // the close box, not "&Ok"
     });
     f.Find<QPushButton>("EB_MatchUpFields")->click();
-    QVERIFY(seen);
-    QCOMPARE(f.ws->EngBuild().Engine().translations[13], std::string("Preview"));
-    QVERIFY(!f.ws->flags.EngineChanged);
+    QVERIFY(answer.Ran());
+    QCOMPARE(title, u"Field Translations"_s);
+    QCOMPARE(boxes, 18);
+    QCOMPARE(betaShown, u"Beta"_s);
+    QCOMPARE(f.ws->Builder().Engine().translations[13], std::string("Preview"));
+    QVERIFY(!f.ws->Flags().EngineChanged);
   }
 };
 

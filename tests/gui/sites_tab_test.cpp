@@ -12,12 +12,10 @@
 #include <QTableView>
 #include <QtTest>
 
-#include "core/app/workspace.hpp"
-#include "gui/TMainFrm.hpp"
-#include "support/scripted_prompter.hpp"
-#include "support/temp_dir.hpp"
+#include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
+using namespace Qt::StringLiterals;
 
 // Takes the addresses the program hands to the desktop, for the schemes given.
 class UrlRecorder : public QObject {
@@ -50,50 +48,33 @@ class SitesTabTest : public QObject {
   // Three sites: Alpha takes everything and has a primary category list, Beta takes only
   // free programs (Tool is shareware), Gamma only 32-bit ones and has a saved line. Delta
   // has no settings file and no row.
-  struct Fixture {
-    testing::TempDir dir;
-    testing::ScriptedPrompter prompter;
-    FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}, "d/M/yy"};
-    std::unique_ptr<Workspace> ws;
-    std::unique_ptr<gui::TMainFrm> window;
+  struct Fixture : testing::GuiFixture {
     QTableView* grid = nullptr;
 
-    Fixture() {
-      const auto home = dir.path();
-      testing::WriteBytes(home / "companies" / "companies.dat", "Acme\r\n");
-      testing::WriteBytes(home / "companies" / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n");
-      testing::WriteBytes(home / "data" / "Applications.dat", "Tool\r\nOther\r\n");
-      testing::WriteBytes(home / "data" / "Tool.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95/98\r\n"
-                          "STATUS=Shareware\r\n");
-      testing::WriteBytes(home / "data" / "Other.dat",
-                          "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 3.1\r\n"
-                          "STATUS=Freeware\r\n");
-      testing::WriteBytes(home / "data" / "Tool_SITES.dat",
-                          "Gamma\xB1Update\xB1N/A\xB1N/A\xB1"
-                          "3/7/99\xB1N\r\n");
-      testing::WriteBytes(home / "sites" / "Sites.dat", "Gamma\r\nDelta\r\nBeta\r\nAlpha\r\n");
-      testing::WriteBytes(home / "sites" / "Alpha.ini",
-                          "[SETTINGS]\r\nUSE_CAT1=1\r\nUSE_HTTP_POST=1\r\n"
-                          "SITES_WEB_URL=http://alpha.example/\r\n");
-      testing::WriteBytes(home / "cat" / "Alpha Cat1.cat", "1\">Games\r\n2\">Utilities\r\n");
-      testing::WriteBytes(home / "sites" / "Beta.ini",
-                          "[SETTINGS]\r\nSITE_TYPE=1\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\n");
-      testing::WriteBytes(home / "sites" / "Gamma.ini",
-                          "[SETTINGS]\r\nSITE_SYSTEM=1\r\nUSE_EMAIL=1\r\n");
-      ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
-      if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
-      window = std::make_unique<gui::TMainFrm>(*ws);
-      window->show();
+    Fixture()
+        : GuiFixture({{"companies/companies.dat", "Acme\r\n"},
+                      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"},
+                      {"data/Applications.dat", "Tool\r\nOther\r\n"},
+                      {"data/Tool.dat",
+                       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 95/98\r\n"
+                       "STATUS=Shareware\r\n"},
+                      {"data/Other.dat",
+                       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nPLATFORM=Windows 3.1\r\n"
+                       "STATUS=Freeware\r\n"},
+                      {"data/Tool_SITES.dat",
+                       "Gamma\xB1Update\xB1N/A\xB1N/A\xB1"
+                       "3/7/99\xB1N\r\n"},
+                      {"sites/Sites.dat", "Gamma\r\nDelta\r\nBeta\r\nAlpha\r\n"},
+                      {"sites/Alpha.ini",
+                       "[SETTINGS]\r\nUSE_CAT1=1\r\nUSE_HTTP_POST=1\r\n"
+                       "SITES_WEB_URL=http://alpha.example/\r\n"},
+                      {"cat/Alpha Cat1.cat", "1\">Games\r\n2\">Utilities\r\n"},
+                      {"sites/Beta.ini",
+                       "[SETTINGS]\r\nSITE_TYPE=1\r\nUSE_FTP_UPLOAD=1\r\nUSE_ZIP_FILE=1\r\n"},
+                      {"sites/Gamma.ini", "[SETTINGS]\r\nSITE_SYSTEM=1\r\nUSE_EMAIL=1\r\n"}}) {
       Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
       grid = Find<QTableView>("SiteGrid");
       prompter.log.clear();
-    }
-    template <typename T>
-    T* Find(const char* name) {
-      T* found = window->findChild<T*>(name);
-      if (!found) throw std::runtime_error(std::string("no control ") + name);
-      return found;
     }
     QString Label(const char* name) { return Find<QLabel>(name)->text(); }
     QStringList Row(int row) {
@@ -123,7 +104,7 @@ class SitesTabTest : public QObject {
       auto* menu = Find<QMenu>("SiteGridPopupMenu");
       QStringList captions;
       for (QAction* action : menu->actions())
-        captions << (action->isSeparator() ? QString("-") : action->text());
+        captions << (action->isSeparator() ? u"-"_s : action->text());
       menu->hide();
       return captions;
     }
@@ -135,17 +116,18 @@ class SitesTabTest : public QObject {
     QStringList headers;
     for (int c = 0; c < f.grid->model()->columnCount(); ++c)
       headers << f.grid->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers, (QStringList{"Site", "Type", "Submit", "Category1", "Category2", "H", "F",
-                                   "Z", "E", "Last Post", "P"}));
+    QCOMPARE(headers,
+             (QStringList{u"Site"_s, u"Type"_s, u"Submit"_s, u"Category1"_s, u"Category2"_s, u"H"_s,
+                          u"F"_s, u"Z"_s, u"E"_s, u"Last Post"_s, u"P"_s}));
     QCOMPARE(f.grid->model()->rowCount(), 3);
-    QCOMPARE(f.Row(0), (QStringList{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N",
-                                    "N", "Unknown", "Y"}));
-    QCOMPARE(f.Row(1), (QStringList{"Beta", "Free 16-32", "New", "N/A", "N/A", "N", "Y", "Y", "N",
-                                    "Unknown", "N"}));
-    QCOMPARE(f.Row(2), (QStringList{"Gamma", "All 32", "Update", "N/A", "N/A", "N", "N", "N", "Y",
-                                    "3/7/99", "N"}));
-    QCOMPARE(f.Label("SiteGridCountLbl"), QString("3"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
+    QCOMPARE(f.Row(0), (QStringList{u"Alpha"_s, u"All 16-32"_s, u"New"_s, u"NOT SET!"_s, u"N/A"_s,
+                                    u"Y"_s, u"N"_s, u"N"_s, u"N"_s, u"Unknown"_s, u"Y"_s}));
+    QCOMPARE(f.Row(1), (QStringList{u"Beta"_s, u"Free 16-32"_s, u"New"_s, u"N/A"_s, u"N/A"_s,
+                                    u"N"_s, u"Y"_s, u"Y"_s, u"N"_s, u"Unknown"_s, u"N"_s}));
+    QCOMPARE(f.Row(2), (QStringList{u"Gamma"_s, u"All 32"_s, u"Update"_s, u"N/A"_s, u"N/A"_s,
+                                    u"N"_s, u"N"_s, u"N"_s, u"Y"_s, u"3/7/99"_s, u"N"_s}));
+    QCOMPARE(f.Label("SiteGridCountLbl"), u"3"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"1"_s);
     QCOMPARE(f.grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(f.grid->selectionBehavior(), QAbstractItemView::SelectRows);
     QCOMPARE(f.grid->selectionMode(), QAbstractItemView::SingleSelection);
@@ -156,43 +138,43 @@ class SitesTabTest : public QObject {
     QVERIFY(f.Find<QRadioButton>("SubmitNewRadio")->isChecked());
     auto* cat1 = f.Find<QComboBox>("CatCombo1");
     auto* cat2 = f.Find<QComboBox>("CatCombo2");
-    QCOMPARE(f.Items("CatCombo1"), (QStringList{"Games", "Utilities"}));
-    QCOMPARE(cat1->currentText(), QString("Games"));
+    QCOMPARE(f.Items("CatCombo1"), (QStringList{u"Games"_s, u"Utilities"_s}));
+    QCOMPARE(cat1->currentText(), u"Games"_s);
     QVERIFY(cat1->isEnabled() && f.Find<QLabel>("Cat1Label")->isEnabled());
     QCOMPARE(cat1->palette().color(QPalette::Base), QColor(Qt::white));
     QCOMPARE(f.Items("CatCombo2"), QStringList());
     QVERIFY(!cat2->isEnabled() && !f.Find<QLabel>("Cat2Label")->isEnabled());
     QVERIFY(cat2->palette().color(QPalette::Base) != QColor(Qt::white));
-    QCOMPARE(f.ws->siteRows[0].Category1, std::string("NOT SET!"));
+    QCOMPARE(f.ws->SiteList().Rows()[0].Category1, std::string("NOT SET!"));
   }
 
   void selectingAndEditingARow() {
     Fixture f;
     f.Click(2);
-    QCOMPARE(f.ws->selectedRow, 2);
+    QCOMPARE(f.ws->SiteList().SelectedRow(), 2);
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
     QVERIFY(!f.Find<QComboBox>("CatCombo1")->isEnabled());
-    QVERIFY(!f.ws->flags.SiteListChanged);
+    QVERIFY(!f.ws->Flags().SiteListChanged);
 
     f.Find<QRadioButton>("SubmitNewRadio")->click();
-    QCOMPARE(f.Cell(2, 2), QString("New"));
-    QVERIFY(f.ws->flags.SiteListChanged);
+    QCOMPARE(f.Cell(2, 2), u"New"_s);
+    QVERIFY(f.ws->Flags().SiteListChanged);
 
     // Down on the last row wraps to the first; picking a category sets the row.
     f.Find<QPushButton>("SiteGridDownBtn")->click();
     QCOMPARE(f.grid->currentIndex().row(), 0);
-    QCOMPARE(f.Find<QComboBox>("CatCombo1")->currentText(), QString("Games"));
+    QCOMPARE(f.Find<QComboBox>("CatCombo1")->currentText(), u"Games"_s);
     QTest::keyClick(f.Find<QComboBox>("CatCombo1"), Qt::Key_Down);
-    QCOMPARE(f.Cell(0, 3), QString("Utilities"));
+    QCOMPARE(f.Cell(0, 3), u"Utilities"_s);
     f.Find<QPushButton>("SiteGridUpBtn")->click();
     QCOMPARE(f.grid->currentIndex().row(), 2);
 
     // Unchecking posts no more.
     f.Click(0);
     f.Find<QCheckBox>("DoPostCheckBox")->click();
-    QCOMPARE(f.Cell(0, 10), QString("N"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("0"));
+    QCOMPARE(f.Cell(0, 10), u"N"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"0"_s);
     QVERIFY(f.prompter.log.empty());
   }
 
@@ -204,26 +186,26 @@ class SitesTabTest : public QObject {
     post->click();
     QCOMPARE(f.prompter.log, (std::vector<std::string>{"beep", kIneligible}));
     QVERIFY(!post->isChecked());
-    QCOMPARE(f.Cell(1, 10), QString("N"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("1"));
-    QVERIFY(!f.ws->flags.SiteListChanged);
+    QCOMPARE(f.Cell(1, 10), u"N"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"1"_s);
+    QVERIFY(!f.ws->Flags().SiteListChanged);
   }
 
   void bulkButtonsAskFirst() {
     Fixture f;
     f.prompter.answers = {Answer::No, Answer::Yes, Answer::Yes};
     f.Find<QPushButton>("AllToUpdateBtn")->click();
-    QCOMPARE(f.Cell(0, 2), QString("New"));
+    QCOMPARE(f.Cell(0, 2), u"New"_s);
     f.Find<QPushButton>("AllToUpdateBtn")->click();
-    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), QString("Update"));
+    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), u"Update"_s);
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
-    QVERIFY(f.ws->flags.SiteListChanged);
+    QVERIFY(f.ws->Flags().SiteListChanged);
 
     // FTP Only: Alpha (no FTP) stops posting, Beta takes FTP but is not eligible.
     f.Find<QPushButton>("ftponly")->click();
-    QCOMPARE(f.Cell(0, 10), QString("N"));
-    QCOMPARE(f.Cell(1, 10), QString("N"));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("0"));
+    QCOMPARE(f.Cell(0, 10), u"N"_s);
+    QCOMPARE(f.Cell(1, 10), u"N"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"0"_s);
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
     QCOMPARE(f.prompter.log,
              (std::vector<std::string>{
@@ -234,23 +216,23 @@ class SitesTabTest : public QObject {
 
   void theContextMenuCaptionsFollowTheRow() {
     Fixture f;
-    QCOMPARE(f.MenuOver(0),
-             (QStringList{"Set Post To NO", "Set as Post UPDATE", "Set Last Post Date To NOW", "-",
-                          "View in Site Builder", "Go To Sites URL"}));
-    QCOMPARE(f.MenuOver(2).mid(0, 3),
-             (QStringList{"Set Post To YES", "Set as Post NEW", "Set Last Post Date To Unknown"}));
+    QCOMPARE(f.MenuOver(0), (QStringList{u"Set Post To NO"_s, u"Set as Post UPDATE"_s,
+                                         u"Set Last Post Date To NOW"_s, u"-"_s,
+                                         u"View in Site Builder"_s, u"Go To Sites URL"_s}));
+    QCOMPARE(f.MenuOver(2).mid(0, 3), (QStringList{u"Set Post To YES"_s, u"Set as Post NEW"_s,
+                                                   u"Set Last Post Date To Unknown"_s}));
 
     f.Click(0);
     f.Find<QAction>("SG_PopUp_ChangePostDate")->trigger();
-    QCOMPARE(f.Cell(0, 9), QString("7/3/99"));
+    QCOMPARE(f.Cell(0, 9), u"7/3/99"_s);
     f.Find<QAction>("SG_PopUp_AsPost")->trigger();
-    QCOMPARE(f.Cell(0, 2), QString("Update"));
+    QCOMPARE(f.Cell(0, 2), u"Update"_s);
     QVERIFY(f.Find<QRadioButton>("SubmitUpdateRadio")->isChecked());
     f.Find<QAction>("SG_PopUp_ToPost")->trigger();
-    QCOMPARE(f.Cell(0, 10), QString("N"));
+    QCOMPARE(f.Cell(0, 10), u"N"_s);
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
-    QCOMPARE(f.MenuOver(0).mid(0, 3),
-             (QStringList{"Set Post To YES", "Set as Post NEW", "Set Last Post Date To Unknown"}));
+    QCOMPARE(f.MenuOver(0).mid(0, 3), (QStringList{u"Set Post To YES"_s, u"Set as Post NEW"_s,
+                                                   u"Set Last Post Date To Unknown"_s}));
   }
 
   void useGridLinesIsWrittenAtOnce() {
@@ -269,21 +251,21 @@ class SitesTabTest : public QObject {
     f.Click(2);
     QTest::keyClick(f.grid, Qt::Key_Return);
     auto* tabs = f.Find<QTabWidget>("PageControl1");
-    QCOMPARE(tabs->tabText(tabs->currentIndex()), QString("Site Builder"));
-    QCOMPARE(f.ws->siteBuilder.SelectedSite(), std::string("Gamma"));
-    QCOMPARE(f.ws->siteBuilder.Engine().name, std::string("Gamma"));
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), u"Site Builder"_s);
+    QCOMPARE(f.ws->Builder().SelectedSite(), std::string("Gamma"));
+    QCOMPARE(f.ws->Builder().Engine().name, std::string("Gamma"));
   }
 
   void webOpensOnlyWebAddresses() {
     Fixture f;
-    UrlRecorder recorder({"http", "https", "file"});
+    UrlRecorder recorder({u"http"_s, u"https"_s, u"file"_s});
     f.Find<QPushButton>("AppSiteGoUrlBtn")->click();
-    QCOMPARE(recorder.opened, QStringList{"http://alpha.example/"});
+    QCOMPARE(recorder.opened, QStringList{u"http://alpha.example/"_s});
 
     // A real double click starts with a click; QTest's alone does not.
     f.Click(2);
     QTest::mouseDClick(f.grid->viewport(), Qt::LeftButton, {}, f.At(2));
-    QCOMPARE(f.ws->selectedRow, 2);
+    QCOMPARE(f.ws->SiteList().SelectedRow(), 2);
     QCOMPARE(f.prompter.log, std::vector<std::string>{"info: No URL defined for this site!"});
 
     // A local file named as the site's address is not handed to the desktop.
@@ -300,13 +282,13 @@ class SitesTabTest : public QObject {
     Fixture f;
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(0);
     QTest::keyClick(f.Find<QComboBox>("AppName"), Qt::Key_Down);
-    QCOMPARE(f.ws->app.NAME, std::string("Other"));
+    QCOMPARE(f.ws->Profiles().App().NAME, std::string("Other"));
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(kSitesTab);
     // Windows 3.1 freeware: Beta is eligible now, the 32-bit Gamma is not; no saved list.
-    QCOMPARE(f.Row(1).last(), QString("Y"));
-    QCOMPARE(f.Row(2), (QStringList{"Gamma", "All 32", "New", "N/A", "N/A", "N", "N", "N", "Y",
-                                    "Unknown", "N"}));
-    QCOMPARE(f.Label("TotalToPostLbl"), QString("2"));
+    QCOMPARE(f.Row(1).last(), u"Y"_s);
+    QCOMPARE(f.Row(2), (QStringList{u"Gamma"_s, u"All 32"_s, u"New"_s, u"N/A"_s, u"N/A"_s, u"N"_s,
+                                    u"N"_s, u"N"_s, u"Y"_s, u"Unknown"_s, u"N"_s}));
+    QCOMPARE(f.Label("TotalToPostLbl"), u"2"_s);
     QCOMPARE(f.grid->currentIndex().row(), 0);
     QVERIFY(f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
   }
