@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "core/common/text_file.hpp"
-#include "core/engines/eng_build.hpp"
+#include "common/text_file.hpp"
+#include "engines/eng_build.hpp"
 #include "support/fake_inputs.hpp"
 #include "support/temp_dir.hpp"
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/engines/eng_build.hpp"
+#include "engines/eng_build.hpp"
 
 namespace {
 

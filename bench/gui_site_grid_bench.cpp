@@ -8,7 +8,7 @@
 #include <QTableView>
 #include <memory>
 
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 #include "gui/TMainFrm.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"

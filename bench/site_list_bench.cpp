@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 

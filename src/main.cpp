@@ -6,10 +6,10 @@
 #include <exception>
 #include <memory>
 
-#include "core/app/workspace.hpp"
-#include "core/common/clock.hpp"
-#include "core/common/data_paths.hpp"
-#include "core/common/sodium_password_vault.hpp"
+#include "app/workspace.hpp"
+#include "common/clock.hpp"
+#include "common/data_paths.hpp"
+#include "common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
 #include "gui/guarded_application.hpp"

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/common/data_paths.hpp"
+#include "common/data_paths.hpp"
 
 namespace tavrisk::cli {
 

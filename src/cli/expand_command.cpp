@@ -3,10 +3,10 @@
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
-#include "core/common/cp1252.hpp"
-#include "core/common/name_list.hpp"
-#include "core/common/text_file.hpp"
-#include "core/engines/eng_build.hpp"
+#include "common/cp1252.hpp"
+#include "common/name_list.hpp"
+#include "common/text_file.hpp"
+#include "engines/eng_build.hpp"
 
 namespace tavrisk::cli {
 
@@ -27,8 +27,8 @@ class RowInputs final : public ScriptInputs {
 }  // namespace
 
 // expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file F)
-int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
-                  std::ostream& err) {
+int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                  std::ostream& out, std::ostream& err) {
   std::string error;
   const auto options = ParseCommandOptions(args,
                                            {{"--check", false},
@@ -91,8 +91,8 @@ int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> ar
   row.Category1 = Utf8ToCp1252(cat1.value_or(""));
   row.Category2 = Utf8ToCp1252(cat2.value_or(""));
   const RowInputs inputs(*ws, row);
-  const ScriptExpansion result = ws->Engines().ExpandScript(
-      script, check ? ExpandMode::Check : ExpandMode::Live, inputs);
+  const ScriptExpansion result =
+      ws->Engines().ExpandScript(script, check ? ExpandMode::Check : ExpandMode::Live, inputs);
   if (result.scriptError) {
     err << "Script Error! -> [" << Cp1252ToUtf8(result.scriptErrorText) << "]\n";
     return kExitFailures;

@@ -1,15 +1,15 @@
 #include "cli/open_application.hpp"
 
 #include "cli/cli_args.hpp"
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk::cli {
 
 std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home, Prompter& prompter,
                                            const Clock& clock, const std::string& app,
                                            std::ostream& err, int& exitCode) {
-  auto ws = std::make_unique<Workspace>(home, UserStore(UserStore::DefaultFolder()), prompter,
-                                        clock);
+  auto ws =
+      std::make_unique<Workspace>(home, UserStore(UserStore::DefaultFolder()), prompter, clock);
   if (!ws->Open()) {
     err << "tavrisk-cli: " << kUnableToInitialize << "\n"
         << Cp1252ToUtf8(ws->StartupProblem()) << "\n";

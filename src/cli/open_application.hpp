@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 
 namespace tavrisk::cli {
 
@@ -15,7 +15,7 @@ namespace tavrisk::cli {
 // err: start-up failed, or there is no such application (usage error).
 [[nodiscard]] std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home,
                                                          Prompter& prompter, const Clock& clock,
-                                                         const std::string& app,
-                                                         std::ostream& err, int& exitCode);
+                                                         const std::string& app, std::ostream& err,
+                                                         int& exitCode);
 
 }  // namespace tavrisk::cli

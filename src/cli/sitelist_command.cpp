@@ -1,11 +1,11 @@
 #include <ostream>
 
+#include "app/workspace.hpp"
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
-#include "core/app/workspace.hpp"
-#include "core/common/cp1252.hpp"
-#include "core/common/name_list.hpp"
+#include "common/cp1252.hpp"
+#include "common/name_list.hpp"
 
 namespace tavrisk::cli {
 
@@ -21,8 +21,8 @@ void PrintRow(const SiteRow& row, std::ostream& out) {
 }  // namespace
 
 // sitelist --app APP
-int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
-                    std::ostream& err) {
+int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                    std::ostream& out, std::ostream& err) {
   std::string error;
   const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
   const auto app = options ? options->Value("--app") : std::nullopt;

@@ -1,6 +1,6 @@
 #include "cli/terminal_prompter.hpp"
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk::cli {
 

@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "core/common/prompter.hpp"
+#include "common/prompter.hpp"
 
 namespace tavrisk::cli {
 

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/common/prompter.hpp"
+#include "common/prompter.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/common/prompter.hpp"
+#include "common/prompter.hpp"
 #include "gui/hint_switch.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"

@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <vector>
 
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 
 class QComboBox;
 class QLabel;

@@ -13,13 +13,13 @@
 #include <QVBoxLayout>
 #include <optional>
 
-#include "core/common/text_file.hpp"
-#include "core/profiles/input_rules.hpp"
+#include "common/text_file.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
+#include "profiles/input_rules.hpp"
 
 namespace tavrisk::gui {
 

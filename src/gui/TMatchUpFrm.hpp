@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <array>
 
-#include "core/engines/field_translations.hpp"
+#include "engines/field_translations.hpp"
 
 class QLineEdit;
 

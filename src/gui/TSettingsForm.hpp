@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "core/common/settings.hpp"
+#include "common/settings.hpp"
 
 class QCheckBox;
 class QLineEdit;

@@ -4,7 +4,7 @@
 #include <QSignalBlocker>
 #include <algorithm>
 
-#include "core/common/text_utils.hpp"
+#include "common/text_utils.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {

@@ -5,7 +5,7 @@
 #include <QHash>
 #include <QObject>
 
-#include "core/profiles/input_rules.hpp"
+#include "profiles/input_rules.hpp"
 
 class QWidget;
 

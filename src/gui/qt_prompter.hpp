@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "core/common/prompter.hpp"
+#include "common/prompter.hpp"
 
 namespace tavrisk::gui {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk::gui {
 

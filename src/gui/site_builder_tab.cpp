@@ -20,9 +20,9 @@
 #include <optional>
 #include <utility>
 
-#include "core/app/workspace.hpp"
-#include "core/common/text_file.hpp"
-#include "core/engines/script_text.hpp"
+#include "app/workspace.hpp"
+#include "common/text_file.hpp"
+#include "engines/script_text.hpp"
 #include "gui/TMatchUpFrm.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/held_text.hpp"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/engines/site_builder.hpp"
+#include "engines/site_builder.hpp"
 
 class QAction;
 class QBoxLayout;

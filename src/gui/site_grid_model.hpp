@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "core/sitelist/site_row.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk::gui {
 

@@ -21,8 +21,8 @@
 #include <tuple>
 #include <utility>
 
-#include "core/app/workspace.hpp"
-#include "core/common/web_address.hpp"
+#include "app/workspace.hpp"
+#include "common/web_address.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"

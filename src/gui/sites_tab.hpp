@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "core/sitelist/site_list_edits.hpp"
+#include "sitelist/site_list_edits.hpp"
 
 class QAction;
 class QCheckBox;

@@ -4,6 +4,8 @@
 
 namespace tavrisk {
 
-std::string CurlVersionText() { return curl_version(); }
+std::string CurlVersionText() {
+  return curl_version();
+}
 
 }  // namespace tavrisk

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/common/file_names.hpp"
-#include "core/engines/eng_build.hpp"
+#include "common/file_names.hpp"
+#include "engines/eng_build.hpp"
 #include "support/fake_inputs.hpp"
 #include "support/temp_dir.hpp"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/engines/eng_build.hpp"
+#include "engines/eng_build.hpp"
 #include "support/fake_inputs.hpp"
 
 namespace tavrisk {

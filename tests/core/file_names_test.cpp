@@ -1,8 +1,8 @@
-#include "core/common/file_names.hpp"
+#include "common/file_names.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/common/folder_index.hpp"
+#include "common/folder_index.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {

@@ -1,4 +1,4 @@
-#include "core/common/folder_index.hpp"
+#include "common/folder_index.hpp"
 
 #include <gtest/gtest.h>
 

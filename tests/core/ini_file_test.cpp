@@ -1,4 +1,4 @@
-#include "core/common/ini_file.hpp"
+#include "common/ini_file.hpp"
 
 #include <gtest/gtest.h>
 

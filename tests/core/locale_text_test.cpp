@@ -1,4 +1,4 @@
-#include "core/common/locale_text.hpp"
+#include "common/locale_text.hpp"
 
 #include <gtest/gtest.h>
 

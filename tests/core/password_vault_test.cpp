@@ -1,4 +1,4 @@
-#include "core/common/sodium_password_vault.hpp"
+#include "common/sodium_password_vault.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/common/settings.hpp"
+#include "common/settings.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/workspace.hpp"
-#include "core/profiles/input_rules.hpp"
+#include "app/workspace.hpp"
+#include "profiles/input_rules.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -170,7 +170,8 @@ TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
 TEST_F(ProfilesTest, SaveApplicationWritesDescriptionsInTheCodePage) {
   WriteBytes(Data() / "Applications.dat", "Caf\xE9\r\n");
   Start();
-  ws->Profiles().SetAppLines(&AppInfo::LONGDESC, std::vector<std::string>{"First line", "", "Third \xB1 line"});
+  ws->Profiles().SetAppLines(&AppInfo::LONGDESC,
+                             std::vector<std::string>{"First line", "", "Third \xB1 line"});
   ws->Profiles().SetAppLines(&AppInfo::NOTES, std::vector<std::string>{});
   ws->Profiles().SetAppField(&AppInfo::SHORTDESC, "Caf\xE9 tool");
   ASSERT_TRUE(ws->Profiles().SaveApplication());
@@ -320,7 +321,8 @@ TEST_F(ProfilesTest, NamesOfTheProgramsOwnFilesAreRefusedAndAskedAgain) {
             "another name.");
   EXPECT_EQ(prompter.log[5],
             "error: The company name is too long: a name may hold at most 120 characters.");
-  EXPECT_EQ(ws->Profiles().CompanyList(), (std::vector<std::string>{"Acme", std::string(120, 'c')}));
+  EXPECT_EQ(ws->Profiles().CompanyList(),
+            (std::vector<std::string>{"Acme", std::string(120, 'c')}));
 }
 
 // A name joins its list only once its profile was written: memory and disk agree after a
@@ -368,8 +370,7 @@ TEST_F(ProfilesTest, TheEightCharacterNameRuleIsTheCores) {
   ws->Profiles().SetAppField(&AppInfo::CHAR8, "my tool");
   ws->Profiles().FinishChar8Name();
   EXPECT_EQ(ws->Profiles().App().CHAR8, "");
-  EXPECT_EQ(prompter.log,
-            (std::vector<std::string>{std::string("info: ") + kChar8Message}));
+  EXPECT_EQ(prompter.log, (std::vector<std::string>{std::string("info: ") + kChar8Message}));
 }
 
 TEST_F(ProfilesTest, AnApplicationIsFoundByItsExactNameFirstThenByAUniqueCaseMatch) {

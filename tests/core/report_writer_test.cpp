@@ -1,13 +1,13 @@
-#include "core/reports/report_writer.hpp"
+#include "reports/report_writer.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <utility>
 
-#include "core/common/text_file.hpp"
-#include "core/reports/file_url.hpp"
-#include "core/reports/report_images.hpp"
+#include "common/text_file.hpp"
+#include "reports/file_url.hpp"
+#include "reports/report_images.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/workspace.hpp"
-#include "core/common/sodium_password_vault.hpp"
+#include "app/workspace.hpp"
+#include "common/sodium_password_vault.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 

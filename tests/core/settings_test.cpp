@@ -1,8 +1,8 @@
-#include "core/common/settings.hpp"
+#include "common/settings.hpp"
 
 #include <gtest/gtest.h>
 
-#include "core/common/password_vault.hpp"
+#include "common/password_vault.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {
@@ -128,8 +128,8 @@ TEST_F(SettingsTest, RetriesAndTimeOutAreClampedToTheDialogsRanges) {
     int expectedRetries;
     int expectedTimeOut;
   } cases[] = {
-      {"-1", "9", 0, 10}, {"0", "10", 0, 10},   {"50", "60", 50, 60},
-      {"51", "61", 50, 60}, {"x", "", 3, 60},  {"7", "3600", 7, 60},
+      {"-1", "9", 0, 10},   {"0", "10", 0, 10}, {"50", "60", 50, 60},
+      {"51", "61", 50, 60}, {"x", "", 3, 60},   {"7", "3600", 7, 60},
   };
   for (const auto& c : cases) {
     WriteBytes(path, std::string("[SETTINGS]\r\nFTPRetries=") + c.retries +

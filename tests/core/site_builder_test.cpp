@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/workspace.hpp"
-#include "core/common/file_names.hpp"
-#include "core/engines/script_text.hpp"
-#include "core/engines/site_builder.hpp"
+#include "app/workspace.hpp"
+#include "common/file_names.hpp"
+#include "engines/script_text.hpp"
+#include "engines/site_builder.hpp"
 #include "support/fake_inputs.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/app/workspace.hpp"
-#include "core/sitelist/eligibility.hpp"
-#include "core/sitelist/site_list_file.hpp"
+#include "app/workspace.hpp"
+#include "sitelist/eligibility.hpp"
+#include "sitelist/site_list_file.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {
-
 
 namespace {
 
@@ -65,10 +64,11 @@ TEST_F(SiteListTest, ANewListTakesTheSiteDefaultsAndIsWrittenAtOnce) {
   Start();
   ASSERT_EQ(ws->SiteList().Rows().size(), 3u);
   EXPECT_EQ(Texts(0), (Columns{"Alpha", "All 16-32", "New", "NOT SET!", "N/A", "Y", "N", "N", "N",
-                             "Unknown", "Y"}));
-  EXPECT_EQ(Texts(1), (Columns{"Beta", "Free 16", "New", "N/A", "N/A", "N", "Y", "Y", "N", "Unknown", "N"}));
+                               "Unknown", "Y"}));
+  EXPECT_EQ(Texts(1),
+            (Columns{"Beta", "Free 16", "New", "N/A", "N/A", "N", "Y", "Y", "N", "Unknown", "N"}));
   EXPECT_EQ(Texts(2), (Columns{"Gamma", "All 32", "New", "N/A", "NOT SET!", "N", "N", "N", "Y",
-                             "Unknown", "Y"}));
+                               "Unknown", "Y"}));
   EXPECT_EQ(SavedList(), "Alpha" + S + "New" + S + "NOT SET!" + S + "N/A" + S + "Unknown" + S +
                              "Y\r\n" + "Beta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" +
                              S + "N\r\n" + "Gamma" + S + "New" + S + "N/A" + S + "NOT SET!" + S +
@@ -101,8 +101,8 @@ TEST_F(SiteListTest, SavedChoicesMergeByExactNameWithTheCategoryRule) {
   EXPECT_EQ(Row(1).Category1, "NOT SET!");
   // A short line: the missing fields are copied as empty values; an empty Submit is not "New"
   // and an empty post field is not "Y": the row is an update not to post (written back so).
-  EXPECT_EQ(Texts(3),
-            (Columns{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N", "", "N"}));
+  EXPECT_EQ(Texts(3), (Columns{"Gamma", "All 16-32", "Update", "Utilities", "", "N", "N", "N", "N",
+                               "", "N"}));
   EXPECT_EQ(Row(2).P, false);  // free sites only, a shareware application
   const std::string saved = SavedList();
   EXPECT_EQ(saved.find("OldSite"), std::string::npos);

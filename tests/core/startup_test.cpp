@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "core/app/workspace.hpp"
-#include "core/common/text_file.hpp"
+#include "app/workspace.hpp"
+#include "common/text_file.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -139,9 +139,7 @@ TEST_F(StartupTest, AnUnreadableDataFileIsToldAndTheStartGoesOn) {
   WriteBytes(home / "data" / "Applications.dat", "Tool\r\n");
   // A data file too large to be one: the company list.
   fs::create_directories(home / "companies");
-  {
-    std::ofstream big(home / "companies" / "companies.dat");
-  }
+  { std::ofstream big(home / "companies" / "companies.dat"); }
   fs::resize_file(home / "companies" / "companies.dat", kMaxDataFileBytes + 1);
   auto ws = Start();
   EXPECT_TRUE(ws->Profiles().CompanyList().empty());

@@ -1,4 +1,4 @@
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>

@@ -1,4 +1,4 @@
-#include "core/common/text_utils.hpp"
+#include "common/text_utils.hpp"
 
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST(TextUtils, WrapTextNeverExceedsWidth) {
 }  // namespace
 }  // namespace tavrisk
 
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {

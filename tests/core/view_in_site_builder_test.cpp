@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/app/workspace.hpp"
-#include "core/sitelist/view_in_site_builder.hpp"
+#include "app/workspace.hpp"
+#include "sitelist/view_in_site_builder.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -46,7 +46,8 @@ TEST_F(ViewInSiteBuilderTest, TheRowsSiteIsSelectedAndLoaded) {
     ws->SiteList().SelectRow(c.row);
     EXPECT_TRUE(ws->ViewSelectedRowInSiteBuilder());
     EXPECT_EQ(ws->Builder().Selection(), c.selection);
-    EXPECT_EQ(ws->Builder().Engine().name, ws->SiteList().Rows()[static_cast<std::size_t>(c.row)].Site);
+    EXPECT_EQ(ws->Builder().Engine().name,
+              ws->SiteList().Rows()[static_cast<std::size_t>(c.row)].Site);
   }
 }
 

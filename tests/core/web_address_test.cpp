@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/common/web_address.hpp"
+#include "common/web_address.hpp"
 
 namespace tavrisk {
 namespace {

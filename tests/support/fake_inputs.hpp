@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "core/engines/script_inputs.hpp"
+#include "engines/script_inputs.hpp"
 
 namespace tavrisk::testing {
 

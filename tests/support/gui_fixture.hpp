@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 #include "gui/TMainFrm.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"

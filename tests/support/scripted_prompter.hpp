@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/common/prompter.hpp"
+#include "common/prompter.hpp"
 
 namespace tavrisk::testing {
 

@@ -1,6 +1,6 @@
-#include "core/app/tgwide.hpp"
+#include "app/tgwide.hpp"
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "core/app/user_store.hpp"
-#include "core/common/data_paths.hpp"
-#include "core/engines/eng_build.hpp"
+#include "app/user_store.hpp"
+#include "common/data_paths.hpp"
+#include "engines/eng_build.hpp"
 
 namespace tavrisk {
 

@@ -1,7 +1,7 @@
-#include "core/app/user_store.hpp"
+#include "app/user_store.hpp"
 
-#include "core/common/ini_file.hpp"
-#include "core/common/per_user_folder.hpp"
+#include "common/ini_file.hpp"
+#include "common/per_user_folder.hpp"
 
 namespace tavrisk {
 

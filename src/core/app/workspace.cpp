@@ -1,12 +1,12 @@
-#include "core/app/workspace.hpp"
+#include "app/workspace.hpp"
 
 #include <exception>
 #include <functional>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/password_vault.hpp"
-#include "core/reports/report_images.hpp"
-#include "core/sitelist/view_in_site_builder.hpp"
+#include "common/cp1252.hpp"
+#include "common/password_vault.hpp"
+#include "reports/report_images.hpp"
+#include "sitelist/view_in_site_builder.hpp"
 
 namespace tavrisk {
 

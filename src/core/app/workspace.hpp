@@ -8,15 +8,15 @@
 #include <optional>
 #include <string>
 
-#include "core/app/tgwide.hpp"
-#include "core/common/change_flags.hpp"
-#include "core/common/prompter.hpp"
-#include "core/common/settings_store.hpp"
-#include "core/engines/script_inputs.hpp"
-#include "core/engines/site_builder.hpp"
-#include "core/profiles/profile_service.hpp"
-#include "core/run/submission_run.hpp"
-#include "core/sitelist/site_list_service.hpp"
+#include "app/tgwide.hpp"
+#include "common/change_flags.hpp"
+#include "common/prompter.hpp"
+#include "common/settings_store.hpp"
+#include "engines/script_inputs.hpp"
+#include "engines/site_builder.hpp"
+#include "profiles/profile_service.hpp"
+#include "run/submission_run.hpp"
+#include "sitelist/site_list_service.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/common/clock.hpp"
+#include "common/clock.hpp"
 
 #include <langinfo.h>
 #include <locale.h>
@@ -8,7 +8,7 @@
 #include <ctime>
 #include <string_view>
 
-#include "core/common/locale_text.hpp"
+#include "common/locale_text.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 #include <array>
 #include <cstdint>

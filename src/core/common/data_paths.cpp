@@ -1,4 +1,4 @@
-#include "core/common/data_paths.hpp"
+#include "common/data_paths.hpp"
 
 #include <cstdlib>
 #include <system_error>

@@ -1,8 +1,8 @@
-#include "core/common/file_error.hpp"
+#include "common/file_error.hpp"
 
 #include <cstring>
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk {
 

@@ -1,6 +1,6 @@
-#include "core/common/file_names.hpp"
+#include "common/file_names.hpp"
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk {
 

@@ -10,8 +10,8 @@
 #include <fstream>
 #include <optional>
 
-#include "core/common/text_file.hpp"
-#include "core/common/unique_fd.hpp"
+#include "common/text_file.hpp"
+#include "common/unique_fd.hpp"
 
 namespace tavrisk {
 

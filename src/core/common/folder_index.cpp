@@ -1,6 +1,6 @@
-#include "core/common/folder_index.hpp"
+#include "common/folder_index.hpp"
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk {
 

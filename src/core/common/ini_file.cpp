@@ -1,8 +1,8 @@
-#include "core/common/ini_file.hpp"
+#include "common/ini_file.hpp"
 
-#include "core/common/cp1252.hpp"
-#include "core/common/text_file.hpp"
-#include "core/common/text_utils.hpp"
+#include "common/cp1252.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
 
 namespace tavrisk {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/common/locale_text.hpp"
+#include "common/locale_text.hpp"
 
 #include <iconv.h>
 
@@ -7,7 +7,7 @@
 #include <cctype>
 #include <cerrno>
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk {
 

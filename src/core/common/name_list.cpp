@@ -1,8 +1,8 @@
-#include "core/common/name_list.hpp"
+#include "common/name_list.hpp"
 
 #include <algorithm>
 
-#include "core/common/cp1252.hpp"
+#include "common/cp1252.hpp"
 
 namespace tavrisk {
 

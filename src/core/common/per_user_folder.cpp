@@ -1,4 +1,4 @@
-#include "core/common/per_user_folder.hpp"
+#include "common/per_user_folder.hpp"
 
 #include <cstdlib>
 

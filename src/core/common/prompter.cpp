@@ -1,4 +1,4 @@
-#include "core/common/prompter.hpp"
+#include "common/prompter.hpp"
 
 #include <exception>
 

@@ -1,7 +1,7 @@
-#include "core/common/reserved_names.hpp"
+#include "common/reserved_names.hpp"
 
-#include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
 
 namespace tavrisk {
 
@@ -34,8 +34,7 @@ bool IsReservedName(NameKind kind, std::string_view name,
     case NameKind::Company:
       return AnyEqual(name, kCompanyListStems);
     case NameKind::Application:
-      if (AnyEqual(name, kAppListStems) || EndsWithIgnoringCase(name, kSiteListSuffix))
-        return true;
+      if (AnyEqual(name, kAppListStems) || EndsWithIgnoringCase(name, kSiteListSuffix)) return true;
       if (EndsWithIgnoringCase(name, kOldAppListSuffix)) {
         const std::string_view company = name.substr(0, name.size() - kOldAppListSuffix.size());
         for (const std::string& entry : companies)

@@ -1,11 +1,11 @@
-#include "core/common/settings.hpp"
+#include "common/settings.hpp"
 
 #include <algorithm>
 #include <type_traits>
 #include <variant>
 
-#include "core/common/ini_file.hpp"
-#include "core/common/password_vault.hpp"
+#include "common/ini_file.hpp"
+#include "common/password_vault.hpp"
 
 namespace tavrisk {
 
@@ -55,8 +55,8 @@ void ReadDialogKeys(const IniFile& ini, Settings& s, PasswordVault* vault) {
           if constexpr (std::is_same_v<Value, std::string>)
             s.*field = ini.ReadString(kSection, k.key, defaults.*field);
           else if constexpr (std::is_same_v<Value, int>)
-            s.*field = std::clamp(ini.ReadInteger(kSection, k.key, defaults.*field), k.lowest,
-                                  k.highest);
+            s.*field =
+                std::clamp(ini.ReadInteger(kSection, k.key, defaults.*field), k.lowest, k.highest);
           else
             s.*field = ini.ReadBool(kSection, k.key, defaults.*field);
         },

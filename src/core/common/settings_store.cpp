@@ -1,9 +1,9 @@
-#include "core/common/settings_store.hpp"
+#include "common/settings_store.hpp"
 
 #include <exception>
 
-#include "core/common/password_vault.hpp"
-#include "core/common/text_utils.hpp"
+#include "common/password_vault.hpp"
+#include "common/text_utils.hpp"
 
 namespace tavrisk {
 

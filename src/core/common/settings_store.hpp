@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "core/common/prompter.hpp"
-#include "core/common/settings.hpp"
+#include "common/prompter.hpp"
+#include "common/settings.hpp"
 
 namespace tavrisk {
 

@@ -1,6 +1,6 @@
-#include "core/common/sodium_password_vault.hpp"
+#include "common/sodium_password_vault.hpp"
 
-#include "core/common/per_user_folder.hpp"
+#include "common/per_user_folder.hpp"
 
 #include <fcntl.h>
 #include <sodium.h>
@@ -12,8 +12,8 @@
 #include <cstdlib>
 #include <vector>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/unique_fd.hpp"
+#include "common/cp1252.hpp"
+#include "common/unique_fd.hpp"
 
 namespace tavrisk {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/common/password_vault.hpp"
+#include "common/password_vault.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 #include <array>
 #include <cerrno>
 
-#include "core/common/unique_fd.hpp"
+#include "common/unique_fd.hpp"
 
 namespace tavrisk {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/file_error.hpp"
+#include "common/file_error.hpp"
 
 namespace tavrisk {
 

@@ -1,11 +1,11 @@
-#include "core/common/text_utils.hpp"
+#include "common/text_utils.hpp"
 
 #include <charconv>
 #include <cstdio>
 #include <limits>
 #include <vector>
 
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 
 namespace tavrisk {
 
@@ -58,12 +58,14 @@ std::string TwoDigits(int value) {
 }  // namespace
 
 std::string RunFolderName(const DateTime& when) {
-  return std::to_string(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day) +
-         "-" + TwoDigits(when.hour) + "-" + TwoDigits(when.minute) + "-" +
-         TwoDigits(when.second) + "-" + TwoDigits(when.millisecond);
+  return std::to_string(when.year) + "-" + TwoDigits(when.month) + "-" + TwoDigits(when.day) + "-" +
+         TwoDigits(when.hour) + "-" + TwoDigits(when.minute) + "-" + TwoDigits(when.second) + "-" +
+         TwoDigits(when.millisecond);
 }
 
-std::string RunFolderName(const Clock& clock) { return RunFolderName(clock.Now()); }
+std::string RunFolderName(const Clock& clock) {
+  return RunFolderName(clock.Now());
+}
 
 std::string TrimLeadingSpaces(std::string text) {
   const auto first = text.find_first_not_of(' ');
@@ -91,12 +93,23 @@ std::string EncodeUrlChars(std::string_view text) {
   out.reserve(text.size() + text.size() / 4);
   for (const char c : text) {
     switch (c) {
-      case ' ': out += '+'; break;
-      case '/': out += "%2F"; break;
-      case '?': out += "%3F"; break;
-      case ':': out += "%3A"; break;
-      case '\\': out += "%5C"; break;
-      default: out += c;
+      case ' ':
+        out += '+';
+        break;
+      case '/':
+        out += "%2F";
+        break;
+      case '?':
+        out += "%3F";
+        break;
+      case ':':
+        out += "%3A";
+        break;
+      case '\\':
+        out += "%5C";
+        break;
+      default:
+        out += c;
     }
   }
   return out;

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/common/clock.hpp"
+#include "common/clock.hpp"
 
 namespace tavrisk {
 

@@ -1,7 +1,7 @@
-#include "core/common/web_address.hpp"
+#include "common/web_address.hpp"
 
-#include "core/common/cp1252.hpp"
-#include "core/common/text_utils.hpp"
+#include "common/cp1252.hpp"
+#include "common/text_utils.hpp"
 
 namespace tavrisk {
 

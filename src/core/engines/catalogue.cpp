@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
-#include "core/common/name_list.hpp"
-#include "core/common/reserved_names.hpp"
-#include "core/common/text_file.hpp"
-#include "core/common/text_utils.hpp"
-#include "core/engines/eng_build.hpp"
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
+#include "common/name_list.hpp"
+#include "common/reserved_names.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "engines/eng_build.hpp"
 
 namespace tavrisk {
 

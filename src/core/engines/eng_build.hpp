@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/data_paths.hpp"
-#include "core/common/folder_index.hpp"
-#include "core/common/prompter.hpp"
-#include "core/engines/script_inputs.hpp"
-#include "core/engines/site_engine.hpp"
+#include "common/data_paths.hpp"
+#include "common/folder_index.hpp"
+#include "common/prompter.hpp"
+#include "engines/script_inputs.hpp"
+#include "engines/site_engine.hpp"
 
 namespace tavrisk {
 

@@ -3,11 +3,11 @@
 
 #include <stdexcept>
 
-#include "core/common/file_names.hpp"
-#include "core/common/ini_file.hpp"
-#include "core/common/text_file.hpp"
-#include "core/engines/eng_build.hpp"
-#include "core/engines/site_settings.hpp"
+#include "common/file_names.hpp"
+#include "common/ini_file.hpp"
+#include "common/text_file.hpp"
+#include "engines/eng_build.hpp"
+#include "engines/site_settings.hpp"
 
 namespace tavrisk {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/common/text_utils.hpp"
-#include "core/engines/eng_build.hpp"
+#include "common/text_utils.hpp"
+#include "engines/eng_build.hpp"
 
 namespace tavrisk {
 

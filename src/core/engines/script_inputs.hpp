@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "core/common/clock.hpp"
-#include "core/profiles/app_info.hpp"
-#include "core/profiles/company_info.hpp"
-#include "core/sitelist/site_row.hpp"
+#include "common/clock.hpp"
+#include "profiles/app_info.hpp"
+#include "profiles/company_info.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -1,6 +1,6 @@
-#include "core/engines/script_text.hpp"
+#include "engines/script_text.hpp"
 
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 
 namespace tavrisk {
 

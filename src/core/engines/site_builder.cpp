@@ -1,11 +1,11 @@
-#include "core/engines/site_builder.hpp"
+#include "engines/site_builder.hpp"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "core/common/text_file.hpp"
-#include "core/common/text_utils.hpp"
-#include "core/partners/simtel_password.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "partners/simtel_password.hpp"
 
 namespace tavrisk {
 

@@ -7,10 +7,10 @@
 #include <functional>
 #include <string>
 
-#include "core/common/change_flags.hpp"
-#include "core/common/prompter.hpp"
-#include "core/engines/eng_build.hpp"
-#include "core/engines/site_engine.hpp"
+#include "common/change_flags.hpp"
+#include "common/prompter.hpp"
+#include "engines/eng_build.hpp"
+#include "engines/site_engine.hpp"
 
 namespace tavrisk {
 

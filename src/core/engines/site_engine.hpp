@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/engines/field_translations.hpp"
+#include "engines/field_translations.hpp"
 
 namespace tavrisk {
 
@@ -54,8 +54,8 @@ struct SiteEngine {
   std::string EMAIL_TONAME_UPDATE;
   std::string EMAIL_SUBJECT_UPDATE;
 
-  std::vector<std::string> cat1;  // primary category list, one line an entry
-  std::vector<std::string> cat2;  // secondary category list
+  std::vector<std::string> cat1;       // primary category list, one line an entry
+  std::vector<std::string> cat2;       // secondary category list
   std::array<std::string, 5> scripts;  // whole file texts, final line break included
 
   // Not part of the blank engine: only loading, adding a site and the translations dialog

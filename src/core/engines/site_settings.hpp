@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "core/common/ini_file.hpp"
-#include "core/engines/site_engine.hpp"
+#include "common/ini_file.hpp"
+#include "engines/site_engine.hpp"
 
 namespace tavrisk {
 

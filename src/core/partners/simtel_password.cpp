@@ -1,7 +1,7 @@
-#include "core/partners/simtel_password.hpp"
+#include "partners/simtel_password.hpp"
 
-#include "core/common/ini_file.hpp"
-#include "core/engines/site_settings.hpp"
+#include "common/ini_file.hpp"
+#include "engines/site_settings.hpp"
 
 namespace tavrisk {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/engines/eng_build.hpp"
+#include "engines/eng_build.hpp"
 
 namespace tavrisk {
 

@@ -1,9 +1,9 @@
-#include "core/profiles/input_rules.hpp"
+#include "profiles/input_rules.hpp"
 
 #include <array>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/text_utils.hpp"
+#include "common/cp1252.hpp"
+#include "common/text_utils.hpp"
 
 namespace tavrisk {
 

@@ -1,12 +1,12 @@
-#include "core/profiles/profile_files.hpp"
+#include "profiles/profile_files.hpp"
 
 #include <algorithm>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
-#include "core/common/ini_file.hpp"
-#include "core/common/name_list.hpp"
-#include "core/common/text_file.hpp"
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
+#include "common/ini_file.hpp"
+#include "common/name_list.hpp"
+#include "common/text_file.hpp"
 
 namespace tavrisk {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/common/data_paths.hpp"
-#include "core/profiles/app_info.hpp"
-#include "core/profiles/company_info.hpp"
+#include "common/data_paths.hpp"
+#include "profiles/app_info.hpp"
+#include "profiles/company_info.hpp"
 
 namespace tavrisk {
 

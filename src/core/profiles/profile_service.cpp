@@ -1,17 +1,17 @@
 // The company and application commands of the profile pages.
 
-#include "core/profiles/profile_service.hpp"
+#include "profiles/profile_service.hpp"
 
 #include <algorithm>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
-#include "core/common/name_list.hpp"
-#include "core/common/reserved_names.hpp"
-#include "core/common/text_file.hpp"
-#include "core/common/text_utils.hpp"
-#include "core/profiles/input_rules.hpp"
-#include "core/profiles/profile_files.hpp"
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
+#include "common/name_list.hpp"
+#include "common/reserved_names.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "profiles/input_rules.hpp"
+#include "profiles/profile_files.hpp"
 
 namespace tavrisk {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "core/common/change_flags.hpp"
-#include "core/common/data_paths.hpp"
-#include "core/common/prompter.hpp"
-#include "core/profiles/app_info.hpp"
-#include "core/profiles/company_info.hpp"
+#include "common/change_flags.hpp"
+#include "common/data_paths.hpp"
+#include "common/prompter.hpp"
+#include "profiles/app_info.hpp"
+#include "profiles/company_info.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/reports/file_url.hpp"
+#include "reports/file_url.hpp"
 
 #include <system_error>
 

@@ -1,8 +1,8 @@
 #include <system_error>
 
-#include "core/common/file_names.hpp"
-#include "core/common/text_file.hpp"
-#include "core/reports/report_images.hpp"
+#include "common/file_names.hpp"
+#include "common/text_file.hpp"
+#include "reports/report_images.hpp"
 
 namespace tavrisk {
 

@@ -1,7 +1,7 @@
 // Generated from the program's own artwork: the report logo "tvsr.jpg" (180 x 60) and the
 // main report's background tile "back.jpg". Regenerate rather than edit.
 
-#include "core/reports/report_images.hpp"
+#include "reports/report_images.hpp"
 
 namespace tavrisk {
 

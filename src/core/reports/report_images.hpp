@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "core/common/data_paths.hpp"
+#include "common/data_paths.hpp"
 
 namespace tavrisk {
 

@@ -1,8 +1,8 @@
-#include "core/reports/report_pages.hpp"
+#include "reports/report_pages.hpp"
 
 #include <initializer_list>
 
-#include "core/sitelist/site_row.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -1,16 +1,16 @@
-#include "core/reports/report_writer.hpp"
+#include "reports/report_writer.hpp"
 
 #include <cctype>
 #include <system_error>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/file_names.hpp"
-#include "core/common/text_file.hpp"
-#include "core/common/text_utils.hpp"
-#include "core/reports/file_url.hpp"
-#include "core/reports/report_images.hpp"
-#include "core/reports/report_pages.hpp"
-#include "core/sitelist/site_row.hpp"
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "reports/file_url.hpp"
+#include "reports/report_images.hpp"
+#include "reports/report_pages.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

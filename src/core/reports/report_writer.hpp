@@ -13,9 +13,9 @@
 #include <string_view>
 #include <vector>
 
-#include "core/common/data_paths.hpp"
-#include "core/common/clock.hpp"
-#include "core/reports/report_source.hpp"
+#include "common/clock.hpp"
+#include "common/data_paths.hpp"
+#include "reports/report_source.hpp"
 
 namespace tavrisk {
 

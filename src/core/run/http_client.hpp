@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "core/run/pump.hpp"
+#include "run/pump.hpp"
 
 namespace tavrisk {
 

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/common/text_file.hpp"
-#include "core/common/text_utils.hpp"
-#include "core/run/submission_run.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "run/submission_run.hpp"
 
 namespace tavrisk {
 

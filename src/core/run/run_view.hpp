@@ -17,8 +17,8 @@ struct RunDisplay {
   LampState ftpLamp = LampState::Off;
   LampState httpLamp = LampState::Off;
   LampState mailLamp = LampState::Off;
-  int sitesToPost = 0;     // "Total To Post:"
-  int sitesProcessed = 0;  // "Total Processed:"
+  int sitesToPost = 0;      // "Total To Post:"
+  int sitesProcessed = 0;   // "Total Processed:"
   int progressMaximum = 0;  // "Total Progress:"
   int progressPosition = 0;
   int mailProgress = 0;  // percent of the mail being sent

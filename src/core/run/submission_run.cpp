@@ -1,12 +1,12 @@
-#include "core/run/submission_run.hpp"
+#include "run/submission_run.hpp"
 
 #include <filesystem>
 #include <functional>
 
-#include "core/common/cp1252.hpp"
-#include "core/common/text_utils.hpp"
-#include "core/partners/simtel_password.hpp"
-#include "core/sitelist/eligibility.hpp"
+#include "common/cp1252.hpp"
+#include "common/text_utils.hpp"
+#include "partners/simtel_password.hpp"
+#include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
 
@@ -108,15 +108,9 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
       if (tools_) tools_->view.ShowSitesTab();
       return false;
     }
-    const SubmissionFacts facts{app.NAME,
-                                profiles_.Company().CONAME,
-                                counters.TotalToPost,
-                                counters.NewCount,
-                                counters.UpdateCount,
-                                counters.HttpCount,
-                                counters.FtpCount,
-                                counters.FtpZipCount,
-                                counters.EmailCount};
+    const SubmissionFacts facts{app.NAME,          profiles_.Company().CONAME, counters.TotalToPost,
+                                counters.NewCount, counters.UpdateCount,       counters.HttpCount,
+                                counters.FtpCount, counters.FtpZipCount,       counters.EmailCount};
     if (!tools_ || !tools_->dialogs.ConfirmSubmission(facts)) return false;
   }
   display_.sitesToPost = counters.TotalToPost;

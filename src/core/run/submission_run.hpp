@@ -8,18 +8,18 @@
 #include <string>
 #include <vector>
 
-#include "core/common/clock.hpp"
-#include "core/common/data_paths.hpp"
-#include "core/common/prompter.hpp"
-#include "core/common/settings_store.hpp"
-#include "core/engines/site_builder.hpp"
-#include "core/profiles/profile_service.hpp"
-#include "core/reports/report_source.hpp"
-#include "core/reports/report_writer.hpp"
-#include "core/run/http_client.hpp"
-#include "core/run/pump.hpp"
-#include "core/run/run_view.hpp"
-#include "core/sitelist/site_list_service.hpp"
+#include "common/clock.hpp"
+#include "common/data_paths.hpp"
+#include "common/prompter.hpp"
+#include "common/settings_store.hpp"
+#include "engines/site_builder.hpp"
+#include "profiles/profile_service.hpp"
+#include "reports/report_source.hpp"
+#include "reports/report_writer.hpp"
+#include "run/http_client.hpp"
+#include "run/pump.hpp"
+#include "run/run_view.hpp"
+#include "sitelist/site_list_service.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/sitelist/eligibility.hpp"
+#include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
 

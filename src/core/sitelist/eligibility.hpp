@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "core/engines/site_engine.hpp"
-#include "core/profiles/app_info.hpp"
-#include "core/sitelist/site_row.hpp"
+#include "engines/site_engine.hpp"
+#include "profiles/app_info.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -1,6 +1,6 @@
-#include "core/sitelist/post_counters.hpp"
+#include "sitelist/post_counters.hpp"
 
-#include "core/sitelist/eligibility.hpp"
+#include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
 

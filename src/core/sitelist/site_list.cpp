@@ -1,14 +1,14 @@
 // Building and saving the application's site list.
 
-#include "core/sitelist/site_list_service.hpp"
+#include "sitelist/site_list_service.hpp"
 
-#include "core/common/file_names.hpp"
-#include "core/common/ini_file.hpp"
-#include "core/common/text_file.hpp"
-#include "core/engines/site_settings.hpp"
-#include "core/profiles/profile_files.hpp"
-#include "core/sitelist/eligibility.hpp"
-#include "core/sitelist/site_list_file.hpp"
+#include "common/file_names.hpp"
+#include "common/ini_file.hpp"
+#include "common/text_file.hpp"
+#include "engines/site_settings.hpp"
+#include "profiles/profile_files.hpp"
+#include "sitelist/eligibility.hpp"
+#include "sitelist/site_list_file.hpp"
 
 namespace tavrisk {
 

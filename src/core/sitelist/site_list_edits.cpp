@@ -1,12 +1,12 @@
 // The Sites tab's commands on the rows in memory.
 
-#include "core/common/file_names.hpp"
-#include "core/common/ini_file.hpp"
-#include "core/common/text_file.hpp"
-#include "core/common/web_address.hpp"
-#include "core/engines/site_settings.hpp"
-#include "core/sitelist/eligibility.hpp"
-#include "core/sitelist/site_list_service.hpp"
+#include "common/file_names.hpp"
+#include "common/ini_file.hpp"
+#include "common/text_file.hpp"
+#include "common/web_address.hpp"
+#include "engines/site_settings.hpp"
+#include "sitelist/eligibility.hpp"
+#include "sitelist/site_list_service.hpp"
 
 namespace tavrisk {
 

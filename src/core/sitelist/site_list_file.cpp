@@ -1,6 +1,6 @@
-#include "core/sitelist/site_list_file.hpp"
+#include "sitelist/site_list_file.hpp"
 
-#include "core/common/text_file.hpp"
+#include "common/text_file.hpp"
 
 namespace tavrisk {
 
@@ -20,9 +20,10 @@ SavedRow ParseSiteListLine(std::string_view line) {
 
 std::string SiteListLine(const SiteRow& row) {
   std::string line = row.Site;
-  for (std::string_view field : {std::string_view(SubmitText(row.Submit)),
-                                 std::string_view(row.Category1), std::string_view(row.Category2),
-                                 std::string_view(row.LastPost), std::string_view(YesNoText(row.P))}) {
+  for (std::string_view field :
+       {std::string_view(SubmitText(row.Submit)), std::string_view(row.Category1),
+        std::string_view(row.Category2), std::string_view(row.LastPost),
+        std::string_view(YesNoText(row.P))}) {
     line += FieldSep;
     line += field;
   }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/sitelist/site_row.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -7,22 +7,22 @@
 #include <string>
 #include <vector>
 
-#include "core/common/change_flags.hpp"
-#include "core/common/clock.hpp"
-#include "core/common/data_paths.hpp"
-#include "core/common/prompter.hpp"
-#include "core/engines/eng_build.hpp"
-#include "core/profiles/profile_service.hpp"
-#include "core/sitelist/post_counters.hpp"
-#include "core/sitelist/site_list_edits.hpp"
-#include "core/sitelist/site_row.hpp"
+#include "common/change_flags.hpp"
+#include "common/clock.hpp"
+#include "common/data_paths.hpp"
+#include "common/prompter.hpp"
+#include "engines/eng_build.hpp"
+#include "profiles/profile_service.hpp"
+#include "sitelist/post_counters.hpp"
+#include "sitelist/site_list_edits.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 
 class SiteListService {
  public:
   SiteListService(const DataPaths& paths, const TEngBuild& engBuild, const ProfileService& profiles,
-           ChangeFlags& flags, Prompter& prompter, const Clock& clock);
+                  ChangeFlags& flags, Prompter& prompter, const Clock& clock);
   SiteListService(const SiteListService&) = delete;
   SiteListService& operator=(const SiteListService&) = delete;
 

@@ -1,4 +1,4 @@
-#include "core/sitelist/site_row.hpp"
+#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "core/sitelist/view_in_site_builder.hpp"
+#include "sitelist/view_in_site_builder.hpp"
 
 namespace tavrisk {
 

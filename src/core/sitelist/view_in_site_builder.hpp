@@ -1,8 +1,8 @@
 #pragma once
 // "View in Site Builder" on the site grid: the selected row's site becomes the Site Builder's.
 
-#include "core/engines/site_builder.hpp"
-#include "core/sitelist/site_list_service.hpp"
+#include "engines/site_builder.hpp"
+#include "sitelist/site_list_service.hpp"
 
 namespace tavrisk {
 
