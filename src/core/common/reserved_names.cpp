@@ -48,15 +48,8 @@ bool IsReservedName(NameKind kind, std::string_view name,
 }
 
 const char* NameKindWord(NameKind kind) {
-  switch (kind) {
-    case NameKind::Company:
-      return "company";
-    case NameKind::Application:
-      return "application";
-    case NameKind::Site:
-      return "site";
-  }
-  return "";
+  constexpr const char* kWords[] = {"company", "application", "site"};
+  return kWords[static_cast<std::size_t>(kind)];
 }
 
 std::string ReservedNameMessage(NameKind kind) {

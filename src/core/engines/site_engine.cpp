@@ -3,19 +3,9 @@
 namespace tavrisk {
 
 const char* ScriptSuffix(ScriptKind kind) {
-  switch (kind) {
-    case ScriptKind::HttpNew:
-      return "HTTP_NEW";
-    case ScriptKind::HttpUpdate:
-      return "HTTP_UPDATE";
-    case ScriptKind::FtpNew:
-      return "FTP_NEW";
-    case ScriptKind::EmailNew:
-      return "EMAIL_NEW";
-    case ScriptKind::EmailUpdate:
-      return "EMAIL_UPDATE";
-  }
-  return "";
+  constexpr const char* kSuffixes[] = {"HTTP_NEW", "HTTP_UPDATE", "FTP_NEW", "EMAIL_NEW",
+                                       "EMAIL_UPDATE"};
+  return kSuffixes[static_cast<std::size_t>(kind)];
 }
 
 }  // namespace tavrisk

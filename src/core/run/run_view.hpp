@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "sitelist/post_counters.hpp"
+
 namespace tavrisk {
 
 enum class LampState { Off, On, Blinking };
@@ -45,13 +47,7 @@ class RunView {
 struct SubmissionFacts {
   std::string application;
   std::string company;
-  int total = 0;
-  int newCount = 0;
-  int updateCount = 0;
-  int http = 0;
-  int ftp = 0;
-  int ftpWithZip = 0;
-  int email = 0;
+  PostCounters counters;
 };
 
 // The dialogs a run opens.

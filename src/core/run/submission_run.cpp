@@ -108,9 +108,7 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
       if (tools_) tools_->view.ShowSitesTab();
       return false;
     }
-    const SubmissionFacts facts{app.NAME,          profiles_.Company().CONAME, counters.TotalToPost,
-                                counters.NewCount, counters.UpdateCount,       counters.HttpCount,
-                                counters.FtpCount, counters.FtpZipCount,       counters.EmailCount};
+    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters};
     if (!tools_ || !tools_->dialogs.ConfirmSubmission(facts)) return false;
   }
   display_.sitesToPost = counters.TotalToPost;
@@ -225,13 +223,8 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   const int rows = static_cast<int>(siteList_.Rows().size());
   for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
   siteList_.SetPostingRow(-1);
-  if (cancelRequested_) {
-    FinishCancelledRun();
-    result.outcome = RunOutcome::Cancelled;
-  } else {
-    Finish();
-    result.outcome = RunOutcome::Completed;
-  }
+  FinishRun(cancelRequested_);
+  result.outcome = cancelRequested_ ? RunOutcome::Cancelled : RunOutcome::Completed;
   result.successes = report_.SuccessCount;
   result.failures = report_.FailureCount;
   result.mainReport = report_.MainReportFile();
@@ -330,7 +323,10 @@ void SubmissionRun::SaveSiteList() {
   (void)siteList_.SaveSiteList();  // a failure was shown
 }
 
-void SubmissionRun::Finish() {
+// The end of a run: the site list and the report written, the window unlocked. A cancelled
+// run saves the list once more first and rewinds the progress bar.
+void SubmissionRun::FinishRun(bool cancelled) {
+  if (cancelled) SaveSiteList();
   display_.currentSite.clear();
   ShowIdle();
   LampsOff();
@@ -340,21 +336,7 @@ void SubmissionRun::Finish() {
   } catch (const std::exception& error) {
     AddRunLog(error.what());
   }
-  UnlockAfterRun();
-}
-
-void SubmissionRun::FinishCancelledRun() {
-  SaveSiteList();
-  display_.currentSite.clear();
-  ShowIdle();
-  LampsOff();
-  SaveSiteList();
-  try {
-    report_.WriteMainReport();
-  } catch (const std::exception& error) {
-    AddRunLog(error.what());
-  }
-  display_.progressPosition = 0;
+  if (cancelled) display_.progressPosition = 0;
   UnlockAfterRun();
 }
 

@@ -95,8 +95,7 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool HttpSubmit(bool isNew);
   void SavePage(const char* kind, const std::string& site);
   void CountRowResult();
-  void Finish();
-  void FinishCancelledRun();
+  void FinishRun(bool cancelled);
   void LockForRun();
   void UnlockAfterRun();
   void OfferReport();

@@ -33,21 +33,11 @@ CategoryChoice ReadChoice(const std::filesystem::path& folder, const std::string
   return choice;
 }
 
-const char* BulkQuestion(BulkButton button) {
-  switch (button) {
-    case BulkButton::AllToNew:
-      return "Sure you want to change all to \"New\"?";
-    case BulkButton::AllToUpdate:
-      return "Sure you want to change all to \"Update\"?";
-    case BulkButton::AllToPost:
-      return "Sure you want to change all to \"Post\"?";
-    case BulkButton::AllToNoPost:
-      return "Sure you want to change all to \"No Post\"?";
-    case BulkButton::FtpOnly:
-      return "Are you sure you want to set all to No Post except FTP sites?";
-  }
-  return "";
-}
+// In the order of BulkButton.
+constexpr const char* kBulkQuestions[] = {
+    "Sure you want to change all to \"New\"?", "Sure you want to change all to \"Update\"?",
+    "Sure you want to change all to \"Post\"?", "Sure you want to change all to \"No Post\"?",
+    "Are you sure you want to set all to No Post except FTP sites?"};
 }  // namespace
 
 SiteRow* SiteListService::Selected() {
@@ -124,7 +114,8 @@ void SiteListService::SetRowCategory2(const std::string& text) {
 void SiteListService::ApplyToAllRows(BulkButton button) {
   if (rows_.empty()) return;
   prompter_.Beep();
-  if (prompter_.Confirm(BulkQuestion(button), false) != Answer::Yes) return;
+  if (prompter_.Confirm(kBulkQuestions[static_cast<std::size_t>(button)], false) != Answer::Yes)
+    return;
   const AppInfo& app = profiles_.App();
   for (SiteRow& row : rows_) {
     switch (button) {

@@ -3,32 +3,21 @@
 namespace tavrisk {
 
 std::string_view SiteRowText(const SiteRow& row, std::size_t column) {
-  switch (column) {
-    case 0:
-      return row.Site;
-    case 1:
-      return row.Type;
-    case 2:
-      return SubmitText(row.Submit);
-    case 3:
-      return row.Category1;
-    case 4:
-      return row.Category2;
-    case 5:
-      return YesNoText(row.H);
-    case 6:
-      return YesNoText(row.F);
-    case 7:
-      return YesNoText(row.Z);
-    case 8:
-      return YesNoText(row.E);
-    case 9:
-      return row.LastPost;
-    case 10:
-      return YesNoText(row.P);
-    default:
-      return {};
-  }
+  using Text = std::string_view (*)(const SiteRow&);
+  static constexpr Text kColumns[kSiteRowColumns] = {
+      [](const SiteRow& r) -> std::string_view { return r.Site; },
+      [](const SiteRow& r) -> std::string_view { return r.Type; },
+      [](const SiteRow& r) -> std::string_view { return SubmitText(r.Submit); },
+      [](const SiteRow& r) -> std::string_view { return r.Category1; },
+      [](const SiteRow& r) -> std::string_view { return r.Category2; },
+      [](const SiteRow& r) -> std::string_view { return YesNoText(r.H); },
+      [](const SiteRow& r) -> std::string_view { return YesNoText(r.F); },
+      [](const SiteRow& r) -> std::string_view { return YesNoText(r.Z); },
+      [](const SiteRow& r) -> std::string_view { return YesNoText(r.E); },
+      [](const SiteRow& r) -> std::string_view { return r.LastPost; },
+      [](const SiteRow& r) -> std::string_view { return YesNoText(r.P); },
+  };
+  return column < kSiteRowColumns ? kColumns[column](row) : std::string_view{};
 }
 
 std::array<std::string, kSiteRowColumns> SiteRowTexts(const SiteRow& row) {
