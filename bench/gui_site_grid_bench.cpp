@@ -47,9 +47,9 @@ struct Home {
     if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
     window = std::make_unique<gui::TMainFrm>(*ws);
     window->show();
-    window->findChild<QTabWidget*>("PageControl1")->setCurrentIndex(1);
-    grid = window->findChild<QTableView*>("SiteGrid");
-    changePostDate = window->findChild<QAction*>("SG_PopUp_ChangePostDate");
+    window->findChild<QTabWidget*>(QStringLiteral("PageControl1"))->setCurrentIndex(1);
+    grid = window->findChild<QTableView*>(QStringLiteral("SiteGrid"));
+    changePostDate = window->findChild<QAction*>(QStringLiteral("SG_PopUp_ChangePostDate"));
     QApplication::processEvents();
   }
 };

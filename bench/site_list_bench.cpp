@@ -41,7 +41,6 @@ struct Home {
     testing::WriteBytes(dir.path() / "data" / "Tool_SITES.dat", saved);
     ws = std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
     if (!ws->LoadStartupData()) throw std::runtime_error("start-up failed");
-    ws->EngBuild().LoadCatalogue();
     ws->ShowFirstTime();
   }
 };
