@@ -129,7 +129,8 @@ void Set(CURL* easy, CURLoption option, Value value) {
 
 // Everything about the request except the callbacks' state.
 void Configure(CURL* easy, const HttpRequest& request, const HttpUrl& url,
-               const curl_slist* headers, long timeoutSeconds) {
+               const std::optional<HostPort>& proxy, const curl_slist* headers,
+               long timeoutSeconds) {
   // libcurl connects to this address; what is sent as target and Host is set apart, as given.
   const std::string connectUrl =
       "http://" + url.server.name + ":" + std::to_string(url.server.port) + "/";
@@ -148,9 +149,7 @@ void Configure(CURL* easy, const HttpRequest& request, const HttpUrl& url,
   // An empty proxy also keeps libcurl from taking one from the environment; an empty
   // no-proxy list keeps the environment from exempting any host.
   Set(easy, CURLOPT_PROXY, "");
-  if (request.proxy) {
-    const auto proxy = ParseHostPort(request.proxy->address, 80);
-    // Checked by the caller.
+  if (proxy) {
     const std::string proxyUrl = "http://" + proxy->name + ":" + std::to_string(proxy->port);
     Set(easy, CURLOPT_PROXY, proxyUrl.c_str());
     Set(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
@@ -180,8 +179,11 @@ void CurlHttpClient::Cancel() {
 HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, Pump& pump) {
   const auto url = ParseHttpUrl(request.url);
   if (!url) return Failed("Invalid URL");
-  if (request.proxy && !ParseHostPort(request.proxy->address, 80)) {
-    return Failed("Error resolving remote host");
+  std::optional<HostPort> proxy;
+  if (request.proxy) {
+    proxy = ParseHostPort(request.proxy->address, 80);
+    // No name server could answer to it.
+    if (!proxy) return Failed("Error resolving remote host");
   }
   const long timeoutSeconds = std::max(1, request.timeoutSeconds);
   const auto timeout = std::chrono::seconds(timeoutSeconds);
@@ -201,7 +203,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   CurlMulti multi(curl_multi_init());
   if (!easy || !multi) throw std::runtime_error("The HTTP client could not be created");
 
-  Configure(easy.get(), request, *url, headers.get(), timeoutSeconds);
+  Configure(easy.get(), request, *url, proxy, headers.get(), timeoutSeconds);
   Set(easy.get(), CURLOPT_ERRORBUFFER, errorBuffer);
   Set(easy.get(), CURLOPT_WRITEFUNCTION, WriteBody);
   Set(easy.get(), CURLOPT_WRITEDATA, &transfer);

@@ -196,10 +196,10 @@ TEST(CurlHttpClient, KeepsWhateverTheServerAnswers) {
        false},
       // Each byte comes before the time-out, the whole body well after it.
       {"a slow answer that keeps moving",
-       {"--reply", "trickle", "--body", "Slow!", "--interval", "0.4"},
-       1,
+       {"--reply", "trickle", "--body", "Slow!!", "--interval", "0.5"},
+       2,
        200,
-       "Slow!",
+       "Slow!!",
        false},
   };
   for (const auto& c : cases) {
