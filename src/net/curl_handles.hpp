@@ -1,0 +1,40 @@
+#pragma once
+// Owning handles for the transfer library's objects, and its one-time start-up.
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace tavrisk {
+
+struct CurlEasyCleanup {
+  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+};
+struct CurlMultiCleanup {
+  void operator()(CURLM* handle) const { curl_multi_cleanup(handle); }
+};
+struct CurlSlistCleanup {
+  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+
+using CurlEasy = std::unique_ptr<CURL, CurlEasyCleanup>;
+using CurlMulti = std::unique_ptr<CURLM, CurlMultiCleanup>;
+using CurlSlist = std::unique_ptr<curl_slist, CurlSlistCleanup>;
+
+// Starts the library once per process, safely from any thread; throws when it cannot.
+void EnsureCurlStarted();
+
+// Adds an easy handle to a multi handle for one transfer and takes it out again.
+class CurlMultiAttachment {
+ public:
+  CurlMultiAttachment(CURLM* multi, CURL* easy);
+  ~CurlMultiAttachment();
+  CurlMultiAttachment(const CurlMultiAttachment&) = delete;
+  CurlMultiAttachment& operator=(const CurlMultiAttachment&) = delete;
+
+ private:
+  CURLM* multi_;
+  CURL* easy_;
+};
+
+}  // namespace tavrisk

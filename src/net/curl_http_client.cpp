@@ -1,0 +1,270 @@
+#include "net/curl_http_client.hpp"
+
+#include <curl/curl.h>
+#include <sodium.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/curl_error_text.hpp"
+#include "net/curl_handles.hpp"
+#include "net/http_url.hpp"
+
+namespace tavrisk {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPollMilliseconds = 50;
+constexpr const char* kCanceled = "Operation has been canceled";
+constexpr const char* kTimedOut = "Operation timed out";
+
+HttpReply Failed(std::string error) {
+  HttpReply reply;
+  reply.error = std::move(error);
+  return reply;
+}
+
+std::string Base64(const std::string& bytes) {
+  std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
+                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
+  text.resize(text.find('\0'));
+  return text;
+}
+
+// The request's header lines in the order they are sent. libcurl puts its own lines (Host,
+// Accept, Content-Length, ...) elsewhere and adds some (Accept to a POST, Expect,
+// Proxy-Connection), so every line is ours and an empty "Name:" takes out one of libcurl's.
+std::vector<std::string> HeaderLines(const HttpRequest& request, const HttpUrl& url) {
+  std::vector<std::string> lines;
+  lines.push_back("Host: " + (request.proxy ? request.proxy->address : url.hostText));
+  if (request.proxy && !request.proxy->user.empty()) {
+    lines.push_back("Proxy-Authorization: Basic " +
+                    Base64(request.proxy->user + ":" + request.proxy->password));
+  }
+  lines.push_back(request.method == HttpMethod::Get ? "Accept: */*" : "Accept:");
+  lines.push_back("Connection: close");
+  if (request.method == HttpMethod::Post) {
+    lines.push_back("Content-Type: application/x-www-form-urlencoded");
+    lines.push_back("Content-Length: " + std::to_string(request.body.size()));
+    lines.push_back("Expect:");
+  }
+  if (request.proxy) lines.push_back("Proxy-Connection:");
+  return lines;
+}
+
+// What the callbacks share with the waiting loop.
+struct Transfer {
+  explicit Transfer(HttpEvents& e) : events(e) {}
+  HttpEvents& events;
+  std::string body;
+  bool truncated = false;
+  std::uint64_t bytesMoved = 0;    // on the wire, both ways, headers included
+  Clock::time_point lastProgress;  // the last byte moved or step taken
+  std::exception_ptr failure;      // thrown by an event handler inside a callback
+
+  void Moved(std::size_t bytes) {
+    bytesMoved += bytes;
+    lastProgress = Clock::now();
+  }
+};
+
+std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  const std::size_t room = kMaxHttpReplyBytes - transfer.body.size();
+  transfer.body.append(data, std::min(bytes, room));
+  if (bytes > room) transfer.truncated = true;
+  return bytes;  // the rest is read and dropped
+}
+
+int CountBytes(CURL*, curl_infotype type, char*, std::size_t size, void* user) {
+  switch (type) {
+    case CURLINFO_HEADER_IN:
+    case CURLINFO_HEADER_OUT:
+    case CURLINFO_DATA_IN:
+    case CURLINFO_DATA_OUT:
+      static_cast<Transfer*>(user)->Moved(size);
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// The name was looked up: the connect wait begins.
+int SocketOpened(void* user, curl_socket_t, curlsocktype) {
+  static_cast<Transfer*>(user)->Moved(0);
+  return CURL_SOCKOPT_OK;
+}
+
+// Connected: the request is about to be sent.
+int BeforeRequest(void* user, char*, char*, int, int) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  transfer.Moved(0);
+  try {
+    transfer.events.Sending();
+  } catch (...) {
+    transfer.failure = std::current_exception();
+    return CURL_PREREQFUNC_ABORT;
+  }
+  return CURL_PREREQFUNC_OK;
+}
+
+template <typename Value>
+void Set(CURL* easy, CURLoption option, Value value) {
+  const CURLcode code = curl_easy_setopt(easy, option, value);
+  if (code != CURLE_OK) {
+    throw std::runtime_error(std::string("HTTP client option refused: ") +
+                             curl_easy_strerror(code));
+  }
+}
+
+// Everything about the request except the callbacks' state.
+void Configure(CURL* easy, const HttpRequest& request, const HttpUrl& url,
+               const std::optional<HostPort>& proxy, const curl_slist* headers,
+               long timeoutSeconds) {
+  // libcurl connects to this address; what is sent as target and Host is set apart, as given.
+  const std::string connectUrl =
+      "http://" + url.server.name + ":" + std::to_string(url.server.port) + "/";
+  Set(easy, CURLOPT_URL, connectUrl.c_str());
+  Set(easy, CURLOPT_PROTOCOLS_STR, "http");
+  Set(easy, CURLOPT_REQUEST_TARGET, request.proxy ? request.url.c_str() : url.path.c_str());
+  Set(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  Set(easy, CURLOPT_HTTPHEADER, headers);
+  if (request.method == HttpMethod::Post) {
+    Set(easy, CURLOPT_POST, 1L);
+    Set(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    Set(easy, CURLOPT_POSTFIELDS, request.body.data());  // not copied: lives through Send
+  } else {
+    Set(easy, CURLOPT_HTTPGET, 1L);
+  }
+  // An empty proxy also keeps libcurl from taking one from the environment; an empty
+  // no-proxy list keeps the environment from exempting any host.
+  Set(easy, CURLOPT_PROXY, "");
+  if (proxy) {
+    const std::string proxyUrl = "http://" + proxy->name + ":" + std::to_string(proxy->port);
+    Set(easy, CURLOPT_PROXY, proxyUrl.c_str());
+    Set(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    Set(easy, CURLOPT_NOPROXY, "");
+  }
+  // The loop keeps each wait's time-out; libcurl's own connect limit (300 s by default)
+  // must not come first, with room for both the name lookup and the connect.
+  Set(easy, CURLOPT_CONNECTTIMEOUT, 2 * timeoutSeconds + 1);
+  Set(easy, CURLOPT_NOSIGNAL, 1L);
+  Set(easy, CURLOPT_FORBID_REUSE, 1L);
+  // Cancel must not wait for a name lookup that hangs.
+  Set(easy, CURLOPT_QUICK_EXIT, 1L);
+}
+
+}  // namespace
+
+CurlHttpClient::CurlHttpClient() {
+  EnsureCurlStarted();
+}
+
+void CurlHttpClient::Cancel() {
+  if (activeMulti_ == nullptr) return;
+  canceled_ = true;
+  curl_multi_wakeup(activeMulti_);
+}
+
+HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, Pump& pump) {
+  const auto url = ParseHttpUrl(request.url);
+  if (!url) return Failed("Invalid URL");
+  std::optional<HostPort> proxy;
+  if (request.proxy) {
+    proxy = ParseHostPort(request.proxy->address, 80);
+    // No name server could answer to it.
+    if (!proxy) return Failed("Error resolving remote host");
+  }
+  const long timeoutSeconds = std::max(1, request.timeoutSeconds);
+  const auto timeout = std::chrono::seconds(timeoutSeconds);
+
+  // Declared before the handles: libcurl may call back and write the error text until they
+  // are cleaned up.
+  Transfer transfer(events);
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  CurlSlist headers;
+  for (const std::string& line : HeaderLines(request, *url)) {
+    curl_slist* longer = curl_slist_append(headers.get(), line.c_str());
+    if (longer == nullptr) throw std::bad_alloc();
+    static_cast<void>(headers.release());  // now part of longer
+    headers.reset(longer);
+  }
+  CurlEasy easy(curl_easy_init());
+  CurlMulti multi(curl_multi_init());
+  if (!easy || !multi) throw std::runtime_error("The HTTP client could not be created");
+
+  Configure(easy.get(), request, *url, proxy, headers.get(), timeoutSeconds);
+  Set(easy.get(), CURLOPT_ERRORBUFFER, errorBuffer);
+  Set(easy.get(), CURLOPT_WRITEFUNCTION, WriteBody);
+  Set(easy.get(), CURLOPT_WRITEDATA, &transfer);
+  Set(easy.get(), CURLOPT_VERBOSE, 1L);  // feeds CountBytes; it prints nothing itself
+  Set(easy.get(), CURLOPT_DEBUGFUNCTION, CountBytes);
+  Set(easy.get(), CURLOPT_DEBUGDATA, &transfer);
+  Set(easy.get(), CURLOPT_SOCKOPTFUNCTION, SocketOpened);
+  Set(easy.get(), CURLOPT_SOCKOPTDATA, &transfer);
+  Set(easy.get(), CURLOPT_PREREQFUNCTION, BeforeRequest);
+  Set(easy.get(), CURLOPT_PREREQDATA, &transfer);
+
+  transfer.lastProgress = Clock::now();
+  const CurlMultiAttachment attachment(multi.get(), easy.get());
+  struct Waiting {
+    CurlHttpClient& client;
+    explicit Waiting(CurlHttpClient& c, CURLM* multi) : client(c) {
+      client.activeMulti_ = multi;
+      client.canceled_ = false;
+    }
+    ~Waiting() { client.activeMulti_ = nullptr; }
+    Waiting(const Waiting&) = delete;
+    Waiting& operator=(const Waiting&) = delete;
+  } waiting(*this, multi.get());
+
+  std::uint64_t reported = 0;
+  std::optional<CURLcode> result;
+  while (true) {
+    int running = 0;
+    const CURLMcode code = curl_multi_perform(multi.get(), &running);
+    if (transfer.failure) std::rethrow_exception(transfer.failure);
+    if (code != CURLM_OK) return Failed(curl_multi_strerror(code));
+    if (transfer.bytesMoved != reported) {
+      reported = transfer.bytesMoved;
+      events.Progress(reported);
+    }
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
+      if (message->msg == CURLMSG_DONE) result = message->data.result;
+    }
+    if (result) break;
+    if (canceled_) return Failed(kCanceled);
+    if (Clock::now() - transfer.lastProgress >= timeout) return Failed(kTimedOut);
+    const CURLMcode polled = curl_multi_poll(multi.get(), nullptr, 0, kPollMilliseconds, nullptr);
+    if (polled != CURLM_OK) return Failed(curl_multi_strerror(polled));
+    pump.RunPending();
+    if (canceled_) return Failed(kCanceled);
+  }
+
+  if (*result != CURLE_OK) {
+    long systemError = 0;
+    curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
+    return Failed(CurlErrorText(*result, systemError, errorBuffer));
+  }
+  HttpReply reply;
+  reply.ok = true;
+  long status = 0;
+  curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+  reply.status = static_cast<int>(status);
+  reply.body = std::move(transfer.body);
+  reply.truncated = transfer.truncated;
+  return reply;
+}
+
+}  // namespace tavrisk

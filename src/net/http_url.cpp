@@ -1,0 +1,83 @@
+#include "net/http_url.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+
+namespace tavrisk {
+namespace {
+
+bool IsControl(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || byte == 0x7F;
+}
+
+bool IsAsciiAlnum(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+// Only what a name server or an address literal can answer to: anything else (a user name
+// with "@", blanks, bytes above 127) would change what the transfer library connects to.
+bool IsHostName(std::string_view name) {
+  if (name.empty()) return false;
+  if (name.front() == '[') {
+    if (name.size() < 3 || name.back() != ']') return false;
+    return std::all_of(name.begin() + 1, name.end() - 1, [](char c) {
+      return std::isxdigit(static_cast<unsigned char>(c)) != 0 || c == ':' || c == '.';
+    });
+  }
+  return std::all_of(name.begin(), name.end(),
+                     [](char c) { return IsAsciiAlnum(c) || c == '-' || c == '.' || c == '_'; });
+}
+
+bool StartsWithHttpScheme(std::string_view url) {
+  constexpr std::string_view kScheme = "http://";
+  if (url.size() < kScheme.size()) return false;
+  for (std::size_t i = 0; i < kScheme.size(); ++i) {
+    char c = url[i];
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    if (c != kScheme[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+std::optional<HostPort> ParseHostPort(std::string_view text, int defaultPort) {
+  HostPort result;
+  result.port = defaultPort;
+  std::string_view name = text;
+  // The last colon starts the port, unless it lies inside a bracketed address.
+  const std::size_t colon = text.rfind(':');
+  if (colon != std::string_view::npos && text.find(']', colon) == std::string_view::npos) {
+    const std::string_view digits = text.substr(colon + 1);
+    int port = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() ||
+        port < 1 || port > 65535) {
+      return std::nullopt;
+    }
+    result.port = port;
+    name = text.substr(0, colon);
+  }
+  if (!IsHostName(name)) return std::nullopt;
+  result.name = std::string(name);
+  return result;
+}
+
+std::optional<HttpUrl> ParseHttpUrl(std::string_view url) {
+  if (!StartsWithHttpScheme(url)) return std::nullopt;
+  if (std::any_of(url.begin(), url.end(), IsControl)) return std::nullopt;
+  const std::string_view rest = url.substr(7);
+  const std::size_t slash = rest.find('/');
+  const std::string_view host = rest.substr(0, slash);
+  auto server = ParseHostPort(host, 80);
+  if (!server) return std::nullopt;
+  HttpUrl result;
+  result.server = std::move(*server);
+  result.hostText = std::string(host);
+  result.path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+  return result;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,153 @@
+#pragma once
+// Runs tests/support/http_recorder.py for one test: a loopback HTTP peer on a free port that
+// records the raw bytes of each request and answers as its arguments say.
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+extern char** environ;
+
+namespace tavrisk::testing {
+
+// A socket descriptor closed on scope exit.
+class Socket {
+ public:
+  explicit Socket(int fd) : fd_(fd) {
+    if (fd_ < 0) throw std::runtime_error("socket failed");
+  }
+  ~Socket() { ::close(fd_); }
+  Socket(const Socket&) = delete;
+  Socket& operator=(const Socket&) = delete;
+  [[nodiscard]] int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+inline sockaddr_in Loopback(int port) {
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_port = htons(static_cast<std::uint16_t>(port));
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  return address;
+}
+
+// A loopback port nothing listens on (it was free a moment ago).
+inline int UnusedPort() {
+  const Socket socket(::socket(AF_INET, SOCK_STREAM, 0));
+  sockaddr_in address = Loopback(0);
+  socklen_t size = sizeof address;
+  if (::bind(socket.fd(), reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+      ::getsockname(socket.fd(), reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+    throw std::runtime_error("no free port");
+  }
+  return ntohs(address.sin_port);
+}
+
+class HttpRecorder {
+ public:
+  explicit HttpRecorder(const std::vector<std::string>& arguments = {}) {
+    const std::string script =
+        (std::filesystem::path(TAVRISK_FIXTURES).parent_path() / "support" / "http_recorder.py")
+            .string();
+    // Debian's interpreter: the first python3 on the path may be another one.
+    std::vector<std::string> argv = {"/usr/bin/python3", script};
+    argv.insert(argv.end(), arguments.begin(), arguments.end());
+    std::vector<char*> pointers;
+    for (std::string& argument : argv) pointers.push_back(argument.data());
+    pointers.push_back(nullptr);
+
+    int output[2];
+    if (::pipe(output) != 0) throw std::runtime_error("pipe failed");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, output[0]);
+    posix_spawn_file_actions_addclose(&actions, output[1]);
+    const int spawned =
+        posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(output[1]);
+    const Socket reader(output[0]);
+    if (spawned != 0) throw std::runtime_error("the recorder did not start");
+
+    // Its first line is the port.
+    std::string line;
+    char c = 0;
+    pollfd wait{reader.fd(), POLLIN, 0};
+    while (line.find('\n') == std::string::npos) {
+      if (::poll(&wait, 1, 10000) != 1 || ::read(reader.fd(), &c, 1) != 1) {
+        Stop();
+        throw std::runtime_error("the recorder gave no port");
+      }
+      line += c;
+    }
+    port_ = std::atoi(line.c_str());
+  }
+
+  ~HttpRecorder() { Stop(); }
+  HttpRecorder(const HttpRecorder&) = delete;
+  HttpRecorder& operator=(const HttpRecorder&) = delete;
+
+  [[nodiscard]] int port() const { return port_; }
+  [[nodiscard]] std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+  [[nodiscard]] std::string Url(std::string_view path) const {
+    return "http://" + Address() + std::string(path);
+  }
+
+  // The raw bytes of every connection made to it so far, in the order they were accepted.
+  [[nodiscard]] std::vector<std::string> Requests() const {
+    const Socket socket(::socket(AF_INET, SOCK_STREAM, 0));
+    const sockaddr_in address = Loopback(port_);
+    if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+      throw std::runtime_error("the recorder does not answer");
+    }
+    const std::string_view ask = "RECORDER-LOG\r\n\r\n";
+    if (::send(socket.fd(), ask.data(), ask.size(), MSG_NOSIGNAL) !=
+        static_cast<ssize_t>(ask.size())) {
+      throw std::runtime_error("the recorder does not listen");
+    }
+    std::string log;
+    char buffer[4096];
+    ssize_t got = 0;
+    while ((got = ::recv(socket.fd(), buffer, sizeof buffer, 0)) > 0) {
+      log.append(buffer, static_cast<std::size_t>(got));
+    }
+    std::vector<std::string> requests;
+    std::size_t at = 0;
+    while (at < log.size()) {
+      const std::size_t newline = log.find('\n', at);
+      const std::size_t length = std::stoul(log.substr(at, newline - at));
+      requests.push_back(log.substr(newline + 1, length));
+      at = newline + 1 + length;
+    }
+    return requests;
+  }
+
+ private:
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace tavrisk::testing

@@ -1,0 +1,152 @@
+#!/usr/bin/python3
+"""A loopback HTTP peer for the HTTP client's tests (standard library only).
+
+Listens on 127.0.0.1 on a free port and prints the port as the first line of its output.
+Records the raw bytes of every connection and answers each request as the command line says.
+It also serves as a plain HTTP proxy: a proxied request is recorded like any other.
+
+A connection that sends "RECORDER-LOG" and an empty line is not recorded: it gets every
+recording made so far, in the order the connections were accepted, each as its length in
+decimal, a line feed, then its bytes; then the connection closes.
+
+Replies (--reply):
+  normal    status line, Content-Length, the body
+  continue  "100 Continue" first, then as normal
+  chunked   the body in chunks of --chunk bytes
+  close     the body without a length, ended by closing the connection
+  huge      --size bytes of "0123456789" repeated, with Content-Length
+  trickle   Content-Length, then the body one byte every --interval seconds
+  silent    reads the request and says nothing, the connection left open
+  hangup    reads the request and closes the connection without a reply
+"""
+
+import argparse
+import socket
+import sys
+import threading
+import time
+
+CONTROL = b"RECORDER-LOG\r\n\r\n"
+
+
+class Recorder:
+    def __init__(self, options):
+        self.options = options
+        self.lock = threading.Lock()
+        self.recordings = []  # one bytearray per accepted connection, control ones removed
+
+    def serve(self, listener):
+        while True:
+            connection, _ = listener.accept()
+            # Registered here, in accept order, so a later control connection sees it.
+            recording = bytearray()
+            with self.lock:
+                self.recordings.append(recording)
+            threading.Thread(target=self.handle, args=(connection, recording),
+                             daemon=True).start()
+
+    def read_request(self, connection, recording):
+        """Reads one request (head and Content-Length body); False when the peer left."""
+        data = b""
+        while b"\r\n\r\n" not in data:
+            chunk = connection.recv(65536)
+            if not chunk:
+                return False
+            data += chunk
+            with self.lock:
+                recording.extend(chunk)
+            if data == CONTROL:
+                return True
+        head, _, body = data.partition(b"\r\n\r\n")
+        length = 0
+        for line in head.split(b"\r\n")[1:]:
+            name, _, value = line.partition(b":")
+            if name.strip().lower() == b"content-length":
+                length = int(value.strip())
+        while len(body) < length:
+            chunk = connection.recv(65536)
+            if not chunk:
+                return False
+            body += chunk
+            with self.lock:
+                recording.extend(chunk)
+        return True
+
+    def handle(self, connection, recording):
+        with connection:
+            try:
+                if not self.read_request(connection, recording):
+                    return
+                with self.lock:
+                    if bytes(recording) == CONTROL:
+                        self.recordings.remove(recording)
+                        log = b"".join(b"%d\n%s" % (len(r), bytes(r)) for r in self.recordings)
+                        connection.sendall(log)
+                        return
+                self.reply(connection)
+            except OSError:
+                pass  # the client went away: nothing more to record
+
+    def reply(self, connection):
+        o = self.options
+        body = o.body.encode("latin-1")
+        status = b"HTTP/1.1 " + o.status.encode("latin-1") + b"\r\n"
+        mode = o.reply
+        if mode == "silent":
+            while connection.recv(65536):
+                pass
+            return
+        if mode == "hangup":
+            return
+        if mode == "continue":
+            connection.sendall(b"HTTP/1.1 100 Continue\r\n\r\n")
+        if mode in ("normal", "continue"):
+            connection.sendall(status + b"Content-Length: %d\r\n\r\n" % len(body) + body)
+        elif mode == "chunked":
+            connection.sendall(status + b"Transfer-Encoding: Chunked\r\n\r\n")
+            for start in range(0, len(body), o.chunk):
+                piece = body[start:start + o.chunk]
+                connection.sendall(b"%x\r\n%s\r\n" % (len(piece), piece))
+            connection.sendall(b"0\r\n\r\n")
+        elif mode == "close":
+            connection.sendall(status + b"\r\n" + body)
+        elif mode == "huge":
+            connection.sendall(status + b"Content-Length: %d\r\n\r\n" % o.size)
+            block = b"0123456789" * 6554  # 65540 bytes: a multiple of the pattern
+            left = o.size
+            while left > 0:
+                piece = block[:min(left, len(block))]
+                connection.sendall(piece)
+                left -= len(piece)
+        elif mode == "trickle":
+            connection.sendall(status + b"Content-Length: %d\r\n\r\n" % len(body))
+            for byte in body:
+                time.sleep(o.interval)
+                connection.sendall(bytes([byte]))
+        connection.shutdown(socket.SHUT_WR)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--reply", default="normal",
+                        choices=["normal", "continue", "chunked", "close", "huge", "trickle",
+                                 "silent", "hangup"])
+    parser.add_argument("--status", default="200 OK")
+    parser.add_argument("--body", default="Thank you")
+    parser.add_argument("--chunk", type=int, default=5)
+    parser.add_argument("--size", type=int, default=0)
+    parser.add_argument("--interval", type=float, default=0.2)
+    options = parser.parse_args()
+
+    listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    listener.bind(("127.0.0.1", 0))
+    listener.listen(16)
+    print(listener.getsockname()[1], flush=True)
+    try:
+        Recorder(options).serve(listener)
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    sys.exit(main())
