@@ -139,6 +139,9 @@ std::string UsageText() {
          "F)\n"
          "               expand a script against the stored profile of APP\n"
          "  sitelist --app APP  build and save the site list of APP; one row a line\n"
+         "  submit --app APP [--yes] [--verbose]\n"
+         "               submit APP to every site marked to post; prints the run log and the\n"
+         "               main report's path (--yes answers the questions Yes; Ctrl-C cancels)\n"
          "\n"
          "Exit codes: 0 success, 1 the command found failures, 2 bad usage.\n";
 }

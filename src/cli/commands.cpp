@@ -10,12 +10,15 @@ int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> ar
                   std::ostream& out, std::ostream& err);
 int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args,
                     std::ostream& out, std::ostream& err);
+int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                  std::ostream& out, std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   const std::filesystem::path home =
       args.home ? std::filesystem::path(*args.home) : DefaultDataHome(argv0);
   if (args.command == "expand") return ExpandCommand(home, args.rest, out, err);
   if (args.command == "sitelist") return SiteListCommand(home, args.rest, out, err);
+  if (args.command == "submit") return SubmitCommand(home, args.rest, out, err);
   err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
   return kExitUsage;
 }

@@ -1,0 +1,163 @@
+// submit --app APP [--yes] [--verbose]: a whole submission run without a display, through the
+// same run as the desktop's "Save/Submit", with the terminal as its view.
+
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
+
+#include "cli/commands.hpp"
+#include "cli/open_application.hpp"
+#include "cli/terminal_prompter.hpp"
+#include "common/cp1252.hpp"
+#include "net/curl_http_client.hpp"
+
+namespace tavrisk::cli {
+
+namespace {
+
+volatile std::sig_atomic_t interrupted = 0;
+
+extern "C" void OnInterrupt(int /*signal*/) {
+  interrupted = 1;
+}
+
+// Ctrl-C cancels the run as the Cancel button does; the report is still written.
+class InterruptPump final : public Pump {
+ public:
+  explicit InterruptPump(SubmissionRun& run) : run_(run) {}
+  void RunPending() override {
+    if (interrupted) run_.CancelNow();
+  }
+
+ private:
+  SubmissionRun& run_;
+};
+
+// The run log on standard output as it is written; with verbose the transfer lines too; on
+// a terminal a one-line progress on standard error.
+class TerminalRunView final : public RunView {
+ public:
+  TerminalRunView(std::ostream& out, std::ostream& err, bool verbose)
+      : out_(out), err_(err), verbose_(verbose), progress_(::isatty(STDERR_FILENO) == 1) {}
+
+  void DisplayChanged(const RunDisplay& display) override {
+    if (!progress_ || !display.running || display.currentSite.empty()) return;
+    const int total = display.progressMaximum;
+    const std::string line = "site " + std::to_string(display.progressPosition + 1) + " of " +
+                             std::to_string(total) + ": " + Cp1252ToUtf8(display.currentSite);
+    if (line == shown_) return;
+    shown_ = line;
+    err_ << "\r\x1b[K" << line << std::flush;
+  }
+  void RunLogAdded(const std::string& line) override {
+    ClearProgress();
+    out_ << Cp1252ToUtf8(line) << "\n" << std::flush;
+  }
+  void TransferLogAdded(const std::string& line) override {
+    if (!verbose_) return;
+    ClearProgress();
+    out_ << Cp1252ToUtf8(line) << "\n" << std::flush;
+  }
+  void RunLogCleared() override {}
+  void TransferLogCleared() override {}
+  void ShowSitesTab() override {}
+  void Done() { ClearProgress(); }
+
+ private:
+  void ClearProgress() {
+    if (!progress_ || shown_.empty()) return;
+    err_ << "\r\x1b[K" << std::flush;
+    shown_.clear();
+  }
+
+  std::ostream& out_;
+  std::ostream& err_;
+  bool verbose_;
+  bool progress_;
+  std::string shown_;
+};
+
+class TerminalRunDialogs final : public RunDialogs {
+ public:
+  TerminalRunDialogs(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
+  bool ConfirmSubmission(const SubmissionFacts& f) override {
+    const PostCounters& c = f.counters;
+    err_ << "Submission Verification: " << Cp1252ToUtf8(f.application) << " ("
+         << Cp1252ToUtf8(f.company) << "): " << c.TotalToPost << " sites, " << c.NewCount
+         << " new, " << c.UpdateCount << " update, HTTP " << c.HttpCount << ", FTP " << c.FtpCount
+         << " (" << c.FtpZipCount << " with zip), e-mail " << c.EmailCount << "\n";
+    if (!yes_) {
+      err_ << "tavrisk-cli: the submission was not confirmed (give --yes to start it)\n";
+      refused_ = true;
+    }
+    return yes_;
+  }
+  bool AskForMailSettings() override { return false; }
+  void AskForSimtelPassword() override {
+    err_ << "The Simtel upload password is not set; set it in the desktop program.\n";
+  }
+  void OpenReport(const std::string& /*fileUrl*/) override {}
+  [[nodiscard]] bool Refused() const { return refused_; }
+
+ private:
+  std::ostream& err_;
+  bool yes_;
+  bool refused_ = false;
+};
+
+}  // namespace
+
+int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                  std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options =
+      ParseCommandOptions(args, {{"--app", true}, {"--yes", false}, {"--verbose", false}}, error);
+  const auto app = options ? options->Value("--app") : std::nullopt;
+  if (options && !app) error = "submit needs --app APP";
+  if (error.empty() && !options->positional.empty())
+    error = "unknown argument " + options->positional[0];
+  if (!error.empty()) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+  const bool yes = options->Has("--yes");
+
+  TerminalPrompter prompter(err, yes);
+  SystemClock clock;
+  int exitCode = kExitOk;
+  const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
+  if (!ws) return exitCode;
+
+  // The mail settings come from the settings dialog, which has no place here.
+  std::string missing;
+  const Settings& settings = ws->Config().Values();
+  for (const auto& [key, value] :
+       {std::pair{"SMTP", &settings.SMTP}, std::pair{"EMAIL", &settings.EMAIL},
+        std::pair{"NAME", &settings.NAME}})
+    if (value->empty()) missing += (missing.empty() ? "" : ", ") + std::string(key);
+  if (!missing.empty()) {
+    err << "tavrisk-cli: settings.dat lacks " << missing
+        << " (set them in the desktop program's settings)\n";
+    return kExitUsage;
+  }
+
+  CurlHttpClient http;
+  TerminalRunView view(out, err, options->Has("--verbose"));
+  TerminalRunDialogs dialogs(err, yes);
+  InterruptPump pump(ws->Run());
+  interrupted = 0;
+  struct sigaction action {};
+  action.sa_handler = OnInterrupt;
+  struct sigaction previous {};
+  ::sigaction(SIGINT, &action, &previous);
+  const RunResult result = ws->Run().Submit({http, view, dialogs, pump});
+  ::sigaction(SIGINT, &previous, nullptr);
+  view.Done();
+
+  if (result.outcome == RunOutcome::NotStarted) return kExitFailures;
+  out << "Report: " << result.mainReport.string() << "\n";
+  return result.outcome == RunOutcome::Cancelled || result.failures > 0 ? kExitFailures : kExitOk;
+}
+
+}  // namespace tavrisk::cli
