@@ -72,7 +72,8 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
 
   std::string script = engine.Script(isNew ? ScriptKind::HttpNew : ScriptKind::HttpUpdate);
   if (!script.empty()) script = TrimLeadingSpaces(script);
-  if (script.empty()) {
+  // A script of blanks is stored with its line break: it is as empty as no script at all.
+  if (script.find_first_not_of(" \r\n") == std::string::npos) {
     const std::string line = "No Engine Script For HTTP Post For: " + site;
     AddRunLog(line);
     AddLogLine(line);

@@ -1,0 +1,277 @@
+// Whole submission runs over the real HTTP client against loopback recorders.
+
+#include <gtest/gtest.h>
+
+#include "net/http_recorder.hpp"
+#include "net/run_fixture.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HttpRecorder;
+using testing::ReadBytes;
+using testing::RunFixture;
+using testing::RunSite;
+using Lines = std::vector<std::string>;
+
+const std::string S = "\xB1";
+
+RunSite HttpSite(const std::string& name, const std::string& url, const std::string& script,
+                 int method = 1) {
+  return {name,
+          "USE_HTTP_POST=1\r\nHTTP_POST_TYPE=" + std::to_string(method) +
+              "\r\nHTTP_NEW_SCRIPT_URL=" + url + "\r\n",
+          script};
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+TEST(SubmissionRun, PostsEachSiteBooksItAndWritesTheReport) {
+  HttpRecorder recorder({"--body", "<html><body>Thanks for My App</body></html>"});
+  RunFixture f({HttpSite("Alpha", recorder.Url("/submit"), "a=1\r\nb=%APPNAME%\r\n"),
+                HttpSite("Beta", recorder.Url("/add.asp?"), "name=%APPNAME% x/y", 2)});
+  const RunResult result = f.Submit();
+
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  EXPECT_EQ(result.successes, 2);
+  EXPECT_EQ(result.failures, 0);
+  const auto requests = recorder.Requests();
+  ASSERT_EQ(requests.size(), 2u);
+  const std::string host = "Host: " + recorder.Address() + "\r\n";
+  EXPECT_EQ(requests[0], "POST /submit HTTP/1.1\r\n" + host +
+                             "Connection: close\r\n"
+                             "Content-Type: application/x-www-form-urlencoded\r\n"
+                             "Content-Length: 15\r\n\r\n"
+                             "a=1\r\nb=My+App\r\n");
+  EXPECT_EQ(requests[1], "GET /add.asp?name=My+App+x%2Fy HTTP/1.1\r\n" + host +
+                             "Accept: */*\r\nConnection: close\r\n\r\n");
+  EXPECT_EQ(f.view.runLog,
+            (Lines{"Completed HTTP Post to: Alpha", "Completed HTTP Post to: Beta"}));
+  // Both booked: an update from now on, posted today, no longer marked.
+  EXPECT_EQ(f.SiteList(), "Alpha" + S + "Update" + S + "N/A" + S + "N/A" + S + "7/3/99" + S +
+                              "N\r\nBeta" + S + "Update" + S + "N/A" + S + "N/A" + S + "7/3/99" +
+                              S + "N\r\n");
+  ASSERT_EQ(f.dialogs.asked.size(), 1u);
+  EXPECT_EQ(f.dialogs.asked[0].counters.TotalToPost, 2);
+  EXPECT_EQ(f.dialogs.asked[0].counters.HttpCount, 2);
+
+  // The report: a page per step with the site's reply, the main report naming both.
+  const fs::path runFolder = result.mainReport.parent_path();
+  EXPECT_EQ(result.mainReport.filename(), "MainReport.htm");
+  const std::string page = ReadBytes(runFolder / "Alpha _HTTP.htm");
+  for (const char* part :
+       {"[Starting Transfer]", "<b>Post String:</b> ", "<b>Post Data:</b> a=1", "[End Transfer]",
+        "Completed HTTP Post to: Alpha", "<html><body>Thanks for My App</body></html>",
+        "Content-Security-Policy"})
+    EXPECT_TRUE(Contains(page, part)) << part;
+  EXPECT_TRUE(Contains(ReadBytes(runFolder / "Beta _HTTP.htm"), "<b>Get String:</b> "));
+  const std::string main = ReadBytes(result.mainReport);
+  EXPECT_TRUE(Contains(main, "Alpha HTTP")) << main;
+  EXPECT_TRUE(Contains(main, "Beta HTTP"));
+  // The end: the question, the lamps off, the window unlocked.
+  EXPECT_EQ(f.prompter.log, (Lines{"beep", "ask: Submission Process Done. View Report?"}));
+  ASSERT_FALSE(f.view.displays.empty());
+  EXPECT_FALSE(f.view.displays.back().running);
+  EXPECT_EQ(f.view.displays.back().httpLamp, LampState::Off);
+}
+
+TEST(SubmissionRun, StepFailuresAreLoggedCountedAndLeaveTheRowAsItWas) {
+  HttpRecorder recorder;
+  RunFixture f({HttpSite("Blank", recorder.Url("/x"), "   \r\n"),
+                HttpSite("Secure", "https://secure.example/add", "a=1\r\n"),
+                HttpSite("Broken", recorder.Url("/x"), "a=%NOSUCH%\r\n"),
+                HttpSite("Good", recorder.Url("/x"), "a=1\r\n")});
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_EQ(result.failures, 3);
+  // In catalogue order: Blank, Broken, Good, Secure.
+  EXPECT_EQ(f.view.runLog,
+            (Lines{"No Engine Script For HTTP Post For: Blank", "Unable to post HTTP to: Blank",
+                   "Unable to post HTTP to: Broken", "Completed HTTP Post to: Good",
+                   "ERROR:  [Invalid URL]", "Posting Error - (Secure)"}));
+  EXPECT_EQ(recorder.Requests().size(), 1u);  // only Good reached the network
+  const std::string list = f.SiteList();
+  EXPECT_TRUE(
+      Contains(list, "Blank" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y"));
+  EXPECT_TRUE(Contains(list, "Good" + S + "Update"));
+  const fs::path runFolder = result.mainReport.parent_path();
+  EXPECT_TRUE(Contains(ReadBytes(runFolder / "Broken _HTTP.htm"), "SCRIPT ERROR FOR Broken"));
+  EXPECT_TRUE(Contains(ReadBytes(runFolder / "Secure _HTTP.htm"), "ERROR:  [Invalid URL]"));
+}
+
+TEST(SubmissionRun, TheSitesAnswerIsNotJudged) {
+  HttpRecorder recorder({"--status", "500 Server Error", "--body", "Oops"});
+  RunFixture f({HttpSite("Alpha", recorder.Url("/x"), "a=1\r\n")});
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_TRUE(Contains(ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm"), "Oops"));
+}
+
+TEST(SubmissionRun, OnlyRowsMarkedToPostArePosted) {
+  HttpRecorder recorder;
+  RunFixture f({HttpSite("Alpha", recorder.Url("/a"), "a=1\r\n"),
+                HttpSite("Beta", recorder.Url("/b"), "b=1\r\n")});
+  // A hand-edited list: Beta's post field is neither "Y" nor "N".
+  testing::WriteBytes(f.home / "data" / "My App_SITES.dat",
+                      "Alpha" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S +
+                          "Y\r\nBeta" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S +
+                          "maybe\r\n");
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 1);
+  const auto requests = recorder.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].rfind("POST /a ", 0), 0u);
+}
+
+TEST(SubmissionRun, TheProxyOfTheSettingsCarriesTheWholeUrl) {
+  HttpRecorder proxy;
+  RunFixture f({HttpSite("Alpha", "http://site.invalid/add", "a=1\r\n")},
+               "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nPROXY=127.0.0.1\r\nPORT=" +
+                   std::to_string(proxy.port()) + "\r\nPROXYUSERNAME=me\r\n");
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 1);
+  const auto requests = proxy.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].substr(0, requests[0].find("Connection:")),
+            "POST http://site.invalid/add HTTP/1.1\r\nHost: " + proxy.Address() +
+                "\r\nProxy-Authorization: Basic bWU6\r\n");
+}
+
+TEST(SubmissionRun, SkipDuringATransferAbandonsTheSiteAndTheRunGoesOn) {
+  HttpRecorder slow({"--reply", "trickle", "--body", std::string(200, 'x'), "--interval", "0.2"});
+  HttpRecorder fast;
+  RunFixture f(
+      {HttpSite("Alpha", slow.Url("/a"), "a=1\r\n"), HttpSite("Beta", fast.Url("/b"), "b=1\r\n")});
+  f.Open();
+  bool skipped = false;
+  bool tabRefused = false;
+  f.pump.hook = [&] {
+    if (skipped || f.ws->Run().Display().httpBytes.empty()) return;
+    skipped = true;
+    tabRefused = !f.ws->MayLeaveTab();
+    f.ws->Run().Skip();
+  };
+  const RunResult result = f.Submit();
+  EXPECT_TRUE(tabRefused);
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(f.view.runLog,
+            (Lines{"ERROR:  [Operation has been canceled]", "Posting Error - (Alpha)",
+                   "SKIPPED -> Alpha - ", "Completed HTTP Post to: Beta"}));
+  EXPECT_TRUE(Contains(f.SiteList(), "Alpha" + S + "New"));
+  EXPECT_TRUE(Contains(f.SiteList(), "Beta" + S + "Update"));
+  EXPECT_EQ(f.prompter.log.front(), "beep");
+  EXPECT_EQ(f.prompter.log[1], "error: Tab switching not allowed while posting.");
+}
+
+TEST(SubmissionRun, CancelStopsAfterTheStepAndStillWritesTheReport) {
+  HttpRecorder slow({"--reply", "trickle", "--body", std::string(200, 'x'), "--interval", "0.2"});
+  HttpRecorder fast;
+  RunFixture f(
+      {HttpSite("Alpha", slow.Url("/a"), "a=1\r\n"), HttpSite("Beta", fast.Url("/b"), "b=1\r\n")});
+  f.Open();
+  bool asked = false;
+  f.pump.hook = [&] {
+    if (asked || f.ws->Run().Display().httpBytes.empty()) return;
+    asked = true;
+    f.prompter.answers = {Answer::Yes};
+    f.ws->Run().Cancel();
+  };
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.outcome, RunOutcome::Cancelled);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_TRUE(fast.Requests().empty());
+  EXPECT_TRUE(fs::exists(result.mainReport));
+  EXPECT_TRUE(Contains(f.SiteList(), "Alpha" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown"));
+  EXPECT_EQ(f.prompter.log, (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
+                                   "ask: Submission Process Done. View Report?"}));
+}
+
+TEST(SubmissionRun, ASilentSiteIsTimedOutByTheSetting) {
+  HttpRecorder silent({"--reply", "silent"});
+  RunFixture f({HttpSite("Alpha", silent.Url("/a"), "a=1\r\n")});
+  const RunResult result = f.Submit();  // HTTPTimeOut=10, the shortest the settings allow
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(f.view.runLog, (Lines{"ERROR:  [Operation timed out]", "Posting Error - (Alpha)"}));
+}
+
+TEST(SubmissionRun, ARowWithoutStepsIsASuccess) {
+  RunFixture f({{"Plain", "SITE_TYPE=2\r\n", ""}});
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_TRUE(Contains(f.SiteList(),
+                       "Plain" + S + "Update" + S + "N/A" + S + "N/A" + S + "7/3/99" + S + "N"));
+}
+
+TEST(SubmissionRun, WhatStopsARunBeforeItStarts) {
+  struct Case {
+    std::string appKeys;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"8CHAR=\r\n", "info: The 8 Character Filename for this app is blank."},
+      {"PLATFORM=\r\n", "info: You have not selected the platform for this application"},
+      {"DSTATUS=\r\n", "info: You have not selected the distribution for this application"},
+      {"STATUS=\r\n", "info: You have not selected the status for this application"},
+      {"PATH=/no/such/file.zip\r\n",
+       "info: You have selected an invalid local path for this application's file."},
+      {"ICOPATH=/no/such.ico\r\n", "info: You have selected an invalid path for the Ico file."},
+      {"OTHERPATH=/no/such\r\n", "info: You have selected an invalid path for the \"Other\" file."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.appKeys);
+    RunFixture f({{"Plain", "", ""}});
+    f.WriteApp(c.appKeys);
+    const RunResult result = f.Submit();
+    EXPECT_EQ(result.outcome, RunOutcome::NotStarted);
+    EXPECT_EQ(f.prompter.log, (Lines{c.message}));
+    EXPECT_FALSE(fs::exists(f.home / "reports" / "My App"));
+  }
+}
+
+TEST(SubmissionRun, CategoriesNotSetOrNothingToPostOrNoConfirmationStartNothing) {
+  {
+    RunFixture f({{"Plain", "", ""}, {"Cats", "USE_CAT2=1\r\n", ""}});
+    const RunResult result = f.Submit();
+    EXPECT_EQ(result.outcome, RunOutcome::NotStarted);
+    EXPECT_EQ(f.prompter.log, (Lines{"beep", std::string("error: ") + kCategoryNotSetMessage}));
+    EXPECT_EQ(f.view.sitesTabShown, 1);
+    EXPECT_EQ(f.ws->SiteList().SelectedRow(), 0);  // "Cats", first in the catalogue
+  }
+  {
+    RunFixture f({{"Plain", "", ""}});
+    f.Open();
+    f.ws->SiteList().SelectRow(0);
+    f.ws->SiteList().SetRowPost(false);
+    EXPECT_EQ(f.Submit().outcome, RunOutcome::NotStarted);
+    EXPECT_EQ(f.prompter.log, (Lines{"beep", std::string("error: ") + kNothingToPostMessage}));
+  }
+  {
+    RunFixture f({{"Plain", "", ""}});
+    f.dialogs.confirm = false;
+    EXPECT_EQ(f.Submit().outcome, RunOutcome::NotStarted);
+    EXPECT_FALSE(fs::exists(f.home / "reports" / "My App"));
+  }
+  {
+    RunFixture f({{"Plain", "", ""}}, "SMTP=mail.test\r\n");
+    EXPECT_EQ(f.Submit().outcome, RunOutcome::NotStarted);
+    EXPECT_EQ(f.dialogs.mailSettingsAsked, 1);
+  }
+}
+
+TEST(SubmissionRun, TheDescriptionsAreWrappedAtSeventyTwo) {
+  RunFixture f({{"Plain", "", ""}});
+  testing::WriteBytes(f.home / "data" / "My App.lds",
+                      std::string(70, 'a') + " " + std::string(10, 'b') + "\r\n");
+  (void)f.Submit();
+  const auto& lines = f.ws->Profiles().App().LONGDESC;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[1], std::string(10, 'b'));
+}
+
+}  // namespace
+}  // namespace tavrisk
