@@ -1,0 +1,146 @@
+"""tavrisk-cli submit: a whole run against a loopback HTTP recorder, its output and exit codes."""
+
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+CLI = sys.argv[1]
+FIXTURES = Path(sys.argv[2])
+RECORDER = FIXTURES.parent / "support" / "http_recorder.py"
+
+SETTINGS = "[SETTINGS]\r\nSMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
+
+
+class Recorder:
+    """The loopback HTTP peer of the tests, on a free port."""
+
+    def __init__(self, *args):
+        # Debian's interpreter: the first python3 on the path may not be it.
+        self.process = subprocess.Popen(["/usr/bin/python3", str(RECORDER), *args],
+                                        stdout=subprocess.PIPE)
+        self.port = int(self.process.stdout.readline())
+
+    def url(self, path):
+        return "http://127.0.0.1:%d%s" % (self.port, path)
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.process.stdout.close()
+
+
+class SubmitTest(unittest.TestCase):
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.home = Path(self.tmp.name) / "home"
+        self.recorders = []
+        self.write("companies/companies.dat", "Acme\r\n")
+        self.write("companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n")
+        self.write("files/tool.zip", "PK")
+        self.write("data/Applications.dat", "My App\r\n")
+        self.write("data/My App.dat",
+                   "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n8CHAR=myapp\r\n"
+                   "PLATFORM=Windows 95/98\r\nDSTATUS=Author\r\nSTATUS=Shareware\r\n"
+                   "PATH=%s\r\n" % (self.home / "files" / "tool.zip"))
+        self.write("settings.dat", SETTINGS)
+
+    def tearDown(self):
+        for recorder in self.recorders:
+            recorder.stop()
+        self.tmp.cleanup()
+
+    def write(self, name, text):
+        path = self.home / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_bytes(text.encode("cp1252"))
+
+    def recorder(self, *args):
+        recorder = Recorder(*args)
+        self.recorders.append(recorder)
+        return recorder
+
+    def sites(self, *sites):
+        """sites: (name, url) pairs, each posting the script 'a=%APPNAME%'."""
+        for name, url in sites:
+            self.write("sites/%s.ini" % name,
+                       "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n" % url)
+            self.write("sites/%s HTTP_NEW.scp" % name, "a=%APPNAME%\r\n")
+        self.write("sites/Sites.dat", "".join(name + "\r\n" for name, _ in sites))
+
+    def submit(self, *args):
+        done = subprocess.run([CLI, "--home", str(self.home), "submit", "--app", "My App", *args],
+                              capture_output=True, timeout=60)
+        return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+    def test_a_run_prints_its_log_and_the_report_and_books_the_sites(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")), ("Beta", recorder.url("/b")))
+        code, out, err = self.submit("--yes")
+        self.assertEqual(code, 0, err)
+        lines = out.splitlines()
+        self.assertEqual(lines[:2], ["Completed HTTP Post to: Alpha",
+                                     "Completed HTTP Post to: Beta"])
+        self.assertTrue(lines[2].startswith("Report: "), out)
+        report = Path(lines[2][len("Report: "):])
+        self.assertEqual(report.name, "MainReport.htm")
+        self.assertTrue(report.is_file())
+        self.assertEqual(len(lines), 3)
+        self.assertIn("Submission Verification: My App (Acme): 2 sites", err)
+        saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
+        self.assertEqual(saved.count("\u00b1Update\u00b1"), 2)
+
+    def test_a_failed_site_is_exit_code_1(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")), ("Beta", "https://secure.example/b"))
+        code, out, _ = self.submit("--yes")
+        self.assertEqual(code, 1)
+        self.assertEqual(out.splitlines()[:3], ["Completed HTTP Post to: Alpha",
+                                                "ERROR:  [Invalid URL]",
+                                                "Posting Error - (Beta)"])
+        self.assertTrue(out.splitlines()[3].startswith("Report: "))
+
+    def test_without_yes_the_verification_is_refused_and_nothing_is_sent(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")))
+        code, out, err = self.submit()
+        self.assertEqual((code, out), (1, ""))
+        self.assertIn("the submission was not confirmed (give --yes to start it)", err)
+        self.assertFalse((self.home / "reports" / "My App").exists())
+
+    def test_missing_mail_settings_are_named(self):
+        self.sites(("Alpha", "http://127.0.0.1:9/a"))
+        self.write("settings.dat", "[SETTINGS]\r\nEMAIL=me@test\r\n")
+        code, out, err = self.submit("--yes")
+        self.assertEqual((code, out), (2, ""))
+        self.assertIn("settings.dat lacks SMTP, NAME", err)
+
+    def test_ctrl_c_cancels_the_run_and_the_report_is_still_written(self):
+        slow = self.recorder("--reply", "trickle", "--interval", "0.2", "--body", "x" * 400)
+        fast = self.recorder()
+        self.sites(("Alpha", slow.url("/a")), ("Beta", fast.url("/b")))
+        process = subprocess.Popen([CLI, "--home", str(self.home), "submit", "--app", "My App",
+                                    "--yes"], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        # The site list is written when the application opens; half a second later the
+        # slow transfer is under way.
+        deadline = time.monotonic() + 30
+        while not (self.home / "data" / "My App_SITES.dat").exists():
+            self.assertLess(time.monotonic(), deadline, "the run did not start")
+            time.sleep(0.05)
+        time.sleep(0.5)
+        process.send_signal(signal.SIGINT)
+        out, _ = process.communicate(timeout=30)
+        lines = out.decode("utf-8").splitlines()
+        self.assertEqual(process.returncode, 1)
+        self.assertEqual(lines[:2], ["ERROR:  [Operation has been canceled]",
+                                     "Posting Error - (Alpha)"])
+        self.assertTrue(lines[-1].startswith("Report: "))
+        self.assertTrue(Path(lines[-1][len("Report: "):]).is_file())
+
+
+if __name__ == "__main__":
+    unittest.main(argv=sys.argv[:1], verbosity=2)
