@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# A submission run over 200 HTTP sites on loopback, side by side with one curl process sending
+# the same 200 requests to the same recorder. Prints both wall times, their ratio and the
+# run's peak memory. Not a test: run it by hand on a quiet machine.
+#   bench/run_200_sites.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build=${1:-build}
+cli=$build/tavrisk-cli
+sites=200
+work=$(mktemp -d "${TMPDIR:-/tmp}/run200.XXXXXX")
+trap 'kill "$recorder_pid" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
+
+# The recorder of the tests, answering every request at once.
+coproc RECORDER { exec /usr/bin/python3 tests/support/http_recorder.py; }
+recorder_pid=$RECORDER_PID
+read -r port <&"${RECORDER[0]}"
+url="http://127.0.0.1:$port/submit"
+
+# A data home with one application and 200 sites that take an HTTP form post.
+home=$work/home
+mkdir -p "$home"/{companies,data,sites,files}
+printf 'Acme\r\n' >"$home/companies/companies.dat"
+printf '[COMPANY]\r\nCONAME=Acme\r\n' >"$home/companies/Acme.dat"
+printf 'PK' >"$home/files/tool.zip"
+printf 'Bench App\r\n' >"$home/data/Applications.dat"
+printf '[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n8CHAR=bench\r\nPLATFORM=Windows 95/98\r\nDSTATUS=Author\r\nSTATUS=Shareware\r\nPATH=%s\r\n' \
+  "$home/files/tool.zip" >"$home/data/Bench App.dat"
+printf '[SETTINGS]\r\nSMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\n' >"$home/settings.dat"
+: >"$home/sites/Sites.dat"
+script=$'name=%APPNAME%\r\nversion=1.0\r\ncompany=%COMPNAME%\r\n'
+for i in $(seq -w 1 $sites); do
+  printf 'Site %s\r\n' "$i" >>"$home/sites/Sites.dat"
+  printf '[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n' "$url" >"$home/sites/Site $i.ini"
+  printf '%s' "$script" >"$home/sites/Site $i HTTP_NEW.scp"
+done
+
+# curl: the same 200 POSTs (the same body the run sends) from one process.
+config=$work/curl.cfg
+: >"$config"
+for i in $(seq 1 $sites); do
+  printf 'url = "%s"\noutput = "/dev/null"\n' "$url" >>"$config"
+done
+body=$'name=Bench+App\r\nversion=1.0\r\ncompany=Acme\r\n'
+
+now() { date +%s.%N; }
+start=$(now)
+curl -s -K "$config" -H 'Content-Type: application/x-www-form-urlencoded' \
+  -H 'Connection: close' --data-binary "$body"
+curl_seconds=$(echo "$(now) - $start" | bc)
+
+start=$(now)
+/usr/bin/time -f '%M' -o "$work/peak" "$cli" --home "$home" submit --app "Bench App" --yes \
+  >"$work/run.log" 2>/dev/null || true
+run_seconds=$(echo "$(now) - $start" | bc)
+
+posted=$(grep -c '^Completed HTTP Post to: ' "$work/run.log" || true)
+printf 'sites posted by the run: %s of %s\n' "$posted" "$sites"
+printf 'curl, one process:    %.3f s\n' "$curl_seconds"
+printf 'tavrisk-cli submit:   %.3f s (peak memory %s KiB)\n' "$run_seconds" "$(cat "$work/peak")"
+printf 'ratio run / curl:     %.2f\n' "$(echo "$run_seconds / $curl_seconds" | bc -l)"
