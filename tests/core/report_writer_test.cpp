@@ -129,7 +129,7 @@ TEST_F(ReportWriterTest, BeginReportMakesTheRunFolder) {
 
 TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
   writer.BeginReport();
-  writer.CurrentSite = "Simtel";
+  writer.SetCurrentSite("Simtel");
   writer.AddLogLine("dropped: no step page is open yet");
   clock.Set(DateTime{1999, 3, 2, 14, 5, 30, 0});
   writer.BeginStepPage("HTTP");
@@ -164,7 +164,7 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
 
 TEST_F(ReportWriterTest, ReplyGoesOnlyIntoHttpPages) {
   writer.BeginReport();
-  writer.CurrentSite = "Simtel";
+  writer.SetCurrentSite("Simtel");
   window.xfer = {"<p>reply of an earlier HTTP step</p>"};
   writer.BeginStepPage("FTP");
   writer.AddLogLine("Connected");
@@ -217,17 +217,17 @@ TEST_F(ReportWriterTest, LogReportStampsLinesWithTheTimeOfWriting) {
 TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   clock.Set(DateTime{1999, 3, 2, 23, 59, 58, 7});
   writer.BeginReport();
-  writer.CurrentSite = "Simtel";
+  writer.SetCurrentSite("Simtel");
   for (const char* kind : {"FTP", "HTTP"}) {
     writer.BeginStepPage(kind);
     writer.AddLogLine("step");
     writer.SaveSiteResponse(kind, "Simtel");
   }
-  ++writer.SuccessCount;
-  writer.CurrentSite = "Shareware Box";
+  writer.CountSuccess();
+  writer.SetCurrentSite("Shareware Box");
   writer.BeginStepPage("EMAIL");
   writer.SaveSiteResponse("EMAIL", "Shareware Box");
-  ++writer.FailureCount;
+  writer.CountFailure();
   clock.Set(DateTime{1999, 3, 3, 0, 2, 15, 0});  // the run went past midnight
   writer.WriteMainReport();
 
@@ -365,16 +365,16 @@ TEST_F(ReportWriterTest, RunWithoutStepsListsNoSiteResponses) {
 
 TEST_F(ReportWriterTest, NextRunStartsAfresh) {
   writer.BeginReport();
-  writer.CurrentSite = "Simtel";
+  writer.SetCurrentSite("Simtel");
   writer.BeginStepPage("FTP");
   writer.SaveSiteResponse("FTP", "Simtel");
-  ++writer.SuccessCount;
-  ++writer.FailureCount;
+  writer.CountSuccess();
+  writer.CountFailure();
   clock.Set(DateTime{1999, 3, 2, 15, 0, 0, 0});
   writer.BeginReport();
   EXPECT_TRUE(writer.FinalSubsList().empty());
-  EXPECT_EQ(writer.SuccessCount, 0);
-  EXPECT_EQ(writer.FailureCount, 0);
+  EXPECT_EQ(writer.SuccessCount(), 0);
+  EXPECT_EQ(writer.FailureCount(), 0);
   EXPECT_EQ(writer.RunFolder(), paths.reports / "Demo" / "1999-03-02-15-00-00-00");
 }
 
@@ -383,9 +383,9 @@ TEST_F(ReportWriterTest, NamesWithSpacesAndAccentsMakeWorkingLinks) {
   writer.BeginReport();
   const fs::path folder = paths.reports / "D\xC3\xA9mo #1" / run;  // UTF-8 on disk
   EXPECT_TRUE(fs::is_directory(folder));
-  writer.CurrentSite =
+  writer.SetCurrentSite(
       "S\xFC"
-      "d 100%";
+      "d 100%");
   writer.BeginStepPage("EMAIL");
   writer.SaveSiteResponse("EMAIL",
                           "S\xFC"

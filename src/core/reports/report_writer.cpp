@@ -43,8 +43,8 @@ void ReportWriter::BeginReport() {
   runDate_ = clock_.ShortDate(now);
   timeStarted_ = clock_.LongTime(now);
   timeCompleted_ = timeStarted_;
-  SuccessCount = 0;
-  FailureCount = 0;
+  successCount_ = 0;
+  failureCount_ = 0;
 
   logoUrl_ = Quoted(MakeFileUrl(ResolveDataFile(paths_.images, kReportLogoFile)));
   backgroundUrl_ = Quoted(MakeFileUrl(ResolveDataFile(paths_.images, kReportBackgroundFile)));
@@ -80,7 +80,7 @@ void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
 
 void ReportWriter::BeginStepPage(std::string_view kind) {
   xferMemo_.clear();
-  AppendHead(xferMemo_, std::string(kind), CurrentSite + std::string(kind));
+  AppendHead(xferMemo_, std::string(kind), currentSite_ + std::string(kind));
 }
 
 void ReportWriter::AddLogLine(std::string_view text) {
@@ -114,8 +114,8 @@ void ReportWriter::WriteMainReport() {
   report.timeStarted = timeStarted_;
   report.timeCompleted = timeCompleted_;
   report.application = source_.ApplicationName();
-  report.successCount = SuccessCount;
-  report.failureCount = FailureCount;
+  report.successCount = successCount_;
+  report.failureCount = failureCount_;
   report.logReportUrl = logReportUrl_;
   report.footerText = footerText_;
   report.entries = finalSubsList_;

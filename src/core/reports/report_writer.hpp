@@ -3,9 +3,9 @@
 // site, and at the end the log report and the main report that links them all. Pages live in
 // reports/<application>/<run folder>/ and are built in memory, then written whole.
 //
-// The run driver calls, per run: BeginReport; per site: set CurrentSite, then for each step
-// performed BeginStepPage, AddLogLine..., SaveSiteResponse; then one of SuccessCount or
-// FailureCount is incremented; at the end WriteMainReport.
+// The run driver calls, per run: BeginReport; per site: SetCurrentSite, then for each step
+// performed BeginStepPage, AddLogLine..., SaveSiteResponse; then CountSuccess or CountFailure;
+// at the end WriteMainReport.
 
 #include <cstdint>
 #include <filesystem>
@@ -42,10 +42,13 @@ class ReportWriter {
   void WriteMainReport();
   void WriteLogReport();
 
-  // Set and counted by the run driver.
-  std::string CurrentSite;
-  std::int32_t SuccessCount = 0;
-  std::int32_t FailureCount = 0;
+  // The site being posted, and how the sites went.
+  void SetCurrentSite(std::string site) { currentSite_ = std::move(site); }
+  void CountSuccess() { ++successCount_; }
+  void CountFailure() { ++failureCount_; }
+  [[nodiscard]] const std::string& CurrentSite() const { return currentSite_; }
+  [[nodiscard]] std::int32_t SuccessCount() const { return successCount_; }
+  [[nodiscard]] std::int32_t FailureCount() const { return failureCount_; }
 
   // Label (site, blank, kind), FieldSep, file URL: one entry per saved step page.
   [[nodiscard]] const std::vector<std::string>& FinalSubsList() const { return finalSubsList_; }
@@ -73,6 +76,9 @@ class ReportWriter {
   const Clock& clock_;
   const ReportSource& source_;
 
+  std::string currentSite_;
+  std::int32_t successCount_ = 0;
+  std::int32_t failureCount_ = 0;
   std::vector<std::string> xferMemo_;
   std::vector<std::string> finalSubsList_;
   std::filesystem::path appReportFolder_;

@@ -225,8 +225,8 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
   result.outcome = cancelRequested_ ? RunOutcome::Cancelled : RunOutcome::Completed;
-  result.successes = report_.SuccessCount;
-  result.failures = report_.FailureCount;
+  result.successes = report_.SuccessCount();
+  result.failures = report_.FailureCount();
   result.mainReport = report_.MainReportFile();
   OfferReport();
   tools_ = nullptr;
@@ -246,7 +246,7 @@ void SubmissionRun::PostRow(int index) {
     skipRequested_ = false;
     SaveSiteList();
     const std::string site = builder_.Engine().name;
-    report_.CurrentSite = site;
+    report_.SetCurrentSite(site);
     display_.currentSite = site;
     Show();
     const SiteEngine& engine = builder_.Engine();
@@ -282,9 +282,9 @@ void SubmissionRun::PostRow(int index) {
 
 void SubmissionRun::CountRowResult() {
   if (siteOk_)
-    ++report_.SuccessCount;
+    report_.CountSuccess();
   else
-    ++report_.FailureCount;
+    report_.CountFailure();
 }
 
 void SubmissionRun::SavePage(const char* kind, const std::string& site) {
