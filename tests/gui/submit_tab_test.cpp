@@ -1,5 +1,5 @@
 // The Submit tab drives whole runs through the core against loopback HTTP recorders: the
-// verification dialog, what the tab shows while the run goes, Skip and a close during a
+// verification dialog, what the tab shows while the run goes, Skip, Cancel and a close during a
 // transfer, and runs that are refused before they start.
 
 #include <QAction>
@@ -181,6 +181,27 @@ QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
   return nullptr;
 }
 
+// Alpha's reply comes one byte every 0.2 s, Beta's at once. Run confirms the verification and
+// calls `during` once, as soon as Alpha's transfer is under way.
+struct SlowAlpha {
+  HttpRecorder slow{{"--reply", "trickle", "--interval", "0.2", "--body", kSlowBody}};
+  HttpRecorder fast;
+  Fixture f{slow.Url("/a"), fast.Url("/b")};
+  bool acted = false;
+
+  void Run(const std::function<void()>& during) {
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    Watcher watcher(f, [&](const Seen& s) {
+      if (acted || s.site != u"Alpha"_s || s.bytes.isEmpty()) return;
+      acted = true;
+      during();
+    });
+    f.Button("submitBtn")->click();
+  }
+};
+
 }  // namespace
 
 // Takes the addresses the program hands to the desktop, for the schemes given.
@@ -324,65 +345,62 @@ class SubmitTabTest : public QObject {
   }
 
   void skipDuringATransferAbandonsThatSiteAndTheNextOneIsPosted() {
-    HttpRecorder slow({"--reply", "trickle", "--interval", "0.2", "--body", kSlowBody});
-    HttpRecorder fast;
-    Fixture f(slow.Url("/a"), fast.Url("/b"));
-    testing::WhenModal verify([](QWidget* dialog) {
-      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
-    });
-    bool skipped = false;
+    SlowAlpha r;
     int tabDuringRun = -1;
-    Watcher watcher(f, [&](const Seen& s) {
-      if (skipped || s.site != u"Alpha"_s || s.bytes.isEmpty()) return;
-      skipped = true;
-      auto* tabs = f.Find<QTabWidget>("PageControl1");
+    r.Run([&] {
+      auto* tabs = r.f.Find<QTabWidget>("PageControl1");
       tabs->setCurrentIndex(kSitesTab);  // refused while posting
       tabDuringRun = tabs->currentIndex();
-      f.Button("skip")->click();
+      r.f.Button("skip")->click();
     });
-    f.Button("submitBtn")->click();
-
-    QVERIFY(verify.Ran() && skipped);
+    QVERIFY(r.acted);
     QCOMPARE(tabDuringRun, kSubmitTab);
-    QCOMPARE(f.Lines("log"),
+    QCOMPARE(r.f.Lines("log"),
              (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
                           u"SKIPPED -> Alpha - "_s, u"Completed HTTP Post to: Beta"_s}));
-    QCOMPARE(fast.Requests().size(), 1u);
-    QCOMPARE(f.Cell(0, 2), u"New"_s);
-    QCOMPARE(f.Cell(0, 10), u"Y"_s);
-    QCOMPARE(f.Cell(1, 2), u"Update"_s);
-    QCOMPARE(f.prompter.log, (Lines{"beep", "error: Tab switching not allowed while posting.",
-                                    "beep", "ask: Submission Process Done. View Report?"}));
-    QVERIFY(!f.Button("skip")->isEnabled() && !f.Button("cancel")->isEnabled());
+    QCOMPARE(r.fast.Requests().size(), 1u);
+    QCOMPARE(r.f.Cell(0, 2), u"New"_s);
+    QCOMPARE(r.f.Cell(0, 10), u"Y"_s);
+    QCOMPARE(r.f.Cell(1, 2), u"Update"_s);
+    QCOMPARE(r.f.prompter.log, (Lines{"beep", "error: Tab switching not allowed while posting.",
+                                      "beep", "ask: Submission Process Done. View Report?"}));
+    QVERIFY(!r.f.Button("skip")->isEnabled() && !r.f.Button("cancel")->isEnabled());
+  }
+
+  void cancelDuringATransferAsksAndStopsTheRun() {
+    SlowAlpha r;
+    r.f.prompter.answers = {Answer::Yes};  // cancel all posts
+    r.Run([&] { r.f.Button("cancel")->click(); });
+    QVERIFY(r.acted);
+    QCOMPARE(r.f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
+                                            u"Posting Error - (Alpha)"_s}));
+    QVERIFY(r.fast.Requests().empty());
+    QCOMPARE(r.f.Cell(0, 2), u"New"_s);
+    QCOMPARE(r.f.prompter.log, (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
+                                      "ask: Submission Process Done. View Report?"}));
+    QVERIFY(r.f.window->isVisible());
+    QVERIFY(r.f.Button("submitBtn")->isEnabled());
   }
 
   void closingDuringARunCancelsItAndClosesWhenItIsOver() {
-    HttpRecorder slow({"--reply", "trickle", "--interval", "0.2", "--body", kSlowBody});
-    HttpRecorder fast;
-    Fixture f(slow.Url("/a"), fast.Url("/b"));
-    testing::WhenModal verify([](QWidget* dialog) {
-      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
-    });
-    bool closed = false;
+    SlowAlpha r;
     bool closedAtOnce = true;
-    Watcher watcher(f, [&](const Seen& s) {
-      if (closed || s.bytes.isEmpty()) return;
-      closed = true;
-      f.prompter.answers = {Answer::Yes};  // cancel all posts
-      closedAtOnce = f.window->close();
+    bool visibleAfterClose = false;
+    r.Run([&] {
+      r.f.prompter.answers = {Answer::Yes};  // cancel all posts
+      closedAtOnce = r.f.window->close();
+      visibleAfterClose = r.f.window->isVisible();
     });
-    f.Button("submitBtn")->click();
-
-    QVERIFY(verify.Ran() && closed);
-    QVERIFY(!closedAtOnce);
-    QVERIFY(!f.window->isVisible());
-    QVERIFY(!f.ws->Running());
-    QCOMPARE(f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
-                                          u"Posting Error - (Alpha)"_s}));
-    QVERIFY(fast.Requests().empty());
+    QVERIFY(r.acted);
+    QVERIFY(!closedAtOnce && visibleAfterClose);
+    QVERIFY(!r.f.window->isVisible());
+    QVERIFY(!r.f.ws->Running());
+    QCOMPARE(r.f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
+                                            u"Posting Error - (Alpha)"_s}));
+    QVERIFY(r.fast.Requests().empty());
     // Then the close's own questions (unsaved changes), as for any close.
-    QVERIFY(f.prompter.log.size() >= 4);
-    QCOMPARE(Lines(f.prompter.log.begin(), f.prompter.log.begin() + 4),
+    QVERIFY(r.f.prompter.log.size() >= 4);
+    QCOMPARE(Lines(r.f.prompter.log.begin(), r.f.prompter.log.begin() + 4),
              (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
                     "ask: Submission Process Done. View Report?"}));
   }
