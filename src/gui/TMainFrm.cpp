@@ -9,13 +9,16 @@
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <memory>
 
 #include "common/prompter.hpp"
 #include "gui/hint_switch.hpp"
 #include "gui/key_filter.hpp"
+#include "gui/qt_run_dialogs.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/site_builder_tab.hpp"
 #include "gui/sites_tab.hpp"
+#include "gui/submit_tab.hpp"
 
 namespace tavrisk::gui {
 
@@ -71,7 +74,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
 TMainFrm::~TMainFrm() = default;
 
 void TMainFrm::BuildMenus() {
-  QMenu* file = menuBar()->addMenu(u"&File"_s);
+  QMenu* file = File1 = menuBar()->addMenu(u"&File"_s);
   file->setObjectName("File1");
   QAction* settings = file->addAction(u"&Settings..."_s);
   settings->setObjectName("Mnu_Settings");
@@ -81,7 +84,7 @@ void TMainFrm::BuildMenus() {
   exit->setObjectName("exitpd");
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* help = menuBar()->addMenu(u"&Help"_s);
+  QMenu* help = Help2 = menuBar()->addMenu(u"&Help"_s);
   help->setObjectName("Help2");
   QAction* helpItem = help->addAction(u"&Help"_s);
   helpItem->setObjectName("Help1");
@@ -107,7 +110,13 @@ void TMainFrm::BuildTabs() {
   connect(sites_, &SitesTab::SG_PopUp_GoToSiteBuilderClick, this,
           &TMainFrm::SG_PopUp_GoToSiteBuilderClick);
   PageControl1->addTab(sites_, u"Sites"_s);
-  PageControl1->addTab(NewPage("SubmitSheet"), u"Submit"_s);
+  submit_ =
+      new SubmitTab(ws_, std::make_unique<QtRunDialogs>(this, [this] { return OpenSettings(); }));
+  connect(submit_, &SubmitTab::RunningChanged, this, &TMainFrm::RunLocked);
+  connect(submit_, &SubmitTab::RunFinished, this, &TMainFrm::RunFinished);
+  connect(submit_, &SubmitTab::SitesTabWanted, this, &TMainFrm::ShowSitesPage);
+  connect(submit_, &SubmitTab::exitbClick, this, &QWidget::close);
+  PageControl1->addTab(submit_, u"Submit"_s);
 
   SiteBuilderSheet = new SiteBuilderTab(ws_);
   SiteBuilderPages = SiteBuilderSheet->Pages();
@@ -133,6 +142,16 @@ void TMainFrm::showEvent(QShowEvent* event) {
 }
 
 void TMainFrm::closeEvent(QCloseEvent* event) {
+  // The window goes only after the run has returned: a run on the stack still uses it.
+  if (submit_->Submitting()) {
+    event->ignore();
+    if (!ws_.Running() || closeAfterRun_) return;
+    ws_.Prompts().Beep();
+    if (ws_.Prompts().Confirm(kCancelQuestion, false) != Answer::Yes) return;
+    closeAfterRun_ = true;
+    ws_.Run().CancelNow();
+    return;
+  }
   if (!ws_.ConfirmClose()) {
     event->ignore();
     return;
@@ -153,6 +172,7 @@ void TMainFrm::RefreshAll() {
   RefreshCompany();
   RefreshApp();
   sites_->Refresh();
+  submit_->Refresh();
   SiteBuilderSheet->Refresh();
 }
 

@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
@@ -20,6 +21,7 @@ namespace tavrisk::gui {
 class HintSwitch;
 class KeyFilterObject;
 class SitesTab;
+class SubmitTab;
 class SiteBuilderTab;
 
 class TMainFrm final : public QMainWindow {
@@ -88,6 +90,12 @@ class TMainFrm final : public QMainWindow {
   void Help1Click();
   void SG_PopUp_GoToSiteBuilderClick();
   void Mnu_SettingsClick();
+  // The settings dialog; false when the user cancelled it.
+  bool OpenSettings();
+  // The Submit tab's run.
+  void RunLocked(bool running);
+  void RunFinished();
+  void ShowSitesPage();
 
   Workspace& ws_;
   KeyFilterObject* keys_;
@@ -95,11 +103,15 @@ class TMainFrm final : public QMainWindow {
   bool shownOnce_ = false;
   bool refreshing_ = false;
   int currentTab_ = 0;
+  bool closeAfterRun_ = false;  // the user confirmed a close during a run
 
   QTabWidget* PageControl1 = nullptr;
   QTabWidget* AppInfoPages = nullptr;
   QTabWidget* SiteBuilderPages = nullptr;
+  QMenu* File1 = nullptr;
+  QMenu* Help2 = nullptr;
   SitesTab* sites_ = nullptr;
+  SubmitTab* submit_ = nullptr;
   SiteBuilderTab* SiteBuilderSheet = nullptr;
   QComboBox* compname = nullptr;
   QComboBox* AppName = nullptr;

@@ -1,0 +1,237 @@
+#include "gui/submit_tab.hpp"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+#include "app/workspace.hpp"
+#include "gui/busy_cursor.hpp"
+#include "gui/qt_text.hpp"
+#include "gui/run_lamp.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kCounterDigits = 3;
+constexpr int kMailPercent = 100;
+
+QLabel* NewStatus(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);  // site names and replies are no markup
+  label->setMinimumWidth(240);
+  return label;
+}
+
+QLCDNumber* NewCounter(const char* name, QWidget* parent) {
+  auto* counter = new QLCDNumber(kCounterDigits, parent);
+  counter->setObjectName(name);
+  counter->setSegmentStyle(QLCDNumber::Flat);
+  counter->setMinimumSize(60, 28);
+  return counter;
+}
+
+QListWidget* NewList(const char* name, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(name);
+  list->setUniformItemSizes(true);  // long runs: no measuring of every line
+  return list;
+}
+
+QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(name);
+  return button;
+}
+
+void AddLine(QListWidget* list, const std::string& line) {
+  list->addItem(Q(line));
+  list->scrollToBottom();
+}
+}  // namespace
+
+SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, QWidget* parent)
+    : QWidget(parent), ws_(workspace), dialogs_(std::move(dialogs)) {
+  setObjectName("SubmitSheet");
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildStatus());
+  ftplist = NewList("ftplist", this);
+  layout->addWidget(ftplist, 1);
+  layout->addWidget(new QLabel(u"Log:"_s, this));
+  log = NewList("log", this);
+  layout->addWidget(log, 2);
+  layout->addWidget(BuildButtons());
+  ShowRunning(false);
+}
+
+SubmitTab::~SubmitTab() = default;
+
+QWidget* SubmitTab::BuildStatus() {
+  auto* box = new QWidget(this);
+  auto* grid = new QGridLayout(box);
+  grid->setContentsMargins(0, 0, 0, 0);
+
+  const struct {
+    QLabel*& label;
+    const char* name;
+    QString caption;
+  } texts[] = {
+      {currentsite, "currentsite", u"Current:"_s}, {httpstatus, "httpstatus", u"HTTP Status:"_s},
+      {ftpstatus, "ftpstatus", u"FTP Status:"_s},  {mailstatus, "mailstatus", u"Mail Status:"_s},
+      {httpbytes, "httpbytes", u"HTTP Bytes:"_s},
+  };
+  int row = 0;
+  for (const auto& text : texts) {
+    text.label = NewStatus(text.name, box);
+    grid->addWidget(new QLabel(text.caption, box), row, 0);
+    grid->addWidget(text.label, row, 1);
+    ++row;
+  }
+
+  auto* lamps = new QHBoxLayout;
+  const struct {
+    RunLamp*& lamp;
+    const char* name;
+    QString caption;
+  } lampList[] = {
+      {ftpled, "ftpled", u"FTP:"_s},
+      {httpled, "httpled", u"HTTP:"_s},
+      {mailled, "mailled", u"EMAIL:"_s},
+  };
+  for (const auto& entry : lampList) {
+    entry.lamp = new RunLamp(box);
+    entry.lamp->setObjectName(entry.name);
+    lamps->addWidget(new QLabel(entry.caption, box));
+    lamps->addWidget(entry.lamp);
+    lamps->addSpacing(12);
+  }
+  lamps->addStretch(1);
+  grid->addLayout(lamps, 0, 2, 1, 2);
+
+  SitesToPostdgt = NewCounter("SitesToPostdgt", box);
+  SitesProcesseddgt = NewCounter("SitesProcesseddgt", box);
+  grid->addWidget(new QLabel(u"Total To Post:"_s, box), 1, 2);
+  grid->addWidget(SitesToPostdgt, 1, 3);
+  grid->addWidget(new QLabel(u"Total Processed:"_s, box), 2, 2);
+  grid->addWidget(SitesProcesseddgt, 2, 3);
+
+  PostStatus = new QProgressBar(box);
+  PostStatus->setObjectName("PostStatus");
+  PostStatus->setRange(0, 1);  // an empty bar until a run gives its length
+  grid->addWidget(new QLabel(u"Total Progress:"_s, box), row, 0);
+  grid->addWidget(PostStatus, row, 1, 1, 3);
+  ++row;
+  ProgressBar1 = new QProgressBar(box);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, kMailPercent);
+  grid->addWidget(ProgressBar1, row, 1, 1, 3);
+  grid->setColumnStretch(1, 1);
+  return box;
+}
+
+QWidget* SubmitTab::BuildButtons() {
+  auto* box = new QWidget(this);
+  auto* row = new QHBoxLayout(box);
+  row->setContentsMargins(0, 0, 0, 0);
+  submitBtn = NewButton("submitBtn", u"Save/Submit"_s, box);
+  skip = NewButton("skip", u"Skip"_s, box);
+  cancel = NewButton("cancel", u"Cancel"_s, box);
+  ViewReport = NewButton("ViewReport", u"View Reports"_s, box);
+  print = NewButton("print", u"Print Log"_s, box);
+  exitb = NewButton("exitb", u"Exit"_s, box);
+  for (QPushButton* button : {submitBtn, skip, cancel, ViewReport, print, exitb})
+    row->addWidget(button);
+  row->addStretch(1);
+  connect(submitBtn, &QPushButton::clicked, this, &SubmitTab::submitBtnClick);
+  connect(skip, &QPushButton::clicked, this, &SubmitTab::skipClick);
+  connect(cancel, &QPushButton::clicked, this, &SubmitTab::cancelClick);
+  connect(exitb, &QPushButton::clicked, this, &SubmitTab::exitbClick);
+  return box;
+}
+
+void SubmitTab::Refresh() {
+  if (!ws_.Running()) (void)ws_.Run().CountSitesToPost(false);
+  DisplayChanged(ws_.Run().Display());
+}
+
+// --- handlers ---
+
+void SubmitTab::submitBtnClick() {
+  if (submitting_) return;  // a click that waited in the queue while the run went on
+  submitting_ = true;
+  {
+    const BusyCursor wait;  // every dialog of the run shows the normal cursor
+    (void)ws_.Run().Submit({http_, *this, *dialogs_, pump_});
+  }
+  submitting_ = false;
+  emit RunFinished();
+}
+
+void SubmitTab::skipClick() {
+  ws_.Run().Skip();
+}
+
+void SubmitTab::cancelClick() {
+  ws_.Run().Cancel();
+}
+
+// --- RunView ---
+
+void SubmitTab::DisplayChanged(const RunDisplay& display) {
+  currentsite->setText(Q(display.currentSite));
+  httpstatus->setText(Q(display.httpStatus));
+  ftpstatus->setText(Q(display.ftpStatus));
+  mailstatus->setText(Q(display.mailStatus));
+  httpbytes->setText(Q(display.httpBytes));
+  ftpled->SetState(display.ftpLamp);
+  httpled->SetState(display.httpLamp);
+  mailled->SetState(display.mailLamp);
+  SitesToPostdgt->display(display.sitesToPost);
+  SitesProcesseddgt->display(display.sitesProcessed);
+  // A maximum of 0 would turn the bar into a busy indicator.
+  PostStatus->setMaximum(std::max(display.progressMaximum, 1));
+  PostStatus->setValue(display.progressPosition);
+  ProgressBar1->setValue(std::clamp(display.mailProgress, 0, kMailPercent));
+  if (display.running != running_) ShowRunning(display.running);
+}
+
+void SubmitTab::RunLogAdded(const std::string& line) {
+  AddLine(log, line);
+}
+
+void SubmitTab::TransferLogAdded(const std::string& line) {
+  AddLine(ftplist, line);
+}
+
+void SubmitTab::RunLogCleared() {
+  log->clear();
+}
+
+void SubmitTab::TransferLogCleared() {
+  ftplist->clear();
+}
+
+void SubmitTab::ShowSitesTab() {
+  emit SitesTabWanted();
+}
+
+// While a run goes, only Skip and Cancel do anything.
+void SubmitTab::ShowRunning(bool running) {
+  running_ = running;
+  skip->setEnabled(running);
+  cancel->setEnabled(running);
+  for (QPushButton* button : {submitBtn, ViewReport, print, exitb}) button->setEnabled(!running);
+  emit RunningChanged(running);
+}
+
+}  // namespace tavrisk::gui

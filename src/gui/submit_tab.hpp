@@ -1,0 +1,95 @@
+#pragma once
+// The "Submit" tab: starts a submission run and shows it as it goes — the current site, the
+// step statuses, the three lamps, the counters and bars, the transfer list and the run log —
+// with Skip and Cancel reaching the run while a transfer waits.
+
+#include <QWidget>
+#include <memory>
+
+#include "gui/qt_pump.hpp"
+#include "net/curl_http_client.hpp"
+#include "run/run_view.hpp"
+
+class QLCDNumber;
+class QLabel;
+class QListWidget;
+class QProgressBar;
+class QPushButton;
+
+namespace tavrisk {
+class Workspace;
+}
+
+namespace tavrisk::gui {
+
+class RunLamp;
+
+class SubmitTab final : public QWidget, public RunView {
+  Q_OBJECT
+ public:
+  SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, QWidget* parent = nullptr);
+  ~SubmitTab() override;
+
+  // Shows the run's figures anew; outside a run they are counted first.
+  void Refresh();
+  // True while a run (its checks and questions included) is under way on this tab.
+  [[nodiscard]] bool Submitting() const { return submitting_; }
+
+  // RunView
+  void DisplayChanged(const RunDisplay& display) override;
+  void RunLogAdded(const std::string& line) override;
+  void TransferLogAdded(const std::string& line) override;
+  void RunLogCleared() override;
+  void TransferLogCleared() override;
+  void ShowSitesTab() override;
+
+ signals:
+  // The run locked or unlocked the window: the main window's menus follow.
+  void RunningChanged(bool running);
+  // A run was refused for a row of the site list, which the Sites tab is to show.
+  void SitesTabWanted();
+  // "Save/Submit" has returned: the pages show what the run booked.
+  void RunFinished();
+  void exitbClick();
+
+ private:
+  QWidget* BuildStatus();
+  QWidget* BuildButtons();
+
+  // handlers
+  void submitBtnClick();
+  void skipClick();
+  void cancelClick();
+
+  void ShowRunning(bool running);
+
+  Workspace& ws_;
+  std::unique_ptr<RunDialogs> dialogs_;
+  CurlHttpClient http_;
+  QtPump pump_;
+  bool submitting_ = false;
+  bool running_ = false;
+
+  QLabel* currentsite = nullptr;
+  QLabel* httpstatus = nullptr;
+  QLabel* ftpstatus = nullptr;
+  QLabel* mailstatus = nullptr;
+  QLabel* httpbytes = nullptr;
+  RunLamp* ftpled = nullptr;
+  RunLamp* httpled = nullptr;
+  RunLamp* mailled = nullptr;
+  QLCDNumber* SitesToPostdgt = nullptr;
+  QLCDNumber* SitesProcesseddgt = nullptr;
+  QProgressBar* PostStatus = nullptr;
+  QProgressBar* ProgressBar1 = nullptr;
+  QListWidget* ftplist = nullptr;
+  QListWidget* log = nullptr;
+  QPushButton* submitBtn = nullptr;
+  QPushButton* skip = nullptr;
+  QPushButton* cancel = nullptr;
+  QPushButton* ViewReport = nullptr;
+  QPushButton* print = nullptr;
+  QPushButton* exitb = nullptr;
+};
+
+}  // namespace tavrisk::gui

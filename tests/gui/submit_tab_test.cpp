@@ -1,0 +1,458 @@
+// The Submit tab drives whole runs through the core against loopback HTTP recorders: the
+// verification dialog, what the tab shows while the run goes, Skip, Cancel and a close during a
+// transfer, and runs that are refused before they start.
+
+#include <QAction>
+#include <QApplication>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QtTest>
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gui/run_lamp.hpp"
+#include "support/gui_fixture.hpp"
+
+// The recorder's header finds its script beside the tests' fixtures folder.
+#define TAVRISK_FIXTURES (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures")
+#include "net/http_recorder.hpp"
+
+using namespace tavrisk;
+using namespace Qt::StringLiterals;
+using testing::HttpRecorder;
+using Lines = std::vector<std::string>;
+
+namespace {
+
+constexpr int kSitesTab = 1;
+constexpr int kSubmitTab = 2;
+constexpr const char* kMailSettings = "SMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\n";
+const std::string kSlowBody(200, 'x');
+
+// The application's archive, in a folder of its own made before the data home, whose
+// profile names it.
+struct Archive {
+  testing::TempDir folder;
+  std::filesystem::path file = folder.path() / "tool.zip";
+  Archive() { testing::WriteBytes(file, "PK archive"); }
+};
+
+// The company, the application ready to submit, the mail settings, and two sites that post
+// by HTTP: Alpha, then Beta. The extra files are written last, over those of the same name.
+std::vector<testing::HomeFile> Home(const std::filesystem::path& archive,
+                                    const std::string& alphaUrl, const std::string& betaUrl,
+                                    const std::string& settings,
+                                    std::vector<testing::HomeFile> extra) {
+  std::vector<testing::HomeFile> files = {
+      {"companies/companies.dat", "Acme\r\n"},
+      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"},
+      {"data/Applications.dat", "My App\r\n"},
+      {"data/My App.dat",
+       "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n8CHAR=myapp\r\nPLATFORM=Windows 95/98\r\n"
+       "DSTATUS=Author\r\nSTATUS=Shareware\r\nPATH=" +
+           archive.string() + "\r\n"},
+      {"settings.dat", "[SETTINGS]\r\n" + settings + "HTTPTimeOut=10\r\n"},
+      {"sites/Sites.dat", "Alpha\r\nBeta\r\n"},
+      {"sites/Alpha.ini",
+       "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + alphaUrl + "\r\n"},
+      {"sites/Alpha HTTP_NEW.scp", "a=%APPNAME%\r\n"},
+      {"sites/Beta.ini",
+       "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + betaUrl + "\r\n"},
+      {"sites/Beta HTTP_NEW.scp", "b=1\r\n"},
+  };
+  for (testing::HomeFile& file : extra) files.push_back(std::move(file));
+  return files;
+}
+
+// What the Submit tab showed at one moment.
+struct Seen {
+  bool running = false;  // Skip enabled
+  bool cancelEnabled = false;
+  bool submitEnabled = false;
+  bool othersEnabled = false;  // View Reports, Print Log, Exit
+  bool menusEnabled = false;   // File and Help
+  bool busy = false;           // the hourglass
+  QString site;
+  QString httpStatus;
+  QString bytes;
+  LampState ftp = LampState::Off;
+  LampState http = LampState::Off;
+  LampState mail = LampState::Off;
+  int toPost = 0;
+  int processed = 0;
+  int progress = 0;
+  int progressMaximum = 0;
+
+  friend bool operator==(const Seen&, const Seen&) = default;
+};
+
+struct Fixture : Archive, testing::GuiFixture {
+  explicit Fixture(const std::string& alphaUrl, const std::string& betaUrl = "",
+                   const std::string& settings = kMailSettings,
+                   std::vector<testing::HomeFile> extra = {})
+      : GuiFixture(Home(file, alphaUrl, betaUrl, settings, std::move(extra))) {
+    Find<QTabWidget>("PageControl1")->setCurrentIndex(kSubmitTab);
+    prompter.log.clear();
+  }
+
+  QPushButton* Button(const char* name) { return Find<QPushButton>(name); }
+  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+  QStringList Lines(const char* list) {
+    QStringList lines;
+    auto* widget = Find<QListWidget>(list);
+    for (int i = 0; i < widget->count(); ++i) lines << widget->item(i)->text();
+    return lines;
+  }
+  QString Cell(int row, int column) {
+    return Find<QTableView>("SiteGrid")->model()->index(row, column).data().toString();
+  }
+
+  Seen Now() {
+    Seen seen;
+    seen.running = Button("skip")->isEnabled();
+    seen.cancelEnabled = Button("cancel")->isEnabled();
+    seen.submitEnabled = Button("submitBtn")->isEnabled();
+    seen.othersEnabled = Button("ViewReport")->isEnabled() && Button("print")->isEnabled() &&
+                         Button("exitb")->isEnabled();
+    seen.menusEnabled = Find<QMenu>("File1")->menuAction()->isEnabled() &&
+                        Find<QMenu>("Help2")->menuAction()->isEnabled() &&
+                        Find<QAction>("Mnu_Settings")->isEnabled() &&
+                        Find<QAction>("exitpd")->isEnabled();
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.busy = cursor && cursor->shape() == Qt::WaitCursor;
+    seen.site = Text("currentsite");
+    seen.httpStatus = Text("httpstatus");
+    seen.bytes = Text("httpbytes");
+    seen.ftp = Find<gui::RunLamp>("ftpled")->State();
+    seen.http = Find<gui::RunLamp>("httpled")->State();
+    seen.mail = Find<gui::RunLamp>("mailled")->State();
+    seen.toPost = Find<QLCDNumber>("SitesToPostdgt")->intValue();
+    seen.processed = Find<QLCDNumber>("SitesProcesseddgt")->intValue();
+    seen.progress = Find<QProgressBar>("PostStatus")->value();
+    seen.progressMaximum = Find<QProgressBar>("PostStatus")->maximum();
+    return seen;
+  }
+};
+
+// Looks at the tab whenever the event loop runs — in the pump during a transfer, in a
+// dialog's loop — and keeps each new sight; `act` may click on what it sees. Checks belong
+// after the run.
+class Watcher {
+ public:
+  explicit Watcher(Fixture& f, std::function<void(const Seen&)> act = {})
+      : f_(f), act_(std::move(act)) {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Look(); });
+    timer_.start(0);
+  }
+  std::vector<Seen> seen;
+
+  [[nodiscard]] bool Saw(const std::function<bool(const Seen&)>& test) const {
+    return std::any_of(seen.begin(), seen.end(), test);
+  }
+
+ private:
+  void Look() {
+    const Seen now = f_.Now();
+    if (seen.empty() || !(seen.back() == now)) seen.push_back(now);
+    if (act_) act_(now);
+  }
+
+  Fixture& f_;
+  std::function<void(const Seen&)> act_;
+  QTimer timer_;
+};
+
+QPushButton* ButtonCaptioned(QWidget* dialog, const QString& caption) {
+  if (!dialog) return nullptr;
+  for (auto* button : dialog->findChildren<QPushButton*>())
+    if (button->text() == caption) return button;
+  return nullptr;
+}
+
+// Alpha's reply comes one byte every 0.2 s, Beta's at once. Run confirms the verification and
+// calls `during` once, as soon as Alpha's transfer is under way.
+struct SlowAlpha {
+  HttpRecorder slow{{"--reply", "trickle", "--interval", "0.2", "--body", kSlowBody}};
+  HttpRecorder fast;
+  Fixture f{slow.Url("/a"), fast.Url("/b")};
+  bool acted = false;
+
+  void Run(const std::function<void()>& during) {
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    Watcher watcher(f, [&](const Seen& s) {
+      if (acted || s.site != u"Alpha"_s || s.bytes.isEmpty()) return;
+      acted = true;
+      during();
+    });
+    f.Button("submitBtn")->click();
+  }
+};
+
+}  // namespace
+
+// Takes the addresses the program hands to the desktop, for the schemes given.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  explicit UrlRecorder(QStringList schemes) : schemes_(std::move(schemes)) {
+    for (const QString& scheme : schemes_) QDesktopServices::setUrlHandler(scheme, this, "open");
+  }
+  ~UrlRecorder() override {
+    for (const QString& scheme : schemes_) QDesktopServices::unsetUrlHandler(scheme);
+  }
+  QStringList opened;
+
+ private:
+  QStringList schemes_;
+
+ public slots:
+  void open(const QUrl& url) { opened << url.toString(); }
+};
+
+class SubmitTabTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theTabHasItsControlsAndOnlyStartsOutsideARun() {
+    Fixture f("http://127.0.0.1:9/");
+    const struct {
+      const char* name;
+      QString caption;
+      bool enabled;
+    } buttons[] = {
+        {"submitBtn", u"Save/Submit"_s, true}, {"skip", u"Skip"_s, false},
+        {"cancel", u"Cancel"_s, false},        {"ViewReport", u"View Reports"_s, true},
+        {"print", u"Print Log"_s, true},       {"exitb", u"Exit"_s, true},
+    };
+    for (const auto& button : buttons) {
+      QCOMPARE(f.Button(button.name)->text(), button.caption);
+      QCOMPARE(f.Button(button.name)->isEnabled(), button.enabled);
+    }
+    for (const char* status : {"httpstatus", "ftpstatus", "mailstatus"})
+      QCOMPARE(f.Text(status), u"Idle"_s);
+    QCOMPARE(f.Find<QLCDNumber>("SitesToPostdgt")->digitCount(), 3);
+    QCOMPARE(f.Find<QLCDNumber>("SitesToPostdgt")->intValue(), 2);  // both sites to post
+    QCOMPARE(f.Find<QLCDNumber>("SitesProcesseddgt")->digitCount(), 3);
+    QVERIFY(f.Find<QProgressBar>("ProgressBar1"));
+    QVERIFY(f.Find<QListWidget>("ftplist") && f.Find<QListWidget>("log"));
+    for (const char* lamp : {"ftpled", "httpled", "mailled"})
+      QCOMPARE(f.Find<gui::RunLamp>(lamp)->State(), LampState::Off);
+    // Skip and Cancel outside a run ask nothing and change nothing.
+    f.Button("cancel")->click();
+    f.ws->Run().Cancel();
+    QVERIFY(f.prompter.log.empty());
+  }
+
+  void aLampBlinksUntilItIsSetOnOrOff() {
+    gui::RunLamp lamp;
+    QVERIFY(!lamp.Lit());
+    lamp.SetState(LampState::Blinking);
+    QVERIFY(lamp.Lit());
+    QTRY_VERIFY_WITH_TIMEOUT(!lamp.Lit(), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(lamp.Lit(), 3000);
+    lamp.SetState(LampState::On);
+    QVERIFY(lamp.Lit());
+    QTest::qWait(700);
+    QVERIFY(lamp.Lit());
+    lamp.SetState(LampState::Off);
+    QVERIFY(!lamp.Lit());
+  }
+
+  void aRunShowsItselfBooksTheRowsAndOffersTheReport() {
+    HttpRecorder recorder({"--body", "Thanks"});
+    Fixture f(recorder.Url("/a"), recorder.Url("/b"));
+    QString title;
+    QStringList facts;
+    bool busyInDialog = true;
+    testing::WhenModal verify([&](QWidget* dialog) {
+      if (!dialog) return;
+      busyInDialog = QApplication::overrideCursor() != nullptr;
+      title = dialog->windowTitle();
+      for (const char* name : {"AppLbl", "CompLbl", "TotalLbl", "NewLbl", "UpdateLbl", "HTTPLbl",
+                               "FTPLbl", "FTPwZIPSlbl", "EmailLbl"})
+        facts << dialog->findChild<QLabel*>(QString::fromLatin1(name))->text();
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    Watcher watcher(f);
+    UrlRecorder browser({u"file"_s});
+    f.prompter.answers = {Answer::Yes};  // "View Report?"
+    f.Button("submitBtn")->click();
+
+    QVERIFY(verify.Ran());
+    QCOMPARE(title, u"Submission Verification:"_s);
+    QVERIFY(!busyInDialog);
+    QCOMPARE(facts, (QStringList{u"My App"_s, u"Acme"_s, u"2"_s, u"2"_s, u"0"_s, u"2"_s, u"0"_s,
+                                 u"0"_s, u"0"_s}));
+    QCOMPARE(recorder.Requests().size(), 2u);
+
+    // While it went: only Skip and Cancel, each site's HTTP lamp blinking, the counters.
+    const auto locked = [](const Seen& s) {
+      return s.running && s.cancelEnabled && !s.submitEnabled && !s.othersEnabled &&
+             !s.menusEnabled && s.busy;
+    };
+    QVERIFY(watcher.Saw(locked));
+    QVERIFY(!watcher.Saw([](const Seen& s) { return s.running && s.submitEnabled; }));
+    for (const QString& site : {u"Alpha"_s, u"Beta"_s})
+      QVERIFY2(watcher.Saw([&](const Seen& s) {
+        return locked(s) && s.site == site && s.http == LampState::Blinking &&
+               s.ftp == LampState::Off && s.mail == LampState::Off && !s.bytes.isEmpty();
+      }),
+               qPrintable(site));
+    QVERIFY(watcher.Saw([](const Seen& s) {
+      return s.site == u"Alpha"_s && s.toPost == 2 && s.processed == 0 && s.progress == 0 &&
+             s.progressMaximum == 2;
+    }));
+    QVERIFY(watcher.Saw([](const Seen& s) {
+      return s.site == u"Beta"_s && s.toPost == 1 && s.processed == 1 && s.progress == 1;
+    }));
+    QVERIFY(watcher.Saw([](const Seen& s) { return s.httpStatus == u"HTTP Posting: Beta"_s; }));
+
+    // After it: unlocked, idle, the log kept, both rows booked in the grid.
+    const Seen after = f.Now();
+    QVERIFY(!after.running && !after.cancelEnabled && after.submitEnabled && after.othersEnabled &&
+            after.menusEnabled && !after.busy);
+    QCOMPARE(after.site, QString());
+    QCOMPARE(after.http, LampState::Off);
+    QCOMPARE(after.processed, 0);
+    QCOMPARE(after.progress, 0);
+    QCOMPARE(f.Text("httpstatus"), u"Idle"_s);
+    QCOMPARE(f.Lines("log"),
+             (QStringList{u"Completed HTTP Post to: Alpha"_s, u"Completed HTTP Post to: Beta"_s}));
+    for (int row = 0; row < 2; ++row) {
+      QCOMPARE(f.Cell(row, 2), u"Update"_s);
+      QCOMPARE(f.Cell(row, 9), u"7/3/99"_s);
+      QCOMPARE(f.Cell(row, 10), u"N"_s);
+    }
+    QCOMPARE(f.prompter.log, (Lines{"beep", "ask: Submission Process Done. View Report?"}));
+    QCOMPARE(browser.opened.size(), 1);
+    QVERIFY2(browser.opened[0].startsWith(u"file:///"_s) &&
+                 browser.opened[0].endsWith(u"/MainReport.htm"_s),
+             qPrintable(browser.opened[0]));
+  }
+
+  void skipDuringATransferAbandonsThatSiteAndTheNextOneIsPosted() {
+    SlowAlpha r;
+    int tabDuringRun = -1;
+    r.Run([&] {
+      auto* tabs = r.f.Find<QTabWidget>("PageControl1");
+      tabs->setCurrentIndex(kSitesTab);  // refused while posting
+      tabDuringRun = tabs->currentIndex();
+      r.f.Button("skip")->click();
+    });
+    QVERIFY(r.acted);
+    QCOMPARE(tabDuringRun, kSubmitTab);
+    QCOMPARE(r.f.Lines("log"),
+             (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
+                          u"SKIPPED -> Alpha - "_s, u"Completed HTTP Post to: Beta"_s}));
+    QCOMPARE(r.fast.Requests().size(), 1u);
+    QCOMPARE(r.f.Cell(0, 2), u"New"_s);
+    QCOMPARE(r.f.Cell(0, 10), u"Y"_s);
+    QCOMPARE(r.f.Cell(1, 2), u"Update"_s);
+    QCOMPARE(r.f.prompter.log, (Lines{"beep", "error: Tab switching not allowed while posting.",
+                                      "beep", "ask: Submission Process Done. View Report?"}));
+    QVERIFY(!r.f.Button("skip")->isEnabled() && !r.f.Button("cancel")->isEnabled());
+  }
+
+  void cancelDuringATransferAsksAndStopsTheRun() {
+    SlowAlpha r;
+    r.f.prompter.answers = {Answer::Yes};  // cancel all posts
+    r.Run([&] { r.f.Button("cancel")->click(); });
+    QVERIFY(r.acted);
+    QCOMPARE(r.f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
+                                            u"Posting Error - (Alpha)"_s}));
+    QVERIFY(r.fast.Requests().empty());
+    QCOMPARE(r.f.Cell(0, 2), u"New"_s);
+    QCOMPARE(r.f.prompter.log, (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
+                                      "ask: Submission Process Done. View Report?"}));
+    QVERIFY(r.f.window->isVisible());
+    QVERIFY(r.f.Button("submitBtn")->isEnabled());
+  }
+
+  void closingDuringARunCancelsItAndClosesWhenItIsOver() {
+    SlowAlpha r;
+    bool closedAtOnce = true;
+    bool visibleAfterClose = false;
+    r.Run([&] {
+      r.f.prompter.answers = {Answer::Yes};  // cancel all posts
+      closedAtOnce = r.f.window->close();
+      visibleAfterClose = r.f.window->isVisible();
+    });
+    QVERIFY(r.acted);
+    QVERIFY(!closedAtOnce && visibleAfterClose);
+    QVERIFY(!r.f.window->isVisible());
+    QVERIFY(!r.f.ws->Running());
+    QCOMPARE(r.f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
+                                            u"Posting Error - (Alpha)"_s}));
+    QVERIFY(r.fast.Requests().empty());
+    // Then the close's own questions (unsaved changes), as for any close.
+    QVERIFY(r.f.prompter.log.size() >= 4);
+    QCOMPARE(Lines(r.f.prompter.log.begin(), r.f.prompter.log.begin() + 4),
+             (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
+                    "ask: Submission Process Done. View Report?"}));
+  }
+
+  void cancelInTheVerificationStartsNothing() {
+    HttpRecorder recorder;
+    Fixture f(recorder.Url("/a"), recorder.Url("/b"));
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* cancel = ButtonCaptioned(dialog, u"Cancel "_s)) cancel->click();
+    });
+    Watcher watcher(f);
+    f.Button("submitBtn")->click();
+    QVERIFY(verify.Ran());
+    QVERIFY(!watcher.Saw([](const Seen& s) { return s.running; }));
+    QVERIFY(recorder.Requests().empty());
+    QVERIFY(!std::filesystem::exists(f.dir.path() / "reports" / "My App"));
+    QVERIFY(f.prompter.log.empty());
+    QCOMPARE(f.Cell(0, 2), u"New"_s);
+  }
+
+  void missingMailSettingsOpenTheSettingsDialog() {
+    HttpRecorder recorder;
+    Fixture f(recorder.Url("/a"), recorder.Url("/b"), "EMAIL=me@test\r\nNAME=Me\r\n");
+    QString opened;
+    testing::WhenModal settings([&](QWidget* dialog) {
+      if (dialog) opened = dialog->objectName();
+      // Left open: the helper cancels it.
+    });
+    f.Button("submitBtn")->click();
+    QCOMPARE(opened, u"TSettingsForm"_s);
+    QVERIFY(recorder.Requests().empty());
+    QVERIFY(f.Lines("log").isEmpty());
+    QVERIFY(f.Button("submitBtn")->isEnabled());
+  }
+
+  void aRowWithoutItsCategoryShowsTheSitesTab() {
+    HttpRecorder recorder;
+    Fixture f(recorder.Url("/a"), recorder.Url("/b"), kMailSettings,
+              {{"sites/Beta.ini", "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nUSE_CAT1=1\r\n"},
+               {"cat/Beta Cat1.cat", "1\">Games\r\n"}});
+    f.Button("submitBtn")->click();
+    auto* tabs = f.Find<QTabWidget>("PageControl1");
+    QCOMPARE(tabs->currentIndex(), kSitesTab);
+    QCOMPARE(f.Find<QTableView>("SiteGrid")->currentIndex().row(), 1);
+    QCOMPARE(f.Cell(1, 3), u"NOT SET!"_s);
+    QCOMPARE(f.prompter.log,
+             (Lines{"beep",
+                    "error: You have a site set to post against that needs a category set. "
+                    "Please set before posting!"}));
+    QVERIFY(recorder.Requests().empty());
+  }
+};
+
+QTEST_MAIN(SubmitTabTest)
+#include "submit_tab_test.moc"
