@@ -25,8 +25,6 @@
 #include "gui/run_lamp.hpp"
 #include "support/gui_fixture.hpp"
 
-// The recorder's header finds its script beside the tests' fixtures folder.
-#define TAVRISK_FIXTURES (std::filesystem::path(__FILE__).parent_path().parent_path() / "fixtures")
 #include "net/http_recorder.hpp"
 
 using namespace tavrisk;

@@ -162,7 +162,7 @@ TabChangeOutcome Workspace::EnterTab(MainTab to) {
       if (company.CONAME.empty()) askForCompany();
       break;
     case MainTab::Sites:
-      siteList_.CountSitesToPost();
+      (void)run_.CountSitesToPost(false);
       if (company.CONAME.empty()) {
         askForCompany();
       } else if (profiles_.App().NAME.empty()) {
@@ -174,7 +174,7 @@ TabChangeOutcome Workspace::EnterTab(MainTab to) {
       }
       break;
     case MainTab::Submit:
-      siteList_.CountSitesToPost();
+      (void)run_.CountSitesToPost(false);
       break;
     case MainTab::SiteBuilder:
       builder_.SelectFirstSiteIfNone();

@@ -273,8 +273,11 @@ void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
 }
 
 void ProfileService::WrapDescriptions(std::size_t width) {
-  for (std::vector<std::string> AppInfo::*field : {&AppInfo::LONGDESC, &AppInfo::NOTES})
-    SetAppLines(field, SplitLines(WrapText(JoinLines(app_.*field), width)));
+  for (std::vector<std::string> AppInfo::*field : {&AppInfo::LONGDESC, &AppInfo::NOTES}) {
+    std::vector<std::string> wrapped = SplitLines(WrapText(JoinLines(app_.*field), width));
+    // Text that needs no wrapping is no unsaved change.
+    if (wrapped != app_.*field) SetAppLines(field, std::move(wrapped));
+  }
 }
 
 void ProfileService::FinishChar8Name() {
