@@ -124,6 +124,23 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
   return result;
 }
 
+std::optional<CommandOptions> ParseAppCommandOptions(const std::string& command,
+                                                     const std::vector<std::string>& words,
+                                                     std::initializer_list<OptionSpec> options,
+                                                     std::ostream& err) {
+  std::string error;
+  auto parsed = ParseCommandOptions(words, options, error);
+  if (parsed && !parsed->Value("--app"))
+    error = command + " needs --app APP";
+  else if (parsed && !parsed->positional.empty())
+    error = "unknown argument " + parsed->positional[0];
+  if (!error.empty()) {
+    err << "tavrisk-cli: " << error << "\n";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
 std::string UsageText() {
   return "Usage: tavrisk-cli [--home DIR] [--] COMMAND [ARGS]\n"
          "\n"

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +49,12 @@ struct CommandOptions {
 [[nodiscard]] std::optional<CommandOptions> ParseCommandOptions(
     const std::vector<std::string>& words, std::initializer_list<OptionSpec> options,
     std::string& error);
+
+// The options of a command that takes "--app APP" and no plain argument. nullopt after the
+// message on err (bad usage).
+[[nodiscard]] std::optional<CommandOptions> ParseAppCommandOptions(
+    const std::string& command, const std::vector<std::string>& words,
+    std::initializer_list<OptionSpec> options, std::ostream& err);
 
 [[nodiscard]] std::string UsageText();
 

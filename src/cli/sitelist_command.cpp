@@ -23,16 +23,9 @@ void PrintRow(const SiteRow& row, std::ostream& out) {
 // sitelist --app APP
 int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args,
                     std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
-  const auto app = options ? options->Value("--app") : std::nullopt;
-  if (options && !app) error = "sitelist needs --app APP";
-  if (error.empty() && !options->positional.empty())
-    error = "unknown argument " + options->positional[0];
-  if (!error.empty()) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
+  const auto options = ParseAppCommandOptions("sitelist", args, {{"--app", true}}, err);
+  if (!options) return kExitUsage;
+  const auto app = options->Value("--app");
 
   TerminalPrompter prompter(err);
   SystemClock clock;

@@ -110,17 +110,10 @@ class TerminalRunDialogs final : public RunDialogs {
 
 int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
                   std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto options =
-      ParseCommandOptions(args, {{"--app", true}, {"--yes", false}, {"--verbose", false}}, error);
-  const auto app = options ? options->Value("--app") : std::nullopt;
-  if (options && !app) error = "submit needs --app APP";
-  if (error.empty() && !options->positional.empty())
-    error = "unknown argument " + options->positional[0];
-  if (!error.empty()) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
+  const auto options = ParseAppCommandOptions(
+      "submit", args, {{"--app", true}, {"--yes", false}, {"--verbose", false}}, err);
+  if (!options) return kExitUsage;
+  const auto app = options->Value("--app");
   const bool yes = options->Has("--yes");
 
   TerminalPrompter prompter(err, yes);
