@@ -65,7 +65,7 @@ class ReportWriterTest : public ::testing::Test {
     return R"page(
 <html>
 <head>
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; form-action 'none'; base-uri 'none'; frame-ancestors 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; form-action 'none'; base-uri 'none'">
 <title>)page" +
            title +
            R"page( </title>
@@ -234,7 +234,7 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   const std::string expected = R"page(
 <html>
 <head>
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; form-action 'none'; base-uri 'none'; frame-ancestors 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; form-action 'none'; base-uri 'none'">
 <title>Submission Report</title>
 </head>
 <body topmargin="0" leftmargin="0" background="file://{HOME}/images/back.jpg">

@@ -29,7 +29,7 @@ void AppendPageHead(PageLines& page, const PageHead& head);
 inline constexpr const char* kReportPolicy =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
     "img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; "
-    "form-action 'none'; base-uri 'none'; frame-ancestors 'none'\">";
+    "form-action 'none'; base-uri 'none'\">";
 
 // One time-stamped paragraph; the text goes in unchanged, markup included.
 [[nodiscard]] std::string LogParagraph(std::string_view time, std::string_view text);
