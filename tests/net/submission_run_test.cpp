@@ -111,6 +111,32 @@ TEST(SubmissionRun, TheSitesAnswerIsNotJudged) {
   EXPECT_TRUE(Contains(ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm"), "Oops"));
 }
 
+TEST(SubmissionRun, ValuesAndScriptTextAreEscapedOnTheWire) {
+  HttpRecorder recorder;
+  RunFixture f({HttpSite("Alpha", recorder.Url("/x"), "c=%COMPNAME%\r\nu=a/b?c:d\\e f\r\n")});
+  testing::WriteBytes(f.home / "companies" / "companies.dat", "A&B\r\n");
+  testing::WriteBytes(f.home / "data" / "My App.dat",
+                      "[COMPANY]\r\nCONAME=A&B\r\n[APPINFO]\r\n8CHAR=myapp\r\n"
+                      "PLATFORM=Windows 95/98\r\nDSTATUS=Author\r\nSTATUS=Shareware\r\nPATH=" +
+                          (f.home / "files" / "tool.zip").string() + "\r\n");
+  testing::WriteBytes(f.home / "companies" / "A&B.dat", "[COMPANY]\r\nCONAME=A&B\r\n");
+  ASSERT_EQ(f.Submit().successes, 1);
+  const auto requests = recorder.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  const std::string& request = requests[0];
+  EXPECT_EQ(request.substr(request.find("\r\n\r\n") + 4), "c=A%26B\r\nu=a%2Fb%3Fc%3Ad%5Ce+f\r\n");
+}
+
+TEST(SubmissionRun, AProxyOfThreeCharactersOrFewerMeansADirectConnection) {
+  HttpRecorder recorder;
+  RunFixture f({HttpSite("Alpha", recorder.Url("/x"), "a=1\r\n")},
+               "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nPROXY=px\r\nPORT=8080\r\n");
+  ASSERT_EQ(f.Submit().successes, 1);
+  const auto requests = recorder.Requests();
+  ASSERT_EQ(requests.size(), 1u);
+  EXPECT_EQ(requests[0].rfind("POST /x HTTP/1.1\r\nHost: " + recorder.Address() + "\r\n", 0), 0u);
+}
+
 TEST(SubmissionRun, OnlyRowsMarkedToPostArePosted) {
   HttpRecorder recorder;
   RunFixture f({HttpSite("Alpha", recorder.Url("/a"), "a=1\r\n"),
