@@ -3,6 +3,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -36,6 +37,10 @@ struct CurlFtpClient::Action {
   std::ifstream* file = nullptr;
   bool started = false;
   std::uint64_t reported = 0;
+  // ASCII: libcurl turns every LF it is given into CR LF on the wire, so the CR of each CR LF
+  // of the text is held back; one read last may wait for its LF.
+  bool ascii = false;
+  bool heldCr = false;
   // A listing: the received text not yet ended by a line break.
   bool listing = false;
   std::string pendingLine;
@@ -123,6 +128,30 @@ int Debug(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
   return 0;
 }
 
+// Drops the CR of each CR LF, with a CR held over from the last call; returns the length.
+std::size_t DropCrBeforeLf(Action& action, char* buffer, std::size_t read, bool atEnd) {
+  std::string out;
+  out.reserve(read + 1);
+  for (std::size_t i = 0; i < read; ++i) {
+    const char c = buffer[i];
+    if (action.heldCr) {
+      action.heldCr = false;
+      if (c != '\n') out += '\r';
+    }
+    if (c == '\r') {
+      action.heldCr = true;
+    } else {
+      out += c;
+    }
+  }
+  if (atEnd && action.heldCr) {
+    action.heldCr = false;
+    out += '\r';
+  }
+  std::copy(out.begin(), out.end(), buffer);
+  return out.size();
+}
+
 std::size_t ReadFile(char* buffer, std::size_t size, std::size_t count, void* user) {
   auto& action = *static_cast<Action*>(user);
   if (action.Aborted()) return CURL_READFUNC_ABORT;
@@ -130,9 +159,19 @@ std::size_t ReadFile(char* buffer, std::size_t size, std::size_t count, void* us
     action.started = true;
     action.Raise([&] { action.events.TransferStarted(); });
   }
-  action.file->read(buffer, static_cast<std::streamsize>(size * count));
-  if (action.file->bad()) return CURL_READFUNC_ABORT;
-  return static_cast<std::size_t>(action.file->gcount());
+  // Room for a held CR that turns out to be no line end.
+  const std::size_t room = size * count - (action.ascii ? 1 : 0);
+  std::size_t read = 0;
+  do {
+    action.file->read(buffer, static_cast<std::streamsize>(room));
+    if (action.file->bad()) return CURL_READFUNC_ABORT;
+    read = static_cast<std::size_t>(action.file->gcount());
+    if (!action.ascii) return read;
+    const bool atEnd = action.file->eof();
+    read = DropCrBeforeLf(action, buffer, read, atEnd);
+    // Zero ends the upload: a read of a lone CR, held back, must not look like the end.
+  } while (read == 0 && !action.file->eof());
+  return read;
 }
 
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
@@ -279,10 +318,13 @@ FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
   Set(easy, CURLOPT_URL, url.c_str());
   Set(easy, CURLOPT_NOBODY, 0L);
   Set(easy, CURLOPT_UPLOAD, 1L);
-  Set(easy, CURLOPT_INFILESIZE_LARGE, static_cast<curl_off_t>(size));
+  // In ASCII mode the bytes on the wire are counted by libcurl's conversion, not the file.
+  Set(easy, CURLOPT_INFILESIZE_LARGE,
+      mode == FtpTransferMode::Ascii ? curl_off_t{-1} : static_cast<curl_off_t>(size));
   Set(easy, CURLOPT_TRANSFERTEXT, mode == FtpTransferMode::Ascii ? 1L : 0L);
   Action action(*this, events);
   action.file = &file;
+  action.ascii = mode == FtpTransferMode::Ascii;
   FtpResult result = Perform(action, pump);
   if (easy_) {
     Set(easy, CURLOPT_UPLOAD, 0L);
