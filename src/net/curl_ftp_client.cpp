@@ -38,11 +38,10 @@ struct CurlFtpClient::Action {
   bool started = false;
   std::uint64_t reported = 0;
   // ASCII: libcurl turns every LF it is given into CR LF on the wire, so the CR of each CR LF
-  // of the text is held back; one read last may wait for its LF.
+  // of the text is held back; a CR that ends one read waits for the next.
   bool ascii = false;
   bool heldCr = false;
   // A listing: the received text not yet ended by a line break.
-  bool listing = false;
   std::string pendingLine;
 
   [[nodiscard]] bool Aborted() const { return client.aborted_; }
@@ -350,7 +349,6 @@ FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& even
   Set(easy, CURLOPT_NOBODY, 0L);
   Set(easy, CURLOPT_CUSTOMREQUEST, command.c_str());
   Action action(*this, events);
-  action.listing = true;
   FtpResult result = Perform(action, pump);
   if (easy_) Set(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
   if (!action.pendingLine.empty() && !action.failure) {

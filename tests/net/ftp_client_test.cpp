@@ -171,6 +171,23 @@ TEST_F(FtpClientTest, StoresUnderTheRemoteNameAsGivenWithoutChangingFolder) {
   EXPECT_EQ(Count(ServerLog(), "CONNECT"), 1);
 }
 
+TEST_F(FtpClientTest, RefusesNamesThatWouldEndTheCommandEarly) {
+  StartServer();
+  const auto local = Local("app.zip", "bytes");
+  ASSERT_TRUE(client_.Logon(Logon(), events_, pump_).ok);
+  for (const std::string name : {"a.zip\r\nDELE b.zip", "a.zip\nDELE b.zip", "a\x01.zip"}) {
+    EXPECT_FALSE(client_.Upload(local, name, FtpTransferMode::Binary, events_, pump_).ok);
+    EXPECT_FALSE(client_.LongList(name, events_, pump_).ok);
+  }
+  for (const std::string& command : events_.Commands()) {
+    EXPECT_EQ(command.find("DELE"), std::string::npos) << command;
+    EXPECT_NE(command.substr(0, 4), "STOR") << command;
+    EXPECT_NE(command.substr(0, 4), "LIST") << command;
+  }
+  // The connection stays usable.
+  EXPECT_TRUE(client_.LongList("/incoming", events_, pump_).ok);
+}
+
 TEST_F(FtpClientTest, SendsAsciiTextAsItStands) {
   StartServer();
   // Long enough to cross the client's buffers at many places.

@@ -72,6 +72,7 @@ def main():
     Handler.authorizer = authorizer
     Handler.dtp_handler = RawDTPHandler
     Handler.banner = "Test server ready."
+    Handler.auth_failed_timeout = 0
     Handler.permit_foreign_addresses = False
 
     config_logging(level=logging.WARNING)
