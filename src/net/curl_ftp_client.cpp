@@ -1,0 +1,444 @@
+#include "net/curl_ftp_client.hpp"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <exception>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "net/curl_error_text.hpp"
+#include "net/ftp_url.hpp"
+
+namespace tavrisk {
+
+constexpr int kPollMilliseconds = 50;
+constexpr long kConnectTimeoutSeconds = 60;
+// The codes of the client's own failures.
+constexpr int kAbortedCode = 301;
+constexpr int kLocalFileCode = 302;
+constexpr const char* kAborted = "Operation aborted";
+constexpr const char* kNotConnected = "Not connected";
+
+struct CurlFtpClient::Action {
+  Action(CurlFtpClient& c, FtpEvents& e) : client(c), events(e) {}
+  CurlFtpClient& client;
+  FtpEvents& events;
+  std::exception_ptr failure;  // thrown by an event handler inside a callback
+  // The last reply that ended (its code line), for the failure's code and text.
+  int replyCode = 0;
+  std::string replyText;
+  // An upload: the file, the bytes reported, whether its data has begun.
+  std::ifstream* file = nullptr;
+  bool started = false;
+  std::uint64_t reported = 0;
+  // ASCII: libcurl turns every LF it is given into CR LF on the wire, so the CR of each CR LF
+  // of the text is held back; a CR that ends one read waits for the next.
+  bool ascii = false;
+  bool heldCr = false;
+  // A listing: the received text not yet ended by a line break.
+  std::string pendingLine;
+
+  [[nodiscard]] bool Aborted() const { return client.aborted_; }
+
+  // Runs an event handler; what it throws waits for the loop, which ends the action.
+  template <typename Call>
+  void Raise(Call call) {
+    if (failure) return;
+    try {
+      call();
+    } catch (...) {
+      failure = std::current_exception();
+      client.aborted_ = true;
+    }
+  }
+};
+
+namespace {
+
+using Action = CurlFtpClient::Action;
+
+FtpResult Failed(int code, std::string text) {
+  return FtpResult{false, code, std::move(text)};
+}
+
+template <typename Value>
+void Set(CURL* easy, CURLoption option, Value value) {
+  const CURLcode code = curl_easy_setopt(easy, option, value);
+  if (code != CURLE_OK) {
+    throw std::runtime_error(std::string("FTP client option refused: ") + curl_easy_strerror(code));
+  }
+}
+
+// A reply line that ends its reply: three digits and a blank (or nothing after them).
+std::optional<int> FinalReplyCode(std::string_view line) {
+  if (line.size() < 3) return std::nullopt;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+  }
+  if (line.size() > 3 && line[3] != ' ') return std::nullopt;
+  return (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
+}
+
+// Calls each line of the text, without its line break.
+template <typename Call>
+void ForEachLine(std::string_view text, Call call) {
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    call(line);
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
+}
+
+int Debug(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
+  auto& action = *static_cast<Action*>(user);
+  const std::string_view text(data, size);
+  switch (type) {
+    case CURLINFO_HEADER_OUT:
+      ForEachLine(text, [&](std::string_view line) {
+        action.Raise([&] { action.events.Trail(FtpDirection::Client, std::string(line)); });
+      });
+      break;
+    case CURLINFO_HEADER_IN:
+      ForEachLine(text, [&](std::string_view line) {
+        if (const auto code = FinalReplyCode(line)) {
+          action.replyCode = *code;
+          action.replyText = std::string(line.size() > 4 ? line.substr(4) : std::string_view());
+        }
+        action.Raise([&] { action.events.Trail(FtpDirection::Server, std::string(line)); });
+      });
+      break;
+    case CURLINFO_TEXT:
+      ForEachLine(text, [&](std::string_view line) {
+        action.Raise([&] { action.events.Trail(FtpDirection::Information, std::string(line)); });
+      });
+      break;
+    default:
+      break;
+  }
+  return 0;
+}
+
+// Drops the CR of each CR LF, with a CR held over from the last call; returns the length.
+std::size_t DropCrBeforeLf(Action& action, char* buffer, std::size_t read, bool atEnd) {
+  std::string out;
+  out.reserve(read + 1);
+  for (std::size_t i = 0; i < read; ++i) {
+    const char c = buffer[i];
+    if (action.heldCr) {
+      action.heldCr = false;
+      if (c != '\n') out += '\r';
+    }
+    if (c == '\r') {
+      action.heldCr = true;
+    } else {
+      out += c;
+    }
+  }
+  if (atEnd && action.heldCr) {
+    action.heldCr = false;
+    out += '\r';
+  }
+  std::copy(out.begin(), out.end(), buffer);
+  return out.size();
+}
+
+std::size_t ReadFile(char* buffer, std::size_t size, std::size_t count, void* user) {
+  auto& action = *static_cast<Action*>(user);
+  if (action.Aborted()) return CURL_READFUNC_ABORT;
+  if (!action.started) {
+    action.started = true;
+    action.Raise([&] { action.events.TransferStarted(); });
+  }
+  // Room for a held CR that turns out to be no line end.
+  const std::size_t room = size * count - (action.ascii ? 1 : 0);
+  std::size_t read = 0;
+  do {
+    action.file->read(buffer, static_cast<std::streamsize>(room));
+    if (action.file->bad()) return CURL_READFUNC_ABORT;
+    read = static_cast<std::size_t>(action.file->gcount());
+    if (!action.ascii) return read;
+    const bool atEnd = action.file->eof();
+    read = DropCrBeforeLf(action, buffer, read, atEnd);
+    // Zero ends the upload: a read of a lone CR, held back, must not look like the end.
+  } while (read == 0 && !action.file->eof());
+  return read;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded) {
+  auto& action = *static_cast<Action*>(user);
+  if (action.started && static_cast<std::uint64_t>(uploaded) != action.reported) {
+    action.reported = static_cast<std::uint64_t>(uploaded);
+    action.Raise([&] { action.events.TransferProgress(action.reported); });
+  }
+  return 0;
+}
+
+std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& action = *static_cast<Action*>(user);
+  const std::size_t bytes = size * count;
+  action.pendingLine.append(data, bytes);
+  std::size_t end = 0;
+  while ((end = action.pendingLine.find('\n')) != std::string::npos) {
+    std::string line = action.pendingLine.substr(0, end);
+    action.pendingLine.erase(0, end + 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    action.Raise([&] { action.events.DirectoryEntry(line); });
+  }
+  return bytes;
+}
+
+curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+  if (socket != CURL_SOCKET_BAD) static_cast<std::set<curl_socket_t>*>(user)->insert(socket);
+  return socket;
+}
+
+int CloseSocket(void* user, curl_socket_t socket) {
+  static_cast<std::set<curl_socket_t>*>(user)->erase(socket);
+  return ::close(socket);
+}
+
+}  // namespace
+
+CurlFtpClient::CurlFtpClient() {
+  EnsureCurlStarted();
+}
+
+CurlFtpClient::~CurlFtpClient() {
+  Close();
+}
+
+void CurlFtpClient::Abort() {
+  aborted_ = true;
+  if (running_) {
+    curl_multi_wakeup(multi_.get());
+  } else {
+    Close();
+  }
+}
+
+void CurlFtpClient::Close() {
+  // A shut socket makes libcurl's own QUIT on closing fail at once instead of waiting for
+  // a server that may not answer.
+  for (const curl_socket_t socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+  multi_.reset();
+  easy_.reset();
+  rootUrl_.clear();
+}
+
+FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& pump) {
+  Close();
+  const auto root = FtpRootUrl(logon.server);
+  if (!root) {
+    const std::string text = "Error resolving remote host";
+    events.Error(0, text);
+    return Failed(0, text);
+  }
+  if (!IsSendableFtpText(logon.user) || !IsSendableFtpText(logon.password)) {
+    const std::string text = "Invalid user name or password";
+    events.Error(0, text);
+    return Failed(0, text);
+  }
+  easy_.reset(curl_easy_init());
+  multi_.reset(curl_multi_init());
+  if (!easy_ || !multi_) throw std::runtime_error("The FTP client could not be created");
+  CURL* easy = easy_.get();
+  Set(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+  Set(easy, CURLOPT_PROTOCOLS_STR, "ftp");
+  // No proxy, not even one from the environment.
+  Set(easy, CURLOPT_PROXY, "");
+  Set(easy, CURLOPT_NOSIGNAL, 1L);
+  Set(easy, CURLOPT_QUICK_EXIT, 1L);
+  Set(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  // The remote name goes with STOR as given: no CWD, no dot segments taken out.
+  Set(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+  Set(easy, CURLOPT_PATH_AS_IS, 1L);
+  Set(easy, CURLOPT_FTPPORT, logon.passive ? nullptr : "-");
+  // An empty user name leaves libcurl's anonymous log-on.
+  if (!logon.user.empty()) {
+    Set(easy, CURLOPT_USERNAME, logon.user.c_str());
+    Set(easy, CURLOPT_PASSWORD, logon.password.c_str());
+  }
+  Set(easy, CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
+  Set(easy, CURLOPT_DEBUGFUNCTION, Debug);
+  Set(easy, CURLOPT_READFUNCTION, ReadFile);
+  Set(easy, CURLOPT_WRITEFUNCTION, WriteListing);
+  Set(easy, CURLOPT_NOPROGRESS, 0L);
+  Set(easy, CURLOPT_XFERINFOFUNCTION, Progress);
+  Set(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  Set(easy, CURLOPT_OPENSOCKETDATA, &sockets_);
+  Set(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  Set(easy, CURLOPT_CLOSESOCKETDATA, &sockets_);
+
+  // Connects and logs on; nothing is transferred.
+  Set(easy, CURLOPT_URL, root->c_str());
+  Set(easy, CURLOPT_NOBODY, 1L);
+  Action action(*this, events);
+  FtpResult result = Perform(action, pump);
+  if (result.ok) {
+    rootUrl_ = *root;
+  } else {
+    Close();
+  }
+  return result;
+}
+
+FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
+                                const std::string& remoteFile, FtpTransferMode mode,
+                                FtpEvents& events, Pump& pump) {
+  if (rootUrl_.empty()) {
+    events.Error(0, kNotConnected);
+    return Failed(0, kNotConnected);
+  }
+  if (!IsSendableFtpText(remoteFile)) {
+    const std::string text = "Invalid remote file name";
+    events.Error(0, text);
+    return Failed(0, text);
+  }
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(localFile, error);
+  std::ifstream file(localFile, std::ios::binary);
+  if (error || !file) {
+    const std::string text = "Cannot open local file " + localFile.string();
+    events.Error(kLocalFileCode, text);
+    return Failed(kLocalFileCode, text);
+  }
+  CURL* easy = easy_.get();
+  const std::string url = FtpFileUrl(rootUrl_, remoteFile);
+  Set(easy, CURLOPT_URL, url.c_str());
+  Set(easy, CURLOPT_NOBODY, 0L);
+  Set(easy, CURLOPT_UPLOAD, 1L);
+  // In ASCII mode the bytes on the wire are counted by libcurl's conversion, not the file.
+  Set(easy, CURLOPT_INFILESIZE_LARGE,
+      mode == FtpTransferMode::Ascii ? curl_off_t{-1} : static_cast<curl_off_t>(size));
+  Set(easy, CURLOPT_TRANSFERTEXT, mode == FtpTransferMode::Ascii ? 1L : 0L);
+  Action action(*this, events);
+  action.file = &file;
+  action.ascii = mode == FtpTransferMode::Ascii;
+  FtpResult result = Perform(action, pump);
+  if (easy_) {
+    Set(easy, CURLOPT_UPLOAD, 0L);
+    Set(easy, CURLOPT_TRANSFERTEXT, 0L);
+  }
+  return result;
+}
+
+FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& events, Pump& pump) {
+  if (rootUrl_.empty()) {
+    events.Error(0, kNotConnected);
+    return Failed(0, kNotConnected);
+  }
+  if (!IsSendableFtpText(remoteFile)) {
+    const std::string text = "Invalid remote file name";
+    events.Error(0, text);
+    return Failed(0, text);
+  }
+  CURL* easy = easy_.get();
+  // The server root as a folder: libcurl sends this command in place of its own LIST.
+  const std::string command = "LIST " + remoteFile;
+  Set(easy, CURLOPT_URL, rootUrl_.c_str());
+  Set(easy, CURLOPT_NOBODY, 0L);
+  Set(easy, CURLOPT_CUSTOMREQUEST, command.c_str());
+  Action action(*this, events);
+  FtpResult result = Perform(action, pump);
+  if (easy_) Set(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+  if (!action.pendingLine.empty() && !action.failure) {
+    if (action.pendingLine.back() == '\r') action.pendingLine.pop_back();
+    events.DirectoryEntry(action.pendingLine);
+  }
+  return result;
+}
+
+void CurlFtpClient::Logoff(FtpEvents& events, Pump& pump) {
+  if (rootUrl_.empty()) return;
+  CURL* easy = easy_.get();
+  // QUIT as a command of its own over the cached connection, answered while the pump runs.
+  CurlSlist quit(curl_slist_append(nullptr, "QUIT"));
+  if (!quit) throw std::bad_alloc();
+  Set(easy, CURLOPT_URL, rootUrl_.c_str());
+  Set(easy, CURLOPT_NOBODY, 1L);
+  Set(easy, CURLOPT_QUOTE, quit.get());
+  Action action(*this, events);
+  static_cast<void>(Perform(action, pump));
+  if (easy_) Set(easy, CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
+  Close();
+}
+
+FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
+  CURL* easy = easy_.get();
+  CURLM* multi = multi_.get();
+  Set(easy, CURLOPT_DEBUGDATA, &action);
+  Set(easy, CURLOPT_READDATA, &action);
+  Set(easy, CURLOPT_WRITEDATA, &action);
+  Set(easy, CURLOPT_XFERINFODATA, &action);
+  errorBuffer_[0] = '\0';
+  aborted_ = false;
+
+  std::optional<CURLcode> result;
+  std::optional<CURLMcode> multiFailure;
+  {
+    // Taken out unfinished, the transfer's connection is closed without a word to the server.
+    const CurlMultiAttachment attachment(multi, easy);
+    running_ = true;
+    struct Running {
+      bool& flag;
+      ~Running() { flag = false; }
+    } running{running_};
+    while (true) {
+      int left = 0;
+      const CURLMcode code = curl_multi_perform(multi, &left);
+      if (code != CURLM_OK) {
+        multiFailure = code;
+        break;
+      }
+      while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+        if (message->msg == CURLMSG_DONE) result = message->data.result;
+      }
+      if (result || aborted_) break;
+      const CURLMcode polled = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+      if (polled != CURLM_OK) {
+        multiFailure = polled;
+        break;
+      }
+      pump.RunPending();
+      if (aborted_) break;
+    }
+  }
+  if (action.failure) {
+    Close();
+    std::rethrow_exception(action.failure);
+  }
+  if (action.started) action.events.TransferEnded();
+
+  FtpResult outcome;
+  if (aborted_) {
+    Close();
+    outcome = Failed(kAbortedCode, kAborted);
+  } else if (multiFailure) {
+    Close();
+    outcome = Failed(0, curl_multi_strerror(*multiFailure));
+  } else if (*result != CURLE_OK) {
+    if (action.replyCode >= 400) {
+      outcome = Failed(action.replyCode, action.replyText);
+    } else {
+      long systemError = 0;
+      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+      outcome = Failed(0, CurlErrorText(*result, systemError, errorBuffer_));
+    }
+  } else {
+    outcome.ok = true;
+  }
+  if (!outcome.ok) action.events.Error(outcome.code, outcome.message);
+  return outcome;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,52 @@
+#pragma once
+// The FTP client of the run over libcurl's multi interface: one easy handle and one multi
+// handle for the whole session, so the logged-on control connection waits in the multi
+// handle's connection cache between actions and every action reuses it. The pump is called
+// between short waits; Abort ends the wait at once and closes the connection.
+
+#include <curl/curl.h>
+
+#include <set>
+#include <string>
+
+#include "net/curl_handles.hpp"
+#include "run/ftp_client.hpp"
+
+namespace tavrisk {
+
+class CurlFtpClient final : public FtpClient {
+ public:
+  CurlFtpClient();
+  ~CurlFtpClient() override;
+  CurlFtpClient(const CurlFtpClient&) = delete;
+  CurlFtpClient& operator=(const CurlFtpClient&) = delete;
+
+  [[nodiscard]] FtpResult Logon(const FtpLogon& logon, FtpEvents& events, Pump& pump) override;
+  [[nodiscard]] FtpResult Upload(const std::filesystem::path& localFile,
+                                 const std::string& remoteFile, FtpTransferMode mode,
+                                 FtpEvents& events, Pump& pump) override;
+  [[nodiscard]] FtpResult LongList(const std::string& remoteFile, FtpEvents& events,
+                                   Pump& pump) override;
+  void Logoff(FtpEvents& events, Pump& pump) override;
+  // From the pump or an event handler during an action; when idle, closes the connection.
+  void Abort() override;
+
+  struct Action;  // the state of one running action, shared with libcurl's callbacks
+
+ private:
+  [[nodiscard]] FtpResult Perform(Action& action, Pump& pump);
+  // Closes the connection without a QUIT and forgets the session.
+  void Close();
+
+  std::string rootUrl_;  // "ftp://host:port/" while logged on, else empty
+  // Sockets libcurl opened through us, so Close can shut them before libcurl says goodbye.
+  std::set<curl_socket_t> sockets_;
+  // Declared before the handles: libcurl writes it until they are cleaned up.
+  char errorBuffer_[CURL_ERROR_SIZE] = {};
+  CurlEasy easy_;
+  CurlMulti multi_;
+  bool running_ = false;
+  bool aborted_ = false;
+};
+
+}  // namespace tavrisk

@@ -1,0 +1,86 @@
+"""A loopback FTP server for the FTP client's tests (pyftpdlib).
+
+Usage: ftp_server.py ROOT USER PASSWORD LOG [options]
+  --refuse NAME      STOR of a file called NAME gets "553 Refused: NAME exists."
+  --read-only DIR    the user may not write in ROOT/DIR (STOR gets 550)
+  --throttle BYTES   uploads are received at most BYTES per second
+
+Prints its port on the first line of stdout. Appends one line to LOG for each control
+connection ("CONNECT"), log-in ("LOGIN <user>") and received file ("RECEIVED <path>").
+Files are stored exactly as their bytes arrive, also in ASCII mode, so a test sees the wire.
+"""
+
+import argparse
+import logging
+import os
+import sys
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.log import config_logging
+from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
+from pyftpdlib.servers import FTPServer
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("root")
+    parser.add_argument("user")
+    parser.add_argument("password")
+    parser.add_argument("log")
+    parser.add_argument("--refuse", default=None)
+    parser.add_argument("--read-only", default=None)
+    parser.add_argument("--throttle", type=int, default=0)
+    options = parser.parse_args()
+
+    def note(line):
+        with open(options.log, "a", encoding="utf-8") as log:
+            log.write(line + "\n")
+
+    authorizer = DummyAuthorizer()
+    authorizer.add_user(options.user, options.password, options.root, perm="elradfmwMT")
+    if options.read_only:
+        authorizer.override_perm(
+            options.user, os.path.join(options.root, options.read_only), "elr", recursive=True
+        )
+
+    base = ThrottledDTPHandler if options.throttle else DTPHandler
+
+    class RawDTPHandler(base):
+        # What arrives is stored as it is: no line-end conversion in ASCII mode.
+        def enable_receiving(self, type, cmd):
+            super().enable_receiving("i", cmd)
+
+    if options.throttle:
+        RawDTPHandler.read_limit = options.throttle
+
+    class Handler(FTPHandler):
+        def on_connect(self):
+            note("CONNECT")
+
+        def on_login(self, username):
+            note("LOGIN " + username)
+
+        def on_file_received(self, file):
+            note("RECEIVED " + file)
+
+        def ftp_STOR(self, file, mode="w"):
+            if options.refuse and os.path.basename(file) == options.refuse:
+                self.respond("553 Refused: %s exists." % options.refuse)
+                return
+            return super().ftp_STOR(file, mode)
+
+    Handler.authorizer = authorizer
+    Handler.dtp_handler = RawDTPHandler
+    Handler.banner = "Test server ready."
+    Handler.auth_failed_timeout = 0
+    Handler.permit_foreign_addresses = False
+
+    config_logging(level=logging.WARNING)
+    server = FTPServer(("127.0.0.1", 0), Handler)
+    print(server.socket.getsockname()[1], flush=True)
+    sys.stdout = open(os.devnull, "w")
+    server.serve_forever(handle_exit=True)
+
+
+if __name__ == "__main__":
+    main()
