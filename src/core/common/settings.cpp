@@ -76,6 +76,8 @@ Settings SettingsFile::LoadSettings() const {
   Settings s;
   s.LastAppLoaded = ini.ReadString(kSection, "LastAppLoaded");
   s.UseGridLines = ini.ReadBool(kSection, "UseGridLines", false);
+  s.SimtelMaintainer = ini.ReadString(kSection, "SimtelMaintainer", s.SimtelMaintainer);
+  s.SimtelUploadHost = ini.ReadString(kSection, "SimtelUploadHost", s.SimtelUploadHost);
   ReadDialogKeys(ini, s, vault_);
   return s;
 }

@@ -25,6 +25,10 @@ struct Settings {
   bool ShowHints = true;
   bool ResetToNoPost = true;
   bool FTPPassiveMode = false;
+  // The Simtel maintainer's address and the host of Simtel's upload instructions, named in
+  // the FTP step's Simtel messages.
+  std::string SimtelMaintainer = "simtel-maintainer@halvenor.example";
+  std::string SimtelUploadHost = "www.simtel.example";
 };
 
 inline constexpr int kMinFTPRetries = 0;

@@ -296,17 +296,6 @@ void SubmissionRun::SavePage(const char* kind, const std::string& site) {
   }
 }
 
-void SubmissionRun::FtpStep(const std::string& site) {
-  StartLamp(&RunDisplay::ftpLamp);
-  report_.BeginStepPage("FTP");
-  transferLog_.clear();
-  tools_->view.TransferLogCleared();
-  AddRunLog("FTP upload is not available in this version: " + site);
-  siteOk_ = false;
-  for (const std::string& line : transferLog_) AddLogLine(line);
-  SavePage("FTP", site);
-}
-
 void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
   const SiteEngine& engine = builder_.Engine();
   const std::string address = TrimLeadingSpaces(
@@ -364,6 +353,7 @@ void SubmissionRun::OfferReport() {
 void SubmissionRun::Skip() {
   if (!display_.running) return;
   skipRequested_ = true;
+  if (ftpActive_ && tools_) tools_->ftp.Abort();
   if (httpActive_ && tools_) tools_->http.Cancel();
 }
 
@@ -377,6 +367,10 @@ void SubmissionRun::Cancel() {
 void SubmissionRun::CancelNow() {
   if (!display_.running) return;
   if (httpActive_ && tools_) tools_->http.Cancel();
+  if (ftpActive_ && tools_) {
+    skipRequested_ = true;
+    tools_->ftp.Abort();
+  }
   cancelRequested_ = true;
 }
 

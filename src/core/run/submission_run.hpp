@@ -16,6 +16,7 @@
 #include "profiles/profile_service.hpp"
 #include "reports/report_source.hpp"
 #include "reports/report_writer.hpp"
+#include "run/ftp_client.hpp"
 #include "run/http_client.hpp"
 #include "run/pump.hpp"
 #include "run/run_view.hpp"
@@ -44,6 +45,7 @@ struct RunResult {
 // What the front end lends the run for its length.
 struct RunTools {
   HttpClient& http;
+  FtpClient& ftp;
   RunView& view;
   RunDialogs& dialogs;
   Pump& pump;
@@ -83,6 +85,7 @@ class SubmissionRun final : public ReportSource {
 
  private:
   class HttpEventsOfStep;
+  class FtpSessionEvents;
 
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
@@ -90,6 +93,12 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool OfferToSave();
   void PostRow(int index);
   void FtpStep(const std::string& site);
+  [[nodiscard]] bool FtpUploadAttempt();
+  [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
+                                 FtpTransferMode mode);
+  [[nodiscard]] bool BuildAddedTextFile();
+  // A script of the engine expanded live; the typed text when the expansion fails.
+  [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
   void HttpStep(const std::string& site, const SiteRow& row);
   void EmailStep(const std::string& site, const SiteRow& row);
   [[nodiscard]] bool HttpSubmit(bool isNew);
@@ -132,6 +141,14 @@ class SubmissionRun final : public ReportSource {
   std::string skipReason_;
   bool siteOk_ = false;
   bool httpActive_ = false;  // an HTTP request is under way: Skip and Cancel reach it
+  bool ftpActive_ = false;   // an FTP session exists: Skip and Cancel abort it
+  // The FTP attempt's state, shared by the step and its session.
+  bool uploadFailed_ = false;
+  std::string lastFtpError_;
+  std::uintmax_t expectedUploadSize_ = 0;
+  std::uintmax_t remoteFileSize_ = 0;
+  std::string remoteFile_;
+  std::string addedTextFileName_;
   bool reportBegun_ = false;
 };
 

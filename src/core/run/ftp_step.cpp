@@ -1,0 +1,362 @@
+// The FTP step of a row: up to FTPRetries + 1 attempts, each logging on, preparing the archive
+// (copied or zipped, with an 8+3 name when the site wants one), building the added text file
+// from the site's FTP script, and sending and checking each file. The session part turns the
+// client's trail into transfer-list lines and the failure state the step and the run read.
+
+#include <filesystem>
+
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "common/zip_file.hpp"
+#include "partners/simtel_password.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kParseTempFile = "FTP_Parse_Temp.tmp";
+constexpr std::size_t kSizeColumn = 29;  // the listing's size: 9 characters from the 30th
+constexpr std::size_t kSizeWidth = 9;
+
+std::string Upper(std::string text) {
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+// The extension of a name with its dot, "" when it has none.
+std::string Extension(const std::string& name) {
+  const auto dot = name.find_last_of('.');
+  return dot == std::string::npos ? std::string() : name.substr(dot);
+}
+
+std::string FileNameOf(const std::string& path) {
+  const auto slash = path.find_last_of("/\\");
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// A reply line of the server: its three-digit code, 0 for a continuation line.
+int ReplyCode(const std::string& line) {
+  if (line.size() < 3) return 0;
+  for (std::size_t i = 0; i < 3; ++i)
+    if (line[i] < '0' || line[i] > '9') return 0;
+  return std::stoi(line.substr(0, 3));
+}
+
+std::uintmax_t SizeOf(const fs::path& file) {
+  std::error_code error;
+  const auto size = fs::file_size(file, error);
+  return error ? 0 : size;
+}
+}  // namespace
+
+// The session's handlers of the FTP client's events.
+class SubmissionRun::FtpSessionEvents final : public FtpEvents {
+ public:
+  explicit FtpSessionEvents(SubmissionRun& run) : run_(run) {}
+
+  void Trail(FtpDirection direction, const std::string& message) override {
+    if (message == "Disconnected.") run_.tools_->ftp.Abort();
+    std::string line;
+    switch (direction) {
+      case FtpDirection::Client:
+        line = "CLIENT: ";
+        break;
+      case FtpDirection::Server:
+        line = "SERVER: ";
+        break;
+      case FtpDirection::Information:
+        line = "INFO: ";
+        break;
+    }
+    if (direction == FtpDirection::Client && message.rfind("PASS ", 0) == 0)
+      line += "PASS " + std::string(message.size() - 5, '*');
+    else
+      line += message;
+    if (direction == FtpDirection::Server) Judge(ReplyCode(message));
+    run_.AddTransferLog(line);
+  }
+
+  void Error(int code, const std::string& text) override {
+    run_.AddTransferLog("ERR Event: " + std::to_string(code) + text);
+    run_.display_.ftpStatus = "FTP Error";
+    run_.Show();
+    if (code == 421 || code == 301 || code == 302) run_.uploadFailed_ = true;
+  }
+
+  void TransferStarted() override {
+    run_.AddTransferLog("TRANSFER BEGIN.");
+    run_.display_.ftpStatus = "Starting Transfer";
+    run_.Show();
+  }
+  void TransferProgress(std::uint64_t bytes) override {
+    run_.display_.ftpStatus = "Bytes Transfered: " + std::to_string(bytes);
+    run_.Show();
+  }
+  void TransferEnded() override { run_.AddTransferLog("TRANSFER END."); }
+
+  void DirectoryEntry(const std::string& entry) override {
+    run_.display_.ftpStatus = "Getting Directory Info";
+    run_.Show();
+    if (Upper(entry).find(Upper(run_.remoteFile_)) == std::string::npos) return;
+    if (entry.size() <= kSizeColumn) return;
+    std::string digits;
+    for (const char c : entry.substr(kSizeColumn, kSizeWidth))
+      if (c != ' ') digits += c;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return;
+    run_.remoteFileSize_ = std::stoull(digits);
+  }
+
+ private:
+  // Replies that abandon the site at once.
+  void Judge(int code) {
+    if (code == 530) {
+      run_.uploadFailed_ = true;
+      run_.skipReason_ = "Unable to Log in.";
+      if (IsSimtelSite(run_.builder_.Engine().name))
+        run_.skipReason_ =
+            "Password not accepted. Simtel changes the password from time to time.  Please "
+            "visit http://" +
+            run_.settings_.Values().SimtelUploadHost + "/uplsub.html to get a new password.";
+      run_.skipRequested_ = true;
+      return;
+    }
+    if (run_.uploadFailed_) return;
+    const char* reason = nullptr;
+    if (code == 452) reason = "Insufficient disk spoace on remote system.";
+    if (code == 550) reason = "FTP Access Denied.";
+    if (code == 553) reason = "Overwrite permission not allowed.  Rename your file.";
+    if (!reason) return;
+    run_.uploadFailed_ = true;
+    run_.skipReason_ = reason;
+    run_.skipRequested_ = true;
+  }
+
+  SubmissionRun& run_;
+};
+
+void SubmissionRun::FtpStep(const std::string& site) {
+  StartLamp(&RunDisplay::ftpLamp);
+  report_.BeginStepPage("FTP");
+  transferLog_.clear();
+  tools_->view.TransferLogCleared();
+  int failures = 0;
+  while (true) {
+    if (FtpUploadAttempt()) break;
+    ++failures;
+    if (failures > settings_.Values().FTPRetries || skipRequested_) {
+      siteOk_ = false;
+      break;
+    }
+  }
+  ftpActive_ = false;
+  for (const std::string& line : transferLog_) AddLogLine(line);
+  SavePage("FTP", site);
+}
+
+std::string SubmissionRun::ExpandOrTyped(const std::string& typed) const {
+  try {
+    if (const ScriptExpansion e = engines_.ExpandScript(typed, ExpandMode::Live, inputs_);
+        !e.scriptError)
+      return e.text;
+  } catch (const std::exception&) {
+  }
+  return typed;
+}
+
+bool SubmissionRun::FtpUploadAttempt() {
+  const SiteEngine& engine = builder_.Engine();
+  const std::string& site = engine.name;
+  FtpSessionEvents events(*this);
+  uploadFailed_ = false;
+  lastFtpError_.clear();
+  remoteFileSize_ = 0;
+  remoteFile_.clear();
+  tools_->ftp.Logoff(events, tools_->pump);
+  display_.ftpStatus = "logging on to " + site;
+  Show();
+
+  ftpActive_ = true;
+  const FtpLogon logon{engine.FTP_SERVER, ExpandOrTyped(engine.LOGIN_NAME),
+                       ExpandOrTyped(engine.LOGIN_PASSWORD), settings_.Values().FTPPassiveMode};
+  if (const FtpResult result = tools_->ftp.Logon(logon, events, tools_->pump); !result.ok) {
+    lastFtpError_ = result.message;
+    uploadFailed_ = true;
+    AddTransferLog("[Unable To Connect.]");
+  }
+  if (uploadFailed_) return false;
+
+  std::string remotePath = engine.REMOTE_PATH;
+  if (!remotePath.empty() && remotePath.front() == '\\') remotePath.erase(0, 1);
+  remotePath = ExpandOrTyped(remotePath);
+  const bool added = BuildAddedTextFile();
+
+  const AppInfo& app = profiles_.App();
+  const fs::path archive(Cp1252ToUtf8(app.PATH));
+  const std::string archiveName = FileNameOf(app.PATH);
+  const bool readyZip = Upper(Extension(archiveName)) == ".ZIP";
+  const std::string filesFolder = Utf8ToCp1252(paths_.files.string()) + "/";
+  const auto sendText = [&] {
+    const std::string remote = remotePath + addedTextFileName_;
+    AddTransferLog("Sending File -> " + remote);
+    const fs::path local = paths_.files / Cp1252ToUtf8(addedTextFileName_);
+    expectedUploadSize_ = SizeOf(local);
+    if (SendOneFile(local, remote, FtpTransferMode::Ascii)) {
+      AddRunLog("Uploaded " + addedTextFileName_ + " to " + site);
+      return true;
+    }
+    AddTransferLog("ERROR SENDING FILE -> " + remote);
+    tools_->ftp.Logoff(events, tools_->pump);
+    return false;
+  };
+
+  if (readyZip || engine.USE_ZIP_FILE) {
+    std::string zipName;
+    if (!readyZip) {
+      zipName =
+          engine.USE_8X3_FILENAME
+              ? app.CHAR8 + ".zip"
+              : archiveName.substr(0, archiveName.size() - Extension(archiveName).size()) + ".zip";
+    } else {
+      zipName = archiveName;
+    }
+    if (!IsValidFileStem(zipName)) return false;
+    const fs::path zip = paths_.files / Cp1252ToUtf8(zipName);
+    (void)DeleteFileIfPresent(zip);
+    try {
+      if (!readyZip) {
+        AddTransferLog("Zipping File: " + filesFolder + zipName);
+        CreateZipWithFile(zip, archive);
+      } else {
+        AddTransferLog("Prepairing Zip File: " + filesFolder + zipName);
+        fs::copy_file(archive, zip, fs::copy_options::overwrite_existing);
+      }
+    } catch (const std::exception& error) {
+      AddTransferLog(error.what());
+    }
+    std::error_code missing;
+    if (!fs::exists(zip, missing)) return false;
+    if (engine.addedText == AddedTextChoice::IncludeInZip && !addedTextFileName_.empty()) {
+      const fs::path text = paths_.files / Cp1252ToUtf8(addedTextFileName_);
+      if (fs::exists(text, missing)) {
+        AddTransferLog("Adding To Zip File: " + filesFolder + addedTextFileName_);
+        try {
+          AddFileToZip(zip, text);
+        } catch (const std::exception& error) {
+          AddTransferLog(error.what());
+        }
+      }
+    }
+    expectedUploadSize_ = SizeOf(zip);
+    const std::string remote = remotePath + zipName;
+    AddTransferLog("Sending File -> " + remote);
+    if (!SendOneFile(zip, remote, FtpTransferMode::Binary)) {
+      AddTransferLog("ERROR SENDING FILE -> " + remote);
+      tools_->ftp.Logoff(events, tools_->pump);
+      return false;
+    }
+    AddRunLog("Uploaded " + zipName + " to " + site);
+    if (!addedTextFileName_.empty() && added && engine.addedText != AddedTextChoice::IncludeInZip)
+      return sendText();
+    return true;
+  }
+
+  const std::string remote =
+      remotePath + (engine.USE_8X3_FILENAME ? app.CHAR8 + Extension(app.FILENAME) : app.FILENAME);
+  AddTransferLog("Sending File -> " + remote);
+  expectedUploadSize_ = SizeOf(archive);
+  if (!SendOneFile(archive, remote, FtpTransferMode::Binary)) {
+    AddTransferLog("ERROR SENDING FILE -> " + remote);
+    tools_->ftp.Logoff(events, tools_->pump);
+    return false;
+  }
+  AddRunLog("Uploaded " + remote + " to " + site);
+  if (!addedTextFileName_.empty() && added) return sendText();
+  return true;
+}
+
+bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote,
+                                FtpTransferMode mode) {
+  const std::string& site = builder_.Engine().name;
+  FtpSessionEvents events(*this);
+  uploadFailed_ = false;
+  remoteFile_ = remote;
+  if (const FtpResult result = tools_->ftp.Upload(local, remote, mode, events, tools_->pump);
+      !result.ok) {
+    lastFtpError_ = result.message;
+    uploadFailed_ = true;
+    AddTransferLog("EXCEPTION: " + result.message);
+  }
+  const FtpResult listing = tools_->ftp.LongList(remote, events, tools_->pump);
+  const bool simtel = IsSimtelSite(site);
+  if (!listing.ok) {
+    if (lastFtpError_.empty()) lastFtpError_ = listing.message;
+    if (!simtel) {
+      AddRunLog(site + " -> --FTP error: " + lastFtpError_);
+    } else if (lastFtpError_.find("(Overwrite)") != std::string::npos) {
+      AddRunLog(site + " -> FTP error: " + lastFtpError_);
+      AddRunLog("Please e-mail " + settings_.Values().SimtelMaintainer +
+                " asking for this file to be removed.");
+      skipRequested_ = true;
+    }
+    uploadFailed_ = true;
+    return false;
+  }
+  if (simtel && !uploadFailed_ && remoteFileSize_ != expectedUploadSize_) {
+    uploadFailed_ = true;
+    skipRequested_ = true;
+    lastFtpError_ = "Upload failed integrity check. Filesize mismatch.  Please e-mail " +
+                    settings_.Values().SimtelMaintainer +
+                    " asking that the incomplete file be deleted and try again upon "
+                    "confirmation.";
+  }
+  if (uploadFailed_) {
+    AddRunLog(site + " -> FTP error: " + lastFtpError_);
+    return false;
+  }
+  return true;
+}
+
+bool SubmissionRun::BuildAddedTextFile() {
+  const SiteEngine& engine = builder_.Engine();
+  addedTextFileName_.clear();
+  (void)DeleteFileIfPresent(paths_.files / kParseTempFile);
+  const std::string& script = engine.Script(ScriptKind::FtpNew);
+  if (script.empty()) return true;
+  std::string text;
+  std::string name;
+  try {
+    const ScriptExpansion body = engines_.ExpandScript(script, ExpandMode::Live, inputs_);
+    if (body.scriptError) return false;
+    if (body.text.empty()) return true;
+    text = body.text;
+    const ScriptExpansion fileName =
+        engines_.ExpandScript(engine.FTP_FILENAME, ExpandMode::Live, inputs_);
+    if (fileName.scriptError) return false;
+    name = fileName.text;
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (name.empty()) return true;
+  // The name comes from the site's engine: it names a file of the files folder only.
+  if (!IsValidFileStem(name)) return false;
+  addedTextFileName_ = name;
+  const fs::path target = paths_.files / Cp1252ToUtf8(name);
+  (void)DeleteFileIfPresent(target);
+  const fs::path temp = paths_.files / kParseTempFile;
+  try {
+    WriteLines(temp, SplitLines(text));
+  } catch (const std::exception& error) {
+    AddTransferLog(error.what());
+    return false;
+  }
+  std::error_code error;
+  fs::rename(temp, target, error);
+  return !error;
+}
+
+}  // namespace tavrisk
