@@ -10,6 +10,7 @@
 #include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
+#include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 
 namespace tavrisk::cli {
@@ -136,6 +137,7 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
   }
 
   CurlHttpClient http;
+  CurlFtpClient ftp;
   TerminalRunView view(out, err, options->Has("--verbose"));
   TerminalRunDialogs dialogs(err, yes);
   InterruptPump pump(ws->Run());
@@ -144,7 +146,7 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
   action.sa_handler = OnInterrupt;
   struct sigaction previous {};
   ::sigaction(SIGINT, &action, &previous);
-  const RunResult result = ws->Run().Submit({http, view, dialogs, pump});
+  const RunResult result = ws->Run().Submit({http, ftp, view, dialogs, pump});
   ::sigaction(SIGINT, &previous, nullptr);
   view.Done();
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/qt_pump.hpp"
+#include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 #include "run/run_view.hpp"
 
@@ -66,6 +67,7 @@ class SubmitTab final : public QWidget, public RunView {
   Workspace& ws_;
   std::unique_ptr<RunDialogs> dialogs_;
   CurlHttpClient http_;
+  CurlFtpClient ftp_;
   QtPump pump_;
   bool submitting_ = false;
   bool running_ = false;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/workspace.hpp"
+#include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
@@ -74,6 +75,7 @@ class RunFixture {
   FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}, "d/M/yy"};
   std::unique_ptr<Workspace> ws;
   CurlHttpClient http;
+  CurlFtpClient ftp;
   RecordingRunView view;
   AnsweringRunDialogs dialogs;
   HookPump pump;
@@ -115,7 +117,7 @@ class RunFixture {
 
   RunResult Submit() {
     if (!ws) Open();
-    return ws->Run().Submit({http, view, dialogs, pump});
+    return ws->Run().Submit({http, ftp, view, dialogs, pump});
   }
 
   [[nodiscard]] std::string SiteList() const {

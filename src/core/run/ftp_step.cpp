@@ -61,6 +61,8 @@ class SubmissionRun::FtpSessionEvents final : public FtpEvents {
 
   void Trail(FtpDirection direction, const std::string& message) override {
     if (message == "Disconnected.") run_.tools_->ftp.Abort();
+    // The client library's own notes (connection caches, addresses) are no protocol trail.
+    if (direction == FtpDirection::Information) return;
     std::string line;
     switch (direction) {
       case FtpDirection::Client:
