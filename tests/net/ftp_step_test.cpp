@@ -1,0 +1,209 @@
+// The FTP step of whole runs against a loopback FTP server: the names files arrive under,
+// the archive's entries, the added text file, refusals, retries and the masked password.
+
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <map>
+
+#include "net/ftp_server.hpp"
+#include "net/http_recorder.hpp"
+#include "net/run_fixture.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FtpServer;
+using testing::ReadBytes;
+using testing::RunFixture;
+using testing::TempDir;
+using testing::WriteBytes;
+using Lines = std::vector<std::string>;
+
+const std::string kProgram = "MZ a setup program " + std::string(5000, 'p');
+
+std::map<std::string, std::string> ZipEntries(const fs::path& archive) {
+  std::map<std::string, std::string> entries;
+  int code = 0;
+  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
+  if (!zip) return entries;
+  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
+    zip_stat_t stat;
+    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
+    std::string bytes(stat.size, '\0');
+    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
+    (void)zip_fread(file, bytes.data(), stat.size);
+    zip_fclose(file);
+    entries[stat.name] = bytes;
+  }
+  zip_close(zip);
+  return entries;
+}
+
+// A loopback FTP server with an "incoming" folder, and a run whose one site uploads to it.
+class FtpStepTest : public ::testing::Test {
+ protected:
+  TempDir served;
+  std::unique_ptr<FtpServer> server;
+  std::unique_ptr<RunFixture> run;
+
+  void Start(const std::string& siteKeys, const std::string& appKeys,
+             const std::vector<std::string>& serverOptions = {},
+             const std::string& settings = "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=0\r\n",
+             const std::string& ftpScript = {}) {
+    fs::create_directories(served.path() / "root" / "incoming");
+    server = std::make_unique<FtpServer>(served.path() / "root", "maker", "s3cret",
+                                         served.path() / "ftp.log", serverOptions);
+    run = std::make_unique<RunFixture>(
+        std::vector<testing::RunSite>{{"Uploads",
+                                       siteKeys +
+                                           "USE_FTP_UPLOAD=1\r\nFTP_SERVER=" + server->Address() +
+                                           "\r\nLOGIN_NAME=maker\r\nLOGIN_PASSWORD=s3cret\r\n",
+                                       ""}},
+        settings);
+    if (!ftpScript.empty()) WriteBytes(run->home / "sites" / "Uploads FTP_NEW.scp", ftpScript);
+    WriteBytes(run->home / "dist" / "setup.exe", kProgram);
+    run->WriteApp(appKeys);
+  }
+  fs::path Served(const std::string& name) const { return served.path() / "root" / name; }
+  std::string AllOutput(const RunResult& result) const {
+    std::string all;
+    for (const auto& line : run->view.runLog) all += line + "\n";
+    for (const auto& line : run->view.transferLog) all += line + "\n";
+    for (const auto& page : fs::directory_iterator(result.mainReport.parent_path()))
+      all += ReadBytes(page.path());
+    return all;
+  }
+  std::string SetupPath() const {
+    return "PATH=" + (run->home / "dist" / "setup.exe").string() + "\r\n";
+  }
+};
+
+TEST_F(FtpStepTest, TheArchiveArrivesUnderTheNameTheSiteWants) {
+  struct Case {
+    const char* siteKeys;
+    const char* filename;  // the archive file name field
+    bool readyZip;
+    const char* arrives;  // under the served root
+    bool zipped;
+  };
+  const Case cases[] = {
+      {"REMOTE_PATH=/incoming/\r\nUSE_ZIP_FILE=1\r\nUSE_8X3_FILENAME=1\r\n", "myapp32.exe", false,
+       "incoming/myapp.zip", true},
+      {"REMOTE_PATH=/incoming/\r\nUSE_ZIP_FILE=1\r\n", "myapp32.exe", false, "incoming/setup.zip",
+       true},
+      {"REMOTE_PATH=/incoming/\r\nUSE_8X3_FILENAME=1\r\n", "myapp32.exe", true,
+       "incoming/MyApp.ZIP", false},
+      {"REMOTE_PATH=/incoming/\r\nUSE_8X3_FILENAME=1\r\n", "myapp32.exe", false,
+       "incoming/myapp.exe", false},
+      {"REMOTE_PATH=/incoming/\r\n", "myapp32.exe", false, "incoming/myapp32.exe", false},
+      {"REMOTE_PATH=\\incoming/\r\n", "myapp32.exe", false, "incoming/myapp32.exe", false},
+      {"REMOTE_PATH=/pub\r\n", "myapp32.exe", false, "pubmyapp32.exe", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.arrives);
+    Start(c.siteKeys, "");
+    // The profile's archive: the setup program, or a ready zip archive of the user's.
+    const fs::path ready = run->home / "dist" / "MyApp.ZIP";
+    WriteBytes(ready, "PK ready archive");
+    run->WriteApp(std::string("FILENAME=") + c.filename + "\r\nPATH=" +
+                  (c.readyZip ? ready : run->home / "dist" / "setup.exe").string() + "\r\n");
+    const RunResult result = run->Submit();
+    EXPECT_EQ(result.successes, 1) << AllOutput(result);
+    ASSERT_TRUE(fs::exists(Served(c.arrives)));
+    if (c.zipped)
+      EXPECT_EQ(ZipEntries(Served(c.arrives)),
+                (std::map<std::string, std::string>{{"setup.exe", kProgram}}));
+    else
+      EXPECT_EQ(ReadBytes(Served(c.arrives)), c.readyZip ? "PK ready archive" : kProgram);
+    fs::remove_all(served.path());
+  }
+}
+
+TEST_F(FtpStepTest, TheAddedTextFileGoesIntoTheArchiveOrBesideIt) {
+  const std::string script = "Program: %APPNAME%\r\nVersion 1\r\n";
+  for (const bool includeInZip : {true, false}) {
+    SCOPED_TRACE(includeInZip);
+    Start(std::string("REMOTE_PATH=/incoming/\r\nUSE_ZIP_FILE=1\r\nUSE_8X3_FILENAME=1\r\n"
+                      "FTP_FILENAME=README.TXT\r\n") +
+              (includeInZip ? "INCLUDE_IN_ZIP=1\r\n" : "ADD_FILE_TO_ZIP=1\r\n"),
+          "", {}, "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\n", script);
+    run->WriteApp(SetupPath());
+    const RunResult result = run->Submit();
+    EXPECT_EQ(result.successes, 1) << AllOutput(result);
+    const std::string text = "Program: My App\r\nVersion 1\r\n";
+    if (includeInZip) {
+      EXPECT_EQ(
+          ZipEntries(Served("incoming/myapp.zip")),
+          (std::map<std::string, std::string>{{"README.TXT", text}, {"setup.exe", kProgram}}));
+      EXPECT_FALSE(fs::exists(Served("incoming/README.TXT")));
+    } else {
+      EXPECT_EQ(ZipEntries(Served("incoming/myapp.zip")),
+                (std::map<std::string, std::string>{{"setup.exe", kProgram}}));
+      EXPECT_EQ(ReadBytes(Served("incoming/README.TXT")), text);  // sent in ASCII mode
+      const auto& transfer = run->view.transferLog;
+      EXPECT_NE(std::find(transfer.begin(), transfer.end(), "CLIENT: TYPE A"), transfer.end());
+      EXPECT_EQ(run->view.runLog,
+                (Lines{"Uploaded myapp.zip to Uploads", "Uploaded README.TXT to Uploads"}));
+    }
+    fs::remove_all(served.path());
+  }
+}
+
+TEST_F(FtpStepTest, AWrongPasswordAbandonsTheSiteAfterOneAttempt) {
+  Start("REMOTE_PATH=/incoming/\r\n", "", {}, "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=3\r\n");
+  run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());
+  WriteBytes(run->home / "sites" / "Uploads.ini",
+             "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nFTP_SERVER=" + server->Address() +
+                 "\r\nLOGIN_NAME=maker\r\nLOGIN_PASSWORD=wrong\r\n");
+  const RunResult result = run->Submit();
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(run->view.runLog.back(), "Uploads -> FTP error: Unable to Log in.");
+  const auto log = server->Log();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "CONNECT"), 1);
+}
+
+TEST_F(FtpStepTest, ARefusedStoreAbandonsTheSite) {
+  Start("REMOTE_PATH=/incoming/\r\n", "", {"--refuse", "myapp32.exe"},
+        "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=3\r\n");
+  run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());
+  const RunResult result = run->Submit();
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(run->view.runLog.back(),
+            "Uploads -> FTP error: Overwrite permission not allowed.  Rename your file.");
+  const auto log = server->Log();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "CONNECT"), 1);  // no retry
+}
+
+TEST_F(FtpStepTest, ADeadServerIsTriedRetriesPlusOneTimes) {
+  for (const int retries : {0, 3}) {
+    SCOPED_TRACE(retries);
+    Start("REMOTE_PATH=/incoming/\r\n", "", {},
+          "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=" + std::to_string(retries) + "\r\n");
+    run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());
+    WriteBytes(run->home / "sites" / "Uploads.ini",
+               "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nFTP_SERVER=127.0.0.1:" +
+                   std::to_string(testing::UnusedPort()) + "\r\nLOGIN_NAME=maker\r\n");
+    const RunResult result = run->Submit();
+    EXPECT_EQ(result.failures, 1);
+    const auto& transfer = run->view.transferLog;
+    EXPECT_EQ(std::count(transfer.begin(), transfer.end(), "[Unable To Connect.]"), retries + 1);
+    fs::remove_all(served.path());
+  }
+}
+
+TEST_F(FtpStepTest, ThePasswordIsMaskedEverywhere) {
+  Start("REMOTE_PATH=/incoming/\r\n", "");
+  run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());
+  const RunResult result = run->Submit();
+  EXPECT_EQ(result.successes, 1);
+  const std::string all = AllOutput(result);
+  EXPECT_EQ(all.find("s3cret"), std::string::npos);
+  EXPECT_NE(all.find("CLIENT: PASS ******"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrisk
