@@ -195,6 +195,26 @@ TEST_F(FtpStepTest, ADeadServerIsTriedRetriesPlusOneTimes) {
   }
 }
 
+TEST_F(FtpStepTest, SkipDuringALargeUploadEndsItAndTheSite) {
+  Start("REMOTE_PATH=/incoming/\r\n", "", {"--throttle", "100000"},
+        "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=3\r\n");
+  WriteBytes(run->home / "dist" / "big.exe", std::string(5 * 1024 * 1024, 'b'));
+  run->WriteApp("FILENAME=big.exe\r\nPATH=" + (run->home / "dist" / "big.exe").string() + "\r\n");
+  run->Open();
+  bool skipped = false;
+  run->pump.hook = [&] {
+    if (skipped || run->ws->Run().Display().ftpStatus.rfind("Bytes Transfered", 0) != 0) return;
+    skipped = true;
+    run->ws->Run().Skip();
+  };
+  const RunResult result = run->Submit();
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(run->view.runLog.back(), "SKIPPED -> Uploads - ");
+  const auto log = server->Log();
+  EXPECT_EQ(std::count(log.begin(), log.end(), "CONNECT"), 1);  // no further attempt
+}
+
 TEST_F(FtpStepTest, ThePasswordIsMaskedEverywhere) {
   Start("REMOTE_PATH=/incoming/\r\n", "");
   run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());
