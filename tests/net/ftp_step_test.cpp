@@ -215,6 +215,35 @@ TEST_F(FtpStepTest, SkipDuringALargeUploadEndsItAndTheSite) {
   EXPECT_EQ(std::count(log.begin(), log.end(), "CONNECT"), 1);  // no further attempt
 }
 
+// The Simtel sites: the uploaded size is read from the server's long listing and must equal the
+// local size; a refused log-in names Simtel's password notice.
+TEST_F(FtpStepTest, SimtelChecksTheUploadedSizeAndExplainsARefusedPassword) {
+  fs::create_directories(served.path() / "root" / "incoming");
+  server = std::make_unique<FtpServer>(served.path() / "root", "maker", "s3cret",
+                                       served.path() / "ftp.log");
+  const std::string keys = "USE_FTP_UPLOAD=1\r\nFTP_SERVER=" + server->Address() +
+                           "\r\nLOGIN_NAME=maker\r\nREMOTE_PATH=\r\n";
+  run = std::make_unique<RunFixture>(
+      std::vector<testing::RunSite>{{"Simtel", keys + "LOGIN_PASSWORD=s3cret\r\n", ""}},
+      "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=0\r\n");
+  WriteBytes(run->home / "dist" / "setup.exe", kProgram);
+  run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());
+  run->Open();
+  run->ws->Builder().SetSimtelPassword("s3cret");
+  const RunResult good = run->Submit();
+  EXPECT_EQ(good.successes, 1) << AllOutput(good);
+
+  run->ws->Builder().SetSimtelPassword("old");
+  testing::WriteBytes(run->home / "data" / "My App_SITES.dat", "");
+  run->ws->Profiles().SelectApplication(0);
+  const RunResult refused = run->Submit();
+  EXPECT_EQ(refused.failures, 1);
+  EXPECT_EQ(run->view.runLog.back(),
+            "Simtel -> FTP error: Password not accepted. Simtel changes the password from time "
+            "to time.  Please visit http://www.simtel.example/uplsub.html to get a new "
+            "password.");
+}
+
 TEST_F(FtpStepTest, ThePasswordIsMaskedEverywhere) {
   Start("REMOTE_PATH=/incoming/\r\n", "");
   run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());

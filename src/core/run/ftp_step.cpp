@@ -4,6 +4,7 @@
 // client's trail into transfer-list lines and the failure state the step and the run read.
 
 #include <filesystem>
+#include <vector>
 
 #include "common/cp1252.hpp"
 #include "common/file_names.hpp"
@@ -45,6 +46,28 @@ int ReplyCode(const std::string& line) {
   for (std::size_t i = 0; i < 3; ++i)
     if (line[i] < '0' || line[i] > '9') return 0;
   return std::stoi(line.substr(0, 3));
+}
+
+// The size of a long-listing line: the fifth field of the Unix form ("-rw-r--r-- 1 owner group
+// SIZE month day time name"), wherever the server's column widths put it; for other forms the
+// nine characters from the 30th, blanks removed.
+std::string SizeField(const std::string& entry) {
+  std::vector<std::string> fields;
+  std::size_t at = 0;
+  while (at < entry.size() && fields.size() < 9) {
+    const auto start = entry.find_first_not_of(' ', at);
+    if (start == std::string::npos) break;
+    const auto end = entry.find(' ', start);
+    fields.push_back(entry.substr(start, end == std::string::npos ? end : end - start));
+    at = end == std::string::npos ? entry.size() : end;
+  }
+  if (fields.size() >= 9 && !fields[0].empty() && (fields[0][0] == '-' || fields[0][0] == 'd'))
+    return fields[4];
+  if (entry.size() <= kSizeColumn) return {};
+  std::string digits;
+  for (const char c : entry.substr(kSizeColumn, kSizeWidth))
+    if (c != ' ') digits += c;
+  return digits;
 }
 
 std::uintmax_t SizeOf(const fs::path& file) {
@@ -105,10 +128,7 @@ class SubmissionRun::FtpSessionEvents final : public FtpEvents {
     run_.display_.ftpStatus = "Getting Directory Info";
     run_.Show();
     if (Upper(entry).find(Upper(run_.remoteFile_)) == std::string::npos) return;
-    if (entry.size() <= kSizeColumn) return;
-    std::string digits;
-    for (const char c : entry.substr(kSizeColumn, kSizeWidth))
-      if (c != ' ') digits += c;
+    std::string digits = SizeField(entry);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return;
     run_.remoteFileSize_ = std::stoull(digits);
   }
