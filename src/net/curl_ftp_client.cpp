@@ -292,18 +292,25 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
   return result;
 }
 
+// An action without a connection, or with a remote name that could carry a second command,
+// fails before anything is sent.
+std::optional<FtpResult> CurlFtpClient::RefuseAction(const std::string& remoteFile,
+                                                     FtpEvents& events) const {
+  std::string text;
+  if (rootUrl_.empty())
+    text = kNotConnected;
+  else if (!IsSendableFtpText(remoteFile))
+    text = "Invalid remote file name";
+  else
+    return std::nullopt;
+  events.Error(0, text);
+  return Failed(0, text);
+}
+
 FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
                                 const std::string& remoteFile, FtpTransferMode mode,
                                 FtpEvents& events, Pump& pump) {
-  if (rootUrl_.empty()) {
-    events.Error(0, kNotConnected);
-    return Failed(0, kNotConnected);
-  }
-  if (!IsSendableFtpText(remoteFile)) {
-    const std::string text = "Invalid remote file name";
-    events.Error(0, text);
-    return Failed(0, text);
-  }
+  if (std::optional<FtpResult> refused = RefuseAction(remoteFile, events)) return *refused;
   std::error_code error;
   const std::uintmax_t size = std::filesystem::file_size(localFile, error);
   std::ifstream file(localFile, std::ios::binary);
@@ -333,15 +340,7 @@ FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
 }
 
 FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& events, Pump& pump) {
-  if (rootUrl_.empty()) {
-    events.Error(0, kNotConnected);
-    return Failed(0, kNotConnected);
-  }
-  if (!IsSendableFtpText(remoteFile)) {
-    const std::string text = "Invalid remote file name";
-    events.Error(0, text);
-    return Failed(0, text);
-  }
+  if (std::optional<FtpResult> refused = RefuseAction(remoteFile, events)) return *refused;
   CURL* easy = easy_.get();
   // The server root as a folder: libcurl sends this command in place of its own LIST.
   const std::string command = "LIST " + remoteFile;

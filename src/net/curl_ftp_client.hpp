@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <optional>
 #include <set>
 #include <string>
 
@@ -34,6 +35,8 @@ class CurlFtpClient final : public FtpClient {
   struct Action;  // the state of one running action, shared with libcurl's callbacks
 
  private:
+  [[nodiscard]] std::optional<FtpResult> RefuseAction(const std::string& remoteFile,
+                                                      FtpEvents& events) const;
   [[nodiscard]] FtpResult Perform(Action& action, Pump& pump);
   // Closes the connection without a QUIT and forgets the session.
   void Close();

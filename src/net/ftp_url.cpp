@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "common/text_utils.hpp"
 #include "net/http_url.hpp"
 
 namespace tavrisk {
-namespace {
-
-bool IsPlain(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-         c == '.' || c == '_' || c == '~' || c == '/';
-}
-
-}  // namespace
 
 std::optional<std::string> FtpRootUrl(std::string_view server) {
   const auto host = ParseHostPort(server, 21);
@@ -21,19 +14,7 @@ std::optional<std::string> FtpRootUrl(std::string_view server) {
 }
 
 std::string FtpFileUrl(const std::string& rootUrl, std::string_view remoteName) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string url = rootUrl;
-  for (const char c : remoteName) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (IsPlain(byte)) {
-      url += c;
-    } else {
-      url += '%';
-      url += kHex[byte >> 4];
-      url += kHex[byte & 0x0F];
-    }
-  }
-  return url;
+  return rootUrl + PercentEncodePath(remoteName);
 }
 
 bool IsSendableFtpText(std::string_view text) {

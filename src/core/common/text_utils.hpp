@@ -23,6 +23,8 @@ namespace tavrisk {
 [[nodiscard]] std::string FlattenLineBreaks(std::string_view text);
 // Text for a single-line field: each line break (CR LF, CR or LF) becomes one blank.
 [[nodiscard]] std::string SingleLine(std::string_view text);
+// A path for a URL: every byte but A-Z a-z 0-9 - . _ ~ / as %XX.
+[[nodiscard]] std::string PercentEncodePath(std::string_view path);
 // Word wrap at width (at least 1); every output line ends with CR LF.
 [[nodiscard]] std::string WrapText(std::string_view text, std::size_t width);
 
