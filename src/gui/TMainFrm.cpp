@@ -146,10 +146,7 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
   if (submit_->Submitting()) {
     event->ignore();
     if (!ws_.Running() || closeAfterRun_) return;
-    ws_.Prompts().Beep();
-    if (ws_.Prompts().Confirm(kCancelQuestion, false) != Answer::Yes) return;
-    closeAfterRun_ = true;
-    ws_.Run().CancelNow();
+    closeAfterRun_ = ws_.Run().Cancel();
     return;
   }
   if (!ws_.ConfirmClose()) {

@@ -182,7 +182,7 @@ void SubmitTab::skipClick() {
 }
 
 void SubmitTab::cancelClick() {
-  ws_.Run().Cancel();
+  (void)ws_.Run().Cancel();  // No leaves the run going
 }
 
 // --- RunView ---

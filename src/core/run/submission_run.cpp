@@ -357,11 +357,12 @@ void SubmissionRun::Skip() {
   if (httpActive_ && tools_) tools_->http.Cancel();
 }
 
-void SubmissionRun::Cancel() {
-  if (!display_.running) return;
+bool SubmissionRun::Cancel() {
+  if (!display_.running) return false;
   prompter_.Beep();
-  if (prompter_.Confirm(kCancelQuestion, false) != Answer::Yes) return;
+  if (prompter_.Confirm(kCancelQuestion, false) != Answer::Yes) return false;
   CancelNow();
+  return true;
 }
 
 void SubmissionRun::CancelNow() {

@@ -64,8 +64,9 @@ class SubmissionRun final : public ReportSource {
   RunResult Submit(const RunTools& tools);
   // "Skip": abandon the current site.
   void Skip();
-  // "Cancel": asks first; on Yes the run stops after the step in progress.
-  void Cancel();
+  // "Cancel": asks first; on Yes the run stops after the step in progress. True when the
+  // user confirmed.
+  bool Cancel();
   // Cancel without asking (Ctrl-C on the command line, a close the user confirmed).
   void CancelNow();
 
