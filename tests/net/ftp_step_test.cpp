@@ -2,7 +2,6 @@
 // the archive's entries, the added text file, refusals, retries and the masked password.
 
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <algorithm>
 #include <map>
@@ -11,6 +10,7 @@
 #include "net/http_recorder.hpp"
 #include "net/run_fixture.hpp"
 #include "run/submission_run.hpp"
+#include "support/zip_entries.hpp"
 
 namespace tavrisk {
 namespace {
@@ -21,27 +21,10 @@ using testing::ReadBytes;
 using testing::RunFixture;
 using testing::TempDir;
 using testing::WriteBytes;
+using testing::ZipEntries;
 using Lines = std::vector<std::string>;
 
 const std::string kProgram = "MZ a setup program " + std::string(5000, 'p');
-
-std::map<std::string, std::string> ZipEntries(const fs::path& archive) {
-  std::map<std::string, std::string> entries;
-  int code = 0;
-  zip_t* zip = zip_open(archive.c_str(), ZIP_RDONLY, &code);
-  if (!zip) return entries;
-  for (zip_int64_t i = 0; i < zip_get_num_entries(zip, 0); ++i) {
-    zip_stat_t stat;
-    zip_stat_index(zip, static_cast<zip_uint64_t>(i), 0, &stat);
-    std::string bytes(stat.size, '\0');
-    zip_file_t* file = zip_fopen_index(zip, static_cast<zip_uint64_t>(i), 0);
-    (void)zip_fread(file, bytes.data(), stat.size);
-    zip_fclose(file);
-    entries[stat.name] = bytes;
-  }
-  zip_close(zip);
-  return entries;
-}
 
 // A loopback FTP server with an "incoming" folder, and a run whose one site uploads to it.
 class FtpStepTest : public ::testing::Test {

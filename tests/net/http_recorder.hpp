@@ -4,22 +4,17 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-extern char** environ;
+#include "net/peer_process.hpp"
 
 namespace tavrisk::testing {
 
@@ -60,51 +55,11 @@ inline int UnusedPort() {
 
 class HttpRecorder {
  public:
-  explicit HttpRecorder(const std::vector<std::string>& arguments = {}) {
-    const std::string script =
-        (std::filesystem::path(TAVRISK_FIXTURES).parent_path() / "support" / "http_recorder.py")
-            .string();
-    // Debian's interpreter: the first python3 on the path may be another one.
-    std::vector<std::string> argv = {"/usr/bin/python3", script};
-    argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<char*> pointers;
-    for (std::string& argument : argv) pointers.push_back(argument.data());
-    pointers.push_back(nullptr);
+  explicit HttpRecorder(const std::vector<std::string>& arguments = {})
+      : peer_("http_recorder.py", arguments, "recorder") {}
 
-    int output[2];
-    if (::pipe(output) != 0) throw std::runtime_error("pipe failed");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, output[0]);
-    posix_spawn_file_actions_addclose(&actions, output[1]);
-    const int spawned =
-        posix_spawn(&pid_, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    ::close(output[1]);
-    const Socket reader(output[0]);
-    if (spawned != 0) throw std::runtime_error("the recorder did not start");
-
-    // Its first line is the port.
-    std::string line;
-    char c = 0;
-    pollfd wait{reader.fd(), POLLIN, 0};
-    while (line.find('\n') == std::string::npos) {
-      if (::poll(&wait, 1, 10000) != 1 || ::read(reader.fd(), &c, 1) != 1) {
-        Stop();
-        throw std::runtime_error("the recorder gave no port");
-      }
-      line += c;
-    }
-    port_ = std::atoi(line.c_str());
-  }
-
-  ~HttpRecorder() { Stop(); }
-  HttpRecorder(const HttpRecorder&) = delete;
-  HttpRecorder& operator=(const HttpRecorder&) = delete;
-
-  [[nodiscard]] int port() const { return port_; }
-  [[nodiscard]] std::string Address() const { return "127.0.0.1:" + std::to_string(port_); }
+  [[nodiscard]] int port() const { return peer_.port(); }
+  [[nodiscard]] std::string Address() const { return peer_.Address(); }
   [[nodiscard]] std::string Url(std::string_view path) const {
     return "http://" + Address() + std::string(path);
   }
@@ -112,7 +67,7 @@ class HttpRecorder {
   // The raw bytes of every connection made to it so far, in the order they were accepted.
   [[nodiscard]] std::vector<std::string> Requests() const {
     const Socket socket(::socket(AF_INET, SOCK_STREAM, 0));
-    const sockaddr_in address = Loopback(port_);
+    const sockaddr_in address = Loopback(port());
     if (::connect(socket.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
       throw std::runtime_error("the recorder does not answer");
     }
@@ -139,15 +94,7 @@ class HttpRecorder {
   }
 
  private:
-  void Stop() {
-    if (pid_ <= 0) return;
-    ::kill(pid_, SIGTERM);
-    ::waitpid(pid_, nullptr, 0);
-    pid_ = -1;
-  }
-
-  pid_t pid_ = -1;
-  int port_ = 0;
+  PeerProcess peer_;
 };
 
 }  // namespace tavrisk::testing

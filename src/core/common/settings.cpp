@@ -6,6 +6,7 @@
 
 #include "common/ini_file.hpp"
 #include "common/password_vault.hpp"
+#include "common/text_utils.hpp"
 
 namespace tavrisk {
 
@@ -65,6 +66,12 @@ void ReadDialogKeys(const IniFile& ini, Settings& s, PasswordVault* vault) {
 }
 
 }  // namespace
+
+void FlattenDialogTexts(Settings& settings) {
+  for (const DialogKey& k : kDialogKeys)
+    if (const auto* text = std::get_if<std::string Settings::*>(&k.field))
+      settings.** text = SingleLine(settings.**text);
+}
 
 void CopyDialogKeys(const Settings& from, Settings& to) {
   for (const DialogKey& k : kDialogKeys)

@@ -36,6 +36,8 @@ inline constexpr int kMaxFTPRetries = 50;
 inline constexpr int kMinHTTPTimeOut = 10;
 inline constexpr int kMaxHTTPTimeOut = 60;
 
+// Every text of the settings dialog on one line: each pasted line break becomes one blank.
+void FlattenDialogTexts(Settings& settings);
 // Takes the twelve keys of the settings dialog from one copy into another.
 void CopyDialogKeys(const Settings& from, Settings& to);
 

@@ -3,7 +3,6 @@
 #include <exception>
 
 #include "common/password_vault.hpp"
-#include "common/text_utils.hpp"
 
 namespace tavrisk {
 
@@ -30,10 +29,7 @@ void SettingsStore::ReloadDialogKeys() {
 bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   Settings next = settings_;
   CopyDialogKeys(fromDialog, next);
-  // Every text of the dialog is a single line; pasted line breaks become blanks.
-  for (std::string* text : {&next.SMTP, &next.EMAIL, &next.NAME, &next.PROXY, &next.PROXYUSERNAME,
-                            &next.PROXYPASSWORD, &next.PORT})
-    *text = SingleLine(*text);
+  FlattenDialogTexts(next);
   // A file that cannot be written, or a password that cannot be protected: it is never
   // written in the clear.
   if (!TellFailure(prompter_, [&] { file_.SaveDialogKeys(next); })) return false;
