@@ -1,0 +1,61 @@
+#pragma once
+// What the mail session asks of a mail client: one composed message sent over SMTP (greeting,
+// EHLO or HELO, "MAIL FROM:<sender>", "RCPT TO:<recipient>", DATA, the message, QUIT), every
+// stage reported as it passes, a refused recipient named, and a cancel that works from the
+// pump.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "run/pump.hpp"
+
+namespace tavrisk {
+
+// The session's handlers of the client's events, in the order a good send raises them:
+// Opening, Preparing, Sending, Progress..., MailSent, Closing, Closed.
+class MailEvents {
+ public:
+  virtual ~MailEvents() = default;
+  virtual void Opening() = 0;    // connecting to the server
+  virtual void Preparing() = 0;  // connected and greeted: the envelope goes out
+  virtual void Sending() = 0;    // DATA accepted: the message goes out
+  // Of the message's bytes, percent and count sent so far.
+  virtual void Progress(int percent, std::uint64_t bytes) = 0;
+  virtual void MailSent() = 0;   // the server accepted the message
+  virtual void Closing() = 0;    // QUIT on its way
+  virtual void Closed() = 0;     // the connection is closed (also after a failure)
+  virtual void Cancelled() = 0;  // Cancel ended the send
+  // A failed send: the server's reply text, or the client's own text for a connection that
+  // failed or timed out. Not raised for a cancel.
+  virtual void Error(const std::string& message) = 0;
+  // The server refused the recipient; an Error follows.
+  virtual void AddressRejected(const std::string& address) = 0;
+};
+
+struct MailEnvelope {
+  std::string server;     // a host name, optionally ":" and a port (default 25)
+  std::string sender;     // "MAIL FROM:<sender>"
+  std::string recipient;  // "RCPT TO:<recipient>"
+  // The protocol log: every command and reply line appended to this file. Empty: none.
+  std::filesystem::path logFile;
+};
+
+struct MailResult {
+  bool ok = false;
+  bool cancelled = false;
+  std::string message;  // the failure's text; "Operation has been canceled" for a cancel
+};
+
+class MailClient {
+ public:
+  virtual ~MailClient() = default;
+  // Sends the message (its lines ended by CR LF, as ComposeMail makes it) and closes the
+  // connection, waiting for each answer while it calls pump.RunPending().
+  [[nodiscard]] virtual MailResult Send(const MailEnvelope& envelope, const std::string& message,
+                                        MailEvents& events, Pump& pump) = 0;
+  // From the pump: the running send ends at once and the connection is closed.
+  virtual void Cancel() = 0;
+};
+
+}  // namespace tavrisk

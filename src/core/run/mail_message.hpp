@@ -1,0 +1,48 @@
+#pragma once
+// A mail message as the program sends it, and its text on the wire: the program's own header
+// lines first, then From, To, Reply-To, Subject, Date, Message-ID and the MIME headers; the
+// body in the chosen character set; attachments as base64 MIME parts or uuencoded after the
+// body.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace tavrisk {
+
+enum class MailCharSet { UsAscii, Iso88591 };  // "US-ASCII", "ISO-8859-1"
+enum class MailEncoding { Mime, UUCode };      // attachments: base64 MIME parts, or uuencoded
+
+struct MailMessage {
+  std::string senderAddress;
+  std::string senderName;
+  // "From: address(name)", as Simtel's upload request is addressed; otherwise
+  // "From: name <address>".
+  bool nameAsComment = false;
+  std::string replyTo;  // empty: no Reply-To
+  std::string recipient;
+  std::string recipientName;      // empty: "To: recipient"
+  std::string subject;            // cp1252; non-ASCII text goes out as RFC 2047 encoded words
+  std::vector<std::string> body;  // cp1252 lines
+  // Header lines before all others, in this order (name, value).
+  std::vector<std::pair<std::string, std::string>> extraHeaders;
+  // Each sent under its own file name, in this order.
+  std::vector<std::filesystem::path> attachments;
+  MailCharSet charSet = MailCharSet::UsAscii;
+  MailEncoding encoding = MailEncoding::Mime;
+};
+
+// What changes from one sending of the same message to the next.
+struct MailStamp {
+  std::string date;       // the Date header's value (RFC 5322 form)
+  std::string messageId;  // "<...@...>"
+};
+
+// The message's text, lines ended by CR LF. The MIME boundary is derived from the content, so
+// the same message and stamp always give the same text. Throws FileReadError when an
+// attachment cannot be read.
+[[nodiscard]] std::string ComposeMail(const MailMessage& message, const MailStamp& stamp);
+
+}  // namespace tavrisk
