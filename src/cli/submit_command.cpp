@@ -12,6 +12,7 @@
 #include "common/cp1252.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
+#include "net/curl_smtp_client.hpp"
 
 namespace tavrisk::cli {
 
@@ -81,7 +82,8 @@ class TerminalRunView final : public RunView {
 
 class TerminalRunDialogs final : public RunDialogs {
  public:
-  TerminalRunDialogs(std::ostream& err, bool yes) : err_(err), yes_(yes) {}
+  TerminalRunDialogs(std::ostream& err, bool yes, SimtelPasswordRequest& simtel)
+      : err_(err), yes_(yes), simtel_(simtel) {}
   bool ConfirmSubmission(const SubmissionFacts& f) override {
     const PostCounters& c = f.counters;
     err_ << "Submission Verification: " << Cp1252ToUtf8(f.application) << " ("
@@ -95,8 +97,11 @@ class TerminalRunDialogs final : public RunDialogs {
     return yes_;
   }
   bool AskForMailSettings() override { return false; }
+  // The request and the password need the desktop's dialog: this run leaves Simtel out.
   void AskForSimtelPassword() override {
-    err_ << "The Simtel upload password is not set; set it in the desktop program.\n";
+    err_ << "The Simtel upload password is not set: the Simtel sites are not posted to in this "
+            "run (set the password in the desktop program).\n";
+    simtel_.Closed({});
   }
   void OpenReport(const std::string& /*fileUrl*/) override {}
   [[nodiscard]] bool Refused() const { return refused_; }
@@ -104,6 +109,7 @@ class TerminalRunDialogs final : public RunDialogs {
  private:
   std::ostream& err_;
   bool yes_;
+  SimtelPasswordRequest& simtel_;
   bool refused_ = false;
 };
 
@@ -138,15 +144,16 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
 
   CurlHttpClient http;
   CurlFtpClient ftp;
+  CurlSmtpClient mail;
   TerminalRunView view(out, err, options->Has("--verbose"));
-  TerminalRunDialogs dialogs(err, yes);
+  TerminalRunDialogs dialogs(err, yes, ws->SimtelRequests());
   InterruptPump pump(ws->Run());
   interrupted = 0;
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
   struct sigaction previous {};
   ::sigaction(SIGINT, &action, &previous);
-  const RunResult result = ws->Run().Submit({http, ftp, view, dialogs, pump});
+  const RunResult result = ws->Run().Submit({http, ftp, mail, view, dialogs, pump});
   ::sigaction(SIGINT, &previous, nullptr);
   view.Done();
 

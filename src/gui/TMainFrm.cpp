@@ -110,8 +110,9 @@ void TMainFrm::BuildTabs() {
   connect(sites_, &SitesTab::SG_PopUp_GoToSiteBuilderClick, this,
           &TMainFrm::SG_PopUp_GoToSiteBuilderClick);
   PageControl1->addTab(sites_, u"Sites"_s);
-  submit_ =
-      new SubmitTab(ws_, std::make_unique<QtRunDialogs>(this, [this] { return OpenSettings(); }));
+  submit_ = new SubmitTab(
+      ws_, std::make_unique<QtRunDialogs>(
+               this, [this] { return OpenSettings(); }, [this] { ShowSimtelPasswordDialog(); }));
   connect(submit_, &SubmitTab::RunningChanged, this, &TMainFrm::RunLocked);
   connect(submit_, &SubmitTab::RunFinished, this, &TMainFrm::RunFinished);
   connect(submit_, &SubmitTab::SitesTabWanted, this, &TMainFrm::ShowSitesPage);

@@ -92,6 +92,8 @@ class TMainFrm final : public QMainWindow {
   void Mnu_SettingsClick();
   // The settings dialog; false when the user cancelled it.
   bool OpenSettings();
+  // A run posts to Simtel without its password.
+  void ShowSimtelPasswordDialog();
   // The Submit tab's run.
   void RunLocked(bool running);
   void RunFinished();

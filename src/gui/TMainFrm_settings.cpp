@@ -2,7 +2,9 @@
 
 #include "gui/TMainFrm.hpp"
 #include "gui/TSettingsForm.hpp"
+#include "gui/Tsimtellpassfrm.hpp"
 #include "gui/hint_switch.hpp"
+#include "net/curl_smtp_client.hpp"
 
 namespace tavrisk::gui {
 
@@ -17,6 +19,12 @@ bool TMainFrm::OpenSettings() {
   if (ws_.Config().ApplyDialog(dialog.Values()))
     hints_->SetEnabled(ws_.Config().Values().ShowHints);
   return true;
+}
+
+void TMainFrm::ShowSimtelPasswordDialog() {
+  CurlSmtpClient client;
+  Tsimtellpassfrm dialog(ws_.SimtelRequests(), ws_.Prompts(), client, this);
+  dialog.exec();
 }
 
 }  // namespace tavrisk::gui

@@ -10,8 +10,11 @@
 
 namespace tavrisk::gui {
 
-QtRunDialogs::QtRunDialogs(QWidget* parent, std::function<bool()> openSettings)
-    : parent_(parent), openSettings_(std::move(openSettings)) {}
+QtRunDialogs::QtRunDialogs(QWidget* parent, std::function<bool()> openSettings,
+                           std::function<void()> askForSimtelPassword)
+    : parent_(parent),
+      openSettings_(std::move(openSettings)),
+      askForSimtelPassword_(std::move(askForSimtelPassword)) {}
 
 bool QtRunDialogs::ConfirmSubmission(const SubmissionFacts& facts) {
   const CursorPause pause;
@@ -22,6 +25,11 @@ bool QtRunDialogs::ConfirmSubmission(const SubmissionFacts& facts) {
 bool QtRunDialogs::AskForMailSettings() {
   const CursorPause pause;
   return openSettings_();
+}
+
+void QtRunDialogs::AskForSimtelPassword() {
+  const CursorPause pause;
+  if (askForSimtelPassword_) askForSimtelPassword_();
 }
 
 void QtRunDialogs::OpenReport(const std::string& fileUrl) {

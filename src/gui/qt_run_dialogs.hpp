@@ -1,6 +1,7 @@
 #pragma once
 // The dialogs a submission run opens on the desktop: the verification, the settings dialog
-// when the mail settings are missing, and the main report in the web browser.
+// when the mail settings are missing, the Simtel password, and the main report in the web
+// browser.
 
 #include <QPointer>
 #include <QWidget>
@@ -13,17 +14,19 @@ namespace tavrisk::gui {
 class QtRunDialogs final : public RunDialogs {
  public:
   // openSettings: the settings dialog as the File menu opens it; false when it was cancelled.
-  QtRunDialogs(QWidget* parent, std::function<bool()> openSettings);
+  // askForSimtelPassword: the Simtel password dialog.
+  QtRunDialogs(QWidget* parent, std::function<bool()> openSettings,
+               std::function<void()> askForSimtelPassword);
 
   [[nodiscard]] bool ConfirmSubmission(const SubmissionFacts& facts) override;
   [[nodiscard]] bool AskForMailSettings() override;
-  // No password dialog yet: the run goes on without the password.
-  void AskForSimtelPassword() override {}
+  void AskForSimtelPassword() override;
   void OpenReport(const std::string& fileUrl) override;
 
  private:
   QPointer<QWidget> parent_;
   std::function<bool()> openSettings_;
+  std::function<void()> askForSimtelPassword_;
 };
 
 }  // namespace tavrisk::gui

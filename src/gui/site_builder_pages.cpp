@@ -246,6 +246,7 @@ QWidget* SiteBuilderTab::BuildBar() {
   ContributeBtn = AddButton(layout, "ContributeBtn", u"Contribute!"_s);
   ContributeBtn->setToolTip(u"Click to contribute this site to Halvenor's Tavrisk sites."_s);
   ContributeBtn->hide();
+  connect(ContributeBtn, &QPushButton::clicked, this, &SiteBuilderTab::ContributeBtnClick);
   connect(AddButton(layout, "EB_AddNewSiteBtn", u"New Site"_s), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_AddNewSiteBtnClick);
   connect(AddButton(layout, "EB_DeleteSiteBtn", u"Delete Site"_s), &QPushButton::clicked, this,
@@ -256,6 +257,7 @@ QWidget* SiteBuilderTab::BuildBar() {
   Mnu_Contribute = new QAction(u"Contribute Site To Halvenor"_s, bar);
   Mnu_Contribute->setObjectName("Mnu_Contribute");
   bar->addAction(Mnu_Contribute);
+  connect(Mnu_Contribute, &QAction::triggered, this, &SiteBuilderTab::ContributeBtnClick);
   bar->setContextMenuPolicy(Qt::ActionsContextMenu);
   return bar;
 }

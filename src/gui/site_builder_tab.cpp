@@ -23,11 +23,13 @@
 #include "app/workspace.hpp"
 #include "common/text_file.hpp"
 #include "engines/script_text.hpp"
+#include "gui/TContributeFrm.hpp"
 #include "gui/TMatchUpFrm.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
+#include "net/curl_smtp_client.hpp"
 
 namespace tavrisk::gui {
 
@@ -253,6 +255,20 @@ void SiteBuilderTab::EB_SiteNameComboChange(int index) {
 
 void SiteBuilderTab::EB_AddNewSiteBtnClick() {
   Builder().AddNewSite();
+  Refresh();
+}
+
+void SiteBuilderTab::ContributeBtnClick() {
+  bool saved = false;
+  {
+    const BusyCursor wait;
+    saved = ws_.Contribution().Prepare();
+  }
+  if (saved) {
+    CurlSmtpClient client;
+    TContributeFrm dialog(ws_.Contribution(), client, this);
+    dialog.exec();
+  }
   Refresh();
 }
 

@@ -90,6 +90,7 @@ class SiteBuilderTab final : public QWidget {
   // handlers
   void EB_SiteNameComboChange(int index);
   void EB_AddNewSiteBtnClick();
+  void ContributeBtnClick();
   void EB_UpdateSiteBtnClick();
   void EB_DeleteSiteBtnClick();
   void EB_MatchUpFieldsClick();

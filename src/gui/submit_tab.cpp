@@ -171,7 +171,7 @@ void SubmitTab::submitBtnClick() {
   submitting_ = true;
   {
     const BusyCursor wait;  // every dialog of the run shows the normal cursor
-    (void)ws_.Run().Submit({http_, ftp_, *this, *dialogs_, pump_});
+    (void)ws_.Run().Submit({http_, ftp_, mail_, *this, *dialogs_, pump_});
   }
   submitting_ = false;
   emit RunFinished();

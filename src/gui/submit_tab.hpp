@@ -9,6 +9,7 @@
 #include "gui/qt_pump.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
+#include "net/curl_smtp_client.hpp"
 #include "run/run_view.hpp"
 
 class QLCDNumber;
@@ -68,6 +69,7 @@ class SubmitTab final : public QWidget, public RunView {
   std::unique_ptr<RunDialogs> dialogs_;
   CurlHttpClient http_;
   CurlFtpClient ftp_;
+  CurlSmtpClient mail_;
   QtPump pump_;
   bool submitting_ = false;
   bool running_ = false;

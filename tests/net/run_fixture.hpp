@@ -11,6 +11,7 @@
 #include "app/workspace.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
+#include "net/curl_smtp_client.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 
@@ -76,6 +77,7 @@ class RunFixture {
   std::unique_ptr<Workspace> ws;
   CurlHttpClient http;
   CurlFtpClient ftp;
+  CurlSmtpClient mail;
   RecordingRunView view;
   AnsweringRunDialogs dialogs;
   HookPump pump;
@@ -117,7 +119,7 @@ class RunFixture {
 
   RunResult Submit() {
     if (!ws) Open();
-    return ws->Run().Submit({http, ftp, view, dialogs, pump});
+    return ws->Run().Submit({http, ftp, mail, view, dialogs, pump});
   }
 
   [[nodiscard]] std::string SiteList() const {

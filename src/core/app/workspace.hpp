@@ -14,6 +14,8 @@
 #include "common/settings_store.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_builder.hpp"
+#include "partners/engine_contribution.hpp"
+#include "partners/simtel_request.hpp"
 #include "profiles/profile_service.hpp"
 #include "run/submission_run.hpp"
 #include "sitelist/site_list_service.hpp"
@@ -92,6 +94,9 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] bool Running() const { return run_.Running(); }
   [[nodiscard]] const DataPaths& Paths() const { return wide_->Paths(); }
   [[nodiscard]] Prompter& Prompts() { return prompter_; }
+  // The Simtel password dialog's work, and sending a site to the maker.
+  [[nodiscard]] SimtelPasswordRequest& SimtelRequests() { return simtel_; }
+  [[nodiscard]] EngineContribution& Contribution() { return contribution_; }
 
   // "View in Site Builder": the selected row's site becomes the Site Builder's. False when
   // no row is selected.
@@ -116,6 +121,8 @@ class Workspace final : public ScriptInputs {
   SiteListService siteList_;
   SiteBuilder builder_;
   SubmissionRun run_;
+  SimtelPasswordRequest simtel_;
+  EngineContribution contribution_;
   std::string startupProblem_;
   bool restartPending_ = false;
 };

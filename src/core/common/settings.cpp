@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "common/ini_file.hpp"
@@ -65,6 +66,15 @@ void ReadDialogKeys(const IniFile& ini, Settings& s, PasswordVault* vault) {
   }
 }
 
+constexpr std::pair<const char*, std::string Settings::*> kAddressKeys[] = {
+    {"SimtelMaintainer", &Settings::SimtelMaintainer},
+    {"SimtelUploadHost", &Settings::SimtelUploadHost},
+    {"SimtelRequestMailbox", &Settings::SimtelRequestMailbox},
+    {"ProductPage", &Settings::ProductPage},
+    {"MakerMailServer", &Settings::MakerMailServer},
+    {"EngineSubmissionMailbox", &Settings::EngineSubmissionMailbox},
+};
+
 }  // namespace
 
 void FlattenDialogTexts(Settings& settings) {
@@ -83,8 +93,8 @@ Settings SettingsFile::LoadSettings() const {
   Settings s;
   s.LastAppLoaded = ini.ReadString(kSection, "LastAppLoaded");
   s.UseGridLines = ini.ReadBool(kSection, "UseGridLines", false);
-  s.SimtelMaintainer = ini.ReadString(kSection, "SimtelMaintainer", s.SimtelMaintainer);
-  s.SimtelUploadHost = ini.ReadString(kSection, "SimtelUploadHost", s.SimtelUploadHost);
+  // Addresses of the program's partners: settings a user rarely changes, kept by key only.
+  for (const auto& [key, field] : kAddressKeys) s.*field = ini.ReadString(kSection, key, s.*field);
   ReadDialogKeys(ini, s, vault_);
   return s;
 }

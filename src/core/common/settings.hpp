@@ -29,6 +29,13 @@ struct Settings {
   // the FTP step's Simtel messages.
   std::string SimtelMaintainer = "simtel-maintainer@halvenor.example";
   std::string SimtelUploadHost = "www.simtel.example";
+  // Where Simtel's upload request goes.
+  std::string SimtelRequestMailbox = "upload-info@simtel.example";
+  // The product page the footer of every site mail names.
+  std::string ProductPage = "http://www.halvenor.example/tavrisk/";
+  // The maker's mail server and the mailbox that receives contributed site engines.
+  std::string MakerMailServer = "mail.halvenor.example";
+  std::string EngineSubmissionMailbox = "engines@halvenor.example";
 };
 
 inline constexpr int kMinFTPRetries = 0;

@@ -152,6 +152,10 @@ bool SiteBuilder::SaveSite() {
   return true;
 }
 
+bool SiteBuilder::SaveSiteIfChanged() {
+  return !flags_.EngineChanged || SaveSite();
+}
+
 void SiteBuilder::DeleteSite() {
   const std::string site = SelectedSite();
   if (site.empty()) return;

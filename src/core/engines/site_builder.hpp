@@ -83,6 +83,10 @@ class SiteBuilder {
   // False, after an error naming the file, when the site could not be written.
   bool SaveSite();
   void DeleteSite();
+  // Saves the current site when it has unsaved changes; false when that save failed.
+  bool SaveSiteIfChanged();
+  // The site went to the maker: "Contribute!" hides until the next new site.
+  void ContributionSent() { contributeShown_ = false; }
 
   [[nodiscard]] FieldTranslations TranslationsForDialog() const;
   // The translations dialog closed: its words become the current ones (not an unsaved

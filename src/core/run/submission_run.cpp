@@ -199,6 +199,12 @@ bool SubmissionRun::Prepare() {
   };
   while (mailSettingsMissing())
     if (!tools_->dialogs.AskForMailSettings()) return false;
+  // 4. The mail sessions' server and sender; the character set, encoding and protocol log
+  // come from the session settings file.
+  mailSetup_ = ReadMailSetup(paths_.MailSetupFile());
+  mailSetup_.server = settings_.Values().SMTP;
+  mailSetup_.address = settings_.Values().EMAIL;
+  mailSetup_.name = settings_.Values().NAME;
   // 5.-7.
   return CheckApplication() && OfferToSave() && CountSitesToPost(true);
 }
@@ -296,18 +302,6 @@ void SubmissionRun::SavePage(const char* kind, const std::string& site) {
   }
 }
 
-void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
-  const SiteEngine& engine = builder_.Engine();
-  const std::string address = TrimLeadingSpaces(
-      row.Submit == SubmitKind::New ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
-  if (!engine.USE_EMAIL || address.empty() || !siteOk_ || skipRequested_) return;
-  report_.BeginStepPage("EMAIL");
-  StartLamp(&RunDisplay::mailLamp);
-  AddRunLog("E-mail submission is not available in this version: " + site);
-  siteOk_ = false;
-  SavePage("EMAIL", site);
-}
-
 void SubmissionRun::SaveSiteList() {
   (void)siteList_.SaveSiteList();  // a failure was shown
 }
@@ -355,6 +349,7 @@ void SubmissionRun::Skip() {
   skipRequested_ = true;
   if (ftpActive_ && tools_) tools_->ftp.Abort();
   if (httpActive_ && tools_) tools_->http.Cancel();
+  if (mailSession_) mailSession_->Cancel();
 }
 
 bool SubmissionRun::Cancel() {

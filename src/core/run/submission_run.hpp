@@ -18,6 +18,8 @@
 #include "reports/report_writer.hpp"
 #include "run/ftp_client.hpp"
 #include "run/http_client.hpp"
+#include "run/mail_client.hpp"
+#include "run/mail_session.hpp"
 #include "run/pump.hpp"
 #include "run/run_view.hpp"
 #include "sitelist/site_list_service.hpp"
@@ -46,6 +48,7 @@ struct RunResult {
 struct RunTools {
   HttpClient& http;
   FtpClient& ftp;
+  MailClient& mail;
   RunView& view;
   RunDialogs& dialogs;
   Pump& pump;
@@ -87,6 +90,7 @@ class SubmissionRun final : public ReportSource {
  private:
   class HttpEventsOfStep;
   class FtpSessionEvents;
+  class MailStepView;
 
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
@@ -102,6 +106,11 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
   void HttpStep(const std::string& site, const SiteRow& row);
   void EmailStep(const std::string& site, const SiteRow& row);
+  // One mail of the e-mail step: the site's, or the copy to the company's contact.
+  [[nodiscard]] bool SendSubmissionMail(bool isNew, const SiteRow& row, bool copy);
+  // Fills the session from the engine; false when the step ends here (logged).
+  [[nodiscard]] bool ComposeSubmissionMail(MailSession& session, bool isNew, const SiteRow& row,
+                                           bool copy);
   [[nodiscard]] bool HttpSubmit(bool isNew);
   void SavePage(const char* kind, const std::string& site);
   void CountRowResult();
@@ -141,8 +150,10 @@ class SubmissionRun final : public ReportSource {
   bool skipRequested_ = false;
   std::string skipReason_;
   bool siteOk_ = false;
-  bool httpActive_ = false;  // an HTTP request is under way: Skip and Cancel reach it
-  bool ftpActive_ = false;   // an FTP session exists: Skip and Cancel abort it
+  bool httpActive_ = false;             // an HTTP request is under way: Skip and Cancel reach it
+  bool ftpActive_ = false;              // an FTP session exists: Skip and Cancel abort it
+  MailSession* mailSession_ = nullptr;  // the mail being sent: Skip cancels it
+  MailSetup mailSetup_;                 // the sessions' server, sender and formats
   // The FTP attempt's state, shared by the step and its session.
   bool uploadFailed_ = false;
   std::string lastFtpError_;

@@ -1,5 +1,7 @@
 // The Sites tab's commands on the rows in memory.
 
+#include <algorithm>
+
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
@@ -164,6 +166,16 @@ void SiteListService::ToggleSubmit() {
   SiteRow* row = Selected();
   if (!row) return;
   SetRowSubmit(row->Submit != SubmitKind::New ? SubmitKind::New : SubmitKind::Update);
+}
+
+void SiteListService::StopPostingTo(const std::vector<std::string>& sites) {
+  bool changed = false;
+  for (SiteRow& row : rows_)
+    if (row.P && std::find(sites.begin(), sites.end(), row.Site) != sites.end()) {
+      row.P = false;
+      changed = true;
+    }
+  if (changed) Changed();
 }
 
 void SiteListService::TogglePostDate() {

@@ -63,6 +63,8 @@ class SiteListService {
   void TogglePost();
   void ToggleSubmit();
   void TogglePostDate();
+  // Every row of these sites (names compared exactly) that is marked to post is marked not to.
+  void StopPostingTo(const std::vector<std::string>& sites);
   // The selected row's web address to open, or nullopt after "No URL defined for this site!"
   // or, for an address that is not a web address, after saying it cannot be opened.
   [[nodiscard]] std::optional<std::string> SelectedSiteAddress();

@@ -1,0 +1,181 @@
+// The e-mail step of a row: the site's mail composed from the engine's subject and body
+// scripts, the footer, the attachments the engine asks for, sent in a session of its own; when
+// the engine asks for it and the site mail went out, a copy to the company's contact.
+
+#include <filesystem>
+
+#include "common/cp1252.hpp"
+#include "common/file_error.hpp"
+#include "common/text_file.hpp"
+#include "common/text_utils.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr const char* kScriptAttachment = "tvwascript.tmp";
+constexpr char kScriptMark = '\xBA';  // "º": the site wants the body as an attached file
+
+bool Blank(const std::string& text) {
+  return text.find_first_not_of(" \r\n") == std::string::npos;
+}
+}  // namespace
+
+// The session's stages go to the step page and the run log; its bar is the Submit tab's.
+class SubmissionRun::MailStepView final : public MailSessionView {
+ public:
+  explicit MailStepView(SubmissionRun& run) : run_(run) {}
+  void StepLine(const std::string& line) override { run_.AddLogLine(line); }
+  void RunLogLine(const std::string& line) override { run_.AddRunLog(line); }
+  void StatusChanged(const std::string&) override {}
+  void SessionProgressChanged(int) override {}
+  void MainProgressChanged(int percent) override {
+    run_.display_.mailProgress = percent;
+    run_.Show();
+  }
+  void BusyChanged(bool) override {}
+
+ private:
+  SubmissionRun& run_;
+};
+
+void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
+  const SiteEngine& engine = builder_.Engine();
+  const bool isNew = row.Submit == SubmitKind::New;
+  const std::string address =
+      TrimLeadingSpaces(isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
+  if (!engine.USE_EMAIL || address.empty() || !siteOk_ || skipRequested_) return;
+  report_.BeginStepPage("EMAIL");
+  StartLamp(&RunDisplay::mailLamp);
+  if (!SendSubmissionMail(isNew, row, false))
+    siteOk_ = false;
+  else if (builder_.Engine().EMAIL_SEND_COPY)
+    (void)SendSubmissionMail(isNew, row, true);  // the copy is not booked
+  SavePage("EMAIL", site);
+}
+
+bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy) {
+  const std::string site = builder_.Engine().name;
+  const auto status = [this](std::string text) {
+    display_.mailStatus = std::move(text);
+    Show();
+  };
+  status("Preparing Email");
+  MailStepView view(*this);
+  MailSession session(tools_->mail, view, mailSetup_);
+  status("Preparing to mail to: " + site);
+  const std::string contact = profiles_.Company().CEMAIL;
+  bool sent = false;
+  try {
+    if (!ComposeSubmissionMail(session, isNew, row, copy)) return false;
+    status(copy ? "Sending Mail Copy..." : "Sending Mail...");
+    if (skipRequested_) return false;  // nothing is sent
+    mailSession_ = &session;
+    struct Forget {
+      MailSession*& session;
+      ~Forget() { session = nullptr; }
+    } forget{mailSession_};
+    const MailResult result = session.Send(tools_->pump, StampForNow());
+    if (session.MailSendFailed()) {
+      status("Mail Send Error");
+      AddRunLog((copy ? contact : site) + " EMail ERROR!!!");
+    } else if (result.ok) {
+      status(copy ? "Mail Copy Sent" : "Mail Sent");
+      AddRunLog(copy ? contact + " E-Mailed Copy." : site + " E-Mailed Information.");
+      sent = true;
+    }
+  } catch (const FileError& error) {
+    // An attachment that cannot be read: nothing was sent.
+    AddRunLog(error.what());
+    AddLogLine(error.what());
+  }
+  return sent;
+}
+
+bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, const SiteRow& row,
+                                          bool copy) {
+  const SiteEngine& engine = builder_.Engine();
+  const std::string& site = engine.name;
+  const std::string contact = profiles_.Company().CEMAIL;
+  // Addresses go out as typed, never expanded.
+  session.SetRecipient(copy ? contact : isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
+
+  std::string subject = isNew || engine.EMAIL_SUBJECT_UPDATE.empty() ? engine.EMAIL_SUBJECT
+                                                                     : engine.EMAIL_SUBJECT_UPDATE;
+  subject = TrimLeadingSpaces(subject);
+  if (subject.empty()) {
+    session.SetSubject("Submission");
+  } else {
+    // A subject that cannot be expanded leaves the mail without one.
+    try {
+      if (const ScriptExpansion e = engines_.ExpandScript(subject, ExpandMode::Live, inputs_);
+          !e.scriptError)
+        session.SetSubject(e.text);
+    } catch (const std::exception&) {
+    }
+  }
+  if (copy) session.SetSubject(session.Subject() + " (" + row.Site + ")");
+  display_.mailStatus = copy ? "Preparing Mail Copy To: " + contact : "Preparing Mail";
+  Show();
+
+  const std::string script =
+      TrimLeadingSpaces(engine.Script(isNew ? ScriptKind::EmailNew : ScriptKind::EmailUpdate));
+  if (Blank(script)) {
+    AddRunLog("No Engine Script For EMAIL Post For: " + site);
+    AddRunLog("Unable to post EMAIL to: " + site);
+    AddRunLog(site + " EMail ERROR!!!");
+    return false;
+  }
+  std::optional<std::string> expanded;
+  try {
+    if (ScriptExpansion e = engines_.ExpandScript(script, ExpandMode::Live, inputs_);
+        !e.scriptError)
+      expanded = std::move(e.text);
+  } catch (const std::exception&) {
+  }
+  if (!expanded) {
+    AddRunLog("Unable to post Email to: " + site);
+    AddLogLine("SCRIPT ERROR FOR " + site);
+    return false;
+  }
+  std::vector<std::string> body = SplitLines(*expanded);
+  if (!copy) {
+    body.insert(body.end(), 4, std::string());
+    body.push_back("This shareware submission was auto-submitted by Tavrisk, a Halvenor product.");
+    body.push_back(
+        "For information about Tavrisk software and the free Tavrisk Webmaster Administrator");
+    body.push_back("for shareware sites, please visit " + settings_.Values().ProductPage);
+  }
+  session.SetBody(body);
+
+  if (engine.EMAIL_ATTACH_SCRIPT) {
+    const fs::path file = paths_.files / kScriptAttachment;
+    std::error_code ignored;
+    fs::remove(file, ignored);
+    if (expanded->find(kScriptMark) != std::string::npos) {
+      WriteLines(file, SplitLines(*expanded));
+      session.AddAttachment(file);
+      session.SetBody({});
+    }
+  }
+
+  const AppInfo& app = profiles_.App();
+  const struct {
+    bool wanted;
+    const std::string& path;
+  } attachments[] = {
+      {!copy && engine.EMAIL_ATTACH_APPLICATION, app.PATH},
+      {engine.EMAIL_ATTACH_GIF, app.GIFPATH},
+      {engine.EMAIL_ATTACH_ICO, app.ICOPATH},
+      {engine.EMAIL_ATTACH_SCREEN, app.SCREENPATH},
+      {engine.EMAIL_ATTACH_OTHER, app.OTHERPATH},
+  };
+  for (const auto& attachment : attachments)
+    if (attachment.wanted && !attachment.path.empty())
+      session.AddAttachment(fs::path(Cp1252ToUtf8(attachment.path)));
+  return true;
+}
+
+}  // namespace tavrisk

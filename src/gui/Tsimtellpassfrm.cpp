@@ -1,0 +1,256 @@
+#include "gui/Tsimtellpassfrm.hpp"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "gui/busy_cursor.hpp"
+#include "gui/held_text.hpp"
+#include "gui/qt_pump.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kClosedHeight = 415;
+constexpr int kOpenHeight = 531;
+constexpr int kWidth = 560;
+
+QLabel* Text(const QString& text, QWidget* parent, const char* name = nullptr) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  if (name) label->setObjectName(QString::fromLatin1(name));
+  return label;
+}
+
+QCheckBox* Box(const QString& caption, const char* name, QWidget* parent, QHBoxLayout* row) {
+  auto* box = new QCheckBox(caption, parent);
+  box->setObjectName(QString::fromLatin1(name));
+  row->addWidget(box);
+  return box;
+}
+
+QLineEdit* Field(const char* name, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  KeepOnOneLine(edit);
+  return edit;
+}
+}  // namespace
+
+Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prompter,
+                                 MailClient& client, QWidget* parent)
+    : QDialog(parent), requests_(requests), prompter_(prompter), client_(client) {
+  setObjectName("Tsimtellpassfrm");
+  setWindowTitle(u"Simtel Password - PLEASE READ!"_s);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Text(
+      u"You have chosen to post your application to Simtel.  For legal reasons, Simtel requires "
+      "that you first send them an e-mail and read their submission rules in order to gain the "
+      "upload password for their site."_s,
+      this, "Label1"));
+  layout->addWidget(Text(
+      u"In cooperation with Simtel, we have taken measures to simplify the process.  Please "
+      "enter your e-mail information below and click on the Send button.  A response by Simtel "
+      "will arrive in your e-mail.  Please read it in full and note the FTP Password. "_s,
+      this, "Label2"));
+  layout->addWidget(
+      Text(u"Once you have the FTP password, you can enter it below and Tavrisk "
+           "will automatically post and upload to Simtel from that point forward."_s,
+           this, "Label3"));
+
+  auto* form = new QFormLayout;
+  layout->addLayout(form);
+  Edit1 = Field("Edit1", this);
+  Edit1->installEventFilter(this);
+  form->addRow(u"Full name of the person who will be uploading\n(Not a company Name)"_s, Edit1);
+  Edit2 = Field("Edit2", this);
+  form->addRow(u"E-Mail Reply-To Address:"_s, Edit2);
+  Edit3 = Field("Edit3", this);
+  form->addRow(u"SMTP Server:"_s, Edit3);
+  Edit6 = Field("Edit6", this);
+  form->addRow(u"My home page URL on the web (if any):"_s, Edit6);
+  Edit5 = Field("Edit5", this);
+  form->addRow(u"Name of Application you will be uploading:"_s, Edit5);
+  Memo1 = new QPlainTextEdit(this);
+  Memo1->setObjectName("Memo1");
+  Memo1->setTabChangesFocus(true);
+  Memo1->setFixedHeight(52);
+  form->addRow(u"Brief Description of file you will be uploading (IN ENGLISH):"_s, Memo1);
+
+  auto* uploadedRow = new QHBoxLayout;
+  SimUpYes = Box(u"Yes"_s, "SimUpYes", this, uploadedRow);
+  SimUpNo = Box(u"No"_s, "SimUpNo", this, uploadedRow);
+  uploadedRow->addStretch();
+  auto* uploadedLabel = new QPushButton(u"Have you uploaded to Simtel in the past?"_s, this);
+  uploadedLabel->setFlat(true);
+  uploadedLabel->setObjectName("SimUpLabel");
+  connect(uploadedLabel, &QPushButton::clicked, this, [this] { UploadedClick(false); });
+  form->addRow(uploadedLabel, uploadedRow);
+
+  auto* platformRow = new QHBoxLayout;
+  win95 = Box(u"Win95/98"_s, "win95", this, platformRow);
+  win31 = Box(u"Win 3.1"_s, "win31", this, platformRow);
+  msdos = Box(u"MS-DOS"_s, "msdos", this, platformRow);
+  winnt = Box(u"Win NT"_s, "winnt", this, platformRow);
+  form->addRow(u"Platform for the software you will upload:"_s, platformRow);
+
+  auto* statusRow = new QHBoxLayout;
+  share = Box(u"Shareware"_s, "share", this, statusRow);
+  free = Box(u"Freeware"_s, "free", this, statusRow);
+  demo = Box(u"Demo"_s, "demo", this, statusRow);
+  pd = Box(u"Public Domain"_s, "pd", this, statusRow);
+  form->addRow(u"Status of the software you will upload:"_s, statusRow);
+
+  authorcheck =
+      new QCheckBox(u"I am the author of this software or the author's authorized agent"_s, this);
+  authorcheck->setObjectName("authorcheck");
+  layout->addWidget(authorcheck);
+  auto* Button1 = new QPushButton(u"Send Request to Simtel"_s, this);
+  Button1->setObjectName("Button1");
+  layout->addWidget(Button1);
+
+  okbox = new QCheckBox(
+      u"Click here if you have received the Simtel password and agree to all terms."_s, this);
+  okbox->setObjectName("okbox");
+  okbox->setStyleSheet(u"font-weight: bold; color: navy;"_s);
+  layout->addWidget(okbox);
+
+  passwordPart_ = new QWidget(this);
+  auto* passwordLayout = new QVBoxLayout(passwordPart_);
+  passwordLayout->setContentsMargins(0, 0, 0, 0);
+  passwordLayout->addWidget(
+      Text(u"Enter the password below ONLY after you have received the agreement in your e-mail "
+           "with the current Simtel password:"_s,
+           passwordPart_));
+  Edit4 = Field("Edit4", passwordPart_);
+  Edit4->setEchoMode(QLineEdit::Password);
+  passwordLayout->addWidget(Edit4);
+  passwordLayout->addWidget(Text(
+      u"If you enter an incorrect password in this section, all uploads to Simtel will fail."_s,
+      passwordPart_));
+  auto* Button2 = new QPushButton(u"Accept Password"_s, passwordPart_);
+  Button2->setObjectName("Button2");
+  passwordLayout->addWidget(Button2);
+  layout->addWidget(passwordPart_);
+  layout->addStretch();
+
+  const SimtelRequest initial = requests_.Initial();
+  Edit1->setText(Q(initial.fullName));
+  Edit2->setText(Q(initial.replyTo));
+  Edit3->setText(Q(initial.smtpServer));
+  UploadedClick(false);
+  PlatformClick(SimtelPlatform::Win95);
+  StatusClick(SimtelStatus::Shareware);
+
+  connect(SimUpYes, &QCheckBox::clicked, this, [this] { UploadedClick(true); });
+  connect(SimUpNo, &QCheckBox::clicked, this, [this] { UploadedClick(false); });
+  const std::pair<QCheckBox*, SimtelPlatform> platforms[] = {{win95, SimtelPlatform::Win95},
+                                                             {win31, SimtelPlatform::Win31},
+                                                             {msdos, SimtelPlatform::MsDos},
+                                                             {winnt, SimtelPlatform::WinNt}};
+  for (const auto& [box, platform] : platforms)
+    connect(box, &QCheckBox::clicked, this, [this, p = platform] { PlatformClick(p); });
+  const std::pair<QCheckBox*, SimtelStatus> statuses[] = {{share, SimtelStatus::Shareware},
+                                                          {free, SimtelStatus::Freeware},
+                                                          {demo, SimtelStatus::Demo},
+                                                          {pd, SimtelStatus::PublicDomain}};
+  for (const auto& [box, status] : statuses)
+    connect(box, &QCheckBox::clicked, this, [this, s = status] { StatusClick(s); });
+  connect(okbox, &QCheckBox::clicked, this, &Tsimtellpassfrm::okboxClick);
+  connect(Button1, &QPushButton::clicked, this, &Tsimtellpassfrm::Button1Click);
+  connect(Button2, &QPushButton::clicked, this, &Tsimtellpassfrm::Button2Click);
+  okboxClick();
+}
+
+bool Tsimtellpassfrm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Edit1 && event->type() == QEvent::KeyPress) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (typed.size() == 1) {
+      const CursorPause pause;
+      CheckSimtelFullNameCharacter(typed.at(0).toLatin1(), prompter_);
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Tsimtellpassfrm::okboxClick() {
+  passwordPart_->setVisible(okbox->isChecked());
+  setFixedSize(kWidth, okbox->isChecked() ? kOpenHeight : kClosedHeight);
+}
+
+void Tsimtellpassfrm::UploadedClick(bool yes) {
+  SimUpYes->setChecked(yes);
+  SimUpNo->setChecked(!yes);
+}
+
+void Tsimtellpassfrm::PlatformClick(SimtelPlatform clicked) {
+  const SimtelPlatform chosen = [&] {
+    const CursorPause pause;
+    return ChooseSimtelPlatform(clicked, prompter_);
+  }();
+  win95->setChecked(chosen == SimtelPlatform::Win95);
+  win31->setChecked(chosen == SimtelPlatform::Win31);
+  msdos->setChecked(false);
+  winnt->setChecked(false);
+}
+
+void Tsimtellpassfrm::StatusClick(SimtelStatus clicked) {
+  share->setChecked(clicked == SimtelStatus::Shareware);
+  free->setChecked(clicked == SimtelStatus::Freeware);
+  demo->setChecked(clicked == SimtelStatus::Demo);
+  pd->setChecked(clicked == SimtelStatus::PublicDomain);
+}
+
+SimtelRequest Tsimtellpassfrm::Request() const {
+  SimtelRequest r;
+  r.fullName = C(Edit1->text());
+  r.replyTo = C(Edit2->text());
+  r.smtpServer = C(Edit3->text());
+  r.homePage = C(Edit6->text());
+  r.application = C(Edit5->text());
+  r.description = C(Memo1->toPlainText());
+  r.uploadedBefore = SimUpYes->isChecked();
+  r.platform = win31->isChecked() ? SimtelPlatform::Win31 : SimtelPlatform::Win95;
+  r.status = free->isChecked()   ? SimtelStatus::Freeware
+             : demo->isChecked() ? SimtelStatus::Demo
+             : pd->isChecked()   ? SimtelStatus::PublicDomain
+                                 : SimtelStatus::Shareware;
+  r.author = authorcheck->isChecked();
+  return r;
+}
+
+void Tsimtellpassfrm::Button1Click() {
+  SimtelRequest request = Request();
+  bool sent = false;
+  {
+    const BusyCursor busy;
+    QtPump pump;
+    setEnabled(false);
+    sent = requests_.SendRequest(request, client_, pump);
+    setEnabled(true);
+  }
+  Memo1->setPlainText(Q(request.description));
+  if (sent) accept();
+}
+
+void Tsimtellpassfrm::Button2Click() {
+  requests_.AcceptPassword(C(Edit4->text()));
+  accept();
+}
+
+void Tsimtellpassfrm::done(int result) {
+  requests_.Closed(C(Edit4->text()));
+  QDialog::done(result);
+}
+
+}  // namespace tavrisk::gui
