@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "common/product.hpp"
 #include "common/prompter.hpp"
 #include "gui/hint_switch.hpp"
 #include "gui/key_filter.hpp"
@@ -65,7 +66,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
       hints_(new HintSwitch(this)) {
   QApplication::instance()->installEventFilter(hints_);
   setObjectName("TMainFrm");
-  setWindowTitle(u"Tavrisk"_s);
+  setWindowTitle(QString::fromLatin1(kProductTitle));
   BuildMenus();
   BuildTabs();
   resize(900, 680);
@@ -79,6 +80,9 @@ void TMainFrm::BuildMenus() {
   QAction* settings = file->addAction(u"&Settings..."_s);
   settings->setObjectName("Mnu_Settings");
   connect(settings, &QAction::triggered, this, &TMainFrm::Mnu_SettingsClick);
+  QAction* testMail = file->addAction(u"Send &Test Mail..."_s);
+  testMail->setObjectName("Mnu_TestMail");
+  connect(testMail, &QAction::triggered, this, &TMainFrm::Mnu_TestMailClick);
   file->addSeparator();
   QAction* exit = file->addAction(u"E&xit"_s);
   exit->setObjectName("exitpd");

@@ -90,6 +90,8 @@ class TMainFrm final : public QMainWindow {
   void Help1Click();
   void SG_PopUp_GoToSiteBuilderClick();
   void Mnu_SettingsClick();
+  // A mail to the user's own address through the mail window, to try the mail settings.
+  void Mnu_TestMailClick();
   // The settings dialog; false when the user cancelled it.
   bool OpenSettings();
   // A run posts to Simtel without its password.

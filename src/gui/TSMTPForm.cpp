@@ -1,0 +1,187 @@
+#include "gui/TSMTPForm.hpp"
+
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "common/file_error.hpp"
+#include "common/text_file.hpp"
+#include "gui/TSetupDlg.hpp"
+#include "gui/busy_cursor.hpp"
+#include "gui/held_text.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QAction* Item(QMenu* menu, const QString& caption, const char* name) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  return action;
+}
+
+QAction* Tool(QToolBar* bar, const QString& caption, const char* name) {
+  QAction* action = bar->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setToolTip(caption);
+  return action;
+}
+
+void FillEmpty(std::string& value, const std::string& fallback) {
+  if (value.empty()) value = fallback;
+}
+}  // namespace
+
+TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults, Prompter& prompter,
+                     QWidget* parent)
+    : QMainWindow(parent), setupFile_(std::move(setupFile)), prompter_(prompter) {
+  setObjectName("TSMTPForm");
+  setWindowTitle(u"Send Mail"_s);
+  MailSetup setup = ReadMailSetup(setupFile_);
+  FillEmpty(setup.server, defaults.server);
+  FillEmpty(setup.address, defaults.address);
+  FillEmpty(setup.name, defaults.name);
+  session_ = std::make_unique<MailSession>(client_, *this, setup);
+
+  QMenu* file = menuBar()->addMenu(u"&File"_s);
+  sendItem_ = Item(file, u"&Send"_s, "Send1");
+  cancelItem_ = Item(file, u"&Cancel"_s, "Cancel1");
+  attachItem_ = Item(file, u"&Attach"_s, "Attach1");
+  file->addSeparator();
+  exitItem_ = Item(file, u"E&xit"_s, "Exit1");
+  setupItem_ = menuBar()->addAction(u"&Setup"_s);
+  setupItem_->setObjectName("Setup1");
+  QMenu* help = menuBar()->addMenu(u"&Help"_s);
+  helpMenu_ = help->menuAction();
+  Item(help, u"&About"_s, "About1");
+
+  QToolBar* tools = addToolBar(u"Tools"_s);
+  tools->setMovable(false);
+  SendButton = Tool(tools, u"Send"_s, "SendButton");
+  SetupButton = Tool(tools, u"Setup"_s, "SetupButton");
+  ExitButton = Tool(tools, u"Exit"_s, "ExitButton");
+  CancelButton = Tool(tools, u"Cancel"_s, "CancelButton");
+  CancelButton->setEnabled(false);
+  cancelItem_->setEnabled(false);
+
+  auto* central = new QWidget(this);
+  auto* layout = new QVBoxLayout(central);
+  SendInfoPanel = new QWidget(central);
+  SendInfoPanel->setObjectName("SendInfoPanel");
+  auto* form = new QFormLayout(SendInfoPanel);
+  form->setContentsMargins(0, 0, 0, 0);
+  ToEdit = new QLineEdit(SendInfoPanel);
+  ToEdit->setObjectName("ToEdit");
+  KeepOnOneLine(ToEdit);
+  SubjectEdit = new QLineEdit(SendInfoPanel);
+  SubjectEdit->setObjectName("SubjectEdit");
+  KeepOnOneLine(SubjectEdit);
+  form->addRow(u"To:"_s, ToEdit);
+  form->addRow(u"Subject:"_s, SubjectEdit);
+  BodyMemo = new QPlainTextEdit(central);
+  BodyMemo->setObjectName("BodyMemo");
+  layout->addWidget(SendInfoPanel);
+  layout->addWidget(BodyMemo);
+  setCentralWidget(central);
+
+  statusBar()->setObjectName("StatusBar1");
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName("ProgressBar1");
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->hide();
+  statusBar()->addPermanentWidget(ProgressBar1);
+
+  for (QAction* send : {SendButton, sendItem_})
+    connect(send, &QAction::triggered, this, &TSMTPForm::SendButtonClick);
+  for (QAction* cancel : {CancelButton, cancelItem_})
+    connect(cancel, &QAction::triggered, this, &TSMTPForm::CancelButtonClick);
+  for (QAction* setupAction : {SetupButton, setupItem_})
+    connect(setupAction, &QAction::triggered, this, &TSMTPForm::SetupButtonClick);
+  for (QAction* exit : {ExitButton, exitItem_})
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+  resize(520, 400);
+}
+
+TSMTPForm::~TSMTPForm() = default;
+
+void TSMTPForm::SetRecipient(const std::string& address) {
+  ToEdit->setText(Q(address));
+}
+
+void TSMTPForm::SetSubject(const std::string& subject) {
+  SubjectEdit->setText(Q(subject));
+}
+
+void TSMTPForm::SetBody(const std::string& text) {
+  BodyMemo->setPlainText(Q(text));
+}
+
+void TSMTPForm::SendButtonClick() {
+  if (session_->Busy()) return;
+  session_->SetRecipient(C(ToEdit->text()));
+  session_->SetSubject(C(SubjectEdit->text()));
+  session_->SetBody(SplitLines(C(BodyMemo->toPlainText())));
+  MailResult result;
+  try {
+    result = session_->Send(pump_, StampForNow());
+  } catch (const FileError& error) {
+    result.message = error.what();
+  }
+  if (!result.ok && !result.cancelled) prompter_.Error(result.message);
+}
+
+void TSMTPForm::CancelButtonClick() {
+  session_->Cancel();
+}
+
+void TSMTPForm::SetupButtonClick() {
+  TSetupDlg dialog(session_->Setup(), this);
+  if (dialog.exec() == QDialog::Accepted) session_->SetSetup(dialog.Values());
+}
+
+void TSMTPForm::StatusChanged(const std::string& status) {
+  statusBar()->showMessage(Q(status));
+}
+
+void TSMTPForm::SessionProgressChanged(int percent) {
+  ProgressBar1->setValue(percent);
+}
+
+void TSMTPForm::BusyChanged(bool busy) {
+  for (QAction* action : {SendButton, SetupButton, ExitButton, sendItem_, attachItem_, exitItem_,
+                          setupItem_, helpMenu_})
+    action->setEnabled(!busy);
+  CancelButton->setEnabled(busy);
+  cancelItem_->setEnabled(busy);
+  SendInfoPanel->setEnabled(!busy);
+  BodyMemo->setEnabled(!busy);
+  ProgressBar1->setVisible(busy);
+  if (busy)
+    busyCursor_.emplace();
+  else
+    busyCursor_.reset();
+}
+
+void TSMTPForm::closeEvent(QCloseEvent* event) {
+  if (!session_->MayClose(prompter_)) {
+    event->ignore();
+    return;
+  }
+  // The session's settings are kept for the next window.
+  try {
+    WriteMailSetup(setupFile_, session_->Setup());
+  } catch (const FileError& error) {
+    prompter_.Error(error.what());
+  }
+  event->accept();
+}
+
+}  // namespace tavrisk::gui
