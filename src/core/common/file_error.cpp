@@ -30,4 +30,8 @@ FileWriteError::FileWriteError(const std::filesystem::path& path, int errorNumbe
 FileReadError::FileReadError(const std::filesystem::path& path)
     : FileError(path, "The file " + Shown(path) + " is too large to read.") {}
 
+FileReadError::FileReadError(const std::filesystem::path& path, int errorNumber)
+    : FileError(path, "Unable to read the file " + Shown(path) +
+                          (errorNumber != 0 ? ": " + SystemReason(errorNumber) : std::string())) {}
+
 }  // namespace tavrisk

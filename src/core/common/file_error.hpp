@@ -30,6 +30,9 @@ class FileWriteError : public FileError {
 class FileReadError : public FileError {
  public:
   explicit FileReadError(const std::filesystem::path& path);
+  // A file that could not be read: "Unable to read the file /x/app.zip: No such file or
+  // directory", without the reason when errorNumber is 0.
+  FileReadError(const std::filesystem::path& path, int errorNumber);
 };
 
 // The system's description of an errno value, in English whatever the locale.

@@ -1,0 +1,319 @@
+#include "run/mail_message.hpp"
+
+#include <sodium.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <system_error>
+
+#include "common/cp1252.hpp"
+#include "common/file_error.hpp"
+#include "common/text_file.hpp"
+#include "run/mail_encoding.hpp"
+
+namespace tavrisk {
+
+namespace {
+
+constexpr std::size_t kHeaderWidth = 78;
+constexpr std::size_t kEncodedLineWidth = 76;
+constexpr const char* kCrLf = "\r\n";
+constexpr const char* kFold = "\r\n ";
+
+// What is left of a line with encoded words after the first characters.
+std::size_t Room(std::size_t used) {
+  return used < kEncodedLineWidth ? kEncodedLineWidth - used : 0;
+}
+
+// A header's lines, each ended by CR LF; the value may already hold folds.
+void AddHeader(std::string& out, std::string_view name, std::string_view value) {
+  out.append(name).append(": ").append(value).append(kCrLf);
+}
+
+// An ASCII value folded before blanks so that lines keep within 78 characters where the words
+// allow it; unfolding gives the value back.
+std::string FoldAtBlanks(std::string_view name, std::string_view value) {
+  std::string out;
+  std::size_t lineLength = name.size() + 2;
+  std::size_t start = 0;
+  while (start < value.size()) {
+    // The next word: the blanks before it and its characters.
+    std::size_t end = value.find_first_not_of(" \t", start);
+    if (end == std::string_view::npos) end = value.size();
+    end = std::min(value.find_first_of(" \t", end), value.size());
+    const std::string_view word = value.substr(start, end - start);
+    // A fold goes before a blank that follows text, so no line is only blanks.
+    const bool foldable = start > 0 && (word.front() == ' ' || word.front() == '\t') &&
+                          word.find_first_not_of(" \t") != std::string_view::npos &&
+                          value[start - 1] != ' ' && value[start - 1] != '\t';
+    if (foldable && lineLength + word.size() > kHeaderWidth) {
+      out += kCrLf;
+      lineLength = 0;
+    }
+    out += word;
+    lineLength += word.size();
+    start = end;
+  }
+  return out;
+}
+
+std::string JoinFolded(const std::vector<std::string>& words) {
+  std::string out;
+  for (const std::string& word : words) {
+    if (!out.empty()) out += kFold;
+    out += word;
+  }
+  return out;
+}
+
+// Free text (a subject, the program's own header values): Latin-1 text beyond ASCII as
+// encoded words, anything else folded at blanks.
+std::string Unstructured(std::string_view name, std::string_view text, MailCharSet charSet) {
+  const std::string value = ToMailCharSet(WithoutLineBreaks(text), charSet);
+  if (IsAscii(value)) return FoldAtBlanks(name, value);
+  return JoinFolded(EncodedWords(value, charSet, Room(name.size() + 2)));
+}
+
+// An address as it stands, where a byte beyond ASCII has no place.
+std::string AddressText(std::string_view address) {
+  return ToMailCharSet(WithoutLineBreaks(address), MailCharSet::UsAscii);
+}
+
+bool IsAtomText(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  if ((byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+      (byte >= 'a' && byte <= 'z')) {
+    return true;
+  }
+  return std::string_view("!#$%&'*+-/=?^_`{|}~").find(c) != std::string_view::npos;
+}
+
+// The text with each of the given characters escaped by a backslash.
+std::string Escaped(std::string_view text, std::string_view special) {
+  std::string out;
+  for (const char c : text) {
+    if (special.find(c) != std::string_view::npos) out += '\\';
+    out += c;
+  }
+  return out;
+}
+
+// A display name: as it stands when it is words of plain characters, quoted when it holds
+// specials, encoded words when it holds Latin-1 characters beyond ASCII.
+std::string DisplayName(std::string_view name, std::string_view header, MailCharSet charSet) {
+  if (!IsAscii(name)) {
+    return JoinFolded(EncodedWords(name, charSet, Room(header.size() + 2)));
+  }
+  const bool plain =
+      std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || IsAtomText(c); });
+  if (plain) return std::string(name);
+  return "\"" + Escaped(name, "\"\\") + "\"";
+}
+
+// "name <address>", or the address alone when there is no name.
+std::string Mailbox(std::string_view header, std::string_view name, std::string_view address,
+                    MailCharSet charSet) {
+  const std::string converted = ToMailCharSet(WithoutLineBreaks(name), charSet);
+  if (converted.empty()) return AddressText(address);
+  return DisplayName(converted, header, charSet) + " <" + AddressText(address) + ">";
+}
+
+// "address(name)": the name as a comment right after the address.
+std::string MailboxWithComment(std::string_view name, std::string_view address,
+                               MailCharSet charSet) {
+  const std::string converted = ToMailCharSet(WithoutLineBreaks(name), charSet);
+  const std::string addressText = AddressText(address);
+  if (converted.empty()) return addressText;
+  if (!IsAscii(converted)) {
+    const std::size_t used = std::string_view("From: (").size() + addressText.size();
+    return addressText + "(" + JoinFolded(EncodedWords(converted, charSet, Room(used))) + ")";
+  }
+  return addressText + "(" + Escaped(converted, "()\\") + ")";
+}
+
+// A parameter of a content header holding a file name: quoted, or for a Latin-1 name beyond
+// ASCII in the RFC 2231 form "name*=ISO-8859-1''caf%E9.zip".
+std::string FileNameParameter(std::string_view parameter, std::string_view name,
+                              MailCharSet charSet) {
+  if (IsAscii(name)) {
+    return std::string(parameter) + "=\"" + Escaped(name, "\"\\") + "\"";
+  }
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string value;
+  for (const char c : name) {
+    const auto byte = static_cast<unsigned char>(c);
+    const bool plain = (byte >= '0' && byte <= '9') || (byte >= 'A' && byte <= 'Z') ||
+                       (byte >= 'a' && byte <= 'z') ||
+                       std::string_view("!#$&+-.^_`|~").find(c) != std::string_view::npos;
+    if (plain) {
+      value += c;
+    } else {
+      value += {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
+    }
+  }
+  return std::string(parameter) + "*=" + MailCharSetName(charSet) + "''" + value;
+}
+
+struct Attachment {
+  std::string name;  // in the message's character set, without line breaks
+  std::string bytes;
+};
+
+std::vector<Attachment> ReadAttachments(const MailMessage& message) {
+  std::vector<Attachment> attachments;
+  for (const std::filesystem::path& path : message.attachments) {
+    std::optional<std::string> bytes = ReadFileBytes(path);
+    if (!bytes) {
+      std::error_code error;
+      const auto status = std::filesystem::status(path, error);
+      const int reason = error ? error.value() : std::filesystem::is_directory(status) ? EISDIR : 0;
+      throw FileReadError(path, reason);
+    }
+    // File names on disk are UTF-8; the message's texts are cp1252.
+    const std::string name =
+        ToMailCharSet(WithoutLineBreaks(Utf8ToCp1252(path.filename().string())), message.charSet);
+    attachments.push_back(Attachment{name, std::move(*bytes)});
+  }
+  return attachments;
+}
+
+// The body's lines in the character set; a line break inside a line starts a new one.
+std::vector<std::string> BodyLines(const MailMessage& message) {
+  std::vector<std::string> lines;
+  for (const std::string& line : message.body) {
+    if (line.find_first_of("\r\n") == std::string::npos) {
+      lines.push_back(ToMailCharSet(line, message.charSet));
+    } else {
+      for (const std::string& part : SplitLines(line)) {
+        lines.push_back(ToMailCharSet(part, message.charSet));
+      }
+    }
+  }
+  return lines;
+}
+
+// The text part: its content headers and its encoded content, lines ended by CR LF.
+struct TextPart {
+  std::string headers;
+  std::string content;
+};
+
+TextPart MakeTextPart(const std::vector<std::string>& lines, MailCharSet charSet) {
+  const bool sevenBit = std::all_of(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return IsSevenBitLine(line); });
+  TextPart part;
+  AddHeader(part.headers, "Content-Type",
+            std::string("text/plain; charset=") + MailCharSetName(charSet));
+  AddHeader(part.headers, "Content-Transfer-Encoding", sevenBit ? "7bit" : "quoted-printable");
+  for (const std::string& line : lines) {
+    if (sevenBit) {
+      part.content.append(line).append(kCrLf);
+    } else {
+      for (const std::string& encoded : QuotedPrintableLines(line)) {
+        part.content.append(encoded).append(kCrLf);
+      }
+    }
+  }
+  return part;
+}
+
+std::string AttachmentPart(const Attachment& attachment, MailCharSet charSet) {
+  std::string part;
+  AddHeader(part, "Content-Type",
+            "application/octet-stream; " + FileNameParameter("name", attachment.name, charSet));
+  AddHeader(part, "Content-Transfer-Encoding", "base64");
+  AddHeader(part, "Content-Disposition",
+            "attachment; " + FileNameParameter("filename", attachment.name, charSet));
+  part += kCrLf;
+  for (const std::string& line : Base64Lines(attachment.bytes)) part.append(line).append(kCrLf);
+  return part;
+}
+
+// A boundary that depends only on the parts, and occurs in none of them.
+std::string Boundary(const std::vector<std::string>& parts) {
+  if (sodium_init() < 0) throw std::runtime_error("Unable to start the mail encoder.");
+  for (std::uint32_t round = 0;; ++round) {
+    crypto_generichash_state state;
+    unsigned char hash[16];
+    crypto_generichash_init(&state, nullptr, 0, sizeof hash);
+    for (const std::string& part : parts) {
+      const std::uint64_t size = part.size();
+      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(part.data()),
+                                part.size());
+    }
+    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&round), sizeof round);
+    crypto_generichash_final(&state, hash, sizeof hash);
+    char hex[sizeof hash * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
+    // "=_" never occurs in base64 or quoted-printable text.
+    const std::string boundary = std::string("=_Tavrisk_") + hex;
+    const bool unused = std::none_of(parts.begin(), parts.end(), [&](const std::string& part) {
+      return part.find(boundary) != std::string::npos;
+    });
+    if (unused) return boundary;
+  }
+}
+
+}  // namespace
+
+std::string ComposeMail(const MailMessage& message, const MailStamp& stamp) {
+  const std::vector<Attachment> attachments = ReadAttachments(message);
+  const MailCharSet charSet = message.charSet;
+
+  std::string out;
+  for (const auto& [name, value] : message.extraHeaders) {
+    const std::string headerName = WithoutLineBreaks(name);
+    AddHeader(out, headerName, Unstructured(headerName, value, charSet));
+  }
+  AddHeader(out, "From",
+            message.nameAsComment
+                ? MailboxWithComment(message.senderName, message.senderAddress, charSet)
+                : Mailbox("From", message.senderName, message.senderAddress, charSet));
+  AddHeader(out, "To", Mailbox("To", message.recipientName, message.recipient, charSet));
+  if (!message.replyTo.empty()) AddHeader(out, "Reply-To", AddressText(message.replyTo));
+  AddHeader(out, "Subject", Unstructured("Subject", message.subject, charSet));
+  if (!stamp.date.empty()) AddHeader(out, "Date", AddressText(stamp.date));
+  if (!stamp.messageId.empty()) AddHeader(out, "Message-ID", AddressText(stamp.messageId));
+  AddHeader(out, "MIME-Version", "1.0");
+
+  std::vector<std::string> lines = BodyLines(message);
+  if (attachments.empty() || message.encoding == MailEncoding::UUCode) {
+    for (const Attachment& attachment : attachments) {
+      lines.emplace_back();
+      for (std::string& line : UuencodedLines(attachment.name, attachment.bytes)) {
+        lines.push_back(std::move(line));
+      }
+    }
+    const TextPart text = MakeTextPart(lines, charSet);
+    out += text.headers;
+    out += kCrLf;
+    out += text.content;
+    return out;
+  }
+
+  const TextPart text = MakeTextPart(lines, charSet);
+  std::vector<std::string> parts;
+  parts.push_back(text.headers + kCrLf + text.content);
+  for (const Attachment& attachment : attachments) {
+    parts.push_back(AttachmentPart(attachment, charSet));
+  }
+  const std::string boundary = Boundary(parts);
+  AddHeader(out, "Content-Type", "multipart/mixed; boundary=\"" + boundary + "\"");
+  out += kCrLf;
+  out += "This is a multi-part message in MIME format.\r\n";
+  // The line break before each delimiter belongs to the delimiter, so the text's last line
+  // keeps its own.
+  for (const std::string& part : parts) {
+    out += "\r\n--" + boundary + kCrLf;
+    out += part;
+  }
+  out += "\r\n--" + boundary + "--" + kCrLf;
+  return out;
+}
+
+}  // namespace tavrisk

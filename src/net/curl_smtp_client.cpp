@@ -1,0 +1,414 @@
+#include "net/curl_smtp_client.hpp"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/unique_fd.hpp"
+#include "net/curl_error_text.hpp"
+#include "net/smtp_url.hpp"
+
+namespace tavrisk {
+
+namespace {
+
+constexpr int kPollMilliseconds = 50;
+// libcurl waits for the answer to the message's final "." inside one call, calling only its
+// progress callback (about once a second); the pump runs from there when the loop has not
+// run it for this long.
+constexpr std::chrono::milliseconds kBlockedPumpInterval{200};
+constexpr const char* kCancelled = "Operation has been canceled";
+
+}  // namespace
+
+struct CurlSmtpClient::Transfer {
+  Transfer(CurlSmtpClient& c, MailEvents& e, Pump& p, const MailEnvelope& m, int log)
+      : client(c), events(e), pump(p), envelope(m), logFd(log) {}
+  CurlSmtpClient& client;
+  MailEvents& events;
+  Pump& pump;
+  const MailEnvelope& envelope;
+  int logFd;                   // the protocol log, or -1
+  std::exception_ptr failure;  // thrown by an event handler or the pump inside a callback
+
+  // The message being sent; none for the QUIT.
+  const std::string* message = nullptr;
+  std::size_t offset = 0;
+  // The mail's transfer starts with the server's greeting; the QUIT's does not.
+  bool awaitingGreeting = false;
+  // Protocol lines not yet ended by their line break.
+  std::string pendingOut;
+  std::string pendingIn;
+  std::string lastCommand;
+  int lastCode = 0;       // of the last reply that ended
+  std::string lastReply;  // its final line, code and text
+
+  [[nodiscard]] bool Stopping() const { return client.stopping_; }
+
+  // Runs an event handler; what it throws waits for the loop, which ends the transfer.
+  template <typename Call>
+  void Raise(Call call) {
+    if (failure) return;
+    try {
+      call();
+    } catch (...) {
+      failure = std::current_exception();
+      client.stopping_ = true;
+    }
+  }
+
+  // Inside libcurl's own waits the loop cannot call the pump, so a callback does.
+  void PumpIfBlocked() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - client.lastPump_ < kBlockedPumpInterval) return;
+    client.lastPump_ = now;
+    Raise([&] { pump.RunPending(); });
+  }
+
+  void Log(std::string_view prefix, std::string_view line) const {
+    if (logFd < 0) return;
+    std::string text;
+    text.append(prefix).append(line).append("\r\n");
+    std::string_view rest = text;
+    // A log that cannot be written does not stop the mail.
+    while (!rest.empty()) {
+      const ssize_t written = ::write(logFd, rest.data(), rest.size());
+      if (written < 0 && errno == EINTR) continue;
+      if (written <= 0) return;
+      rest.remove_prefix(static_cast<std::size_t>(written));
+    }
+  }
+};
+
+namespace {
+
+using Transfer = CurlSmtpClient::Transfer;
+
+template <typename Value>
+void Set(CURL* easy, CURLoption option, Value value) {
+  const CURLcode code = curl_easy_setopt(easy, option, value);
+  if (code != CURLE_OK) {
+    throw std::runtime_error(std::string("Mail client option refused: ") +
+                             curl_easy_strerror(code));
+  }
+}
+
+// A reply line that ends its reply: three digits and a blank (or nothing after them).
+std::optional<int> FinalReplyCode(std::string_view line) {
+  if (line.size() < 3) return std::nullopt;
+  for (std::size_t i = 0; i < 3; ++i) {
+    if (line[i] < '0' || line[i] > '9') return std::nullopt;
+  }
+  if (line.size() > 3 && line[3] != ' ') return std::nullopt;
+  return (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
+}
+
+bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
+  if (text.size() < start.size()) return false;
+  return std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return lower(a) == lower(b);
+  });
+}
+
+// Adds the text to what is pending and calls each line it completes, without its break.
+template <typename Call>
+void ForEachCompleteLine(std::string& pending, std::string_view text, Call call) {
+  pending.append(text);
+  std::size_t end = 0;
+  while ((end = pending.find('\n')) != std::string::npos) {
+    std::string line = pending.substr(0, end);
+    pending.erase(0, end + 1);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    call(line);
+  }
+}
+
+void Command(Transfer& transfer, const std::string& line) {
+  transfer.lastCommand = line;
+  transfer.Log("C: ", line);
+}
+
+void Reply(Transfer& transfer, const std::string& line) {
+  transfer.Log("S: ", line);
+  const std::optional<int> code = FinalReplyCode(line);
+  // libcurl says QUIT itself when it closes a connection after a refusal; the refusal is
+  // what the failure reports.
+  if (!code || transfer.lastCommand == "QUIT") return;
+  transfer.lastCode = *code;
+  transfer.lastReply = line;
+  MailEvents& events = transfer.events;
+  if (transfer.awaitingGreeting) {
+    transfer.awaitingGreeting = false;
+    if (*code / 100 == 2) transfer.Raise([&] { events.Preparing(); });
+  } else if (transfer.lastCommand == "DATA" && *code == 354) {
+    transfer.Raise([&] { events.Sending(); });
+  } else if (StartsWithIgnoringCase(transfer.lastCommand, "RCPT TO:") && *code >= 400) {
+    transfer.Raise([&] { events.AddressRejected(transfer.envelope.recipient); });
+  }
+}
+
+int Debug(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::string_view text(data, size);
+  if (type == CURLINFO_HEADER_OUT) {
+    ForEachCompleteLine(transfer.pendingOut, text,
+                        [&](const std::string& line) { Command(transfer, line); });
+  } else if (type == CURLINFO_HEADER_IN) {
+    ForEachCompleteLine(transfer.pendingIn, text,
+                        [&](const std::string& line) { Reply(transfer, line); });
+  }
+  // The message itself (CURLINFO_DATA_OUT) and libcurl's notes stay out of the log.
+  return 0;
+}
+
+std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (transfer.Stopping() || transfer.message == nullptr) return CURL_READFUNC_ABORT;
+  const std::string& message = *transfer.message;
+  const std::size_t length = std::min(size * count, message.size() - transfer.offset);
+  std::copy_n(message.data() + transfer.offset, length, buffer);
+  transfer.offset += length;
+  if (length > 0) {
+    const int percent =
+        message.empty() ? 100 : static_cast<int>(transfer.offset * 100 / message.size());
+    transfer.Raise([&] { transfer.events.Progress(percent, transfer.offset); });
+  }
+  return length;
+}
+
+int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  if (!transfer.Stopping()) transfer.PumpIfBlocked();
+  return transfer.Stopping() ? 1 : 0;
+}
+
+// Discards what a command's reply would write as data (there is none to keep).
+std::size_t Discard(char*, std::size_t size, std::size_t count, void*) {
+  return size * count;
+}
+
+curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
+  auto& sockets = *static_cast<CurlSmtpClient::Sockets*>(user);
+  if (sockets.refuse) return CURL_SOCKET_BAD;
+  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
+  if (socket != CURL_SOCKET_BAD) sockets.open.insert(socket);
+  return socket;
+}
+
+int CloseSocket(void* user, curl_socket_t socket) {
+  static_cast<CurlSmtpClient::Sockets*>(user)->open.erase(socket);
+  return ::close(socket);
+}
+
+// The protocol log, appended to; a new file is the user's alone. None when it cannot open.
+UniqueFd OpenLog(const std::filesystem::path& file) {
+  if (file.empty()) return UniqueFd();
+  return UniqueFd(::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0600));
+}
+
+MailResult Failed(std::string text) {
+  return MailResult{false, false, std::move(text)};
+}
+
+}  // namespace
+
+CurlSmtpClient::CurlSmtpClient(std::chrono::seconds replyTimeout) : replyTimeout_(replyTimeout) {
+  EnsureCurlStarted();
+}
+
+CurlSmtpClient::~CurlSmtpClient() {
+  Close();
+}
+
+void CurlSmtpClient::Cancel() {
+  if (!sending_) return;
+  cancelled_ = true;
+  stopping_ = true;
+  if (running_) curl_multi_wakeup(multi_.get());
+}
+
+void CurlSmtpClient::Close() {
+  // A shut socket makes libcurl's own QUIT on closing fail at once instead of waiting for a
+  // server that may not answer.
+  for (const curl_socket_t socket : sockets_.open) ::shutdown(socket, SHUT_RDWR);
+  multi_.reset();
+  easy_.reset();
+  recipients_.reset();
+  sockets_.refuse = false;
+}
+
+void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) {
+  easy_.reset(curl_easy_init());
+  multi_.reset(curl_multi_init());
+  recipients_.reset(curl_slist_append(nullptr, ("<" + envelope.recipient + ">").c_str()));
+  if (!easy_ || !multi_ || !recipients_)
+    throw std::runtime_error("The mail client could not start");
+  const long seconds = static_cast<long>(replyTimeout_.count());
+  CURL* easy = easy_.get();
+  Set(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+  Set(easy, CURLOPT_PROTOCOLS_STR, "smtp");
+  // No proxy, not even one from the environment.
+  Set(easy, CURLOPT_PROXY, "");
+  Set(easy, CURLOPT_NOSIGNAL, 1L);
+  Set(easy, CURLOPT_QUICK_EXIT, 1L);
+  Set(easy, CURLOPT_CONNECTTIMEOUT, seconds);
+  Set(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+  // A server that stops taking the message times out like one that keeps an answer back.
+  Set(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
+  Set(easy, CURLOPT_LOW_SPEED_TIME, seconds);
+  Set(easy, CURLOPT_URL, url.c_str());
+  Set(easy, CURLOPT_MAIL_FROM, ("<" + envelope.sender + ">").c_str());
+  Set(easy, CURLOPT_MAIL_RCPT, recipients_.get());
+  // No size is given, so MAIL FROM carries no SIZE=; libcurl stuffs dots and ends with ".".
+  Set(easy, CURLOPT_UPLOAD, 1L);
+  Set(easy, CURLOPT_READFUNCTION, ReadMessage);
+  Set(easy, CURLOPT_WRITEFUNCTION, Discard);
+  Set(easy, CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
+  Set(easy, CURLOPT_DEBUGFUNCTION, Debug);
+  Set(easy, CURLOPT_NOPROGRESS, 0L);
+  Set(easy, CURLOPT_XFERINFOFUNCTION, Progress);
+  Set(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
+  Set(easy, CURLOPT_OPENSOCKETDATA, &sockets_);
+  Set(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
+  Set(easy, CURLOPT_CLOSESOCKETDATA, &sockets_);
+}
+
+MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string& message,
+                                MailEvents& events, Pump& pump) {
+  Close();
+  cancelled_ = false;
+  stopping_ = false;
+  const std::optional<std::string> url = SmtpUrl(envelope.server);
+  std::string refusal;
+  if (!url) {
+    refusal = "Invalid mail server address";
+  } else if (!IsSendableMailAddress(envelope.sender)) {
+    refusal = "Invalid sender address";
+  } else if (envelope.recipient.empty() || !IsSendableMailAddress(envelope.recipient)) {
+    refusal = "Invalid recipient address";
+  }
+  if (!refusal.empty()) {
+    events.Error(refusal);
+    return Failed(refusal);
+  }
+
+  // Whatever way Send is left, the connection does not outlive it.
+  struct Closer {
+    CurlSmtpClient& client;
+    ~Closer() {
+      client.Close();
+      client.sending_ = false;
+    }
+  } closer{*this};
+  sending_ = true;
+  const UniqueFd log = OpenLog(envelope.logFile);
+  Open(*url, envelope);
+  Transfer transfer(*this, events, pump, envelope, log.get());
+  transfer.message = &message;
+  transfer.awaitingGreeting = true;
+
+  events.Opening();
+  const Outcome outcome = Run(transfer);
+  if (transfer.failure) {
+    Close();
+    std::rethrow_exception(transfer.failure);
+  }
+  // A cancel that came after the server accepted the message changes nothing: it was sent.
+  const bool accepted = !outcome.multiFailure && outcome.result == CURLE_OK;
+  if (!accepted && cancelled_) {
+    Close();
+    events.Cancelled();
+    events.Closed();
+    return MailResult{false, true, kCancelled};
+  }
+  if (!accepted) {
+    std::string text;
+    if (outcome.multiFailure) {
+      text = curl_multi_strerror(*outcome.multiFailure);
+    } else if (transfer.lastCode >= 400) {
+      text = transfer.lastReply;
+    } else {
+      long systemError = 0;
+      curl_easy_getinfo(easy_.get(), CURLINFO_OS_ERRNO, &systemError);
+      text = CurlErrorText(outcome.result.value_or(CURLE_ABORTED_BY_CALLBACK), systemError,
+                           errorBuffer_);
+    }
+    Close();
+    events.Error(text);
+    events.Closed();
+    return Failed(text);
+  }
+
+  events.MailSent();
+  events.Closing();
+  Transfer quit(*this, events, pump, envelope, log.get());
+  Quit(quit);
+  Close();
+  if (quit.failure) std::rethrow_exception(quit.failure);
+  events.Closed();
+  return MailResult{true, false, {}};
+}
+
+void CurlSmtpClient::Quit(Transfer& transfer) {
+  // "QUIT" as a command of its own over the mail's connection, answered while the pump runs;
+  // its outcome changes nothing, the server already has the message.
+  CURL* easy = easy_.get();
+  Set(easy, CURLOPT_UPLOAD, 0L);
+  Set(easy, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+  Set(easy, CURLOPT_NOBODY, 1L);
+  Set(easy, CURLOPT_CUSTOMREQUEST, "QUIT");
+  sockets_.refuse = true;
+  static_cast<void>(Run(transfer));
+  sockets_.refuse = false;
+}
+
+CurlSmtpClient::Outcome CurlSmtpClient::Run(Transfer& transfer) {
+  CURL* easy = easy_.get();
+  CURLM* multi = multi_.get();
+  Set(easy, CURLOPT_DEBUGDATA, &transfer);
+  Set(easy, CURLOPT_READDATA, &transfer);
+  Set(easy, CURLOPT_XFERINFODATA, &transfer);
+  errorBuffer_[0] = '\0';
+
+  Outcome outcome;
+  // Taken out unfinished, the transfer's connection is closed without a word to the server.
+  const CurlMultiAttachment attachment(multi, easy);
+  running_ = true;
+  struct Running {
+    bool& flag;
+    ~Running() { flag = false; }
+  } running{running_};
+  lastPump_ = std::chrono::steady_clock::now();
+  while (!stopping_) {
+    int left = 0;
+    CURLMcode code = curl_multi_perform(multi, &left);
+    while (code == CURLM_OK) {
+      const CURLMsg* info = curl_multi_info_read(multi, &left);
+      if (info == nullptr) break;
+      if (info->msg == CURLMSG_DONE) outcome.result = info->data.result;
+    }
+    if (code == CURLM_OK && !outcome.result && !stopping_) {
+      code = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+    }
+    if (code != CURLM_OK) {
+      outcome.multiFailure = code;
+      break;
+    }
+    if (outcome.result || stopping_) break;
+    lastPump_ = std::chrono::steady_clock::now();
+    transfer.pump.RunPending();
+  }
+  return outcome;
+}
+
+}  // namespace tavrisk
