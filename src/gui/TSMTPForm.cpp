@@ -49,7 +49,7 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
   FillEmpty(setup.server, defaults.server);
   FillEmpty(setup.address, defaults.address);
   FillEmpty(setup.name, defaults.name);
-  session_ = std::make_unique<MailSession>(client_, *this, setup);
+  session_ = std::make_unique<MailSession>(client_, static_cast<MailSessionView&>(*this), setup);
 
   QMenu* file = menuBar()->addMenu(u"&File"_s);
   sendItem_ = Item(file, u"&Send"_s, "Send1");

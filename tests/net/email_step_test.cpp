@@ -1,0 +1,227 @@
+// The e-mail step of whole runs against a loopback SMTP sink: what the sites and the company's
+// contact receive, and how failures show.
+
+#include <gtest/gtest.h>
+
+#include "net/mail_reading.hpp"
+#include "net/run_fixture.hpp"
+#include "net/smtp_sink.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Read;
+using testing::ReadBytes;
+using testing::RunFixture;
+using testing::RunSite;
+using testing::SmtpSink;
+using testing::WriteBytes;
+using Lines = std::vector<std::string>;
+
+const std::string S = "\xB1";
+const std::string kFooter =
+    "\n\n\n\n"
+    "This shareware submission was auto-submitted by Tavrisk, a Halvenor product.\n"
+    "For information about Tavrisk software and the free Tavrisk Webmaster Administrator\n"
+    "for shareware sites, please visit http://www.halvenor.example/tavrisk/\n";
+
+RunSite MailSite(const std::string& name, const std::string& keys) {
+  return {name, "USE_EMAIL=1\r\nEMAIL_TONAME=" + name + "@site.test\r\n" + keys, ""};
+}
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+class EmailStepTest : public ::testing::Test {
+ protected:
+  // A run against the sink (or the given server) with these sites; bodies maps a site to
+  // its new-submission body script.
+  void Prepare(const std::vector<RunSite>& sites,
+               const std::vector<std::pair<std::string, std::string>>& bodies,
+               const std::vector<std::string>& sinkOptions = {}, std::string server = {}) {
+    sink_ = std::make_unique<SmtpSink>(dir_.path() / "sink", sinkOptions);
+    if (server.empty()) server = sink_->Address();
+    run_ = std::make_unique<RunFixture>(
+        sites, "SMTP=" + server + "\r\nEMAIL=me@test\r\nNAME=Me Myself\r\nHTTPTimeOut=10\r\n");
+    WriteBytes(run_->home / "companies" / "Acme.dat",
+               "[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Boss\r\nCEMAIL=boss@acme.test\r\n");
+    WriteBytes(run_->home / "files" / "logo.gif", std::string("GIF89a\0\x01\xff", 9));
+    run_->WriteApp("GIFPATH=" + (run_->home / "files" / "logo.gif").string() + "\r\n");
+    for (const auto& [site, body] : bodies)
+      WriteBytes(run_->home / "sites" / (site + " EMAIL_NEW.scp"), body);
+  }
+  RunResult Submit() { return run_->Submit(); }
+  [[nodiscard]] std::string Page(const RunResult& result, const std::string& site) const {
+    return ReadBytes(result.mainReport.parent_path() / (site + " _EMAIL.htm"));
+  }
+
+  testing::TempDir dir_;
+  std::unique_ptr<SmtpSink> sink_;
+  std::unique_ptr<RunFixture> run_;
+};
+
+TEST_F(EmailStepTest, TheSiteMailAndTheCopyToTheContact) {
+  Prepare({MailSite("Gamma",
+                    "EMAIL_SUBJECT=New: %APPNAME%\r\nEMAIL_SEND_COPY=1\r\n"
+                    "EMAIL_ATTACH_APPLICATION=1\r\nEMAIL_ATTACH_GIF=1\r\n")},
+          {{"Gamma", "Name: %APPNAME%\r\n.\r\nEnd\r\n"}});
+  const RunResult result = Submit();
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_EQ(run_->view.runLog,
+            (Lines{"Gamma E-Mailed Information.", "boss@acme.test E-Mailed Copy."}));
+
+  const auto messages = sink_->Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0].envelope[1], "FROM me@test");
+  EXPECT_EQ(messages[0].envelope.back(), "TO Gamma@site.test");
+  EXPECT_EQ(messages[1].envelope.back(), "TO boss@acme.test");
+
+  const auto site = Read(messages[0]);
+  ASSERT_GE(site.headers.size(), 3u);
+  EXPECT_EQ(Lines(site.headers.begin(), site.headers.begin() + 3),
+            (Lines{"X-Mailer", "X-Tavrisk", "From"}));
+  EXPECT_TRUE(Contains(messages[0].data, "X-Mailer: Tavrisk 2.26\r\n"));
+  EXPECT_EQ(site.Value("From"), "Me Myself <me@test>");
+  EXPECT_EQ(site.Value("To"), "Gamma@site.test");
+  EXPECT_EQ(site.Value("Subject"), "New: My App");
+  EXPECT_EQ(site.charset, "us-ascii");
+  EXPECT_EQ(site.text, "Name: My App\n.\nEnd" + kFooter);
+  ASSERT_EQ(site.AttachmentNames(), (Lines{"tool.zip", "logo.gif"}));
+  EXPECT_EQ(site.attachments[0].second, "PK archive");
+  EXPECT_EQ(site.attachments[1].second, std::string("GIF89a\0\x01\xff", 9));
+
+  // The copy: the site's name in the subject, no footer, no archive.
+  const auto copy = Read(messages[1]);
+  EXPECT_EQ(copy.Value("Subject"), "New: My App (Gamma)");
+  EXPECT_EQ(copy.text, "Name: My App\n.\nEnd\n");
+  EXPECT_EQ(copy.AttachmentNames(), (Lines{"logo.gif"}));
+
+  // Every stage on the step page, both mails on one page.
+  const std::string page = Page(result, "Gamma");
+  std::size_t at = 0;
+  for (const char* stage :
+       {"Opening SMTP Connection", "Preparing Message", "Sending Message", "Mail Sent",
+        "Closing Connection", "Connection Closed", "Opening SMTP Connection"}) {
+    at = page.find(stage, at);
+    EXPECT_NE(at, std::string::npos) << stage;
+  }
+  EXPECT_EQ(run_->SiteList(),
+            "Gamma" + S + "Update" + S + "N/A" + S + "N/A" + S + "7/3/99" + S + "N\r\n");
+}
+
+TEST_F(EmailStepTest, SubjectsFallBackAreCutAndSurviveAFailedExpansion) {
+  const std::string longSubject(300, 'x');
+  Prepare({MailSite("Cut", "EMAIL_SUBJECT=" + longSubject +
+                               "\r\nEMAIL_TONAME_UPDATE=upd@site.test\r\n"
+                               "EMAIL_SUBJECT_UPDATE=\r\n"),
+           MailSite("Plain", "EMAIL_SUBJECT=   \r\n"), MailSite("Odd", "EMAIL_SUBJECT=%NOPE%\r\n")},
+          {{"Cut", "body"}, {"Plain", "body"}, {"Odd", "body"}});
+  // "Cut" is an update: its update script, address and (empty) update subject.
+  WriteBytes(run_->home / "sites" / "Cut EMAIL_UPDATE.scp", "update body");
+  WriteBytes(run_->home / "data" / "My App_SITES.dat",
+             "Cut" + S + "Update" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
+  const RunResult result = Submit();
+  EXPECT_EQ(result.successes, 3);
+  const auto messages = sink_->Messages();
+  ASSERT_EQ(messages.size(), 3u);
+  const auto cut = Read(messages[0]);
+  EXPECT_EQ(messages[0].envelope.back(), "TO upd@site.test");
+  EXPECT_EQ(cut.Value("Subject"), std::string(255, 'x'));
+  EXPECT_EQ(cut.text, "update body" + kFooter);
+  // Sites in catalogue order: Cut, Odd, Plain.
+  EXPECT_EQ(Read(messages[1]).Value("Subject"), "");
+  EXPECT_EQ(Read(messages[2]).Value("Subject"), "Submission");
+}
+
+TEST_F(EmailStepTest, TheScriptGoesAsAnAttachmentOnlyWhenItHoldsTheMark) {
+  Prepare({MailSite("Marked", "EMAIL_ATTACH_SCRIPT=1\r\n"),
+           MailSite("Unmarked", "EMAIL_ATTACH_SCRIPT=1\r\n")},
+          {{"Marked",
+            "\xBA"
+            "Name\xBA%APPNAME%\r\nSecond"},
+           {"Unmarked", "Name: %APPNAME%"}});
+  WriteBytes(run_->home / "tavrisk.ini", "[Setup]\r\nEncoding=1\r\nCharSet=1\r\n");
+  EXPECT_EQ(Submit().successes, 2);
+  const auto messages = sink_->Messages();
+  ASSERT_EQ(messages.size(), 2u);
+  const auto marked = Read(messages[0]);
+  EXPECT_EQ(marked.text, "");
+  ASSERT_EQ(marked.AttachmentNames(), (Lines{"tvwascript.tmp"}));
+  // Uuencoded, byte for byte: the expanded script as CR LF lines.
+  EXPECT_EQ(marked.attachments[0].second,
+            "\xBA"
+            "Name\xBAMy App\r\nSecond\r\n");
+  EXPECT_EQ(ReadBytes(run_->home / "files" / "tvwascript.tmp"),
+            "\xBA"
+            "Name\xBAMy App\r\nSecond\r\n");
+  const auto unmarked = Read(messages[1]);
+  EXPECT_EQ(unmarked.charset, "iso-8859-1");
+  EXPECT_EQ(unmarked.text, "Name: My App" + kFooter);
+  EXPECT_TRUE(unmarked.attachments.empty());
+}
+
+TEST_F(EmailStepTest, ScriptProblemsSendNothing) {
+  Prepare({MailSite("Blank", ""), MailSite("Broken", "")},
+          {{"Blank", "  \r\n"}, {"Broken", "Hello %NOPE%"}});
+  const RunResult result = Submit();
+  EXPECT_EQ(result.failures, 2);
+  EXPECT_EQ(run_->view.runLog,
+            (Lines{"No Engine Script For EMAIL Post For: Blank", "Unable to post EMAIL to: Blank",
+                   "Blank EMail ERROR!!!", "Unable to post Email to: Broken"}));
+  EXPECT_TRUE(Contains(Page(result, "Broken"), "SCRIPT ERROR FOR Broken"));
+  EXPECT_EQ(sink_->Connections(), 0);
+}
+
+TEST_F(EmailStepTest, ARefusedRecipientFailsTheRowAndSendsNoCopy) {
+  Prepare({MailSite("Gamma", "EMAIL_SEND_COPY=1\r\n")}, {{"Gamma", "body"}},
+          {"--refuse-rcpt", "Gamma@site.test"});
+  const RunResult result = Submit();
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(run_->view.runLog,
+            (Lines{"ERROR -> Address Rejected By Server", "SMTP Error", "Gamma EMail ERROR!!!"}));
+  EXPECT_TRUE(Contains(Page(result, "Gamma"), "ERROR -&gt; Address Rejected By Server") ||
+              Contains(Page(result, "Gamma"), "ERROR -> Address Rejected By Server"));
+  EXPECT_TRUE(sink_->Messages().empty());
+  EXPECT_EQ(sink_->Connections(), 1);
+  EXPECT_EQ(run_->SiteList(),
+            "Gamma" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
+}
+
+TEST_F(EmailStepTest, AServerThatIsDownFailsTheRow) {
+  // A port nothing listens on: the sink's, once it is gone.
+  std::string address;
+  {
+    SmtpSink gone(dir_.path() / "gone");
+    address = gone.Address();
+  }
+  Prepare({MailSite("Gamma", "")}, {{"Gamma", "body"}}, {}, address);
+  const RunResult result = Submit();
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(run_->view.runLog, (Lines{"SMTP Error", "Gamma EMail ERROR!!!"}));
+  EXPECT_TRUE(Contains(Page(result, "Gamma"), "ERROR -") &&
+              Contains(Page(result, "Gamma"), "Connection refused"));
+}
+
+TEST_F(EmailStepTest, SkipDuringTheSendCancelsIt) {
+  Prepare({MailSite("Gamma", "EMAIL_SEND_COPY=1\r\n")}, {{"Gamma", "body"}},
+          {"--delay-data", "20"});
+  bool skipped = false;
+  run_->pump.hook = [&] {
+    if (!skipped && run_->ws->Run().Display().mailStatus == "Sending Mail...") {
+      skipped = true;
+      run_->ws->Run().Skip();
+    }
+  };
+  const RunResult result = Submit();
+  EXPECT_TRUE(skipped);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(run_->view.runLog, (Lines{"SKIPPED -> Gamma - "}));
+  EXPECT_TRUE(Contains(Page(result, "Gamma"), "MailSend Operation Canceled!"));
+  EXPECT_TRUE(sink_->Messages().empty());
+}
+
+}  // namespace
+}  // namespace tavrisk
