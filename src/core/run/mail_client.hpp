@@ -13,7 +13,10 @@
 namespace tavrisk {
 
 // The session's handlers of the client's events, in the order a good send raises them:
-// Opening, Preparing, Sending, Progress..., MailSent, Closing, Closed.
+// Opening, Preparing, Sending, Progress..., MailSent, Closing, Closed. A failed send ends
+// with Error (after AddressRejected for a refused recipient), then Closed; a cancelled one
+// with Cancelled, then Closed. A server, sender or recipient that cannot be sent raises only
+// Error, before any traffic.
 class MailEvents {
  public:
   virtual ~MailEvents() = default;
@@ -23,11 +26,12 @@ class MailEvents {
   // Of the message's bytes, percent and count sent so far.
   virtual void Progress(int percent, std::uint64_t bytes) = 0;
   virtual void MailSent() = 0;   // the server accepted the message
-  virtual void Closing() = 0;    // QUIT on its way
+  virtual void Closing() = 0;    // QUIT on its way, after MailSent
   virtual void Closed() = 0;     // the connection is closed (also after a failure)
   virtual void Cancelled() = 0;  // Cancel ended the send
-  // A failed send: the server's reply text, or the client's own text for a connection that
-  // failed or timed out. Not raised for a cancel.
+  // A failed send: the server's refusing reply line, code included ("554 5.7.1 Rejected"),
+  // or the client's own text for a connection that failed or timed out ("Connection
+  // refused", "Operation timed out"). Not raised for a cancel.
   virtual void Error(const std::string& message) = 0;
   // The server refused the recipient; an Error follows.
   virtual void AddressRejected(const std::string& address) = 0;
@@ -54,7 +58,9 @@ class MailClient {
   // connection, waiting for each answer while it calls pump.RunPending().
   [[nodiscard]] virtual MailResult Send(const MailEnvelope& envelope, const std::string& message,
                                         MailEvents& events, Pump& pump) = 0;
-  // From the pump: the running send ends at once and the connection is closed.
+  // From the pump or an event handler: the running send ends at once and the connection is
+  // closed, without a word to the server. Nothing to do when no send is running; after the
+  // server accepted the message it only cuts the QUIT short (the send stays a success).
   virtual void Cancel() = 0;
 };
 

@@ -34,7 +34,8 @@ struct MailMessage {
   MailEncoding encoding = MailEncoding::Mime;
 };
 
-// What changes from one sending of the same message to the next.
+// What changes from one sending of the same message to the next. An empty value leaves its
+// header out.
 struct MailStamp {
   std::string date;       // the Date header's value (RFC 5322 form)
   std::string messageId;  // "<...@...>"
