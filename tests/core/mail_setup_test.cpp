@@ -43,6 +43,8 @@ TEST(MailSetup, SixKeysOfTheSetupSection) {
   EXPECT_EQ(setup.charSet, MailCharSet::UsAscii);
   EXPECT_EQ(setup.encoding, MailEncoding::Mime);
 
+  // Written whole, in the session's order.
+  std::filesystem::remove(file);
   setup = MailSetup{"s", "a@b", "N", "", MailCharSet::Iso88591, MailEncoding::Mime};
   WriteMailSetup(file, setup);
   EXPECT_EQ(ReadBytes(file),

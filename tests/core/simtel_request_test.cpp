@@ -55,13 +55,14 @@ TEST(SimtelRequestMail, TheBodyFollowsTheRequestLineByLine) {
   r.platform = SimtelPlatform::Win31;
   r.status = SimtelStatus::PublicDomain;
   r.homePage.clear();
-  // 80 characters of description: wrapped at 72.
+  // 80 characters of description: wrapped at 72, the blank kept at the end of the line. the blank
+  // kept at the end of the line.
   r.description = std::string(60, 'a') + " " + std::string(19, 'b');
   const Lines body = SimtelRequestBody(r);
   const Lines head(body.begin(), body.begin() + 8);
   EXPECT_EQ(head, (Lines{"Note: This user requires updated upload instructions.", "",
-                         "Application Name: Tool", "Platform: Win3.x", "", std::string(60, 'a'),
-                         std::string(19, 'b'), ""}));
+                         "Application Name: Tool", "Platform: Win3.x", "",
+                         std::string(60, 'a') + " ", std::string(19, 'b'), ""}));
   EXPECT_EQ(body[8], "Status: Public Domain");
   EXPECT_EQ(body[13], "HomePage: ");
 }

@@ -22,7 +22,7 @@ using Lines = std::vector<std::string>;
 
 const std::string S = "\xB1";
 const std::string kFooter =
-    "\n\n\n\n"
+    "\n\n\n\n\n"
     "This shareware submission was auto-submitted by Tavrisk, a Halvenor product.\n"
     "For information about Tavrisk software and the free Tavrisk Webmaster Administrator\n"
     "for shareware sites, please visit http://www.halvenor.example/tavrisk/\n";
@@ -154,9 +154,8 @@ TEST_F(EmailStepTest, TheScriptGoesAsAnAttachmentOnlyWhenItHoldsTheMark) {
   EXPECT_EQ(marked.attachments[0].second,
             "\xBA"
             "Name\xBAMy App\r\nSecond\r\n");
-  EXPECT_EQ(ReadBytes(run_->home / "files" / "tvwascript.tmp"),
-            "\xBA"
-            "Name\xBAMy App\r\nSecond\r\n");
+  // The next site that may send its script as a file clears the old one first.
+  EXPECT_FALSE(fs::exists(run_->home / "files" / "tvwascript.tmp"));
   const auto unmarked = Read(messages[1]);
   EXPECT_EQ(unmarked.charset, "iso-8859-1");
   EXPECT_EQ(unmarked.text, "Name: My App" + kFooter);

@@ -284,7 +284,8 @@ std::string ComposeMail(const MailMessage& message, const MailStamp& stamp) {
   std::vector<std::string> lines = BodyLines(message);
   if (attachments.empty() || message.encoding == MailEncoding::UUCode) {
     for (const Attachment& attachment : attachments) {
-      lines.emplace_back();
+      // A blank line parts a file from the text before it; an empty body needs none.
+      if (!lines.empty()) lines.emplace_back();
       for (std::string& line : UuencodedLines(attachment.name, attachment.bytes)) {
         lines.push_back(std::move(line));
       }
