@@ -85,6 +85,8 @@ Settings SettingsFile::LoadSettings() const {
   s.UseGridLines = ini.ReadBool(kSection, "UseGridLines", false);
   s.SimtelMaintainer = ini.ReadString(kSection, "SimtelMaintainer", s.SimtelMaintainer);
   s.SimtelUploadHost = ini.ReadString(kSection, "SimtelUploadHost", s.SimtelUploadHost);
+  s.TavriskHomePage = ini.ReadString(kSection, "TavriskHomePage", s.TavriskHomePage);
+  s.HalvenorHomePage = ini.ReadString(kSection, "HalvenorHomePage", s.HalvenorHomePage);
   ReadDialogKeys(ini, s, vault_);
   return s;
 }

@@ -29,6 +29,9 @@ struct Settings {
   // the FTP step's Simtel messages.
   std::string SimtelMaintainer = "simtel-maintainer@halvenor.example";
   std::string SimtelUploadHost = "www.simtel.example";
+  // The Help menu's home pages: the product's and the maker's.
+  std::string TavriskHomePage = "https://www.tavrisk.example/";
+  std::string HalvenorHomePage = "https://www.halvenor.example/";
 };
 
 inline constexpr int kMinFTPRetries = 0;
