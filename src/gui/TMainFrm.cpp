@@ -68,6 +68,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
   setWindowTitle(u"Tavrisk"_s);
   BuildMenus();
   BuildTabs();
+  BuildToolMenus();
   resize(900, 680);
 }
 
@@ -88,7 +89,6 @@ void TMainFrm::BuildMenus() {
   help->setObjectName("Help2");
   QAction* helpItem = help->addAction(u"&Help"_s);
   helpItem->setObjectName("Help1");
-  helpItem->setShortcut(QKeySequence::HelpContents);
   connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
 }
 
