@@ -220,7 +220,7 @@ void TMainFrm::OpenWebPage(const std::string& address) {
 }
 
 void TMainFrm::ContextHelpClick() {
-  if (const auto page = ws_.HelpFile(TopicOf(QApplication::focusWidget())))
+  if (const auto page = ws_.HelpFile(TopicOf(focusWidget())))
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(page->c_str())));
 }
 
