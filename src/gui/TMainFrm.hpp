@@ -113,6 +113,9 @@ class TMainFrm final : public QMainWindow {
   void About1Click();
   void OpenWebPage(const std::string& address);
   void ContextHelpClick();
+  void OpenHelp(std::optional<HelpTopic> topic);
+  // F1 in a dialog of the main window opens the topic.
+  void OfferHelp(QWidget* window, HelpTopic topic);
 
   Workspace& ws_;
   KeyFilterObject* keys_;

@@ -220,8 +220,21 @@ void TMainFrm::OpenWebPage(const std::string& address) {
 }
 
 void TMainFrm::ContextHelpClick() {
-  if (const auto page = ws_.HelpFile(TopicOf(focusWidget())))
+  OpenHelp(TopicOf(focusWidget()));
+}
+
+void TMainFrm::OpenHelp(std::optional<HelpTopic> topic) {
+  if (const auto page = ws_.HelpFile(topic))
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(page->c_str())));
+}
+
+void TMainFrm::OfferHelp(QWidget* window, HelpTopic topic) {
+  auto* help = new QAction(window);
+  help->setObjectName("ContextHelp");
+  help->setShortcut(QKeySequence::HelpContents);
+  help->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(help);
+  connect(help, &QAction::triggered, this, [this, topic] { OpenHelp(topic); });
 }
 
 }  // namespace tavrisk::gui

@@ -260,6 +260,16 @@ class ScriptToolsTest : public QObject {
     QCOMPARE(urls.opened.size(), 1);
     QCOMPARE(urls.opened[0].fileName(), u"topic1008.html"_s);
     QVERIFY(QFile::exists(urls.opened[0].toLocalFile()));
+
+    // The settings dialog has a topic of its own.
+    {
+      testing::WhenModal settings([&](QWidget* dialog) {
+        if (dialog) dialog->findChild<QAction*>(u"ContextHelp"_s)->trigger();
+      });
+      f.Trigger("Mnu_Settings");
+    }
+    QCOMPARE(urls.opened.size(), 2);
+    QCOMPARE(urls.opened[1].fileName(), u"topic1004.html"_s);
   }
 
   void printLogWithoutLinesSaysSo() {
