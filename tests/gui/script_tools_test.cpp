@@ -202,6 +202,29 @@ class ScriptToolsTest : public QObject {
              (std::vector<std::string>{"info: Mass Change Done!", "info: No Errors found! :)"}));
   }
 
+  void siteBuilderShowsWhatTheMassChangeWrote() {
+    Fixture f;
+    f.ShowSiteBuilder();  // Alpha, no unsaved edits
+    std::unique_ptr<testing::WhenModal> replace;
+    {
+      testing::WhenModal checker([&](QWidget* dialog) {
+        if (!dialog) return;
+        replace = std::make_unique<testing::WhenModal>([](QWidget* mass) {
+          if (!mass) return;
+          mass->findChild<QComboBox*>(u"ComboFrom"_s)->setEditText(u"%NAME%"_s);
+          auto* to = mass->findChild<QComboBox*>(u"ComboTo"_s);
+          to->setCurrentIndex(to->findText(u"%APPVERSION%"_s));
+          mass->findChild<QPushButton*>(u"ReplaceBtn"_s)->click();
+        });
+        dialog->findChild<QPushButton*>(u"MassChangeBtn"_s)->click();
+        dialog->findChild<QPushButton*>(u"ExitBtn"_s)->click();
+      });
+      f.Trigger("Mnu_EngineChecker");
+    }
+    QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(), u"Hi %APPVERSION%\n"_s);
+    QCOMPARE(f.ws->Builder().Engine().Script(ScriptKind::HttpNew), "Hi %APPVERSION%\r\n");
+  }
+
   void aboutBoxOpensTheEngineChecker() {
     Fixture f;
     QString about;
