@@ -5,9 +5,8 @@
 
 namespace tavrisk::cli {
 
-std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home, Prompter& prompter,
-                                           const Clock& clock, const std::string& app,
-                                           std::ostream& err, int& exitCode) {
+std::unique_ptr<Workspace> OpenHome(const std::filesystem::path& home, Prompter& prompter,
+                                    const Clock& clock, std::ostream& err, int& exitCode) {
   auto ws =
       std::make_unique<Workspace>(home, UserStore(UserStore::DefaultFolder()), prompter, clock);
   if (!ws->Open()) {
@@ -16,6 +15,14 @@ std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home, Pr
     exitCode = kExitFailures;
     return nullptr;
   }
+  return ws;
+}
+
+std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home, Prompter& prompter,
+                                           const Clock& clock, const std::string& app,
+                                           std::ostream& err, int& exitCode) {
+  auto ws = OpenHome(home, prompter, clock, err, exitCode);
+  if (!ws) return nullptr;
   if (!ws->Profiles().SelectApplicationNamed(Utf8ToCp1252(app))) {
     err << "tavrisk-cli: no application named " << app << "\n";
     exitCode = kExitUsage;

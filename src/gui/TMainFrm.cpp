@@ -69,6 +69,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
   setWindowTitle(QString::fromLatin1(kProductTitle));
   BuildMenus();
   BuildTabs();
+  BuildToolMenus();
   resize(900, 680);
 }
 
@@ -92,7 +93,6 @@ void TMainFrm::BuildMenus() {
   help->setObjectName("Help2");
   QAction* helpItem = help->addAction(u"&Help"_s);
   helpItem->setObjectName("Help1");
-  helpItem->setShortcut(QKeySequence::HelpContents);
   connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/workspace.hpp"
+#include "engines/tools/default_scripts.hpp"
 
 class QComboBox;
 class QLabel;
@@ -23,6 +24,7 @@ class KeyFilterObject;
 class SitesTab;
 class SubmitTab;
 class SiteBuilderTab;
+class TVarsForm;
 
 class TMainFrm final : public QMainWindow {
   Q_OBJECT
@@ -58,6 +60,9 @@ class TMainFrm final : public QMainWindow {
   };
 
   void BuildMenus();
+  // TMainFrm_tools.cpp: script tools, reports and help.
+  void BuildToolMenus();
+  void WireScriptTools();
   void BuildTabs();
   QWidget* BuildCompanyPage();
   QWidget* BuildGeneralPage();
@@ -100,6 +105,21 @@ class TMainFrm final : public QMainWindow {
   void RunLocked(bool running);
   void RunFinished();
   void ShowSitesPage();
+  // TMainFrm_tools.cpp
+  void ScriptCheckClick(QPlainTextEdit* memo);
+  void Eb_ScriptDefaultBtnClick(DefaultScript which);
+  void Mnu_DefaultScriptClick(DefaultScript which);
+  [[nodiscard]] TVarsForm* Variables();
+  void ShowVariables();
+  void Mnu_ReportsClick();
+  void printClick();
+  void GoMassChangeClick();
+  void About1Click();
+  void OpenWebPage(const std::string& address);
+  void ContextHelpClick();
+  void OpenHelp(std::optional<HelpTopic> topic);
+  // F1 in a dialog of the main window opens the topic.
+  void OfferHelp(QWidget* window, HelpTopic topic);
 
   Workspace& ws_;
   KeyFilterObject* keys_;
@@ -114,6 +134,8 @@ class TMainFrm final : public QMainWindow {
   QTabWidget* SiteBuilderPages = nullptr;
   QMenu* File1 = nullptr;
   QMenu* Help2 = nullptr;
+  QMenu* Tools1 = nullptr;
+  TVarsForm* varsForm_ = nullptr;
   SitesTab* sites_ = nullptr;
   SubmitTab* submit_ = nullptr;
   SiteBuilderTab* SiteBuilderSheet = nullptr;

@@ -16,6 +16,7 @@ void TMainFrm::Mnu_SettingsClick() {
 bool TMainFrm::OpenSettings() {
   ws_.Config().ReloadDialogKeys();
   TSettingsForm dialog(ws_.Config().Values(), this);
+  OfferHelp(&dialog, HelpTopic::SitesAndSettings);
   if (dialog.exec() != QDialog::Accepted) return false;
   if (ws_.Config().ApplyDialog(dialog.Values()))
     hints_->SetEnabled(ws_.Config().Values().ShowHints);

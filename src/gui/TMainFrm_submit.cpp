@@ -13,7 +13,7 @@ namespace tavrisk::gui {
 
 void TMainFrm::RunLocked(bool running) {
   // The menus' items go too, so that no shortcut reaches them.
-  for (QMenu* menu : {File1, Help2}) {
+  for (QMenu* menu : {File1, Tools1, Help2}) {
     menu->menuAction()->setEnabled(!running);
     for (QAction* action : menu->actions()) action->setEnabled(!running);
   }

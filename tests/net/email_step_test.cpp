@@ -25,7 +25,7 @@ const std::string kFooter =
     "\n\n\n\n\n"
     "This shareware submission was auto-submitted by Tavrisk, a Halvenor product.\n"
     "For information about Tavrisk software and the free Tavrisk Webmaster Administrator\n"
-    "for shareware sites, please visit http://www.halvenor.example/tavrisk/\n";
+    "for shareware sites, please visit https://www.tavrisk.example/\n";
 
 RunSite MailSite(const std::string& name, const std::string& keys) {
   return {name, "USE_EMAIL=1\r\nEMAIL_TONAME=" + name + "@site.test\r\n" + keys, ""};

@@ -5,6 +5,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/password_vault.hpp"
+#include "engines/tools/default_scripts.hpp"
 #include "reports/report_images.hpp"
 #include "sitelist/view_in_site_builder.hpp"
 
@@ -43,7 +44,7 @@ bool Workspace::LoadStartupData() {
     startupProblem_ = std::move(problem);
     return false;
   }
-  InstallImages();
+  InstallShippedFiles();
   // A data file that cannot be read is told; the steps after it still run.
   const auto step = [this](const std::function<void()>& run) { (void)TellFailure(prompter_, run); };
   step([this] { profiles_.LoadCompanyList(); });
@@ -67,11 +68,14 @@ void Workspace::RunOneTimeMerge() {
   }
 }
 
-void Workspace::InstallImages() {
-  // The report pictures are a nicety: a folder that cannot take them never stops start-up.
-  try {
-    (void)InstallReportImages(Paths());
-  } catch (const std::exception&) {
+void Workspace::InstallShippedFiles() {
+  // The report pictures, default scripts and help pages are the program's own; a folder that
+  // cannot take them never stops start-up.
+  for (const auto install : {&InstallReportImages, &InstallDefaultScripts, &InstallHelpPages}) {
+    try {
+      (void)install(Paths());
+    } catch (const std::exception&) {
+    }
   }
 }
 
@@ -131,8 +135,8 @@ bool Workspace::Close() {
   return builder_.WriteSimtelPassword();
 }
 
-std::optional<fs::path> Workspace::HelpFile() {
-  const fs::path file = Paths().HelpFile();
+std::optional<fs::path> Workspace::HelpFile(std::optional<HelpTopic> topic) {
+  const fs::path file = HelpPage(Paths(), topic);
   std::error_code error;
   if (!fs::exists(file, error)) {
     prompter_.Error("The help file " + Utf8ToCp1252(file.string()) + " was not found.");

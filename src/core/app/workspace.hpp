@@ -14,6 +14,7 @@
 #include "common/settings_store.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_builder.hpp"
+#include "help/help_pages.hpp"
 #include "partners/engine_contribution.hpp"
 #include "partners/simtel_request.hpp"
 #include "profiles/profile_service.hpp"
@@ -74,9 +75,10 @@ class Workspace final : public ScriptInputs {
   // False (after a beep and the message) while a run is in progress.
   [[nodiscard]] bool MayLeaveTab();
   [[nodiscard]] TabChangeOutcome EnterTab(MainTab to);
-  // The help file to open with the system's default program; nullopt (after saying so)
-  // when it is missing.
-  [[nodiscard]] std::optional<std::filesystem::path> HelpFile();
+  // The help page of the topic (the contents without one) to open in the web browser;
+  // nullopt (after saying so) when it is missing.
+  [[nodiscard]] std::optional<std::filesystem::path> HelpFile(
+      std::optional<HelpTopic> topic = std::nullopt);
 
   // --- the services ---
   [[nodiscard]] ProfileService& Profiles() { return profiles_; }
@@ -109,7 +111,7 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] const Clock& Time() const override { return clock_; }
 
  private:
-  void InstallImages();
+  void InstallShippedFiles();
   void RunOneTimeMerge();
 
   Prompter& prompter_;

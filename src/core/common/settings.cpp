@@ -70,7 +70,8 @@ constexpr std::pair<const char*, std::string Settings::*> kAddressKeys[] = {
     {"SimtelMaintainer", &Settings::SimtelMaintainer},
     {"SimtelUploadHost", &Settings::SimtelUploadHost},
     {"SimtelRequestMailbox", &Settings::SimtelRequestMailbox},
-    {"ProductPage", &Settings::ProductPage},
+    {"TavriskHomePage", &Settings::TavriskHomePage},
+    {"HalvenorHomePage", &Settings::HalvenorHomePage},
     {"MakerMailServer", &Settings::MakerMailServer},
     {"EngineSubmissionMailbox", &Settings::EngineSubmissionMailbox},
 };

@@ -31,11 +31,13 @@ struct Settings {
   std::string SimtelUploadHost = "www.simtel.example";
   // Where Simtel's upload request goes.
   std::string SimtelRequestMailbox = "upload-info@simtel.example";
-  // The product page the footer of every site mail names.
-  std::string ProductPage = "http://www.halvenor.example/tavrisk/";
   // The maker's mail server and the mailbox that receives contributed site engines.
   std::string MakerMailServer = "mail.halvenor.example";
   std::string EngineSubmissionMailbox = "engines@halvenor.example";
+  // The product's and the maker's home pages: the Help menu opens them, and the footer of
+  // every site mail names the product's.
+  std::string TavriskHomePage = "https://www.tavrisk.example/";
+  std::string HalvenorHomePage = "https://www.halvenor.example/";
 };
 
 inline constexpr int kMinFTPRetries = 0;

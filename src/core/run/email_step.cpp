@@ -146,7 +146,7 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     body.push_back("This shareware submission was auto-submitted by Tavrisk, a Halvenor product.");
     body.push_back(
         "For information about Tavrisk software and the free Tavrisk Webmaster Administrator");
-    body.push_back("for shareware sites, please visit " + settings_.Values().ProductPage);
+    body.push_back("for shareware sites, please visit " + settings_.Values().TavriskHomePage);
   }
   session.SetBody(body);
 

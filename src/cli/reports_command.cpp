@@ -1,0 +1,49 @@
+#include <ostream>
+
+#include "app/workspace.hpp"
+#include "cli/commands.hpp"
+#include "cli/open_application.hpp"
+#include "cli/terminal_prompter.hpp"
+#include "common/file_names.hpp"
+#include "reports/report_browser.hpp"
+
+namespace tavrisk::cli {
+
+// reports [--app APP]: the application folders of the reports folder, or the run folders of
+// one application, one a line in the order the report browser shows them.
+int ReportsCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                   std::ostream& out, std::ostream& err) {
+  std::string error;
+  const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
+  if (!options) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+  if (!options->positional.empty()) {
+    err << "tavrisk-cli: reports takes no argument " << options->positional[0] << "\n";
+    return kExitUsage;
+  }
+  const auto app = options->Value("--app");
+  // Report folders are named by the application as typed (UTF-8 on disk); a name that could
+  // reach outside the reports folder names no folder of it.
+  if (app && (app->empty() || !IsValidFileStem(*app))) {
+    err << "tavrisk-cli: no reports folder named " << *app << "\n";
+    return kExitUsage;
+  }
+
+  TerminalPrompter prompter(err);
+  SystemClock clock;
+  int exitCode = kExitOk;
+  const auto ws = OpenHome(home, prompter, clock, err, exitCode);
+  if (!ws) return exitCode;
+  const std::vector<std::string> names =
+      ListFolders(app ? ws->Paths().reports / *app : ws->Paths().reports);
+  if (names.empty()) {
+    out << kNoReportsFound << "\n";
+    return kExitOk;
+  }
+  for (const std::string& name : names) out << name << "\n";
+  return kExitOk;
+}
+
+}  // namespace tavrisk::cli

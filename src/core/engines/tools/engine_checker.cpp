@@ -1,0 +1,37 @@
+#include "engines/tools/engine_checker.hpp"
+
+#include "common/cp1252.hpp"
+#include "engines/tools/script_files.hpp"
+#include "sitelist/site_row.hpp"
+
+namespace tavrisk {
+
+std::string EngineCheckLine(const EngineCheckError& error) {
+  std::string line = error.site;
+  line += FieldSep;
+  line += error.error;
+  line += FieldSep;
+  line += Utf8ToCp1252(error.file.string());
+  return line;
+}
+
+std::filesystem::path EngineCheckLineFile(std::string_view line) {
+  const auto first = line.find(FieldSep);
+  if (first == std::string_view::npos) return {};
+  const auto second = line.find(FieldSep, first + 1);
+  if (second == std::string_view::npos) return {};
+  return std::filesystem::path(Cp1252ToUtf8(line.substr(second + 1)));
+}
+
+std::vector<EngineCheckError> CheckAllEngines(const TEngBuild& engines) {
+  std::vector<EngineCheckError> errors;
+  ForEachScriptFile(engines, [&](const ScriptFile& file) {
+    const ScriptExpansion result =
+        engines.ExpandScript(ReadScriptFile(file.path), ExpandMode::Check);
+    if (result.scriptError)
+      errors.push_back({file.site, "Error! -> [" + result.scriptErrorText + "]", file.path});
+  });
+  return errors;
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,69 @@
+#include "gui/TAboutBox.hpp"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "reports/report_images.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+TAboutBox::TAboutBox(std::function<void()> openMakerPage, QWidget* parent)
+    : QDialog(parent), openMakerPage_(std::move(openMakerPage)) {
+  setObjectName("TAboutBox");
+  setWindowTitle(u"About Tavrisk"_s);
+  auto* picture = new QLabel(this);
+  picture->setObjectName("ProgramIcon");
+  QPixmap logo;
+  const std::string_view jpeg = ReportLogoJpeg();
+  logo.loadFromData(reinterpret_cast<const uchar*>(jpeg.data()), static_cast<uint>(jpeg.size()),
+                    "JPG");
+  picture->setPixmap(logo);
+  auto* product = new QLabel(u"Tavrisk"_s, this);
+  product->setObjectName("ProductName");
+  QFont big = product->font();
+  big.setPointSize(big.pointSize() + 6);
+  big.setBold(true);
+  product->setFont(big);
+  auto* version = new QLabel(QString::fromLatin1(kProgramVersion), this);
+  version->setObjectName("Version");
+  auto* notice = new QLabel(u"Copyright Halvenor. All rights reserved."_s, this);
+  notice->setObjectName("Comments");
+
+  auto* web = new QPushButton(u"Halvenor Web"_s, this);
+  web->setObjectName("WebBtn");
+  web->setDefault(true);
+  connect(web, &QPushButton::clicked, this, [this] {
+    if (openMakerPage_) openMakerPage_();
+  });
+  auto* cancel = new QPushButton(u"Cancel"_s, this);
+  cancel->setObjectName("CancelBtn");
+  connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+  // Tiny, as it always was; Alt+D reaches it, and the Tools menu offers the checker openly.
+  MassBtn = new QPushButton(u"&D"_s, this);
+  MassBtn->setObjectName("MassBtn");
+  MassBtn->setFixedSize(15, 10);
+  MassBtn->setAutoDefault(false);
+  connect(MassBtn, &QPushButton::clicked, this, [this] {
+    engineChecker_ = true;
+    accept();
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(MassBtn, 0, Qt::AlignBottom);
+  buttons->addStretch();
+  buttons->addWidget(web);
+  buttons->addWidget(cancel);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(picture, 0, Qt::AlignHCenter);
+  layout->addWidget(product, 0, Qt::AlignHCenter);
+  layout->addWidget(version, 0, Qt::AlignHCenter);
+  layout->addWidget(notice, 0, Qt::AlignHCenter);
+  layout->addLayout(buttons);
+}
+
+}  // namespace tavrisk::gui

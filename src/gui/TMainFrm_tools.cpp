@@ -1,0 +1,249 @@
+// The main window's script tools, reports and help: the File menu's reports and default
+// scripts, the Tools menu, the Help menu's pages and About box, F1 on every page, and the
+// Site Builder's and Submit tab's buttons that reach them.
+
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QUrl>
+
+#include "common/web_address.hpp"
+#include "engines/tools/script_check.hpp"
+#include "gui/TAboutBox.hpp"
+#include "gui/TDefaultScriptFrm.hpp"
+#include "gui/TEngineCheckFrm.hpp"
+#include "gui/TMainFrm.hpp"
+#include "gui/TReportsListFrm.hpp"
+#include "gui/TScriptCheckFrm.hpp"
+#include "gui/TVarsForm.hpp"
+#include "gui/print_log.hpp"
+#include "gui/qt_text.hpp"
+#include "gui/site_builder_tab.hpp"
+#include "gui/sites_tab.hpp"
+#include "gui/submit_tab.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr const char* kHelpTopicProperty = "helpTopic";
+
+void SetTopic(QWidget* page, HelpTopic topic) {
+  page->setProperty(kHelpTopicProperty, static_cast<int>(topic));
+}
+
+// The topic of the page holding the widget; none outside the pages.
+std::optional<HelpTopic> TopicOf(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    const QVariant topic = widget->property(kHelpTopicProperty);
+    if (topic.isValid()) return static_cast<HelpTopic>(topic.toInt());
+  }
+  return std::nullopt;
+}
+}  // namespace
+
+void TMainFrm::BuildToolMenus() {
+  // File: the report browser and the default scripts, before "Exit".
+  QAction* exit = File1->findChild<QAction*>(u"exitpd"_s);
+  QAction* reports = new QAction(u"&View Reports"_s, File1);
+  reports->setObjectName("Mnu_Reports");
+  connect(reports, &QAction::triggered, this, &TMainFrm::Mnu_ReportsClick);
+  File1->insertAction(exit, reports);
+  QAction* ftpDefault = new QAction(u"Default FTP Script"_s, File1);
+  ftpDefault->setObjectName("Mnu_DefaultFTPScript");
+  connect(ftpDefault, &QAction::triggered, this,
+          [this] { Mnu_DefaultScriptClick(DefaultScript::Ftp); });
+  File1->insertAction(exit, ftpDefault);
+  auto* mails = new QMenu(u"Default Email Scripts"_s, File1);
+  mails->setObjectName("Mnu_DefaultEMAILScript");
+  QAction* mailNew = mails->addAction(u"New"_s);
+  mailNew->setObjectName("Mnu_DefaultEMAILScript_NEW");
+  connect(mailNew, &QAction::triggered, this,
+          [this] { Mnu_DefaultScriptClick(DefaultScript::EmailNew); });
+  QAction* mailUpdate = mails->addAction(u"Update"_s);
+  mailUpdate->setObjectName("Mnu_DefaultEMAILScript_Update");
+  connect(mailUpdate, &QAction::triggered, this,
+          [this] { Mnu_DefaultScriptClick(DefaultScript::EmailUpdate); });
+  File1->insertMenu(exit, mails);
+  File1->insertSeparator(exit);
+
+  // Tools: the engine checker, which otherwise hides behind the About box's tiny button.
+  Tools1 = new QMenu(u"&Tools"_s, this);
+  Tools1->setObjectName("Tools1");
+  QAction* checker = Tools1->addAction(u"Engine Checker..."_s);
+  checker->setObjectName("Mnu_EngineChecker");
+  connect(checker, &QAction::triggered, this, &TMainFrm::GoMassChangeClick);
+  menuBar()->insertMenu(Help2->menuAction(), Tools1);
+
+  // Help: the two home pages and the About box.
+  QAction* product = Help2->addAction(u"Tavrisk Home Page"_s);
+  product->setObjectName("Mnu_TavriskHome");
+  connect(product, &QAction::triggered, this,
+          [this] { OpenWebPage(ws_.Config().Values().TavriskHomePage); });
+  QAction* maker = Help2->addAction(u"Halvenor Home Page"_s);
+  maker->setObjectName("Mnu_HalvenorHome");
+  connect(maker, &QAction::triggered, this,
+          [this] { OpenWebPage(ws_.Config().Values().HalvenorHomePage); });
+  Help2->addSeparator();
+  QAction* about = Help2->addAction(u"&About"_s);
+  about->setObjectName("About1");
+  about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+  connect(about, &QAction::triggered, this, &TMainFrm::About1Click);
+
+  // F1 opens the topic of the page the focus is on.
+  auto* contextHelp = new QAction(u"Context Help"_s, this);
+  contextHelp->setObjectName("ContextHelp");
+  contextHelp->setShortcut(QKeySequence::HelpContents);
+  contextHelp->setShortcutContext(Qt::WindowShortcut);
+  addAction(contextHelp);
+  connect(contextHelp, &QAction::triggered, this, &TMainFrm::ContextHelpClick);
+  const HelpTopic appPages[] = {HelpTopic::General, HelpTopic::Locations, HelpTopic::Description,
+                                HelpTopic::CompanyInformation};
+  for (int i = 0; i < AppInfoPages->count() && i < 4; ++i)
+    SetTopic(AppInfoPages->widget(i), appPages[i]);
+  SetTopic(sites_, HelpTopic::SitesAndSettings);
+  SetTopic(submit_, HelpTopic::Submit);
+  const HelpTopic builderPages[] = {HelpTopic::SiteDetails, HelpTopic::SiteHttpPost,
+                                    HelpTopic::SiteFtpUpload, HelpTopic::SiteEmail};
+  for (int i = 0; i < SiteBuilderPages->count() && i < 4; ++i)
+    SetTopic(SiteBuilderPages->widget(i), builderPages[i]);
+
+  WireScriptTools();
+
+  // Submit tab: "View Reports" is the File menu's item; "Print Log" prints the run log.
+  if (auto* view = submit_->findChild<QPushButton*>(u"ViewReport"_s)) {
+    view->setToolTip(u"View Submission reports with your default web browser."_s);
+    connect(view, &QPushButton::clicked, this, &TMainFrm::Mnu_ReportsClick);
+  }
+  if (auto* print = submit_->findChild<QPushButton*>(u"print"_s)) {
+    print->setToolTip(u"Print the current log to your printer."_s);
+    connect(print, &QPushButton::clicked, this, &TMainFrm::printClick);
+  }
+}
+
+// The Site Builder's "Test Script" and "Default Script" buttons and the script fields'
+// "Variable List" item.
+void TMainFrm::WireScriptTools() {
+  const struct {
+    const char* button;
+    const char* memo;
+  } checks[] = {
+      {"EB_HTTPNew_ScriptCheck", "EB_HTTPNewScriptMemo"},
+      {"EB_HTTPUpdate_ScriptCheck", "EB_HTTPUpdateScriptMemo"},
+      {"EB_FTPScriptCheck", "EB_FTPScriptMemo"},
+      {"EB_EMailNew_ScriptCheck", "EB_EmailNewScriptMemo"},
+      {"EB_EMailUpdate_ScriptCheck", "EB_EmailUpdateScriptMemo"},
+  };
+  for (const auto& c : checks) {
+    auto* button = SiteBuilderSheet->findChild<QPushButton*>(QString::fromLatin1(c.button));
+    auto* memo = SiteBuilderSheet->findChild<QPlainTextEdit*>(QString::fromLatin1(c.memo));
+    if (button && memo)
+      connect(button, &QPushButton::clicked, this, [this, memo] { ScriptCheckClick(memo); });
+  }
+  const struct {
+    const char* button;
+    DefaultScript which;
+  } defaults[] = {
+      {"Eb_FTPScriptDefaultBtn", DefaultScript::Ftp},
+      {"Eb_MailNewScriptDefaultBtn", DefaultScript::EmailNew},
+      {"Eb_MailUpdateScriptDefaultBtn", DefaultScript::EmailUpdate},
+  };
+  for (const auto& d : defaults)
+    if (auto* button = SiteBuilderSheet->findChild<QPushButton*>(QString::fromLatin1(d.button)))
+      connect(button, &QPushButton::clicked, this,
+              [this, which = d.which] { Eb_ScriptDefaultBtnClick(which); });
+  connect(SiteBuilderSheet->VariableListAction(), &QAction::triggered, this,
+          &TMainFrm::ShowVariables);
+}
+
+void TMainFrm::ScriptCheckClick(QPlainTextEdit* memo) {
+  TScriptCheckFrm dialog(ScriptCheckText(ws_.Engines(), C(memo->toPlainText())), this);
+  dialog.exec();
+}
+
+void TMainFrm::Eb_ScriptDefaultBtnClick(DefaultScript which) {
+  if (CopyDefaultScript(ws_.Builder(), ws_.Paths(), which, ws_.Prompts()))
+    SiteBuilderSheet->Refresh();
+}
+
+void TMainFrm::Mnu_DefaultScriptClick(DefaultScript which) {
+  TDefaultScriptFrm dialog(ws_.Paths(), which, ws_.Prompts(), this);
+  dialog.exec();
+}
+
+TVarsForm* TMainFrm::Variables() {
+  if (!varsForm_) varsForm_ = new TVarsForm(this);
+  return varsForm_;
+}
+
+void TMainFrm::ShowVariables() {
+  Variables()->show();
+  Variables()->raise();
+}
+
+void TMainFrm::Mnu_ReportsClick() {
+  ShowSubmissionReports(ws_.Paths().reports, ws_.Prompts(), this);
+}
+
+void TMainFrm::printClick() {
+  const auto* log = submit_->findChild<QListWidget*>(u"log"_s);
+  PrintLog(ws_.Run().RunLogLines(), log ? log->font() : font(), ws_.Prompts(), this);
+}
+
+void TMainFrm::GoMassChangeClick() {
+  {
+    TEngineCheckFrm checker(ws_.Engines(), ws_.Prompts(), this);
+    checker.exec();
+  }
+  // The checker may have rewritten the shown site's scripts; without edits of its own the
+  // Site Builder shows them anew, so that a later "Save Site" does not write the old texts
+  // back.
+  const int shown = ws_.Builder().Selection();
+  if (shown < 0 || ws_.Flags().EngineChanged) return;
+  ws_.Builder().SelectSite(shown);
+  SiteBuilderSheet->Refresh();
+}
+
+void TMainFrm::About1Click() {
+  bool checkerWanted = false;
+  {
+    TAboutBox about([this] { OpenWebPage(ws_.Config().Values().HalvenorHomePage); }, this);
+    about.exec();
+    checkerWanted = about.EngineCheckerWanted();
+  }
+  if (checkerWanted) GoMassChangeClick();
+}
+
+void TMainFrm::OpenWebPage(const std::string& address) {
+  const auto url = WebAddressToOpen(address);
+  if (!url || !QDesktopServices::openUrl(QUrl(Q(*url))))
+    ws_.Prompts().Error(CannotOpenMessage(address));
+}
+
+void TMainFrm::ContextHelpClick() {
+  OpenHelp(TopicOf(focusWidget()));
+}
+
+void TMainFrm::OpenHelp(std::optional<HelpTopic> topic) {
+  if (const auto page = ws_.HelpFile(topic))
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(page->c_str())));
+}
+
+void TMainFrm::OfferHelp(QWidget* window, HelpTopic topic) {
+  auto* help = new QAction(window);
+  help->setObjectName("ContextHelp");
+  help->setShortcut(QKeySequence::HelpContents);
+  help->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(help);
+  connect(help, &QAction::triggered, this, [this, topic] { OpenHelp(topic); });
+}
+
+}  // namespace tavrisk::gui

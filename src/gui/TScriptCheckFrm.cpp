@@ -1,0 +1,32 @@
+#include "gui/TScriptCheckFrm.hpp"
+
+#include <QDialogButtonBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "engines/script_text.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+TScriptCheckFrm::TScriptCheckFrm(const std::string& shown, QWidget* parent) : QDialog(parent) {
+  setObjectName("TScriptCheckFrm");
+  setWindowTitle(u"Script Check"_s);
+  ScriptMemo = new QPlainTextEdit(this);
+  ScriptMemo->setObjectName("ScriptMemo");
+  ScriptMemo->setReadOnly(true);
+  ScriptMemo->setPlainText(Q(ScriptToEditorText(shown)));
+  auto* ok = new QPushButton(u"OK"_s, this);
+  ok->setObjectName("OkBtn");
+  ok->setDefault(true);
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(ScriptMemo);
+  layout->addWidget(ok, 0, Qt::AlignRight);
+  resize(520, 360);
+}
+
+}  // namespace tavrisk::gui

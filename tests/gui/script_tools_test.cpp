@@ -1,0 +1,324 @@
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QtTest>
+#include <filesystem>
+
+#include "engines/tools/mass_change.hpp"
+#include "gui/TEngineCheckFrm.hpp"
+#include "gui/TMassChangeFrm.hpp"
+#include "gui/TVarsForm.hpp"
+#include "gui/print_log.hpp"
+#include "gui/qt_text.hpp"
+#include "reports/file_url.hpp"
+#include "support/gui_fixture.hpp"
+#include "support/pdf_text.hpp"
+
+using namespace tavrisk;
+using namespace Qt::StringLiterals;
+
+// Records the addresses the desktop would have handed to the web browser.
+class UrlRecorder : public QObject {
+  Q_OBJECT
+ public:
+  UrlRecorder() {
+    for (const auto* scheme : {"file", "http", "https"})
+      QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "Open");
+  }
+  ~UrlRecorder() override {
+    for (const auto* scheme : {"file", "http", "https"})
+      QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+  }
+  QList<QUrl> opened;
+
+ public slots:
+  void Open(const QUrl& url) { opened << url; }
+};
+
+class ScriptToolsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  struct Fixture : testing::GuiFixture {
+    Fixture()
+        : GuiFixture({{"companies/companies.dat", "Acme\r\n"},
+                      {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"},
+                      {"data/Applications.dat", "Tool\r\n"},
+                      {"data/Tool.dat", "[APPINFO]\r\nNAME=Tool\r\nCOMPANY=Acme\r\n"},
+                      {"data/EMAIL_DEF_SCRIPT_NEW.SCP", "Dear %SITENAME%\r\nBye\r\n"},
+                      {"sites/Sites.dat", "Alpha\r\nBeta\r\n"},
+                      {"sites/Alpha.ini", "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nUSE_EMAIL=1\r\n"},
+                      {"sites/Alpha HTTP_NEW.scp", "Hi %NAME%\r\n"},
+                      {"sites/Alpha EMAIL_NEW.scp", "old mail\r\n"},
+                      {"sites/Beta FTP_NEW.scp", "name=%APPNAME%&cat=%SITECAT1%\r\n"},
+                      {"cat/Alpha Cat1.cat", "12\">Utilities\r\n"}}) {}
+    void ShowSiteBuilder() { Find<QTabWidget>("PageControl1")->setCurrentIndex(3); }
+    void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
+    [[nodiscard]] std::filesystem::path Home() const { return dir.path(); }
+  };
+
+ private slots:
+  void testScriptShowsTheExpansionOrTheScriptError() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    QString shown;
+    {
+      testing::WhenModal check([&](QWidget* dialog) {
+        if (dialog) shown = dialog->findChild<QPlainTextEdit*>(u"ScriptMemo"_s)->toPlainText();
+      });
+      f.Find<QPushButton>("EB_HTTPNew_ScriptCheck")->click();
+    }
+    QCOMPARE(shown, u"Script Error! -> [NAME]"_s);
+
+    f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->setPlainText(u"Hi %APPNAME%"_s);
+    {
+      testing::WhenModal check([&](QWidget* dialog) {
+        if (dialog) shown = dialog->findChild<QPlainTextEdit*>(u"ScriptMemo"_s)->toPlainText();
+      });
+      f.Find<QPushButton>("EB_HTTPNew_ScriptCheck")->click();
+    }
+    QCOMPARE(shown, u"Hi Tool"_s);
+  }
+
+  void pickerInsertsIntoTheFocusedFieldOnly() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    auto* memo = f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo");
+    memo->setPlainText(u"a=&b"_s);
+    memo->setFocus();
+    QTextCursor caret = memo->textCursor();
+    caret.setPosition(2);
+    memo->setTextCursor(caret);
+    f.Find<QAction>("EB_VariableList")->trigger();
+    auto* picker = f.Find<gui::TVarsForm>("TVarsForm");
+    QVERIFY(picker->isVisible());
+    QCOMPARE(picker->windowTitle(), u"SiteBuilder Variables"_s);
+    auto* list = picker->findChild<QTreeWidget*>(u"VarListBox"_s);
+    QCOMPARE(list->topLevelItemCount(), 61);
+    QCOMPARE(list->currentItem()->text(0), u"%COMPNAME%"_s);
+    QCOMPARE(list->topLevelItem(6)->text(1), u"Contect Telephone"_s);
+
+    list->setCurrentItem(list->topLevelItem(13));  // %APPNAME%
+    QVERIFY(picker->UseSelected());
+    QCOMPARE(memo->toPlainText(), u"a=%APPNAME%&b"_s);
+    QCOMPARE(f.ws->Builder().Engine().Script(ScriptKind::HttpNew), "a=%APPNAME%&b\r\n");
+    QVERIFY(picker->isVisible());
+
+    // A single-line field takes it too, through its own edit signal.
+    auto* url = f.Find<QLineEdit>("EB_HTTPNewURLEdit");
+    url->setFocus();
+    QVERIFY(picker->UseSelected());
+    QCOMPARE(f.ws->Builder().Engine().HTTP_NEW_SCRIPT_URL, "%APPNAME%");
+
+    f.Find<QPushButton>("EB_UpdateSiteBtn")->setFocus();
+    QVERIFY(!picker->UseSelected());
+    picker->findChild<QPushButton*>(u"CloseBtn"_s)->click();
+    QVERIFY(!picker->isVisible());
+  }
+
+  void defaultScriptButtonAsksThenReplacesTheEditor() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    auto* memo = f.Find<QPlainTextEdit>("EB_EmailNewScriptMemo");
+    QCOMPARE(memo->toPlainText(), u"old mail\n"_s);
+    f.prompter.answers = {Answer::No};
+    f.Find<QPushButton>("Eb_MailNewScriptDefaultBtn")->click();
+    QCOMPARE(memo->toPlainText(), u"old mail\n"_s);
+
+    f.prompter.answers = {Answer::Yes};
+    f.Find<QPushButton>("Eb_MailNewScriptDefaultBtn")->click();
+    QCOMPARE(memo->toPlainText(), u"Dear %SITENAME%\nBye\n"_s);
+    QVERIFY(f.ws->Flags().EngineChanged);
+    QCOMPARE(f.prompter.log.back(), std::string("ask: Sure you want to do this?"));
+  }
+
+  void defaultScriptMenuOnAMissingFile() {
+    Fixture f;
+    std::filesystem::remove(f.Home() / "data" / "EMAIL_DEF_SCRIPT_UPDATE.SCP");
+    QString heading;
+    QString text = u"unset"_s;
+    {
+      testing::WhenModal edit([&](QWidget* dialog) {
+        if (!dialog) return;
+        heading = dialog->findChild<QLabel*>(u"HeadLbl"_s)->text();
+        text = dialog->findChild<QPlainTextEdit*>(u"DefaultScriptMemo"_s)->toPlainText();
+      });
+      f.Trigger("Mnu_DefaultEMAILScript_Update");
+    }
+    QCOMPARE(heading, u"Default UPDATE EMAIL Script"_s);
+    QCOMPARE(text, QString());
+    QCOMPARE(f.prompter.log.back(), std::string("error: Default Script File Not Found!"));
+  }
+
+  void engineCheckerListsErrorsAndLoadsTheFirst() {
+    Fixture f;
+    f.ShowSiteBuilder();  // Alpha, whose primary list stands in for %SITECAT1%
+    QStringList rows;
+    QString file;
+    QString editor;
+    {
+      testing::WhenModal check([&](QWidget* dialog) {
+        if (!dialog) return;
+        dialog->findChild<QPushButton*>(u"BeginBtn"_s)->click();
+        auto* list = dialog->findChild<QTreeWidget*>(u"ErrorList"_s);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+          rows << list->topLevelItem(i)->text(0) + u"|"_s + list->topLevelItem(i)->text(1);
+        file = dialog->findChild<QLineEdit*>(u"FileNameEdit"_s)->text();
+        editor = dialog->findChild<QPlainTextEdit*>(u"EditMemo"_s)->toPlainText();
+        dialog->findChild<QPushButton*>(u"ExitBtn"_s)->click();
+      });
+      f.Trigger("Mnu_EngineChecker");
+    }
+    QCOMPARE(rows, QStringList{u"Alpha|Error! -> [NAME]"_s});
+    QCOMPARE(file, QString::fromStdString((f.Home() / "sites" / "Alpha HTTP_NEW.scp").string()));
+    QCOMPARE(editor, u"Hi %NAME%\n"_s);
+  }
+
+  void massChangeRewritesScriptsAndChecksAgain() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    gui::TEngineCheckFrm checker(f.ws->Engines(), f.prompter);
+    checker.SetMassChangeRunner([](gui::TMassChangeFrm& dialog) {
+      dialog.findChild<QComboBox*>(u"ComboFrom"_s)->setEditText(u"%NAME%"_s);
+      auto* to = dialog.findChild<QComboBox*>(u"ComboTo"_s);
+      to->setCurrentIndex(to->findText(u"%APPNAME%"_s));
+      dialog.findChild<QPushButton*>(u"ReplaceBtn"_s)->click();
+    });
+    checker.MassChangeBtnClick();
+    QCOMPARE(testing::ReadBytes(f.Home() / "sites" / "Alpha HTTP_NEW.scp"), "Hi %APPNAME%\r\n");
+    QCOMPARE(testing::ReadBytes(f.Home() / "sites" / "Beta FTP_NEW.scp"),
+             "name=%APPNAME%&cat=%SITECAT1%\r\n");
+    const std::vector<std::string> tail(f.prompter.log.end() - 2, f.prompter.log.end());
+    QCOMPARE(tail,
+             (std::vector<std::string>{"info: Mass Change Done!", "info: No Errors found! :)"}));
+  }
+
+  void siteBuilderShowsWhatTheMassChangeWrote() {
+    Fixture f;
+    f.ShowSiteBuilder();  // Alpha, no unsaved edits
+    std::unique_ptr<testing::WhenModal> replace;
+    {
+      testing::WhenModal checker([&](QWidget* dialog) {
+        if (!dialog) return;
+        replace = std::make_unique<testing::WhenModal>([](QWidget* mass) {
+          if (!mass) return;
+          mass->findChild<QComboBox*>(u"ComboFrom"_s)->setEditText(u"%NAME%"_s);
+          auto* to = mass->findChild<QComboBox*>(u"ComboTo"_s);
+          to->setCurrentIndex(to->findText(u"%APPVERSION%"_s));
+          mass->findChild<QPushButton*>(u"ReplaceBtn"_s)->click();
+        });
+        dialog->findChild<QPushButton*>(u"MassChangeBtn"_s)->click();
+        dialog->findChild<QPushButton*>(u"ExitBtn"_s)->click();
+      });
+      f.Trigger("Mnu_EngineChecker");
+    }
+    QCOMPARE(f.Find<QPlainTextEdit>("EB_HTTPNewScriptMemo")->toPlainText(), u"Hi %APPVERSION%\n"_s);
+    QCOMPARE(f.ws->Builder().Engine().Script(ScriptKind::HttpNew), "Hi %APPVERSION%\r\n");
+  }
+
+  void aboutBoxOpensTheEngineChecker() {
+    Fixture f;
+    QString about;
+    QString checker;
+    std::unique_ptr<testing::WhenModal> second;
+    {
+      testing::WhenModal first([&](QWidget* dialog) {
+        if (!dialog) return;
+        about = dialog->windowTitle();
+        QVERIFY(dialog->findChild<QLabel*>(u"Version"_s)->text() == u"Version 2.26"_s);
+        dialog->findChild<QPushButton*>(u"MassBtn"_s)->click();
+        second = std::make_unique<testing::WhenModal>([&](QWidget* next) {
+          if (next) checker = next->windowTitle();
+        });
+      });
+      f.Trigger("About1");
+    }
+    QCOMPARE(about, u"About Tavrisk"_s);
+    QCOMPARE(checker, u"Engine Checker"_s);
+  }
+
+  void reportBrowserOpensTheRunsMainReport() {
+    Fixture f;
+    UrlRecorder urls;
+    f.Trigger("Mnu_Reports");
+    QCOMPARE(f.prompter.log.back(), std::string("info: No Reports Found"));
+
+    const auto run = f.Home() / "reports" / "Tool" / "1999-03-07 run";
+    testing::WriteBytes(run / "MainReport.htm", "<html></html>");
+    bool closed = false;
+    {
+      testing::WhenModal browse([&](QWidget* dialog) {
+        if (!dialog) return;
+        auto* list = dialog->findChild<QListWidget*>(u"RepListBox"_s);
+        if (list->currentItem()->text() != u"Tool"_s) return;
+        dialog->findChild<QPushButton*>(u"GoBtn"_s)->click();
+        if (list->currentItem()->text() != u"1999-03-07 run"_s) return;
+        dialog->findChild<QPushButton*>(u"GoBtn"_s)->click();
+        closed = !dialog->isVisible();
+      });
+      f.Find<QPushButton>("ViewReport")->click();
+    }
+    QVERIFY(closed);
+    QCOMPARE(urls.opened,
+             QList<QUrl>{QUrl(QString::fromStdString(MakeFileUrl(run / "MainReport.htm")))});
+  }
+
+  void f1OpensThePagesHelpTopic() {
+    Fixture f;
+    UrlRecorder urls;
+    f.ShowSiteBuilder();
+    f.Find<QTabWidget>("SiteBuilderPages")->setCurrentIndex(2);
+    f.Find<QWidget>("EB_UseFTPCheck")->setFocus();
+    QApplication::setActiveWindow(f.window.get());
+    f.Trigger("ContextHelp");
+    QCOMPARE(urls.opened.size(), 1);
+    QCOMPARE(urls.opened[0].fileName(), u"topic1008.html"_s);
+    QVERIFY(QFile::exists(urls.opened[0].toLocalFile()));
+
+    // The settings dialog has a topic of its own.
+    {
+      testing::WhenModal settings([&](QWidget* dialog) {
+        if (dialog) dialog->findChild<QAction*>(u"ContextHelp"_s)->trigger();
+      });
+      f.Trigger("Mnu_Settings");
+    }
+    QCOMPARE(urls.opened.size(), 2);
+    QCOMPARE(urls.opened[1].fileName(), u"topic1004.html"_s);
+  }
+
+  void printLogWithoutLinesSaysSo() {
+    Fixture f;
+    f.Find<QPushButton>("print")->click();
+    QCOMPARE(f.prompter.log.back(), std::string("info: You do not have a log to print."));
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+
+  void printedLogHoldsEveryLineInOrder() {
+    testing::TempDir dir;
+    const QString pdf = QString::fromStdString((dir.path() / "log.pdf").string());
+    QPrinter printer;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 80; ++i)  // more than one page
+      lines.push_back("Site " + std::to_string(i) + ": HTTP Post OK");
+    lines.push_back("Caf\xE9 done");  // the data code page
+    QVERIFY(gui::PrintLines(printer, QFont(u"Sans"_s, 10), lines));
+
+    QStringList expected;
+    for (const auto& line : lines) expected << gui::Q(line);
+    QCOMPARE(testing::PdfTextLines(pdf), expected);
+  }
+};
+
+QTEST_MAIN(ScriptToolsTest)
+#include "script_tools_test.moc"
