@@ -112,6 +112,18 @@ class SubmitTest(unittest.TestCase):
         self.assertIn("the submission was not confirmed (give --yes to start it)", err)
         self.assertFalse((self.home / "reports" / "My App").exists())
 
+    def test_without_the_simtel_password_simtel_is_left_out_of_the_run(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")), ("Simtel", recorder.url("/s")))
+        code, out, err = self.submit("--yes")
+        self.assertEqual(code, 0, err)
+        self.assertIn("The Simtel upload password is not set: the Simtel sites are not posted "
+                      "to in this run", err)
+        self.assertEqual(out.splitlines()[:2][0], "Completed HTTP Post to: Alpha")
+        self.assertTrue(out.splitlines()[1].startswith("Report: "), out)
+        saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
+        self.assertIn("Simtel\u00b1New\u00b1N/A\u00b1N/A\u00b1Unknown\u00b1N", saved)
+
     def test_missing_mail_settings_are_named(self):
         self.sites(("Alpha", "http://127.0.0.1:9/a"))
         self.write("settings.dat", "[SETTINGS]\r\nEMAIL=me@test\r\n")
