@@ -1,7 +1,6 @@
 #include "net/curl_http_client.hpp"
 
 #include <curl/curl.h>
-#include <sodium.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,7 +13,8 @@
 
 #include "net/curl_error_text.hpp"
 #include "net/curl_handles.hpp"
-#include "net/http_url.hpp"
+#include "run/http_request_text.hpp"
+#include "run/http_url.hpp"
 
 namespace tavrisk {
 namespace {
@@ -29,35 +29,6 @@ HttpReply Failed(std::string error) {
   HttpReply reply;
   reply.error = std::move(error);
   return reply;
-}
-
-std::string Base64(const std::string& bytes) {
-  std::string text(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
-  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size(), sodium_base64_VARIANT_ORIGINAL);
-  text.resize(text.find('\0'));
-  return text;
-}
-
-// The request's header lines in the order they are sent. libcurl puts its own lines (Host,
-// Accept, Content-Length, ...) elsewhere and adds some (Accept to a POST, Expect,
-// Proxy-Connection), so every line is ours and an empty "Name:" takes out one of libcurl's.
-std::vector<std::string> HeaderLines(const HttpRequest& request, const HttpUrl& url) {
-  std::vector<std::string> lines;
-  lines.push_back("Host: " + (request.proxy ? request.proxy->address : url.hostText));
-  if (request.proxy && !request.proxy->user.empty()) {
-    lines.push_back("Proxy-Authorization: Basic " +
-                    Base64(request.proxy->user + ":" + request.proxy->password));
-  }
-  lines.push_back(request.method == HttpMethod::Get ? "Accept: */*" : "Accept:");
-  lines.push_back("Connection: close");
-  if (request.method == HttpMethod::Post) {
-    lines.push_back("Content-Type: application/x-www-form-urlencoded");
-    lines.push_back("Content-Length: " + std::to_string(request.body.size()));
-    lines.push_back("Expect:");
-  }
-  if (request.proxy) lines.push_back("Proxy-Connection:");
-  return lines;
 }
 
 // What the callbacks share with the waiting loop.
@@ -193,7 +164,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   Transfer transfer(events);
   char errorBuffer[CURL_ERROR_SIZE] = {};
   CurlSlist headers;
-  for (const std::string& line : HeaderLines(request, *url)) {
+  for (const std::string& line : HttpHeaderLines(request, *url)) {
     curl_slist* longer = curl_slist_append(headers.get(), line.c_str());
     if (longer == nullptr) throw std::bad_alloc();
     static_cast<void>(headers.release());  // now part of longer

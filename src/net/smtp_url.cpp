@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "net/http_url.hpp"
+#include "run/http_url.hpp"
 
 namespace tavrisk {
 

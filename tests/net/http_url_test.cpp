@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "net/http_url.hpp"
+#include "run/http_url.hpp"
 
 namespace tavrisk {
 namespace {

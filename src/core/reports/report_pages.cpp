@@ -103,7 +103,7 @@ PageLines MainReportPage(const MainReport& r) {
       "<html>",
       "<head>",
       kReportPolicy,
-      "<title>Submission Report</title>",
+      r.preview ? "<title>Preview - Submission Report</title>" : "<title>Submission Report</title>",
       "</head>",
       Cat({"<body topmargin=\"0\" leftmargin=\"0\" background=", r.backgroundUrl, ">"}),
       "<blockquote>",
@@ -112,8 +112,10 @@ PageLines MainReportPage(const MainReport& r) {
       "</blockquote>",
       "<table border=\"0\" cellpadding=\"2\" width=\"550\" cellspacing=\"0\">",
       "  <tr>",
-      "    <td width=\"546\" bgcolor=\"#000080\" colspan=\"3\"><p align=\"right\"><font "
-      "face=\"Arial\" color=\"#FFFFFF\"><strong>Submission Detail</strong></font></td>",
+      Cat({"    <td width=\"546\" bgcolor=\"#000080\" colspan=\"3\"><p align=\"right\"><font "
+           "face=\"Arial\" color=\"#FFFFFF\"><strong>",
+           r.preview ? "Preview - nothing was sent" : "Submission Detail",
+           "</strong></font></td>"}),
       "  </tr>",
   };
 

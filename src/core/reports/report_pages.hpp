@@ -50,6 +50,7 @@ struct MainReport {
   std::string footerText;
   // label, FieldSep, URL: one per saved step page
   std::vector<std::string> entries;
+  bool preview = false;  // nothing was sent: the title and the heading say so
 };
 
 [[nodiscard]] PageLines MainReportPage(const MainReport& report);

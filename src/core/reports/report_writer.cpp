@@ -38,7 +38,8 @@ std::string ReportWriter::CurrentTime() const {
   return clock_.LongTime(clock_.Now());
 }
 
-void ReportWriter::BeginReport() {
+void ReportWriter::BeginReport(bool preview) {
+  preview_ = preview;
   const DateTime now = clock_.Now();
   runDate_ = clock_.ShortDate(now);
   timeStarted_ = clock_.LongTime(now);
@@ -54,7 +55,7 @@ void ReportWriter::BeginReport() {
   const std::string application = source_.ApplicationName();
   runFolderUsable_ = IsValidFileStem(application);
   appReportFolder_ = paths_.reports / Cp1252ToUtf8(application);
-  runFolder_ = appReportFolder_ / RunFolderName(now);
+  runFolder_ = appReportFolder_ / (RunFolderName(now) + (preview ? " Preview" : ""));
   if (runFolderUsable_) {
     std::error_code ignored;  // a failure shows up at the first write
     fs::create_directory(appReportFolder_, ignored);
@@ -119,6 +120,7 @@ void ReportWriter::WriteMainReport() {
   report.logReportUrl = logReportUrl_;
   report.footerText = footerText_;
   report.entries = finalSubsList_;
+  report.preview = preview_;
   WritePage(kMainReportName, MainReportPage(report));
 }
 

@@ -29,8 +29,9 @@ class ReportWriter {
   ReportWriter(DataPaths paths, const Clock& clock, const ReportSource& source);
 
   // Starts a run: stamps date and time, makes the run folder, empties the list of pages
-  // and zeroes the counters. A folder that cannot be made shows up at the first write.
-  void BeginReport();
+  // and zeroes the counters. A folder that cannot be made shows up at the first write. A
+  // preview's folder name ends in " Preview" and its main page says so.
+  void BeginReport(bool preview = false);
   // Empties the page buffer and starts a page for the step: "FTP", "HTTP" or "EMAIL".
   void BeginStepPage(std::string_view kind);
   // One time-stamped paragraph; the text may carry HTML and is not escaped.
@@ -76,6 +77,7 @@ class ReportWriter {
   const Clock& clock_;
   const ReportSource& source_;
 
+  bool preview_ = false;
   std::string currentSite_;
   std::int32_t successCount_ = 0;
   std::int32_t failureCount_ = 0;

@@ -1,11 +1,13 @@
 #include "run/submission_run.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
 #include "partners/simtel_password.hpp"
+#include "run/preview_clients.hpp"
 #include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
@@ -14,6 +16,38 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kDescriptionWidth = 72;
+
+// A line of what a preview would send, as the step page shows it.
+std::string EscapeHtml(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::vector<fs::path> FilesIn(const fs::path& folder) {
+  std::vector<fs::path> files;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+    files.push_back(it->path());
+  return files;
+}
 
 // A profile path that is set but names no file.
 bool Missing(const std::string& path) {
@@ -220,8 +254,9 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
     tools_ = nullptr;
     return result;
   }
+  if (preview_) filesBefore_ = FilesIn(paths_.files);
   LockForRun();
-  report_.BeginReport();
+  report_.BeginReport(preview_);
   reportBegun_ = true;
   profiles_.WrapDescriptions(kDescriptionWidth);
   display_.sitesProcessed = 0;
@@ -268,7 +303,7 @@ void SubmissionRun::PostRow(int index) {
     }
     EmailStep(site, row);
     CountRowResult();
-    if (siteOk_)
+    if (siteOk_ && !preview_)
       siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()),
                             settings_.Values().ResetToNoPost);
     ++display_.sitesProcessed;
@@ -302,8 +337,37 @@ void SubmissionRun::SavePage(const char* kind, const std::string& site) {
   }
 }
 
+RunResult SubmissionRun::Preview(const RunTools& tools) {
+  if (display_.running) return {};
+  // HTTP and e-mail: on the step page and in the transfer list; FTP: in the transfer list,
+  // which its step copies into the page.
+  const PreviewWriter toPageAndList = [this](const std::string& line) {
+    AddTransferLog(line);
+    AddLogLine(EscapeHtml(line));
+  };
+  PreviewHttpClient http(toPageAndList);
+  PreviewFtpClient ftp([this](const std::string& line) { AddTransferLog(line); });
+  PreviewMailClient mail(toPageAndList);
+  preview_ = true;
+  struct EndPreview {
+    bool& preview;
+    ~EndPreview() { preview = false; }
+  } end{preview_};
+  return Submit(RunTools{http, ftp, mail, tools.view, tools.dialogs, tools.pump});
+}
+
 void SubmissionRun::SaveSiteList() {
+  if (preview_) return;
   (void)siteList_.SaveSiteList();  // a failure was shown
+}
+
+void SubmissionRun::RemovePreviewFiles() {
+  for (const fs::path& file : FilesIn(paths_.files))
+    if (std::find(filesBefore_.begin(), filesBefore_.end(), file) == filesBefore_.end()) {
+      std::error_code ignored;
+      fs::remove(file, ignored);
+    }
+  filesBefore_.clear();
 }
 
 // The end of a run: the site list and the report written, the window unlocked. A cancelled
@@ -320,6 +384,7 @@ void SubmissionRun::FinishRun(bool cancelled) {
     AddRunLog(error.what());
   }
   if (cancelled) display_.progressPosition = 0;
+  if (preview_) RemovePreviewFiles();
   UnlockAfterRun();
 }
 

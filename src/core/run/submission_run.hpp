@@ -65,6 +65,11 @@ class SubmissionRun final : public ReportSource {
 
   // "Save/Submit": the whole run. Returns when it is over.
   RunResult Submit(const RunTools& tools);
+  // "Preview": the same run with the same checks, questions and steps, but nothing is sent,
+  // no row is booked, the site list file is not written and the files folder is left as it
+  // was. Each step writes what it would send into a report marked as a preview. The
+  // network clients of tools are not used.
+  RunResult Preview(const RunTools& tools);
   // "Skip": abandon the current site.
   void Skip();
   // "Cancel": asks first; on Yes the run stops after the step in progress. True when the
@@ -119,6 +124,8 @@ class SubmissionRun final : public ReportSource {
   void UnlockAfterRun();
   void OfferReport();
   void SaveSiteList();
+  // A preview leaves no file of its own in the files folder.
+  void RemovePreviewFiles();
   void ShowIdle();
   void LampsOff();
   // Turns the lamp of the step on and blinking; the others that are on stop blinking.
@@ -162,6 +169,8 @@ class SubmissionRun final : public ReportSource {
   std::string remoteFile_;
   std::string addedTextFileName_;
   bool reportBegun_ = false;
+  bool preview_ = false;
+  std::vector<std::filesystem::path> filesBefore_;  // the files folder when a preview began
 };
 
 }  // namespace tavrisk
