@@ -1,7 +1,7 @@
 #pragma once
-// What the HTTP step asks of an HTTP client: one request, sent exactly as the step describes
-// it, the reply read whole (up to a bound), errors as the texts the run log shows, and a
-// cancel that works from the pump while the request waits.
+// What the HTTP step (and the data file update and the BHS pages) ask of an HTTP client: one
+// request, sent exactly as the step describes it, the reply read whole (up to a bound), errors as
+// the texts the run log shows, and a cancel that works from the pump while the request waits.
 
 #include <cstdint>
 #include <optional>
