@@ -84,6 +84,7 @@ void TMainFrm::BuildMenus() {
   QAction* testMail = file->addAction(u"Send &Test Mail..."_s);
   testMail->setObjectName("Mnu_TestMail");
   connect(testMail, &QAction::triggered, this, &TMainFrm::Mnu_TestMailClick);
+  AddUpdateMenuItem(file);
   file->addSeparator();
   QAction* exit = file->addAction(u"E&xit"_s);
   exit->setObjectName("exitpd");

@@ -120,6 +120,11 @@ class TMainFrm final : public QMainWindow {
   void OpenHelp(std::optional<HelpTopic> topic);
   // F1 in a dialog of the main window opens the topic.
   void OfferHelp(QWidget* window, HelpTopic topic);
+  // TMainFrm_partners.cpp: the data file update and the BHS account ID.
+  void AddUpdateMenuItem(QMenu* file);
+  [[nodiscard]] QPushButton* NewBHSIDBtn(QWidget* page);
+  void Mnu_UpdateDataFilesClick();
+  void BHSIDBtnClick();
 
   Workspace& ws_;
   KeyFilterObject* keys_;

@@ -308,6 +308,7 @@ QWidget* TMainFrm::BuildCompanyPage() {
                KeyFilter::NoSpace);
 
   auto* row = new QHBoxLayout;
+  row->addWidget(NewBHSIDBtn(page));
   row->addStretch();
   const struct {
     const char* name;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/curl_error_text.hpp"
@@ -33,9 +34,11 @@ HttpReply Failed(std::string error) {
 
 // What the callbacks share with the waiting loop.
 struct Transfer {
-  explicit Transfer(HttpEvents& e) : events(e) {}
+  Transfer(HttpEvents& e, std::size_t limit) : events(e), maxBody(limit) {}
   HttpEvents& events;
+  std::size_t maxBody;
   std::string body;
+  std::uint64_t bodyBytes = 0;  // received, kept or not
   bool truncated = false;
   std::uint64_t bytesMoved = 0;    // on the wire, both ways, headers included
   Clock::time_point lastProgress;  // the last byte moved or step taken
@@ -50,10 +53,34 @@ struct Transfer {
 std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
-  const std::size_t room = kMaxHttpReplyBytes - transfer.body.size();
+  const std::size_t room = transfer.maxBody - transfer.body.size();
   transfer.body.append(data, std::min(bytes, room));
   if (bytes > room) transfer.truncated = true;
+  transfer.bodyBytes += bytes;
   return bytes;  // the rest is read and dropped
+}
+
+std::string_view Trimmed(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+// One header line of a reply (the status line and the empty line are no header fields).
+std::size_t HeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
+  auto& transfer = *static_cast<Transfer*>(user);
+  const std::size_t bytes = size * count;
+  const std::string_view line(data, bytes);
+  const std::size_t colon = line.find(':');
+  if (colon == std::string_view::npos || line.starts_with("HTTP/")) return bytes;
+  try {
+    transfer.events.HeaderReceived(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
+  } catch (...) {
+    transfer.failure = std::current_exception();
+    return 0;  // ends the transfer; the loop rethrows
+  }
+  return bytes;
 }
 
 int CountBytes(CURL*, curl_infotype type, char*, std::size_t size, void* user) {
@@ -161,7 +188,8 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
 
   // Declared before the handles: libcurl may call back and write the error text until they
   // are cleaned up.
-  Transfer transfer(events);
+  Transfer transfer(events,
+                    request.maxReplyBytes == 0 ? kMaxHttpReplyBytes : request.maxReplyBytes);
   char errorBuffer[CURL_ERROR_SIZE] = {};
   CurlSlist headers;
   for (const std::string& line : HttpHeaderLines(request, *url)) {
@@ -178,6 +206,8 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   Set(easy.get(), CURLOPT_ERRORBUFFER, errorBuffer);
   Set(easy.get(), CURLOPT_WRITEFUNCTION, WriteBody);
   Set(easy.get(), CURLOPT_WRITEDATA, &transfer);
+  Set(easy.get(), CURLOPT_HEADERFUNCTION, HeaderLine);
+  Set(easy.get(), CURLOPT_HEADERDATA, &transfer);
   Set(easy.get(), CURLOPT_VERBOSE, 1L);  // feeds CountBytes; it prints nothing itself
   Set(easy.get(), CURLOPT_DEBUGFUNCTION, CountBytes);
   Set(easy.get(), CURLOPT_DEBUGDATA, &transfer);
@@ -200,6 +230,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   } waiting(*this, multi.get());
 
   std::uint64_t reported = 0;
+  std::uint64_t reportedBody = 0;
   std::optional<CURLcode> result;
   while (true) {
     int running = 0;
@@ -209,6 +240,10 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
     if (transfer.bytesMoved != reported) {
       reported = transfer.bytesMoved;
       events.Progress(reported);
+    }
+    if (transfer.bodyBytes != reportedBody) {
+      reportedBody = transfer.bodyBytes;
+      events.BodyReceived(reportedBody);
     }
     int left = 0;
     while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "net/curl_http_client.hpp"
@@ -235,6 +236,76 @@ TEST(CurlHttpClient, KeepsALongBodyUpToTheBound) {
   EXPECT_EQ(reply.body.back(), static_cast<char>('0' + (kMaxHttpReplyBytes - 1) % 10));
   // The rest was read, not left in the connection.
   EXPECT_GT(events.bytes, size);
+}
+
+// Records the reply's header lines and the body's progress.
+class HeaderEvents final : public HttpEvents {
+ public:
+  void Sending() override {}
+  void Progress(std::uint64_t) override {}
+  void HeaderReceived(std::string_view name, std::string_view value) override {
+    headers.push_back(std::string(name) + "=" + std::string(value));
+  }
+  void BodyReceived(std::uint64_t bytes) override {
+    EXPECT_GE(bytes, body);  // only ever grows
+    body = bytes;
+  }
+
+  std::vector<std::string> headers;
+  std::uint64_t body = 0;
+};
+
+TEST(CurlHttpClient, ReportsHeadersAndBodyBytes) {
+  const struct {
+    const char* name;
+    std::vector<std::string> recorder;
+    std::vector<std::string> headers;
+  } cases[] = {
+      {"with a length", {"--body", "0123456789"}, {"Content-Length=10"}},
+      {"chunked: the bytes after decoding",
+       {"--reply", "chunked", "--body", "0123456789"},
+       {"Transfer-Encoding=Chunked"}},
+      {"without a length", {"--reply", "close", "--body", "0123456789"}, {}},
+      {"an interim reply's lines are no fields",
+       {"--reply", "continue", "--body", "0123456789"},
+       {"Content-Length=10"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const HttpRecorder recorder(c.recorder);
+    CurlHttpClient client;
+    HeaderEvents events;
+    NoPump pump;
+    const HttpReply reply = client.Send(Get(recorder.Url("/")), events, pump);
+    ASSERT_TRUE(reply.ok) << reply.error;
+    EXPECT_EQ(events.headers, c.headers);
+    EXPECT_EQ(events.body, 10u);
+  }
+}
+
+TEST(CurlHttpClient, SendsTheUserAgentAndKeepsTheRequestsBound) {
+  const HttpRecorder recorder({"--reply", "huge", "--size", "5000"});
+  CurlHttpClient client;
+  HeaderEvents events;
+  NoPump pump;
+  HttpRequest request = Get(recorder.Url("/a"));
+  request.userAgent = "Tavrisk";
+  request.maxReplyBytes = 1000;
+
+  const HttpReply reply = client.Send(request, events, pump);
+
+  ASSERT_TRUE(reply.ok) << reply.error;
+  EXPECT_TRUE(reply.truncated);
+  EXPECT_EQ(reply.body.size(), 1000u);
+  EXPECT_EQ(events.body, 5000u);
+  EXPECT_EQ(recorder.Requests(), std::vector<std::string>{"GET /a HTTP/1.1\r\n"
+                                                          "Host: " +
+                                                          recorder.Address() +
+                                                          "\r\n"
+                                                          "User-Agent: Tavrisk\r\n"
+                                                          "Accept: */*\r\n"
+                                                          "Connection: close\r\n"
+                                                          "\r\n"});
 }
 
 TEST(CurlHttpClient, ReportsFailuresWithTheirTexts) {

@@ -18,6 +18,8 @@ Replies (--reply):
   trickle   Content-Length, then the body one byte every --interval seconds
   silent    reads the request and says nothing, the connection left open
   hangup    reads the request and closes the connection without a reply
+
+--body-file PATH sends that file's bytes as the body instead of --body.
 """
 
 import argparse
@@ -89,7 +91,11 @@ class Recorder:
 
     def reply(self, connection):
         o = self.options
-        body = o.body.encode("latin-1")
+        if o.body_file:
+            with open(o.body_file, "rb") as served:
+                body = served.read()
+        else:
+            body = o.body.encode("latin-1")
         status = b"HTTP/1.1 " + o.status.encode("latin-1") + b"\r\n"
         mode = o.reply
         if mode == "silent":
@@ -133,6 +139,7 @@ def main():
                                  "silent", "hangup"])
     parser.add_argument("--status", default="200 OK")
     parser.add_argument("--body", default="Thank you")
+    parser.add_argument("--body-file", default="")
     parser.add_argument("--chunk", type=int, default=5)
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--interval", type=float, default=0.2)

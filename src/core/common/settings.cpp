@@ -74,6 +74,8 @@ constexpr std::pair<const char*, std::string Settings::*> kAddressKeys[] = {
     {"HalvenorHomePage", &Settings::HalvenorHomePage},
     {"MakerMailServer", &Settings::MakerMailServer},
     {"EngineSubmissionMailbox", &Settings::EngineSubmissionMailbox},
+    {"UpdateArchiveUrl", &Settings::UpdateArchiveUrl},
+    {"BhsServer", &Settings::BhsServer},
 };
 
 }  // namespace

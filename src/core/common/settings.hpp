@@ -38,6 +38,10 @@ struct Settings {
   // every site mail names the product's.
   std::string TavriskHomePage = "https://www.tavrisk.example/";
   std::string HalvenorHomePage = "https://www.halvenor.example/";
+  // Where the data file update downloads the maker's site engines.
+  std::string UpdateArchiveUrl = "http://www.halvenor.example/engines/tvsites.zip";
+  // The host (maybe with ":port") of Beverly Hills Software's account pages.
+  std::string BhsServer = "www.bhs.example";
 };
 
 inline constexpr int kMinFTPRetries = 0;

@@ -1,11 +1,12 @@
 #pragma once
-// What the HTTP step asks of an HTTP client: one request, sent exactly as the step describes
-// it, the reply read whole (up to a bound), errors as the texts the run log shows, and a
-// cancel that works from the pump while the request waits.
+// What the HTTP step (and the data file update and the BHS pages) ask of an HTTP client: one
+// request, sent exactly as the step describes it, the reply read whole (up to a bound), errors as
+// the texts the run log shows, and a cancel that works from the pump while the request waits.
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "run/pump.hpp"
 
@@ -30,9 +31,13 @@ struct HttpRequest {
   // Each wait (name lookup, connect, send, each read) fails with "Operation timed out" after
   // this many seconds without progress.
   int timeoutSeconds = 60;
+  // Sent as the User-Agent line when not empty; by default no such line is sent.
+  std::string userAgent;
+  // The reply body is kept up to this many bytes; the rest is read and dropped.
+  std::size_t maxReplyBytes = 0;  // 0: kMaxHttpReplyBytes
 };
 
-// The reply body is kept up to this many bytes; the rest is read and dropped.
+// The reply body is kept up to this many bytes unless the request says otherwise.
 inline constexpr std::size_t kMaxHttpReplyBytes = 4 * 1024 * 1024;
 
 struct HttpReply {
@@ -42,7 +47,7 @@ struct HttpReply {
   std::string error;
   int status = 0;  // not judged by the step
   std::string body;
-  bool truncated = false;  // the body was longer than kMaxHttpReplyBytes
+  bool truncated = false;  // the body was longer than the request's limit
 };
 
 // The step's handlers of the client's events.
@@ -53,6 +58,10 @@ class HttpEvents {
   virtual void Sending() = 0;
   // Bytes transferred so far (sent and received).
   virtual void Progress(std::uint64_t bytes) = 0;
+  // A header line of a reply (an interim "100" reply's too), name and value trimmed.
+  virtual void HeaderReceived(std::string_view /*name*/, std::string_view /*value*/) {}
+  // Bytes of the reply body received so far (after any chunked coding is taken off).
+  virtual void BodyReceived(std::uint64_t /*bytes*/) {}
 };
 
 class HttpClient {

@@ -23,6 +23,7 @@ std::vector<std::string> HttpHeaderLines(const HttpRequest& request, const HttpU
     lines.push_back(kProxyAuthorization +
                     Base64(request.proxy->user + ":" + request.proxy->password));
   }
+  if (!request.userAgent.empty()) lines.push_back("User-Agent: " + request.userAgent);
   lines.push_back(request.method == HttpMethod::Get ? "Accept: */*" : "Accept:");
   lines.push_back("Connection: close");
   if (request.method == HttpMethod::Post) {

@@ -1,0 +1,68 @@
+#pragma once
+// "Update Data Files": the maker's archive of site engines downloaded into the updates
+// folder, unpacked there, its files copied over the site and category files, the updates
+// folder emptied. The program must restart afterwards, since the catalogue read at start-up
+// is not read again.
+
+#include <cstdint>
+#include <string>
+
+#include "common/data_paths.hpp"
+#include "common/prompter.hpp"
+#include "common/settings.hpp"
+#include "run/http_client.hpp"
+#include "run/pump.hpp"
+
+namespace tavrisk {
+
+inline constexpr const char* kUpdateArchiveName = "tvsites.zip";
+// The archive size until the server announces one.
+inline constexpr std::int64_t kUnknownArchiveSize = 2147483647;
+inline constexpr const char* kUpdateUserAgent = "Tavrisk";
+inline constexpr const char* kUpdateCompleteMessage = "Data File Update Complete";
+inline constexpr const char* kRestartMessage = "You must now restart Tavrisk!";
+
+// What the dialog shows.
+class UpdateView {
+ public:
+  virtual ~UpdateView() = default;
+  virtual void Status(const std::string& text) = 0;
+  // The progress bar: position out of maximum.
+  virtual void Bar(std::int64_t position, std::int64_t maximum) = 0;
+  // The percentage received, 0 to 100 (0 is shown blank).
+  virtual void Percent(int percent) = 0;
+};
+
+class DataFileUpdate {
+ public:
+  DataFileUpdate(const DataPaths& paths, const Settings& settings, Prompter& prompter);
+
+  // The dialog opens: the updates folder is emptied. False (after an error message) when
+  // the proxy port is no number from 0 to 65535; the dialog then does not open.
+  [[nodiscard]] bool Open();
+  // "Start Update": the download, then Install. A transfer error is shown and leaves the
+  // dialog open for another try; a reply without a 2xx status writes no archive and ends
+  // there without a word. True when the files were installed.
+  [[nodiscard]] bool Start(HttpClient& client, Pump& pump, UpdateView& view);
+  // The unpack-and-install step on the archive in the updates folder; false when there is
+  // none or it cannot be unpacked (reported, the site and category files untouched).
+  // On success says "Data File Update Complete"; the dialog then closes.
+  [[nodiscard]] bool Install(UpdateView& view);
+  // Set when the files were installed: the program must now close.
+  [[nodiscard]] bool UpdateDone() const { return done_; }
+
+  // Deletes every entry of the updates folder that is not a folder; failures are ignored.
+  void CleanUpdateFolder() const;
+
+ private:
+  void CopyDataFiles(UpdateView& view);
+  void CopyFile(const std::filesystem::path& from, const std::filesystem::path& folder,
+                const std::string& name);
+
+  const DataPaths& paths_;
+  const Settings& settings_;
+  Prompter& prompter_;
+  bool done_ = false;
+};
+
+}  // namespace tavrisk

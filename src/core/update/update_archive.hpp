@@ -1,0 +1,28 @@
+#pragma once
+// Unpacking the maker's update archive: every member written into one folder under its bare
+// file name, so no member can land anywhere else.
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrisk {
+
+// The file name a member is written under (UTF-8, as on disk): the text after
+// the last "/" or "\". Empty for a folder entry and for a name that is no file name ("",
+// ".", "..", a control character).
+[[nodiscard]] std::string MemberFileName(std::string_view memberName);
+
+// Extracts every member of the archive into folder under MemberFileName, overwriting files
+// of the same name; members without a usable name are passed over. progress(done, count) is
+// called after each member. Gives the names written, in archive order. Throws ZipError when
+// the archive cannot be read or a member is damaged or larger than a data file may be, and
+// FileWriteError when a file cannot be written; members written before stay.
+std::vector<std::string> ExtractFlat(
+    const std::filesystem::path& archive, const std::filesystem::path& folder,
+    const std::function<void(std::size_t done, std::size_t count)>& progress);
+
+}  // namespace tavrisk

@@ -1,0 +1,92 @@
+#include "gui/Tgeteng.hpp"
+
+#include <QHBoxLayout>
+#include <QLCDNumber>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <climits>
+
+#include "gui/busy_cursor.hpp"
+#include "gui/qt_pump.hpp"
+#include "gui/qt_text.hpp"
+
+namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
+
+Tgeteng::Tgeteng(DataFileUpdate& update, HttpClient& client, QWidget* parent)
+    : QDialog(parent), update_(update), client_(client) {
+  setObjectName("Tgeteng");
+  setWindowTitle(u"Update Data Files"_s);
+  auto* layout = new QVBoxLayout(this);
+  Label4 = new QLabel(u"Status:"_s, this);
+  Label4->setObjectName("Label4");
+  layout->addWidget(Label4);
+  bar = new QProgressBar(this);
+  bar->setObjectName("bar");
+  bar->setRange(0, 100);
+  bar->setValue(0);
+  bar->setTextVisible(false);
+  layout->addWidget(bar);
+  auto* row = new QHBoxLayout;
+  percent = new QLCDNumber(3, this);
+  percent->setObjectName("percent");
+  percent->setSegmentStyle(QLCDNumber::Flat);
+  percent->display(QString());  // blank when zero
+  row->addWidget(percent);
+  auto* Label3 = new QLabel(u"% Complete"_s, this);
+  Label3->setObjectName("Label3");
+  row->addWidget(Label3);
+  row->addStretch();
+  Button1 = new QPushButton(u"Start Update"_s, this);
+  Button1->setObjectName("Button1");
+  row->addWidget(Button1);
+  layout->addLayout(row);
+  connect(Button1, &QPushButton::clicked, this, &Tgeteng::Button1Click);
+  setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
+}
+
+void Tgeteng::reject() {
+  // Closing during the download ends it; Start then returns and the dialog goes.
+  if (busy_) client_.Cancel();
+  QDialog::reject();
+}
+
+void Tgeteng::Button1Click() {
+  bool done = false;
+  {
+    const BusyCursor busy;
+    busy_ = true;
+    Button1->setEnabled(false);
+    QtPump pump;
+    done = update_.Start(client_, pump, *this);
+    busy_ = false;
+    Button1->setEnabled(true);
+  }
+  if (done) accept();
+}
+
+void Tgeteng::Status(const std::string& text) {
+  Label4->setText(Q(text));
+  Label4->repaint();
+}
+
+void Tgeteng::Bar(std::int64_t position, std::int64_t maximum) {
+  const auto clamp = [](std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX));
+  };
+  bar->setMaximum(std::max(1, clamp(maximum)));
+  bar->setValue(std::min(clamp(position), bar->maximum()));
+}
+
+void Tgeteng::Percent(int value) {
+  if (value == 0)
+    percent->display(QString());
+  else
+    percent->display(value);
+}
+
+}  // namespace tavrisk::gui

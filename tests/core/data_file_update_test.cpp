@@ -1,0 +1,182 @@
+#include "update/data_file_update.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "support/fake_update_view.hpp"
+#include "support/scripted_prompter.hpp"
+#include "support/temp_dir.hpp"
+#include "support/zip_writer.hpp"
+#include "update/update_archive.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadBytes;
+using testing::RecordingUpdateView;
+using testing::ScriptedPrompter;
+using testing::TempDir;
+using testing::WriteBytes;
+using testing::WriteZip;
+using testing::ZipMember;
+
+// The files of a folder (the updates folder lies inside the sites folder).
+std::set<std::string> Names(const fs::path& folder) {
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (!entry.is_directory()) names.insert(entry.path().filename().string());
+  return names;
+}
+
+class DataFileUpdateTest : public ::testing::Test {
+ protected:
+  DataFileUpdateTest() : paths(DataPaths::ForHome(dir.path() / "home")) {
+    for (const fs::path& folder : {paths.program, paths.sites, paths.updates, paths.cat})
+      fs::create_directories(folder);
+  }
+
+  TempDir dir;
+  DataPaths paths;
+  Settings settings;
+  ScriptedPrompter prompter;
+  RecordingUpdateView view;
+};
+
+TEST(MemberFileName, KeepsOnlyTheBareFileName) {
+  const struct {
+    const char* member;
+    const char* expected;
+  } cases[] = {
+      {"Acme.ini", "Acme.ini"},
+      {"engines/Acme Cat1.cat", "Acme Cat1.cat"},
+      {"engines\\sub\\Acme.ini", "Acme.ini"},
+      {"../../outside.txt", "outside.txt"},
+      {"/etc/passwd", "passwd"},
+      {"engines/", ""},
+      {"..", ""},
+      {"engines/..", ""},
+      {".", ""},
+      {"bad\nname", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MemberFileName(c.member), c.expected) << c.member;
+}
+
+TEST_F(DataFileUpdateTest, OpeningEmptiesTheUpdatesFolderButKeepsFolders) {
+  WriteBytes(paths.updates / "tvsites.zip", "old");
+  WriteBytes(paths.updates / "Left Over.ini", "x");
+  fs::create_directories(paths.updates / "keep");
+  DataFileUpdate update(paths, settings, prompter);
+  EXPECT_TRUE(update.Open());
+  EXPECT_TRUE(Names(paths.updates).empty());
+  EXPECT_TRUE(fs::is_directory(paths.updates / "keep"));
+  EXPECT_FALSE(update.UpdateDone());
+}
+
+TEST_F(DataFileUpdateTest, AProxyPortThatIsNoPortKeepsTheDialogShut) {
+  for (const char* port : {"abc", "65536", "-1", ""}) {
+    settings.PORT = port;
+    DataFileUpdate update(paths, settings, prompter);
+    EXPECT_FALSE(update.Open()) << port;
+  }
+  settings.PORT = "8080";
+  DataFileUpdate update(paths, settings, prompter);
+  EXPECT_TRUE(update.Open());
+}
+
+TEST_F(DataFileUpdateTest, InstallsTheArchiveIntoTheSiteAndCategoryFolders) {
+  WriteBytes(paths.sites / "sites.dat", "old catalogue\r\n");
+  WriteBytes(paths.sites / "User_Sites.dat", "Mine\r\n");
+  WriteBytes(paths.sites / "Acme.ini", "old acme");
+  WriteZip(paths.updates / "tvsites.zip", {{"Sites.dat", "Acme\r\nBeta\r\n"},
+                                           {"Acme.ini", "[SITE]\r\nSITE_TYPE=Free\r\n"},
+                                           {"engines/Acme HTTP_NEW.scp", "name=%NAME%"},
+                                           {"Acme Cat1.cat", "Games\r\n"},
+                                           {"Beta.CAT", "capital letters\r\n"},
+                                           {"Beta.cat.bak", "mid name\r\n"},
+                                           {"../../escape.txt", "flat"},
+                                           {"engines/", ""}});
+  DataFileUpdate update(paths, settings, prompter);
+  ASSERT_TRUE(update.Install(view));
+
+  EXPECT_TRUE(update.UpdateDone());
+  // "Sites.dat" replaced the catalogue file whatever its case; no second catalogue appeared.
+  EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "Acme\r\nBeta\r\n");
+  EXPECT_EQ(Names(paths.sites),
+            (std::set<std::string>{"sites.dat", "User_Sites.dat", "Acme.ini", "Acme HTTP_NEW.scp",
+                                   "Beta.CAT", "escape.txt"}));
+  EXPECT_EQ(ReadBytes(paths.sites / "User_Sites.dat"), "Mine\r\n");
+  EXPECT_EQ(ReadBytes(paths.sites / "Acme.ini"), "[SITE]\r\nSITE_TYPE=Free\r\n");
+  EXPECT_EQ(ReadBytes(paths.sites / "Acme HTTP_NEW.scp"), "name=%NAME%");
+  EXPECT_EQ(ReadBytes(paths.sites / "escape.txt"), "flat");
+  EXPECT_EQ(Names(paths.cat), (std::set<std::string>{"Acme Cat1.cat", "Beta.cat.bak"}));
+  EXPECT_EQ(ReadBytes(paths.cat / "Acme Cat1.cat"), "Games\r\n");
+  // Nothing was written beside the data folders.
+  EXPECT_FALSE(fs::exists(paths.program / "escape.txt"));
+  EXPECT_FALSE(fs::exists(dir.path() / "escape.txt"));
+  EXPECT_TRUE(Names(paths.updates).empty());
+
+  const auto& s = view.statuses;
+  for (const char* status :
+       {"Copy Data Files...", "Copying Sites.Dat...", "Copying Acme.ini", "Copying Acme Cat1.cat",
+        "Cleaning UpDate Directory...", "Data Update Complete"})
+    EXPECT_NE(std::find(s.begin(), s.end(), status), s.end()) << status;
+  EXPECT_EQ(prompter.log, std::vector<std::string>{"info: Data File Update Complete"});
+}
+
+TEST_F(DataFileUpdateTest, WithoutAnArchiveNothingHappens) {
+  DataFileUpdate update(paths, settings, prompter);
+  EXPECT_FALSE(update.Install(view));
+  EXPECT_FALSE(update.UpdateDone());
+  EXPECT_TRUE(prompter.log.empty());
+  EXPECT_TRUE(view.statuses.empty());
+}
+
+TEST_F(DataFileUpdateTest, ABrokenArchiveIsReportedAndChangesNothing) {
+  const struct {
+    const char* name;
+    bool damageSecondMember;
+  } cases[] = {{"not a zip at all", false}, {"second member damaged", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(paths.sites / "sites.dat", "old catalogue\r\n");
+    const fs::path archive = paths.updates / "tvsites.zip";
+    if (c.damageSecondMember) {
+      WriteZip(archive, {{"sites.dat", "new catalogue\r\n"}, {"Acme.ini", "GOODBYTESGOODBYTES"}});
+      std::string bytes = ReadBytes(archive);
+      const std::size_t at = bytes.find("GOODBYTES");
+      ASSERT_NE(at, std::string::npos);
+      bytes[at] = 'X';  // stored member: its checksum no longer fits
+      WriteBytes(archive, bytes);
+    } else {
+      WriteBytes(archive, "PK\x03\x04 this is not an archive");
+    }
+    prompter.log.clear();
+    DataFileUpdate update(paths, settings, prompter);
+    EXPECT_FALSE(update.Install(view));
+    EXPECT_FALSE(update.UpdateDone());
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_TRUE(prompter.log[0].starts_with("error: Unable to unpack the archive"));
+    EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "old catalogue\r\n");
+    EXPECT_EQ(Names(paths.sites), std::set<std::string>{"sites.dat"});
+    EXPECT_TRUE(Names(paths.updates).empty());
+  }
+}
+
+TEST_F(DataFileUpdateTest, AMemberReplacesALinkInTheUpdatesFolderNotItsTarget) {
+  WriteBytes(dir.path() / "outside.txt", "untouched");
+  fs::create_symlink(dir.path() / "outside.txt", paths.updates / "Acme.ini");
+  WriteZip(paths.updates / "tvsites.zip", {{"Acme.ini", "new"}});
+  DataFileUpdate update(paths, settings, prompter);
+  ASSERT_TRUE(update.Install(view));
+  EXPECT_EQ(ReadBytes(dir.path() / "outside.txt"), "untouched");
+  EXPECT_EQ(ReadBytes(paths.sites / "Acme.ini"), "new");
+}
+
+}  // namespace
+}  // namespace tavrisk

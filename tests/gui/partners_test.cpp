@@ -1,0 +1,84 @@
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "common/zip_file.hpp"
+#include "net/http_recorder.hpp"
+#include "support/gui_fixture.hpp"
+
+using namespace tavrisk;
+using namespace Qt::StringLiterals;
+
+class PartnersTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // A home whose settings point the partner addresses at the loopback server.
+  struct Fixture : testing::GuiFixture {
+    Fixture(const std::string& settings, const std::string& bhsId = {})
+        : GuiFixture({{"settings.dat", "[SETTINGS]\r\n" + settings},
+                      {"sites/sites.dat", "Old\r\n"},
+                      {"companies/companies.dat", "Acme Software\r\n"},
+                      {"companies/Acme Software.dat",
+                       "[COMPANY]\r\nCONAME=Acme Software\r\nBHSID=" + bhsId + "\r\n"},
+                      {"data/Applications.dat", "Tool\r\n"},
+                      {"data/Tool.dat", "[COMPANY]\r\nCONAME=Acme Software\r\n"}}) {}
+  };
+
+  template <typename T>
+  static T* In(QWidget* dialog, const char* name) {
+    return dialog ? dialog->findChild<T*>(QString::fromLatin1(name)) : nullptr;
+  }
+
+ private slots:
+  void updateDataFilesInstallsAndClosesTheProgram() {
+    const testing::TempDir served;
+    testing::WriteBytes(served.path() / "Sites.dat", "Acme\r\n");
+    CreateZipWithFile(served.path() / "tvsites.zip", served.path() / "Sites.dat");
+    const testing::HttpRecorder maker({"--body-file", (served.path() / "tvsites.zip").string()});
+    Fixture f("UpdateArchiveUrl=" + maker.Url("/engines/tvsites.zip") + "\r\n");
+    QString dialogName;
+    const testing::WhenModal click([&](QWidget* dialog) {
+      if (dialog) dialogName = dialog->objectName();
+      if (auto* start = In<QPushButton>(dialog, "Button1")) start->click();
+    });
+    f.Find<QAction>("Mnu_UpdateDataFiles")->trigger();
+    QCOMPARE(dialogName, u"Tgeteng"_s);
+    QCOMPARE(testing::ReadBytes(f.dir.path() / "sites/sites.dat"), std::string("Acme\r\n"));
+    QCOMPARE(f.prompter.log, (std::vector<std::string>{"info: Data File Update Complete", "beep",
+                                                       "info: You must now restart Tavrisk!"}));
+    QVERIFY(f.ws->RestartPending());
+    QVERIFY(!f.window->isVisible());
+  }
+
+  void bhsButtonShowsAnIdOnceSet() {
+    Fixture f("", "12");
+    f.Find<QPushButton>("BHSIDBtn")->click();
+    QCOMPARE(f.prompter.log, (std::vector<std::string>{"beep", "info: Your BHS ID# is: 12"}));
+  }
+
+  void bhsBrowseAndUseSelected() {
+    const testing::HttpRecorder bhs(
+        {"--body", "<option value=\"12\">Acme Software\r\n<option value=\"0\">Select one\r\n"});
+    Fixture f("BhsServer=" + bhs.Address() + "\r\n");
+    f.prompter.answers = {Answer::Yes};
+    int listed = -1;
+    const testing::WhenModal use([&](QWidget* dialog) {
+      auto* browse = In<QPushButton>(dialog, "BrowseBtn");
+      if (!browse) return;
+      browse->click();
+      listed = In<QTreeWidget>(dialog, "AccountList")->topLevelItemCount();
+      In<QPushButton>(dialog, "UseSelectedBtn")->click();
+    });
+    f.Find<QPushButton>("BHSIDBtn")->click();
+    QCOMPARE(listed, 1);
+    QCOMPARE(f.ws->Company().BHSID, std::string("12"));
+    QVERIFY(f.ws->Flags().CompanyChanged);
+    QCOMPARE(f.prompter.log.back(), std::string("info: Your BHS ID# is: 12"));
+  }
+};
+
+QTEST_MAIN(PartnersTest)
+#include "partners_test.moc"
