@@ -161,9 +161,10 @@ std::string UsageText() {
          "               with SITE as the Site Builder's site; prints the errors found\n"
          "  reports [--app APP]\n"
          "               list the report folders: the applications, or the runs of APP\n"
-         "  submit --app APP [--yes] [--verbose]\n"
+         "  submit --app APP [--yes] [--verbose] [--dry-run]\n"
          "               submit APP to every site marked to post; prints the run log and the\n"
-         "               main report's path (--yes answers the questions Yes; Ctrl-C cancels)\n"
+         "               main report's path (--yes answers the questions Yes; Ctrl-C cancels;\n"
+         "               --dry-run sends nothing and writes what would be sent into the report)\n"
          "\n"
          "Exit codes: 0 success, 1 the command found failures, 2 bad usage.\n";
 }

@@ -1,5 +1,6 @@
-// submit --app APP [--yes] [--verbose]: a whole submission run without a display, through the
-// same run as the desktop's "Save/Submit", with the terminal as its view.
+// submit --app APP [--yes] [--verbose] [--dry-run]: a whole submission run without a display,
+// through the same run as the desktop's "Save/Submit" (or its "Preview", which sends nothing),
+// with the terminal as its view.
 
 #include <unistd.h>
 
@@ -118,7 +119,8 @@ class TerminalRunDialogs final : public RunDialogs {
 int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
                   std::ostream& out, std::ostream& err) {
   const auto options = ParseAppCommandOptions(
-      "submit", args, {{"--app", true}, {"--yes", false}, {"--verbose", false}}, err);
+      "submit", args,
+      {{"--app", true}, {"--yes", false}, {"--verbose", false}, {"--dry-run", false}}, err);
   if (!options) return kExitUsage;
   const auto app = options->Value("--app");
   const bool yes = options->Has("--yes");
@@ -153,7 +155,9 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
   action.sa_handler = OnInterrupt;
   struct sigaction previous {};
   ::sigaction(SIGINT, &action, &previous);
-  const RunResult result = ws->Run().Submit({http, ftp, mail, view, dialogs, pump});
+  const RunTools tools{http, ftp, mail, view, dialogs, pump};
+  const RunResult result =
+      options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);
   ::sigaction(SIGINT, &previous, nullptr);
   view.Done();
 

@@ -144,15 +144,20 @@ QWidget* SubmitTab::BuildButtons() {
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
   submitBtn = NewButton("submitBtn", u"Save/Submit"_s, box);
+  previewBtn = NewButton("previewBtn", u"Preview"_s, box);
+  previewBtn->setToolTip(
+      u"Go through the run and write what would be sent into a report, "
+      "without sending anything"_s);
   skip = NewButton("skip", u"Skip"_s, box);
   cancel = NewButton("cancel", u"Cancel"_s, box);
   ViewReport = NewButton("ViewReport", u"View Reports"_s, box);
   print = NewButton("print", u"Print Log"_s, box);
   exitb = NewButton("exitb", u"Exit"_s, box);
-  for (QPushButton* button : {submitBtn, skip, cancel, ViewReport, print, exitb})
+  for (QPushButton* button : {submitBtn, previewBtn, skip, cancel, ViewReport, print, exitb})
     row->addWidget(button);
   row->addStretch(1);
   connect(submitBtn, &QPushButton::clicked, this, &SubmitTab::submitBtnClick);
+  connect(previewBtn, &QPushButton::clicked, this, &SubmitTab::previewBtnClick);
   connect(skip, &QPushButton::clicked, this, &SubmitTab::skipClick);
   connect(cancel, &QPushButton::clicked, this, &SubmitTab::cancelClick);
   connect(exitb, &QPushButton::clicked, this, &SubmitTab::exitbClick);
@@ -167,11 +172,20 @@ void SubmitTab::Refresh() {
 // --- handlers ---
 
 void SubmitTab::submitBtnClick() {
+  StartRun(false);
+}
+
+void SubmitTab::previewBtnClick() {
+  StartRun(true);
+}
+
+void SubmitTab::StartRun(bool preview) {
   if (submitting_) return;  // a click that waited in the queue while the run went on
   submitting_ = true;
   {
     const BusyCursor wait;  // every dialog of the run shows the normal cursor
-    (void)ws_.Run().Submit({http_, ftp_, mail_, *this, *dialogs_, pump_});
+    const RunTools tools{http_, ftp_, mail_, *this, *dialogs_, pump_};
+    (void)(preview ? ws_.Run().Preview(tools) : ws_.Run().Submit(tools));
   }
   submitting_ = false;
   emit RunFinished();
@@ -230,7 +244,8 @@ void SubmitTab::ShowRunning(bool running) {
   running_ = running;
   skip->setEnabled(running);
   cancel->setEnabled(running);
-  for (QPushButton* button : {submitBtn, ViewReport, print, exitb}) button->setEnabled(!running);
+  for (QPushButton* button : {submitBtn, previewBtn, ViewReport, print, exitb})
+    button->setEnabled(!running);
   emit RunningChanged(running);
 }
 

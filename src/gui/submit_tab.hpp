@@ -60,6 +60,9 @@ class SubmitTab final : public QWidget, public RunView {
 
   // handlers
   void submitBtnClick();
+  void previewBtnClick();
+  // The run, or its preview.
+  void StartRun(bool preview);
   void skipClick();
   void cancelClick();
 
@@ -89,6 +92,7 @@ class SubmitTab final : public QWidget, public RunView {
   QListWidget* ftplist = nullptr;
   QListWidget* log = nullptr;
   QPushButton* submitBtn = nullptr;
+  QPushButton* previewBtn = nullptr;
   QPushButton* skip = nullptr;
   QPushButton* cancel = nullptr;
   QPushButton* ViewReport = nullptr;
