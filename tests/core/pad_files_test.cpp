@@ -218,7 +218,9 @@ TEST_F(PadFilesTest, ExportThenImportGivesTheSameProfileFiles) {
   // Every field a PAD file carries; the others empty, as a PAD file cannot bring them back.
   CompanyInfo company;
   company.CONAME = "Caf\xE9 Tools";
-  company.CONTACT = "Ana Mar\xED" "a Lopez";
+  company.CONTACT =
+      "Ana Mar\xED"
+      "a Lopez";
   company.CEMAIL = "ana@cafe.example";
   company.CPHONE = "+34 900 000 000";
   company.CFAX = "+34 900 000 001";
