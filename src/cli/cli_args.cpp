@@ -165,6 +165,11 @@ std::string UsageText() {
          "               submit APP to every site marked to post; prints the run log and the\n"
          "               main report's path (--yes answers the questions Yes; Ctrl-C cancels;\n"
          "               --dry-run sends nothing and writes what would be sent into the report)\n"
+         "  pad-import FILE [--yes]\n"
+         "               import a PAD file as a new application (and company); prints what\n"
+         "               does not fit the profile, and imports only with --yes\n"
+         "  pad-export --app APP FILE\n"
+         "               write the stored profile of APP and its company as a PAD 3.11 file\n"
          "\n"
          "Exit codes: 0 success, 1 the command found failures, 2 bad usage.\n";
 }

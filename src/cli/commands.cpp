@@ -16,6 +16,10 @@ int ReportsCommand(const std::filesystem::path& home, std::vector<std::string> a
                    std::ostream& out, std::ostream& err);
 int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
                   std::ostream& out, std::ostream& err);
+int PadImportCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                     std::ostream& out, std::ostream& err);
+int PadExportCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                     std::ostream& out, std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   const std::filesystem::path home =
@@ -25,6 +29,8 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "check-engines") return CheckEnginesCommand(home, args.rest, out, err);
   if (args.command == "reports") return ReportsCommand(home, args.rest, out, err);
   if (args.command == "submit") return SubmitCommand(home, args.rest, out, err);
+  if (args.command == "pad-import") return PadImportCommand(home, args.rest, out, err);
+  if (args.command == "pad-export") return PadExportCommand(home, args.rest, out, err);
   err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
   return kExitUsage;
 }

@@ -70,6 +70,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
   BuildMenus();
   BuildTabs();
   BuildToolMenus();
+  BuildPadMenu();
   resize(900, 680);
 }
 

@@ -63,6 +63,10 @@ class TMainFrm final : public QMainWindow {
   // TMainFrm_tools.cpp: script tools, reports and help.
   void BuildToolMenus();
   void WireScriptTools();
+  // TMainFrm_pad.cpp: the File menu's PAD file items.
+  void BuildPadMenu();
+  void Mnu_ImportPadClick();
+  void Mnu_ExportPadClick();
   void BuildTabs();
   QWidget* BuildCompanyPage();
   QWidget* BuildGeneralPage();

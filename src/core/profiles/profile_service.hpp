@@ -88,6 +88,17 @@ class ProfileService {
   void NewApplication();
   void DeleteApplication();
 
+  // --- PAD files (pad_import.cpp) ---
+  // A PAD file as a new application, with its company when that is not on the list yet
+  // (a listed company keeps its stored profile). The problems found are shown for the user
+  // to confirm; nothing is created when they decline, when the file cannot be read or when
+  // the application is on the list already. The new application is then selected. False
+  // (after a message) when nothing was imported.
+  bool ImportPad(const std::filesystem::path& file);
+  // The application and company shown, unsaved edits included, as a PAD file. False (after
+  // an error message) when it could not be written.
+  bool ExportPad(const std::filesystem::path& file);
+
   // The long description and the notes wrapped at the width, as a run submits them.
   void WrapDescriptions(std::size_t width);
 
@@ -106,6 +117,7 @@ class ProfileService {
   bool SaveAppList();
   bool SaveCompanyList();
   [[nodiscard]] std::optional<std::string> AskNewName(const char* title, bool application);
+  [[nodiscard]] bool OfferSaveBeforeImport();
 
   const DataPaths& paths_;
   ChangeFlags& flags_;

@@ -1,0 +1,132 @@
+// The PAD file commands of the profile pages: import a PAD file as a new application (and
+// company), export the application shown.
+
+#include "common/cp1252.hpp"
+#include "common/file_names.hpp"
+#include "common/name_list.hpp"
+#include "common/reserved_names.hpp"
+#include "common/text_file.hpp"
+#include "profiles/pad_file.hpp"
+#include "profiles/profile_files.hpp"
+#include "profiles/profile_service.hpp"
+
+namespace tavrisk {
+
+namespace {
+std::string Quoted(const std::string& text) {
+  return "\"" + text + "\"";
+}
+}  // namespace
+
+// The import shows the new application, which would drop unsaved edits of the one shown:
+// they are offered for saving first, as at close. False when the user cancelled or a save
+// failed.
+bool ProfileService::OfferSaveBeforeImport() {
+  if (flags_.CompanyChanged && !company_.CONAME.empty()) {
+    prompter_.Beep();
+    const Answer answer = prompter_.Confirm("Would you like to save Changed Company Info?", true);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes && !SaveCompany()) return false;
+  }
+  if (flags_.AppChanged && !app_.NAME.empty()) {
+    prompter_.Beep();
+    const Answer answer = prompter_.Confirm("Would you like to save " + app_.NAME + "?", true);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::Yes && !SaveApplication()) return false;
+  }
+  return true;
+}
+
+bool ProfileService::ImportPad(const std::filesystem::path& file) {
+  PadReadResult read = ReadPadFile(file);
+  if (!read.profile) {
+    prompter_.Beep();
+    prompter_.Error(read.error);
+    return false;
+  }
+  PadProfile& pad = *read.profile;
+  const std::string appName = pad.app.NAME;
+  const auto refuse = [this](const std::string& text) {
+    prompter_.Beep();
+    prompter_.Error(text);
+    return false;
+  };
+  // Names differing only in letter case would share one profile file.
+  if (FindIgnoringCase(appList_, appName) >= 0)
+    return refuse("The application " + Quoted(appName) +
+                  " is already on the list. Delete or rename it before importing its PAD file.");
+  if (const std::string problem = NameProblem(NameKind::Application, appName, companyList_);
+      !problem.empty())
+    return refuse("Program_Info/Program_Name: " + problem);
+
+  std::string companyName = pad.company.CONAME;
+  const int known = companyName.empty() ? -1 : FindIgnoringCase(companyList_, companyName);
+  const bool newCompany = !companyName.empty() && known < 0;
+  if (known >= 0) companyName = companyList_[static_cast<std::size_t>(known)];
+  if (newCompany) {
+    if (const std::string problem = NameProblem(NameKind::Company, companyName, companyList_);
+        !problem.empty())
+      return refuse("Company_Info/Company_Name: " + problem);
+  }
+
+  std::string question = "Import the application " + Quoted(appName) + " from the PAD file?\n";
+  if (companyName.empty())
+    question += "The file names no company: the application gets none.\n";
+  else if (newCompany)
+    question += "The company " + Quoted(companyName) + " is new and will be created.\n";
+  else
+    question += "The company " + Quoted(companyName) +
+                " is on the list already; its profile is kept as stored.\n";
+  if (!pad.problems.empty()) {
+    question += "\nWhat does not fit the profile:\n";
+    for (const std::string& problem : pad.problems) question += problem + "\n";
+  }
+  if (prompter_.Confirm(question, false) != Answer::Yes) return false;
+  if (!OfferSaveBeforeImport()) return false;
+
+  // The files are written before the names join their lists; a failure takes back what the
+  // import had made.
+  const std::vector<std::string> companiesBefore = companyList_;
+  const auto dropCompany = [&] {
+    if (!newCompany) return;
+    companyList_ = companiesBefore;
+    (void)SaveCompanyList();
+    (void)DeleteFileIfPresent(ResolveDataFile(paths_.companies, companyName + ".dat"));
+  };
+  if (newCompany) {
+    pad.company.CONAME = companyName;
+    if (!TellFailure(prompter_, [&] { WriteCompany(paths_, pad.company); })) return false;
+    (void)InsertSorted(companyList_, companyName);
+    if (!SaveCompanyList()) {
+      dropCompany();
+      return false;
+    }
+  }
+  pad.app.CONAME = companyName;
+  if (!TellFailure(prompter_, [&] { WriteApp(paths_, appName, pad.app); })) {
+    dropCompany();
+    return false;
+  }
+  appList_.push_back(appName);
+  if (!SaveAppList()) {
+    appList_.pop_back();
+    dropCompany();
+    return false;
+  }
+  SelectApplication(static_cast<int>(appList_.size()) - 1);
+  // What is shown is what was just written.
+  flags_.AppChanged = false;
+  flags_.CompanyChanged = false;
+  return true;
+}
+
+bool ProfileService::ExportPad(const std::filesystem::path& file) {
+  if (app_.NAME.empty()) {
+    prompter_.Beep();
+    prompter_.Error("There is no application to export.");
+    return false;
+  }
+  return TellFailure(prompter_, [&] { WritePadFile(file, company_, app_); });
+}
+
+}  // namespace tavrisk
