@@ -94,6 +94,19 @@ class SubmitTest(unittest.TestCase):
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertEqual(saved.count("\u00b1Update\u00b1"), 2)
 
+    def test_a_dry_run_sends_nothing_and_books_nothing(self):
+        self.sites(("Alpha", "http://127.0.0.1:9/a"))
+        code, out, err = self.submit("--yes", "--dry-run", "--verbose")
+        self.assertEqual(code, 0, err)
+        lines = out.splitlines()
+        self.assertIn("Preview: the request that would be sent:", lines)
+        self.assertIn("POST /a HTTP/1.1", lines)
+        self.assertIn("Completed HTTP Post to: Alpha", lines)
+        report = Path(lines[-1][len("Report: "):])
+        self.assertEqual(report.parent.name[-len(" Preview"):], " Preview")
+        saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
+        self.assertIn("\u00b1New\u00b1", saved)
+
     def test_a_failed_site_is_exit_code_1(self):
         recorder = self.recorder()
         self.sites(("Alpha", recorder.url("/a")), ("Beta", "https://secure.example/b"))

@@ -403,6 +403,25 @@ class SubmitTabTest : public QObject {
                     "ask: Submission Process Done. View Report?"}));
   }
 
+  void thePreviewGoesThroughTheRunAndSendsNothing() {
+    HttpRecorder recorder;
+    Fixture f(recorder.Url("/a"), recorder.Url("/b"));
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    Watcher watcher(f);
+    f.Button("previewBtn")->click();
+    QVERIFY(verify.Ran());
+    QVERIFY(watcher.Saw([](const Seen& s) { return s.running; }));
+    QVERIFY(recorder.Requests().empty());
+    QCOMPARE(f.Cell(0, 2), u"New"_s);  // not booked
+    std::vector<std::string> runs;
+    for (const auto& run : std::filesystem::directory_iterator(f.dir.path() / "reports" / "My App"))
+      runs.push_back(run.path().filename().string());
+    QCOMPARE(runs.size(), std::size_t(1));
+    QVERIFY(runs[0].ends_with(" Preview"));
+  }
+
   void cancelInTheVerificationStartsNothing() {
     HttpRecorder recorder;
     Fixture f(recorder.Url("/a"), recorder.Url("/b"));
