@@ -9,22 +9,6 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxHeaderText = 255;
-
-// Only whether the send failed matters: the dialog says so in one sentence.
-class QuietEvents final : public MailEvents {
- public:
-  bool failed = false;
-  void Opening() override {}
-  void Preparing() override {}
-  void Sending() override {}
-  void Progress(int, std::uint64_t) override {}
-  void MailSent() override {}
-  void Closing() override {}
-  void Closed() override {}
-  void Cancelled() override { failed = true; }
-  void Error(const std::string&) override { failed = true; }
-  void AddressRejected(const std::string&) override { failed = true; }
-};
 }  // namespace
 
 std::vector<fs::path> ContributionFiles(const TEngBuild& engines, const std::string& site) {
@@ -86,7 +70,7 @@ ContributionOutcome EngineContribution::Submit(MailClient& client, Pump& pump,
   const MailMessage message =
       ContributionMail(site, {company.CONTACT, company.CEMAIL}, settings.EngineSubmissionMailbox,
                        ContributionFiles(engines_, site));
-  QuietEvents events;
+  FailureOnlyMailEvents events;
   bool sent = false;
   try {
     const MailResult result = client.Send(

@@ -25,23 +25,6 @@ const char* StatusText(SimtelStatus status) {
   return "";
 }
 
-// The mail's failure as the client's events tell it.
-class RequestEvents final : public MailEvents {
- public:
-  std::string error;
-  void Opening() override {}
-  void Preparing() override {}
-  void Sending() override {}
-  void Progress(int, std::uint64_t) override {}
-  void MailSent() override {}
-  void Closing() override {}
-  void Closed() override {}
-  void Cancelled() override {}
-  void Error(const std::string& message) override {
-    if (error.empty()) error = message;
-  }
-  void AddressRejected(const std::string&) override {}
-};
 }  // namespace
 
 SimtelPlatform ChooseSimtelPlatform(SimtelPlatform clicked, Prompter& prompter) {
@@ -131,7 +114,7 @@ bool SimtelPasswordRequest::SendRequest(SimtelRequest& r, MailClient& client, Pu
   r.description = wrapped;
 
   const MailMessage message = SimtelRequestMail(r, settings_.Values().SimtelRequestMailbox);
-  RequestEvents events;
+  FailureOnlyMailEvents events;
   const MailResult result =
       client.Send(MailEnvelope{r.smtpServer, r.replyTo, message.recipient, {}},
                   ComposeMail(message, StampForNow()), events, pump);

@@ -37,6 +37,26 @@ class MailEvents {
   virtual void AddressRejected(const std::string& address) = 0;
 };
 
+// For a mail whose stages nobody watches: only whether it failed, and the first error's text.
+class FailureOnlyMailEvents final : public MailEvents {
+ public:
+  bool failed = false;
+  std::string error;
+  void Opening() override {}
+  void Preparing() override {}
+  void Sending() override {}
+  void Progress(int, std::uint64_t) override {}
+  void MailSent() override {}
+  void Closing() override {}
+  void Closed() override {}
+  void Cancelled() override { failed = true; }
+  void Error(const std::string& message) override {
+    failed = true;
+    if (error.empty()) error = message;
+  }
+  void AddressRejected(const std::string&) override { failed = true; }
+};
+
 struct MailEnvelope {
   std::string server;     // a host name, optionally ":" and a port (default 25)
   std::string sender;     // "MAIL FROM:<sender>"
