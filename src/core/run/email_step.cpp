@@ -109,12 +109,8 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     session.SetSubject("Submission");
   } else {
     // A subject that cannot be expanded leaves the mail without one.
-    try {
-      if (const ScriptExpansion e = engines_.ExpandScript(subject, ExpandMode::Live, inputs_);
-          !e.scriptError)
-        session.SetSubject(e.text);
-    } catch (const std::exception&) {
-    }
+    if (const std::optional<std::string> expanded = ExpandLive(subject))
+      session.SetSubject(*expanded);
   }
   if (copy) session.SetSubject(session.Subject() + " (" + row.Site + ")");
   display_.mailStatus = copy ? "Preparing Mail Copy To: " + contact : "Preparing Mail";
@@ -128,13 +124,7 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     AddRunLog(site + " EMail ERROR!!!");
     return false;
   }
-  std::optional<std::string> expanded;
-  try {
-    if (ScriptExpansion e = engines_.ExpandScript(script, ExpandMode::Live, inputs_);
-        !e.scriptError)
-      expanded = std::move(e.text);
-  } catch (const std::exception&) {
-  }
+  const std::optional<std::string> expanded = ExpandLive(script);
   if (!expanded) {
     AddRunLog("Unable to post Email to: " + site);
     AddLogLine("SCRIPT ERROR FOR " + site);

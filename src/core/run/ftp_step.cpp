@@ -180,14 +180,17 @@ void SubmissionRun::FtpStep(const std::string& site) {
   SavePage("FTP", site);
 }
 
-std::string SubmissionRun::ExpandOrTyped(const std::string& typed) const {
+std::optional<std::string> SubmissionRun::ExpandLive(const std::string& text) const {
   try {
-    if (const ScriptExpansion e = engines_.ExpandScript(typed, ExpandMode::Live, inputs_);
-        !e.scriptError)
-      return e.text;
+    if (ScriptExpansion e = engines_.ExpandScript(text, ExpandMode::Live, inputs_); !e.scriptError)
+      return std::move(e.text);
   } catch (const std::exception&) {
   }
-  return typed;
+  return std::nullopt;
+}
+
+std::string SubmissionRun::ExpandOrTyped(const std::string& typed) const {
+  return ExpandLive(typed).value_or(typed);
 }
 
 bool SubmissionRun::FtpUploadAttempt() {

@@ -62,13 +62,7 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
 
   // The URL as typed when its expansion fails.
   const std::string& typedUrl = isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL;
-  std::string url = typedUrl;
-  try {
-    if (const ScriptExpansion e = engines_.ExpandScript(typedUrl, ExpandMode::Live, inputs_);
-        !e.scriptError)
-      url = e.text;
-  } catch (const std::exception&) {
-  }
+  const std::string url = ExpandOrTyped(typedUrl);
 
   std::string script = engine.Script(isNew ? ScriptKind::HttpNew : ScriptKind::HttpUpdate);
   if (!script.empty()) script = TrimLeadingSpaces(script);
@@ -80,13 +74,7 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
     AddRunLog("Unable to post HTTP to: " + site);
     return false;
   }
-  std::optional<std::string> expanded;
-  try {
-    if (ScriptExpansion e = engines_.ExpandScript(script, ExpandMode::Live, inputs_);
-        !e.scriptError)
-      expanded = std::move(e.text);
-  } catch (const std::exception&) {
-  }
+  const std::optional<std::string> expanded = ExpandLive(script);
   if (!expanded) {
     AddLogLine("SCRIPT ERROR FOR " + site);
     AddRunLog("Unable to post HTTP to: " + site);

@@ -5,6 +5,7 @@
 // a step waits on the network; they only set flags and cancel the active client.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,7 +108,9 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
                                  FtpTransferMode mode);
   [[nodiscard]] bool BuildAddedTextFile();
-  // A script of the engine expanded live; the typed text when the expansion fails.
+  // A script of the engine expanded live; nothing when the expansion fails.
+  [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;
+  // The same, the typed text when the expansion fails.
   [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
   void HttpStep(const std::string& site, const SiteRow& row);
   void EmailStep(const std::string& site, const SiteRow& row);
