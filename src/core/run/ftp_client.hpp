@@ -35,6 +35,11 @@ struct FtpLogon {
   std::string user;    // empty: no USER command
   std::string password;
   bool passive = false;
+  // Explicit FTP over TLS: "AUTH TLS" before the log-on, then control and data connections
+  // protected, the server's certificate checked against the system's authorities or caFile
+  // (a PEM file; empty: the system's). Off: plain FTP, exactly as before.
+  bool tls = false;
+  std::string caFile;
 };
 
 struct FtpResult {
