@@ -55,6 +55,7 @@ class SecureFtp : public ::testing::Test {
   }
 };
 
+// Active mode too: over TLS the client always asks for a passive data connection.
 TEST_F(SecureFtp, AnUploadArrivesOverTls) {
   StartServer(true);
   const std::string bytes = std::string(200000, 'z') + "\r\n\x1a";
@@ -70,9 +71,11 @@ TEST_F(SecureFtp, AnUploadArrivesOverTls) {
     const std::string name = passive ? "/incoming/passive.zip" : "/incoming/active.zip";
     const FtpResult upload =
         client.Upload(temp.path() / "app.zip", name, FtpTransferMode::Binary, events, pump);
-    EXPECT_TRUE(upload.ok) << upload.message;
+    std::string trail;
+    for (const std::string& line : events.trail) trail += line + "\n";
+    EXPECT_TRUE(upload.ok) << upload.message << "\n" << trail;
     client.Logoff(events, pump);
-    EXPECT_EQ(ReadBytes(temp.path() / "root" / name.substr(1)), bytes);
+    EXPECT_TRUE(ReadBytes(temp.path() / "root" / name.substr(1)) == bytes);
   }
   const Lines log = server->Log();
   EXPECT_EQ(std::count(log.begin(), log.end(), "LOGIN maker (TLS)"), 2);
@@ -142,7 +145,7 @@ TEST_F(SecureFtpStep, ASiteWithFtpTlsUploadsOverTls) {
   StartServer(true);
   const RunResult result = Submit("FTP_TLS=1\r\n", "CAFile=" + ca.CaFile() + "\r\n");
   EXPECT_EQ(result.successes, 1);
-  EXPECT_EQ(run->view.runLog, (Lines{"Uploaded myapp32.exe to Uploads"}));
+  EXPECT_EQ(run->view.runLog, (Lines{"Uploaded /incoming/myapp32.exe to Uploads"}));
   EXPECT_EQ(ReadBytes(temp.path() / "root" / "incoming" / "myapp32.exe"), "MZ setup");
   EXPECT_TRUE(Has(server->Log(), "LOGIN maker (TLS)"));
 }
@@ -151,9 +154,15 @@ TEST_F(SecureFtpStep, AnUntrustedServerFailsTheStepWithTheCertificateError) {
   StartServer(true);
   const RunResult result = Submit("FTP_TLS=1\r\n", "");
   EXPECT_EQ(result.failures, 1);
-  ASSERT_FALSE(run->view.runLog.empty());
-  const std::string& last = run->view.runLog.back();
-  EXPECT_EQ(last.rfind("Uploads -> --FTP error: SSL certificate problem: ", 0), 0u) << last;
+  // A log-on that fails shows in the transfer log and on the step page, as any other.
+  const Lines& transfer = run->view.transferLog;
+  EXPECT_TRUE(std::any_of(transfer.begin(), transfer.end(), [](const std::string& line) {
+    return line.starts_with("ERR Event: 0SSL certificate problem: ");
+  }));
+  EXPECT_TRUE(Has(transfer, "[Unable To Connect.]"));
+  EXPECT_NE(ReadBytes(result.mainReport.parent_path() / "Uploads _FTP.htm")
+                .find("SSL certificate problem: "),
+            std::string::npos);
   EXPECT_FALSE(fs::exists(temp.path() / "root" / "incoming" / "myapp32.exe"));
 }
 

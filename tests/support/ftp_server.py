@@ -61,6 +61,13 @@ def main():
         def enable_receiving(self, type, cmd):
             super().enable_receiving("i", cmd)
 
+        # A client may open TLS on the data connection before it sends STOR; pyftpdlib
+        # would take that early handshake for a hang-up and close the connection.
+        def readable(self):
+            if getattr(self, "_ssl_accepting", False):
+                return True
+            return super().readable()
+
     if options.throttle:
         RawDTPHandler.read_limit = options.throttle
 

@@ -54,7 +54,8 @@ def main():
         def authenticator(server, session, envelope, mechanism, auth_data):
             good = (isinstance(auth_data, LoginPassword)
                     and auth_data.login == user.encode() and auth_data.password == password.encode())
-            return AuthResult(success=good)
+            # Not "handled": the server answers 535 itself on a failure.
+            return AuthResult(success=good, handled=False, auth_data=auth_data)
 
         security.update(authenticator=authenticator, auth_required=True, auth_require_tls=True)
 

@@ -30,7 +30,7 @@ struct HttpRequest {
   // of the same request over HTTP; a proxy is asked to open a tunnel (CONNECT) and its
   // credentials go to it alone.
   bool allowHttps = false;
-  std::string caFile;
+  std::string caFile = {};
   // POST: the body bytes, sent as they are (the step ends each line with CR LF).
   std::string body;
   std::optional<HttpProxy> proxy;

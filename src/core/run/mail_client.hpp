@@ -43,9 +43,9 @@ class MailEvents {
 // STARTTLS fails before any traffic. The password never appears in the protocol log.
 struct MailSecurity {
   bool startTls = false;
-  std::string user;  // empty: no log-on
-  std::string password;
-  std::string caFile;
+  std::string user = {};  // empty: no log-on
+  std::string password = {};
+  std::string caFile = {};
 };
 
 struct MailEnvelope {
@@ -54,7 +54,7 @@ struct MailEnvelope {
   std::string recipient;  // "RCPT TO:<recipient>"
   // The protocol log: every command and reply line appended to this file. Empty: none.
   std::filesystem::path logFile;
-  MailSecurity security;
+  MailSecurity security = {};
 };
 
 struct MailResult {

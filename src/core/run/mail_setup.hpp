@@ -20,7 +20,7 @@ struct MailSetup {
   MailCharSet charSet = MailCharSet::UsAscii;  // "CharSet": 0 US-ASCII, 1 ISO-8859-1
   MailEncoding encoding = MailEncoding::Mime;  // "Encoding": 0 MIME, 1 UUCode
   // From the program's settings, never from "tavrisk.ini".
-  MailSecurity security;
+  MailSecurity security = {};
 };
 
 // STARTTLS, log-on and CA file as the program's settings give them.
