@@ -29,6 +29,7 @@ void TMainFrm::Mnu_TestMailClick() {
   defaults.server = settings.SMTP;
   defaults.address = settings.EMAIL;
   defaults.name = settings.NAME;
+  defaults.security = MailSecurityOf(settings);
   auto* window = new TSMTPForm(ws_.Paths().MailSetupFile(), defaults, ws_.Prompts(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowFlag(Qt::Window);

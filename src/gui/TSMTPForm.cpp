@@ -49,6 +49,7 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
   FillEmpty(setup.server, defaults.server);
   FillEmpty(setup.address, defaults.address);
   FillEmpty(setup.name, defaults.name);
+  setup.security = defaults.security;
   session_ = std::make_unique<MailSession>(client_, static_cast<MailSessionView&>(*this), setup);
 
   QMenu* file = menuBar()->addMenu(u"&File"_s);
@@ -144,7 +145,11 @@ void TSMTPForm::CancelButtonClick() {
 
 void TSMTPForm::SetupButtonClick() {
   TSetupDlg dialog(session_->Setup(), this);
-  if (dialog.exec() == QDialog::Accepted) session_->SetSetup(dialog.Values());
+  if (dialog.exec() != QDialog::Accepted) return;
+  // The dialog shows the session's own keys; the security stays the program settings'.
+  MailSetup setup = dialog.Values();
+  setup.security = session_->Setup().security;
+  session_->SetSetup(setup);
 }
 
 void TSMTPForm::StatusChanged(const std::string& status) {

@@ -103,6 +103,30 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
                                     u"Reset post to 'N' in site list for successfull submissions"_s,
                                     settings.ResetToNoPost));
 
+  // Secure transfers on a page of their own: the first page stays as it always was.
+  auto* securityPage = new QWidget;
+  securityPage->setObjectName("SecuritySheet");
+  pages->addTab(securityPage, u"Security"_s);
+  auto* securityLayout = new QVBoxLayout(securityPage);
+  auto* securityBox = new QGroupBox(u"Security:"_s);
+  securityBox->setObjectName("SecurityGroup");
+  securityLayout->addWidget(securityBox);
+  securityLayout->addStretch();
+  auto* security = new QFormLayout(securityBox);
+  security->addRow(HTTPSPostsChk =
+                       Check("HTTPSPostsChk", u"Allow HTTPS post URLs"_s, settings.HTTPSPosts));
+  security->addRow(SMTPStartTLSChk = Check("SMTPStartTLSChk", u"Send mail over STARTTLS"_s,
+                                           settings.SMTPStartTLS));
+  security->addRow(u"SMTP User Name:"_s,
+                   SMTPUserNameEdit = Edit("SMTPUserNameEdit", settings.SMTPUserName));
+  security->addRow(u"SMTP Password:"_s,
+                   SMTPPasswordEdit = Edit("SMTPPasswordEdit", settings.SMTPPassword));
+  SMTPPasswordEdit->setEchoMode(QLineEdit::Password);
+  security->addRow(u"CA File (PEM):"_s, CAFileEdit = Edit("CAFileEdit", settings.CAFile));
+  SMTPUserNameEdit->setToolTip(u"The mail server log-on is sent only over STARTTLS."_s);
+  CAFileEdit->setToolTip(
+      u"Authorities to trust for servers with a private certificate; empty: the system's."_s);
+
   auto* buttons = new QDialogButtonBox;
   auto* ok = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");
@@ -130,6 +154,11 @@ Settings TSettingsForm::Values() const {
   s.HTTPTimeOut = HTTPTimeOutSpin->value();
   s.ShowHints = ShowHintsChk->isChecked();
   s.ResetToNoPost = ResetToNOChk->isChecked();
+  s.HTTPSPosts = HTTPSPostsChk->isChecked();
+  s.SMTPStartTLS = SMTPStartTLSChk->isChecked();
+  s.SMTPUserName = C(SMTPUserNameEdit->text());
+  s.SMTPPassword = C(SMTPPasswordEdit->text());
+  s.CAFile = C(CAFileEdit->text());
   return s;
 }
 

@@ -32,6 +32,11 @@ class TSettingsForm final : public QDialog {
   QSpinBox* HTTPTimeOutSpin;
   QCheckBox* ShowHintsChk;
   QCheckBox* ResetToNOChk;
+  QCheckBox* HTTPSPostsChk;
+  QCheckBox* SMTPStartTLSChk;
+  QLineEdit* SMTPUserNameEdit;
+  QLineEdit* SMTPPasswordEdit;
+  QLineEdit* CAFileEdit;
 };
 
 }  // namespace tavrisk::gui

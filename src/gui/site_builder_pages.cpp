@@ -130,6 +130,8 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
       AddCheck(top, "EB_UseZipCheck", u"Site requires ZIP file"_s, &SiteEngine::USE_ZIP_FILE));
   ftpControls_.push_back(AddCheck(top, "EB_Use8x3Check", u"Site Requires 8 + 3 Filename"_s,
                                   &SiteEngine::USE_8X3_FILENAME));
+  ftpControls_.push_back(
+      AddCheck(top, "EB_FTPTLSCheck", u"FTP over TLS (AUTH TLS)"_s, &SiteEngine::FTP_TLS));
   top->addStretch();
 
   auto* form = new QFormLayout;

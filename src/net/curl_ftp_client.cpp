@@ -262,7 +262,17 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
   // The remote name goes with STOR as given: no CWD, no dot segments taken out.
   Set(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
   Set(easy, CURLOPT_PATH_AS_IS, 1L);
-  Set(easy, CURLOPT_FTPPORT, logon.passive ? nullptr : "-");
+  // Over TLS the data connection is always passive: this libcurl's active mode does not
+  // start TLS on the connection the server opens, so the file would travel in the clear.
+  Set(easy, CURLOPT_FTPPORT, logon.passive || logon.tls ? nullptr : "-");
+  if (logon.tls) {
+    // Explicit TLS on the control and the data connections, or no log-on at all.
+    Set(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    Set(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    Set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!logon.caFile.empty()) Set(easy, CURLOPT_CAINFO, logon.caFile.c_str());
+  }
   // An empty user name leaves libcurl's anonymous log-on.
   if (!logon.user.empty()) {
     Set(easy, CURLOPT_USERNAME, logon.user.c_str());

@@ -91,6 +91,11 @@ int CountBytes(CURL*, curl_infotype type, char*, std::size_t size, void* user) {
     case CURLINFO_DATA_OUT:
       static_cast<Transfer*>(user)->Moved(size);
       break;
+    case CURLINFO_SSL_DATA_IN:
+    case CURLINFO_SSL_DATA_OUT:
+      // The TLS handshake is progress for the time-out, not bytes of the request.
+      static_cast<Transfer*>(user)->Moved(0);
+      break;
     default:
       break;
   }
@@ -130,11 +135,19 @@ void Configure(CURL* easy, const HttpRequest& request, const HttpUrl& url,
                const std::optional<HostPort>& proxy, const curl_slist* headers,
                long timeoutSeconds) {
   // libcurl connects to this address; what is sent as target and Host is set apart, as given.
+  const char* scheme = url.secure ? "https" : "http";
   const std::string connectUrl =
-      "http://" + url.server.name + ":" + std::to_string(url.server.port) + "/";
+      std::string(scheme) + "://" + url.server.name + ":" + std::to_string(url.server.port) + "/";
   Set(easy, CURLOPT_URL, connectUrl.c_str());
-  Set(easy, CURLOPT_PROTOCOLS_STR, "http");
-  Set(easy, CURLOPT_REQUEST_TARGET, request.proxy ? request.url.c_str() : url.path.c_str());
+  Set(easy, CURLOPT_PROTOCOLS_STR, scheme);
+  const bool proxyReads = ProxyReadsRequest(request, url);
+  Set(easy, CURLOPT_REQUEST_TARGET, proxyReads ? request.url.c_str() : url.path.c_str());
+  if (url.secure) {
+    // The checks stay on whatever the environment says; a named CA file is trusted too.
+    Set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!request.caFile.empty()) Set(easy, CURLOPT_CAINFO, request.caFile.c_str());
+  }
   Set(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
   Set(easy, CURLOPT_HTTPHEADER, headers);
   if (request.method == HttpMethod::Post) {
@@ -152,6 +165,17 @@ void Configure(CURL* easy, const HttpRequest& request, const HttpUrl& url,
     Set(easy, CURLOPT_PROXY, proxyUrl.c_str());
     Set(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
     Set(easy, CURLOPT_NOPROXY, "");
+    if (url.secure) {
+      // Through a tunnel: our header lines go to the server only, the credentials to the
+      // proxy only.
+      Set(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
+      Set(easy, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
+      if (!request.proxy->user.empty()) {
+        Set(easy, CURLOPT_PROXYUSERNAME, request.proxy->user.c_str());
+        Set(easy, CURLOPT_PROXYPASSWORD, request.proxy->password.c_str());
+        Set(easy, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+      }
+    }
   }
   // The loop keeps each wait's time-out; libcurl's own connect limit (300 s by default)
   // must not come first, with room for both the name lookup and the connect.
@@ -175,7 +199,7 @@ void CurlHttpClient::Cancel() {
 }
 
 HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, Pump& pump) {
-  const auto url = ParseHttpUrl(request.url);
+  const auto url = ParseHttpUrl(request.url, request.allowHttps);
   if (!url) return Failed("Invalid URL");
   std::optional<HostPort> proxy;
   if (request.proxy) {

@@ -49,6 +49,8 @@ struct CurlSmtpClient::Transfer {
   std::string pendingOut;
   std::string pendingIn;
   std::string lastCommand;
+  // Between "AUTH" and its last reply: what the client says is credentials.
+  bool authenticating = false;
   int lastCode = 0;       // of the last reply that ended
   std::string lastReply;  // its final line, code and text
 
@@ -133,9 +135,21 @@ void ForEachCompleteLine(std::string& pending, std::string_view text, Call call)
   }
 }
 
+// The log-on's credentials never reach the log: "AUTH PLAIN *", and "*" for each answer
+// to the server's challenges.
+std::string Loggable(Transfer& transfer, const std::string& line) {
+  if (StartsWithIgnoringCase(line, "AUTH ")) {
+    transfer.authenticating = true;
+    const std::size_t end = line.find(' ', 5);
+    return line.substr(0, end) + " *";
+  }
+  return transfer.authenticating ? "*" : line;
+}
+
 void Command(Transfer& transfer, const std::string& line) {
-  transfer.lastCommand = line;
-  transfer.Log("C: ", line);
+  const std::string shown = Loggable(transfer, line);
+  transfer.lastCommand = shown;
+  transfer.Log("C: ", shown);
 }
 
 void Reply(Transfer& transfer, const std::string& line) {
@@ -143,6 +157,7 @@ void Reply(Transfer& transfer, const std::string& line) {
   const std::optional<int> code = FinalReplyCode(line);
   // libcurl says QUIT itself when it closes a connection after a refusal; the refusal is
   // what the failure reports.
+  if (code && *code != 334) transfer.authenticating = false;
   if (!code || transfer.lastCommand == "QUIT") return;
   transfer.lastCode = *code;
   transfer.lastReply = line;
@@ -281,6 +296,18 @@ void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) 
   Set(easy, CURLOPT_OPENSOCKETDATA, &sockets_);
   Set(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
   Set(easy, CURLOPT_CLOSESOCKETDATA, &sockets_);
+  const MailSecurity& security = envelope.security;
+  if (security.startTls) {
+    // STARTTLS or no mail at all; the certificate is always checked.
+    Set(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    Set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    Set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!security.caFile.empty()) Set(easy, CURLOPT_CAINFO, security.caFile.c_str());
+    if (!security.user.empty()) {
+      Set(easy, CURLOPT_USERNAME, security.user.c_str());
+      Set(easy, CURLOPT_PASSWORD, security.password.c_str());
+    }
+  }
 }
 
 MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string& message,
@@ -296,6 +323,9 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
     refusal = "Invalid sender address";
   } else if (envelope.recipient.empty() || !IsSendableMailAddress(envelope.recipient)) {
     refusal = "Invalid recipient address";
+  } else if (!envelope.security.user.empty() && !envelope.security.startTls) {
+    // The password would cross the network in the clear.
+    refusal = "A log-on at the mail server needs STARTTLS";
   }
   if (!refusal.empty()) {
     events.Error(refusal);

@@ -115,6 +115,36 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(AllValues(f.ws->Config().Values()), before);
     QCOMPARE(testing::ReadBytes(f.dir.path() / "settings.dat"), onDisk);
   }
+
+  void securityKeysAreSetOnTheirOwnPage() {
+    testing::GuiFixture f;
+    QLineEdit::EchoMode passwordEcho = QLineEdit::Normal;
+    testing::WhenModal answer([&](QWidget* dialog) {
+      auto* https = In<QCheckBox>(dialog, "HTTPSPostsChk");
+      auto* ok = In<QPushButton>(dialog, "OkBtn");
+      if (!https || !ok) return;
+      QVERIFY(!https->isChecked());
+      https->setChecked(true);
+      In<QCheckBox>(dialog, "SMTPStartTLSChk")->setChecked(true);
+      In<QLineEdit>(dialog, "SMTPUserNameEdit")->setText(u"ann"_s);
+      passwordEcho = In<QLineEdit>(dialog, "SMTPPasswordEdit")->echoMode();
+      In<QLineEdit>(dialog, "CAFileEdit")->setText(u"/etc/private-ca.pem"_s);
+      ok->click();
+    });
+    f.Find<QAction>("Mnu_Settings")->trigger();
+
+    QVERIFY(answer.Ran());
+    QCOMPARE(passwordEcho, QLineEdit::Password);
+    const Settings& s = f.ws->Config().Values();
+    QVERIFY(s.HTTPSPosts);
+    QVERIFY(s.SMTPStartTLS);
+    QCOMPARE(s.SMTPUserName, std::string("ann"));
+    QCOMPARE(s.CAFile, std::string("/etc/private-ca.pem"));
+    const std::string written = testing::ReadBytes(f.dir.path() / "settings.dat");
+    QVERIFY(written.find("FTPPassiveMode=0\r\nHTTPSPosts=1\r\nSMTPStartTLS=1\r\n"
+                         "SMTPUserName=ann\r\n") != std::string::npos);
+    QVERIFY(written.find("CAFile=/etc/private-ca.pem\r\n") != std::string::npos);
+  }
 };
 
 QTEST_MAIN(SettingsDialogTest)

@@ -81,6 +81,7 @@ class RunFixture {
   RecordingRunView view;
   AnsweringRunDialogs dialogs;
   HookPump pump;
+  PasswordVault* vault = nullptr;  // set before Open: what opens the settings' passwords
 
   explicit RunFixture(const std::vector<RunSite>& sites, const std::string& settings =
                                                              "SMTP=mail.test\r\nEMAIL=me@test\r\n"
@@ -112,7 +113,7 @@ class RunFixture {
   }
 
   void Open() {
-    ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock);
+    ws = std::make_unique<Workspace>(home, UserStore(home / "store"), prompter, clock, vault);
     if (!ws->Open()) throw std::runtime_error("start-up failed");
     prompter.log.clear();
   }

@@ -4,6 +4,10 @@ Usage: ftp_server.py ROOT USER PASSWORD LOG [options]
   --refuse NAME      STOR of a file called NAME gets "553 Refused: NAME exists."
   --read-only DIR    the user may not write in ROOT/DIR (STOR gets 550)
   --throttle BYTES   uploads are received at most BYTES per second
+  --tls-cert PEM --tls-key KEY
+                     explicit FTP over TLS (AUTH TLS) with that certificate, required on the
+                     control and the data connections; a log-in over TLS is noted
+                     "LOGIN <user> (TLS)"
 
 Prints its port on the first line of stdout. Appends one line to LOG for each control
 connection ("CONNECT"), log-in ("LOGIN <user>") and received file ("RECEIVED <path>").
@@ -30,6 +34,8 @@ def main():
     parser.add_argument("--refuse", default=None)
     parser.add_argument("--read-only", default=None)
     parser.add_argument("--throttle", type=int, default=0)
+    parser.add_argument("--tls-cert", default=None)
+    parser.add_argument("--tls-key", default=None)
     options = parser.parse_args()
 
     def note(line):
@@ -44,21 +50,34 @@ def main():
         )
 
     base = ThrottledDTPHandler if options.throttle else DTPHandler
+    control = FTPHandler
+    if options.tls_cert:
+        # Only here: the TLS handlers need python3-openssl.
+        from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+        base, control = TLS_DTPHandler, TLS_FTPHandler
 
     class RawDTPHandler(base):
         # What arrives is stored as it is: no line-end conversion in ASCII mode.
         def enable_receiving(self, type, cmd):
             super().enable_receiving("i", cmd)
 
+        # A client may open TLS on the data connection before it sends STOR; pyftpdlib
+        # would take that early handshake for a hang-up and close the connection.
+        def readable(self):
+            if getattr(self, "_ssl_accepting", False):
+                return True
+            return super().readable()
+
     if options.throttle:
         RawDTPHandler.read_limit = options.throttle
 
-    class Handler(FTPHandler):
+    class Handler(control):
         def on_connect(self):
             note("CONNECT")
 
         def on_login(self, username):
-            note("LOGIN " + username)
+            secure = getattr(self, "_ssl_established", False)
+            note("LOGIN " + username + (" (TLS)" if secure else ""))
 
         def on_file_received(self, file):
             note("RECEIVED " + file)
@@ -74,6 +93,11 @@ def main():
     Handler.banner = "Test server ready."
     Handler.auth_failed_timeout = 0
     Handler.permit_foreign_addresses = False
+    if options.tls_cert:
+        Handler.certfile = options.tls_cert
+        Handler.keyfile = options.tls_key
+        Handler.tls_control_required = True
+        Handler.tls_data_required = True
 
     config_logging(level=logging.WARNING)
     server = FTPServer(("127.0.0.1", 0), Handler)

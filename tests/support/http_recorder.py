@@ -20,10 +20,15 @@ Replies (--reply):
   hangup    reads the request and closes the connection without a reply
 
 --body-file PATH sends that file's bytes as the body instead of --body.
+
+--tls-cert PEM and --tls-key KEY: a connection that opens with a TLS handshake is served
+over TLS with that certificate (what is recorded is the bytes inside TLS); any other
+connection, the control one included, stays plain.
 """
 
 import argparse
 import socket
+import ssl
 import sys
 import threading
 import time
@@ -34,6 +39,10 @@ CONTROL = b"RECORDER-LOG\r\n\r\n"
 class Recorder:
     def __init__(self, options):
         self.options = options
+        self.tls = None
+        if options.tls_cert:
+            self.tls = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+            self.tls.load_cert_chain(options.tls_cert, options.tls_key)
         self.lock = threading.Lock()
         self.recordings = []  # one bytearray per accepted connection, control ones removed
 
@@ -75,19 +84,23 @@ class Recorder:
         return True
 
     def handle(self, connection, recording):
-        with connection:
-            try:
-                if not self.read_request(connection, recording):
+        try:
+            # A TLS record of type "handshake" opens a TLS connection.
+            if self.tls and connection.recv(1, socket.MSG_PEEK) == b"\x16":
+                connection = self.tls.wrap_socket(connection, server_side=True)
+            if not self.read_request(connection, recording):
+                return
+            with self.lock:
+                if bytes(recording) == CONTROL:
+                    self.recordings.remove(recording)
+                    log = b"".join(b"%d\n%s" % (len(r), bytes(r)) for r in self.recordings)
+                    connection.sendall(log)
                     return
-                with self.lock:
-                    if bytes(recording) == CONTROL:
-                        self.recordings.remove(recording)
-                        log = b"".join(b"%d\n%s" % (len(r), bytes(r)) for r in self.recordings)
-                        connection.sendall(log)
-                        return
-                self.reply(connection)
-            except OSError:
-                pass  # the client went away: nothing more to record
+            self.reply(connection)
+        except OSError:
+            pass  # the client went away or refused the certificate: nothing more to record
+        finally:
+            connection.close()
 
     def reply(self, connection):
         o = self.options
@@ -129,7 +142,10 @@ class Recorder:
             for byte in body:
                 time.sleep(o.interval)
                 connection.sendall(bytes([byte]))
-        connection.shutdown(socket.SHUT_WR)
+        if isinstance(connection, ssl.SSLSocket):
+            connection.unwrap()  # close_notify, then the connection closes
+        else:
+            connection.shutdown(socket.SHUT_WR)
 
 
 def main():
@@ -143,6 +159,8 @@ def main():
     parser.add_argument("--chunk", type=int, default=5)
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--interval", type=float, default=0.2)
+    parser.add_argument("--tls-cert", default="")
+    parser.add_argument("--tls-key", default="")
     options = parser.parse_args()
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)

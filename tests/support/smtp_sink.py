@@ -6,21 +6,26 @@ Usage: smtp_sink.py FOLDER [options]
   --refuse-data          the message gets "554 5.7.1 Rejected" after its data, and is not stored
   --delay-data SECONDS   the answer to DATA (354) comes only after SECONDS
   --delay-end SECONDS    the answer after the message's data comes only after SECONDS
+  --tls-cert PEM --tls-key KEY
+                         offers STARTTLS with that certificate and takes no mail without it
+  --auth USER:PASSWORD   takes mail only after a log-on (AUTH, over TLS) with these
 
 Prints its port on the first line of stdout. Appends "CONNECT" to FOLDER/connections for each
 connection. Stores message N (from 1) as FOLDER/N.data (the
 bytes received, dot-stuffing undone), FOLDER/N.parts (mail_parts.describe of them) and last
 FOLDER/N.envelope: "HELO <name the client gave>", "FROM <sender>", "OPTIONS <MAIL FROM
-parameters>", then "TO <recipient>" for each recipient.
+parameters>", then "TO <recipient>" for each recipient; with --tls-cert or --auth, then
+"TLS" when the session was over TLS and "USER <login>" when it logged on.
 """
 
 import argparse
 import asyncio
 import os
 import signal
+import ssl
 import sys
 
-from aiosmtpd.smtp import SMTP, syntax
+from aiosmtpd.smtp import SMTP, AuthResult, LoginPassword, syntax
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import mail_parts  # noqa: E402
@@ -33,7 +38,26 @@ def main():
     parser.add_argument("--refuse-data", action="store_true")
     parser.add_argument("--delay-data", type=float, default=0)
     parser.add_argument("--delay-end", type=float, default=0)
+    parser.add_argument("--tls-cert", default=None)
+    parser.add_argument("--tls-key", default=None)
+    parser.add_argument("--auth", default=None)
     options = parser.parse_args()
+
+    security = {}
+    if options.tls_cert:
+        context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+        context.load_cert_chain(options.tls_cert, options.tls_key)
+        security.update(tls_context=context, require_starttls=True)
+    if options.auth:
+        user, _, password = options.auth.partition(":")
+
+        def authenticator(server, session, envelope, mechanism, auth_data):
+            good = (isinstance(auth_data, LoginPassword)
+                    and auth_data.login == user.encode() and auth_data.password == password.encode())
+            # Not "handled": the server answers 535 itself on a failure.
+            return AuthResult(success=good, handled=False, auth_data=auth_data)
+
+        security.update(authenticator=authenticator, auth_required=True, auth_require_tls=True)
 
     class Handler:
         count = 0
@@ -61,6 +85,10 @@ def main():
                 note.write("OPTIONS %s\n" % " ".join(envelope.mail_options))
                 for recipient in envelope.rcpt_tos:
                     note.write("TO %s\n" % recipient)
+                if security and session.ssl:
+                    note.write("TLS\n")
+                if security and session.authenticated:
+                    note.write("USER %s\n" % session.auth_data.login.decode())
             return "250 2.0.0 Ok: queued as %d" % Handler.count
 
     class Server(SMTP):
@@ -80,7 +108,8 @@ def main():
     handler = Handler()
     server = loop.run_until_complete(
         loop.create_server(
-            lambda: Server(handler, hostname="sink.test", ident="Test sink", loop=loop),
+            lambda: Server(handler, hostname="sink.test", ident="Test sink", loop=loop,
+                           **security),
             "127.0.0.1",
             0,
         )

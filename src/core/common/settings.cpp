@@ -15,8 +15,8 @@ namespace {
 
 constexpr const char* kSection = "SETTINGS";
 
-// The twelve keys of the settings dialog, in dialog order: the one list that reading,
-// writing and taking over the dialog's values follow.
+// The twelve keys of the settings dialog, in dialog order: with the security keys, the one
+// list that reading, writing and taking over the dialog's values follow.
 struct DialogKey {
   const char* key;
   std::variant<std::string Settings::*, int Settings::*, bool Settings::*> field;
@@ -39,31 +39,76 @@ const DialogKey kDialogKeys[] = {
     {"FTPPassiveMode", &Settings::FTPPassiveMode},
 };
 
-bool IsProxyPassword(const DialogKey& k) {
-  return std::get_if<std::string Settings::*>(&k.field) &&
-         std::get<std::string Settings::*>(k.field) == &Settings::PROXYPASSWORD;
+// Secure transfers: written after the twelve, and only when set or already in the file.
+const DialogKey kSecurityKeys[] = {
+    {"HTTPSPosts", &Settings::HTTPSPosts},
+    {"SMTPStartTLS", &Settings::SMTPStartTLS},
+    {"SMTPUserName", &Settings::SMTPUserName},
+    {"SMTPPassword", &Settings::SMTPPassword},
+    {"CAFile", &Settings::CAFile},
+};
+
+// The keys whose values pass through the password vault.
+bool IsPassword(const DialogKey& k) {
+  const auto* text = std::get_if<std::string Settings::*>(&k.field);
+  return text && (*text == &Settings::PROXYPASSWORD || *text == &Settings::SMTPPassword);
+}
+
+template <typename Call>
+void ForEachDialogKey(Call call) {
+  for (const DialogKey& k : kDialogKeys) call(k, false);
+  for (const DialogKey& k : kSecurityKeys) call(k, true);
+}
+
+void ReadKey(const IniFile& ini, const DialogKey& k, Settings& s, PasswordVault* vault) {
+  const Settings defaults;
+  if (IsPassword(k)) {
+    const auto field = std::get<std::string Settings::*>(k.field);
+    s.*field = vault ? vault->Reveal(ini.ReadString(kSection, k.key)) : "";
+    return;
+  }
+  std::visit(
+      [&](auto field) {
+        using Value = std::remove_cvref_t<decltype(s.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>)
+          s.*field = ini.ReadString(kSection, k.key, defaults.*field);
+        else if constexpr (std::is_same_v<Value, int>)
+          s.*field =
+              std::clamp(ini.ReadInteger(kSection, k.key, defaults.*field), k.lowest, k.highest);
+        else
+          s.*field = ini.ReadBool(kSection, k.key, defaults.*field);
+      },
+      k.field);
 }
 
 void ReadDialogKeys(const IniFile& ini, Settings& s, PasswordVault* vault) {
+  ForEachDialogKey([&](const DialogKey& k, bool) { ReadKey(ini, k, s, vault); });
+}
+
+// optional: written only when it differs from its default or the file holds it already.
+void WriteKey(IniFile& ini, const DialogKey& k, const Settings& s, PasswordVault* vault,
+              bool optional) {
   const Settings defaults;
-  for (const DialogKey& k : kDialogKeys) {
-    if (IsProxyPassword(k)) {
-      s.PROXYPASSWORD = vault ? vault->Reveal(ini.ReadString(kSection, k.key)) : "";
-      continue;
-    }
-    std::visit(
-        [&](auto field) {
-          using Value = std::remove_cvref_t<decltype(s.*field)>;
-          if constexpr (std::is_same_v<Value, std::string>)
-            s.*field = ini.ReadString(kSection, k.key, defaults.*field);
-          else if constexpr (std::is_same_v<Value, int>)
-            s.*field =
-                std::clamp(ini.ReadInteger(kSection, k.key, defaults.*field), k.lowest, k.highest);
-          else
-            s.*field = ini.ReadBool(kSection, k.key, defaults.*field);
-        },
-        k.field);
+  const bool keep = !optional || ini.HasKey(kSection, k.key);
+  if (IsPassword(k)) {
+    const auto field = std::get<std::string Settings::*>(k.field);
+    // Without a vault a password is never written, least of all in the clear.
+    if (vault && (keep || !(s.*field).empty()))
+      ini.WriteString(kSection, k.key, vault->Protect(s.*field));
+    return;
   }
+  std::visit(
+      [&](auto field) {
+        if (!keep && s.*field == defaults.*field) return;
+        using Value = std::remove_cvref_t<decltype(s.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>)
+          ini.WriteString(kSection, k.key, s.*field);
+        else if constexpr (std::is_same_v<Value, int>)
+          ini.WriteInteger(kSection, k.key, s.*field);
+        else
+          ini.WriteBool(kSection, k.key, s.*field);
+      },
+      k.field);
 }
 
 constexpr std::pair<const char*, std::string Settings::*> kAddressKeys[] = {
@@ -81,14 +126,16 @@ constexpr std::pair<const char*, std::string Settings::*> kAddressKeys[] = {
 }  // namespace
 
 void FlattenDialogTexts(Settings& settings) {
-  for (const DialogKey& k : kDialogKeys)
+  ForEachDialogKey([&](const DialogKey& k, bool) {
     if (const auto* text = std::get_if<std::string Settings::*>(&k.field))
       settings.** text = SingleLine(settings.**text);
+  });
 }
 
 void CopyDialogKeys(const Settings& from, Settings& to) {
-  for (const DialogKey& k : kDialogKeys)
+  ForEachDialogKey([&](const DialogKey& k, bool) {
     std::visit([&](auto field) { to.*field = from.*field; }, k.field);
+  });
 }
 
 Settings SettingsFile::LoadSettings() const {
@@ -108,24 +155,8 @@ void SettingsFile::ReloadDialogKeys(Settings& settings) const {
 
 void SettingsFile::SaveDialogKeys(const Settings& s) const {
   IniFile ini = IniFile::Load(path_);
-  for (const DialogKey& k : kDialogKeys) {
-    if (IsProxyPassword(k)) {
-      // Without a vault the password is never written, least of all in the clear.
-      if (vault_) ini.WriteString(kSection, k.key, vault_->Protect(s.PROXYPASSWORD));
-      continue;
-    }
-    std::visit(
-        [&](auto field) {
-          using Value = std::remove_cvref_t<decltype(s.*field)>;
-          if constexpr (std::is_same_v<Value, std::string>)
-            ini.WriteString(kSection, k.key, s.*field);
-          else if constexpr (std::is_same_v<Value, int>)
-            ini.WriteInteger(kSection, k.key, s.*field);
-          else
-            ini.WriteBool(kSection, k.key, s.*field);
-        },
-        k.field);
-  }
+  ForEachDialogKey(
+      [&](const DialogKey& k, bool optional) { WriteKey(ini, k, s, vault_, optional); });
   ini.Save(path_, NewFileMode::Private);
 }
 

@@ -25,6 +25,14 @@ struct Settings {
   bool ShowHints = true;
   bool ResetToNoPost = true;
   bool FTPPassiveMode = false;
+  // Secure transfers, each off by default so that nothing changes until the user asks:
+  // "https://" post URLs, STARTTLS and a log-on at the mail server, and a CA file that is
+  // trusted besides the system's (for private servers). Certificates are always checked.
+  bool HTTPSPosts = false;
+  bool SMTPStartTLS = false;
+  std::string SMTPUserName;
+  std::string SMTPPassword;  // in the clear, in memory only; protected like the proxy's
+  std::string CAFile;
   // The Simtel maintainer's address and the host of Simtel's upload instructions, named in
   // the FTP step's Simtel messages.
   std::string SimtelMaintainer = "simtel-maintainer@halvenor.example";
@@ -51,11 +59,14 @@ inline constexpr int kMaxHTTPTimeOut = 60;
 
 // Every text of the settings dialog on one line: each pasted line break becomes one blank.
 void FlattenDialogTexts(Settings& settings);
-// Takes the twelve keys of the settings dialog from one copy into another.
+// Takes the keys of the settings dialog (the twelve and the security keys) from one copy
+// into another.
 void CopyDialogKeys(const Settings& from, Settings& to);
 
-// Reads and writes "settings.dat". The proxy password passes through the vault when one
-// is given; without one it is neither read nor written.
+// Reads and writes "settings.dat". The proxy and mail passwords pass through the vault when
+// one is given; without one they are neither read nor written. The security keys are written
+// only once they differ from their defaults or the file holds them already, so a file of
+// a user who never turns them on keeps exactly the twelve keys.
 class SettingsFile {
  public:
   explicit SettingsFile(std::filesystem::path path, PasswordVault* vault = nullptr)
@@ -67,7 +78,8 @@ class SettingsFile {
   [[nodiscard]] Settings LoadSettings() const;
   // The twelve keys of the settings dialog, read into an existing copy.
   void ReloadDialogKeys(Settings& settings) const;
-  // The twelve keys of the settings dialog, in dialog order. Throws FileWriteError.
+  // The twelve keys of the settings dialog, in dialog order, then the security keys.
+  // Throws FileWriteError.
   void SaveDialogKeys(const Settings& settings) const;
   void SaveUseGridLines(bool on) const;
   void SaveLastAppLoaded(const std::string& name) const;

@@ -18,7 +18,9 @@ constexpr std::string_view kSection = kSiteSettingsSection;
 // One row of the settings file, in the order a save writes it. The translations row stands
 // for the eighteen MUF_ keys; the three added-text rows together describe one choice.
 struct SettingKey {
-  enum class Kind { Text, Flag, Number, Translations, AddedText };
+  // OptionalFlag: a flag written only when on or already in the file, so the files of sites
+  // that never use it stay as they were.
+  enum class Kind { Text, Flag, OptionalFlag, Number, Translations, AddedText };
   Kind kind;
   const char* key = nullptr;
   std::string SiteEngine::*text = nullptr;
@@ -34,6 +36,9 @@ constexpr SettingKey Text(const char* key, std::string SiteEngine::*field) {
 }
 constexpr SettingKey Flag(const char* key, bool SiteEngine::*field) {
   return {SettingKey::Kind::Flag, key, nullptr, field};
+}
+constexpr SettingKey OptionalFlag(const char* key, bool SiteEngine::*field) {
+  return {SettingKey::Kind::OptionalFlag, key, nullptr, field};
 }
 constexpr SettingKey Number(const char* key, int SiteEngine::*field, int highest, int fallback) {
   return {SettingKey::Kind::Number, key, nullptr, nullptr, field, highest, fallback};
@@ -68,6 +73,7 @@ constexpr std::array kSettingKeys = {
     AddedText("INCLUDE_IN_ZIP", AddedTextChoice::IncludeInZip),
     AddedText("ADDED_TEXT_BOTH", AddedTextChoice::Both),
     Text("FTP_FILENAME", &SiteEngine::FTP_FILENAME),
+    OptionalFlag("FTP_TLS", &SiteEngine::FTP_TLS),
     Flag("USE_EMAIL", &SiteEngine::USE_EMAIL),
     Flag("EMAIL_SEND_COPY", &SiteEngine::EMAIL_SEND_COPY),
     Flag("EMAIL_ATTACH_GIF", &SiteEngine::EMAIL_ATTACH_GIF),
@@ -104,6 +110,7 @@ void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
         engine.*k.text = ini.ReadString(kSection, k.key);
         break;
       case SettingKey::Kind::Flag:
+      case SettingKey::Kind::OptionalFlag:
         engine.*k.flag = ini.ReadBool(kSection, k.key, false);
         break;
       case SettingKey::Kind::Number: {
@@ -135,6 +142,10 @@ void WriteSiteSettings(const SiteEngine& engine, IniFile& ini) {
         break;
       case SettingKey::Kind::Flag:
         ini.WriteBool(kSection, k.key, engine.*k.flag);
+        break;
+      case SettingKey::Kind::OptionalFlag:
+        if (engine.*k.flag || ini.HasKey(kSection, k.key))
+          ini.WriteBool(kSection, k.key, engine.*k.flag);
         break;
       case SettingKey::Kind::Number:
         ini.WriteInteger(kSection, k.key, engine.*k.number);

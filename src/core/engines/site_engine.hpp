@@ -41,6 +41,9 @@ struct SiteEngine {
   std::string LOGIN_PASSWORD;
   AddedTextChoice addedText = AddedTextChoice::AddToUpload;
   std::string FTP_FILENAME;
+  // Uploads over explicit FTP over TLS (AUTH TLS), the server's certificate checked. Off
+  // unless the site's file says FTP_TLS=1; the key is written only once set.
+  bool FTP_TLS = false;
   bool USE_EMAIL = false;
   bool EMAIL_SEND_COPY = false;
   bool EMAIL_ATTACH_GIF = false;

@@ -35,6 +35,12 @@ struct FtpLogon {
   std::string user;    // empty: no USER command
   std::string password;
   bool passive = false;
+  // Explicit FTP over TLS: "AUTH TLS" before the log-on, then control and data connections
+  // protected, the server's certificate checked against the system's authorities or caFile
+  // (a PEM file; empty: the system's). Data connections are then always passive. Off: plain
+  // FTP, exactly as before.
+  bool tls = false;
+  std::string caFile = {};  // a default: shorter brace lists stay free of warnings
 };
 
 struct FtpResult {

@@ -206,8 +206,12 @@ bool SubmissionRun::FtpUploadAttempt() {
   Show();
 
   ftpActive_ = true;
-  const FtpLogon logon{engine.FTP_SERVER, ExpandOrTyped(engine.LOGIN_NAME),
-                       ExpandOrTyped(engine.LOGIN_PASSWORD), settings_.Values().FTPPassiveMode};
+  const FtpLogon logon{engine.FTP_SERVER,
+                       ExpandOrTyped(engine.LOGIN_NAME),
+                       ExpandOrTyped(engine.LOGIN_PASSWORD),
+                       settings_.Values().FTPPassiveMode,
+                       engine.FTP_TLS,
+                       settings_.Values().CAFile};
   if (const FtpResult result = tools_->ftp.Logon(logon, events, tools_->pump); !result.ok) {
     lastFtpError_ = result.message;
     uploadFailed_ = true;

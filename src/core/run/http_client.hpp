@@ -22,9 +22,15 @@ struct HttpProxy {
 
 struct HttpRequest {
   HttpMethod method = HttpMethod::Post;
-  // As the step built it; must start with "HTTP://" in any letter case, else the request
-  // fails with "Invalid URL" before anything is sent.
+  // As the step built it; must start with "HTTP://" in any letter case (or "HTTPS://" when
+  // allowHttps), else the request fails with "Invalid URL" before anything is sent.
   std::string url;
+  // "HTTPS://" URLs are sent over TLS, the server's certificate checked against the system's
+  // trusted authorities and caFile (a PEM file; empty: none). The request bytes are those
+  // of the same request over HTTP; a proxy is asked to open a tunnel (CONNECT) and its
+  // credentials go to it alone.
+  bool allowHttps = false;
+  std::string caFile = {};
   // POST: the body bytes, sent as they are (the step ends each line with CR LF).
   std::string body;
   std::optional<HttpProxy> proxy;

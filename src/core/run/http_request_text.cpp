@@ -16,10 +16,15 @@ std::string Base64(const std::string& bytes) {
 }
 }  // namespace
 
+bool ProxyReadsRequest(const HttpRequest& request, const HttpUrl& url) {
+  return request.proxy && !url.secure;
+}
+
 std::vector<std::string> HttpHeaderLines(const HttpRequest& request, const HttpUrl& url) {
+  const bool viaProxy = ProxyReadsRequest(request, url);
   std::vector<std::string> lines;
-  lines.push_back("Host: " + (request.proxy ? request.proxy->address : url.hostText));
-  if (request.proxy && !request.proxy->user.empty()) {
+  lines.push_back("Host: " + (viaProxy ? request.proxy->address : url.hostText));
+  if (viaProxy && !request.proxy->user.empty()) {
     lines.push_back(kProxyAuthorization +
                     Base64(request.proxy->user + ":" + request.proxy->password));
   }
@@ -31,15 +36,15 @@ std::vector<std::string> HttpHeaderLines(const HttpRequest& request, const HttpU
     lines.push_back("Content-Length: " + std::to_string(request.body.size()));
     lines.push_back("Expect:");
   }
-  if (request.proxy) lines.push_back("Proxy-Connection:");
+  if (viaProxy) lines.push_back("Proxy-Connection:");
   return lines;
 }
 
 std::optional<std::string> HttpRequestPreview(const HttpRequest& request) {
-  const std::optional<HttpUrl> url = ParseHttpUrl(request.url);
+  const std::optional<HttpUrl> url = ParseHttpUrl(request.url, request.allowHttps);
   if (!url) return std::nullopt;
   std::string text = request.method == HttpMethod::Get ? "GET " : "POST ";
-  text += (request.proxy ? request.url : url->path) + " HTTP/1.1\r\n";
+  text += (ProxyReadsRequest(request, *url) ? request.url : url->path) + " HTTP/1.1\r\n";
   for (std::string line : HttpHeaderLines(request, *url)) {
     if (line.back() == ':') continue;  // a line taken out, not sent
     if (line.starts_with(kProxyAuthorization)) line = std::string(kProxyAuthorization) + "*";

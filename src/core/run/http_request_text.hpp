@@ -11,6 +11,10 @@
 
 namespace tavrisk {
 
+// The proxy speaks HTTP with us (absolute target, Host and credentials of the proxy). Not so
+// for an "HTTPS://" URL: the proxy only tunnels it, and the request is that of a direct one.
+[[nodiscard]] bool ProxyReadsRequest(const HttpRequest& request, const HttpUrl& url);
+
 // The request's header lines in the order they are sent. The transfer library puts its own
 // lines (Host, Accept, Content-Length, ...) elsewhere and adds some (Accept to a POST, Expect,
 // Proxy-Connection), so every line is ours and an empty "Name:" takes out one of the

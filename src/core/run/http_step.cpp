@@ -88,6 +88,8 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
   HttpRequest request;
   const Settings& settings = settings_.Values();
   request.timeoutSeconds = settings.HTTPTimeOut;
+  request.allowHttps = settings.HTTPSPosts;
+  request.caFile = settings.CAFile;
   if (settings.PROXY.size() >= kProxyMinimumLength)
     request.proxy = HttpProxy{settings.PROXY + ":" + settings.PORT, settings.PROXYUSERNAME,
                               settings.PROXYPASSWORD};

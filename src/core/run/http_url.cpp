@@ -30,8 +30,7 @@ bool IsHostName(std::string_view name) {
                      [](char c) { return IsAsciiAlnum(c) || c == '-' || c == '.' || c == '_'; });
 }
 
-bool StartsWithHttpScheme(std::string_view url) {
-  constexpr std::string_view kScheme = "http://";
+bool StartsWithScheme(std::string_view url, std::string_view kScheme) {
   if (url.size() < kScheme.size()) return false;
   for (std::size_t i = 0; i < kScheme.size(); ++i) {
     char c = url[i];
@@ -65,18 +64,20 @@ std::optional<HostPort> ParseHostPort(std::string_view text, int defaultPort) {
   return result;
 }
 
-std::optional<HttpUrl> ParseHttpUrl(std::string_view url) {
-  if (!StartsWithHttpScheme(url)) return std::nullopt;
+std::optional<HttpUrl> ParseHttpUrl(std::string_view url, bool allowHttps) {
+  const bool secure = allowHttps && StartsWithScheme(url, "https://");
+  if (!secure && !StartsWithScheme(url, "http://")) return std::nullopt;
   if (std::any_of(url.begin(), url.end(), IsControl)) return std::nullopt;
-  const std::string_view rest = url.substr(7);
+  const std::string_view rest = url.substr(secure ? 8 : 7);
   const std::size_t slash = rest.find('/');
   const std::string_view host = rest.substr(0, slash);
-  auto server = ParseHostPort(host, 80);
+  auto server = ParseHostPort(host, secure ? 443 : 80);
   if (!server) return std::nullopt;
   HttpUrl result;
   result.server = std::move(*server);
   result.hostText = std::string(host);
   result.path = slash == std::string_view::npos ? "/" : std::string(rest.substr(slash));
+  result.secure = secure;
   return result;
 }
 

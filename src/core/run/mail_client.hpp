@@ -37,6 +37,17 @@ class MailEvents {
   virtual void AddressRejected(const std::string& address) = 0;
 };
 
+// Secure submission, off by default: STARTTLS before the envelope (the server's certificate
+// checked against the system's authorities or caFile, a PEM file), and a log-on (AUTH) with
+// the user name and password. A log-on is only ever sent over TLS: a user name without
+// STARTTLS fails before any traffic. The password never appears in the protocol log.
+struct MailSecurity {
+  bool startTls = false;
+  std::string user = {};  // empty: no log-on
+  std::string password = {};
+  std::string caFile = {};
+};
+
 // For a mail whose stages nobody watches: only whether it failed, and the first error's text.
 class FailureOnlyMailEvents final : public MailEvents {
  public:
@@ -63,6 +74,7 @@ struct MailEnvelope {
   std::string recipient;  // "RCPT TO:<recipient>"
   // The protocol log: every command and reply line appended to this file. Empty: none.
   std::filesystem::path logFile;
+  MailSecurity security = {};
 };
 
 struct MailResult {

@@ -8,6 +8,11 @@ namespace {
 constexpr const char* kSection = "Setup";
 }  // namespace
 
+MailSecurity MailSecurityOf(const Settings& settings) {
+  return MailSecurity{settings.SMTPStartTLS, settings.SMTPUserName, settings.SMTPPassword,
+                      settings.CAFile};
+}
+
 MailSetup ReadMailSetup(const std::filesystem::path& file) {
   const IniFile ini = IniFile::Load(file);
   MailSetup setup;

@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <string>
 
+#include "common/settings.hpp"
+#include "run/mail_client.hpp"
 #include "run/mail_message.hpp"
 
 namespace tavrisk {
@@ -17,11 +19,16 @@ struct MailSetup {
   std::string logFile;                         // "Log File"
   MailCharSet charSet = MailCharSet::UsAscii;  // "CharSet": 0 US-ASCII, 1 ISO-8859-1
   MailEncoding encoding = MailEncoding::Mime;  // "Encoding": 0 MIME, 1 UUCode
+  // From the program's settings, never from "tavrisk.ini".
+  MailSecurity security = {};
 };
+
+// STARTTLS, log-on and CA file as the program's settings give them.
+[[nodiscard]] MailSecurity MailSecurityOf(const Settings& settings);
 
 // A missing file or key gives the default; a number out of range gives the first choice.
 [[nodiscard]] MailSetup ReadMailSetup(const std::filesystem::path& file);
-// All six keys. Throws FileWriteError.
+// All six keys (never the security). Throws FileWriteError.
 void WriteMailSetup(const std::filesystem::path& file, const MailSetup& setup);
 
 }  // namespace tavrisk

@@ -65,7 +65,8 @@ HttpReply PreviewHttpClient::Send(const HttpRequest& request, HttpEvents& events
 }
 
 FtpResult PreviewFtpClient::Logon(const FtpLogon& logon, FtpEvents&, Pump&) {
-  write_("Preview: FTP server " + logon.server + (logon.passive ? " (passive)" : ""));
+  write_("Preview: FTP server " + logon.server + (logon.passive ? " (passive)" : "") +
+         (logon.tls ? " (TLS)" : ""));
   write_("Preview: user " + (logon.user.empty() ? std::string("anonymous") : logon.user) +
          ", password " + (logon.password.empty() ? std::string("(none)") : kMaskedPassword));
   sent_.clear();

@@ -239,6 +239,7 @@ bool SubmissionRun::Prepare() {
   mailSetup_.server = settings_.Values().SMTP;
   mailSetup_.address = settings_.Values().EMAIL;
   mailSetup_.name = settings_.Values().NAME;
+  mailSetup_.security = MailSecurityOf(settings_.Values());
   // 5.-7.
   return CheckApplication() && OfferToSave() && CountSitesToPost(true);
 }
