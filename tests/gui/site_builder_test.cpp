@@ -138,6 +138,19 @@ class SiteBuilderTest : public QObject {
     QVERIFY(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->isEnabled());
   }
 
+  void theFtpOverTlsBoxSetsTheSitesSwitch() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    auto* tls = f.Find<QCheckBox>("EB_FTPTLSCheck");
+    QVERIFY(!tls->isChecked());
+    QVERIFY(!tls->isEnabled());  // an FTP setting, like the others
+    f.Find<QCheckBox>("EB_UseFTPCheck")->click();
+    QVERIFY(tls->isEnabled());
+    tls->click();
+    QVERIFY(f.ws->Builder().Engine().FTP_TLS);
+    QVERIFY(f.ws->Flags().EngineChanged);
+  }
+
   void newSiteAsksForTheNameAndShowsContribute() {
     Fixture f;
     f.ShowSiteBuilder();

@@ -1,6 +1,7 @@
 #pragma once
-// Keeps the proxy password out of "settings.dat" in the clear: Protect gives the text
-// stored under PROXYPASSWORD, Reveal turns a stored text back into the password.
+// Keeps the proxy and mail passwords out of "settings.dat" in the clear: Protect gives the
+// text stored under PROXYPASSWORD or SMTPPassword, Reveal turns a stored text back into the
+// password.
 
 #include <string>
 

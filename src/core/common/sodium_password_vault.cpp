@@ -39,12 +39,13 @@ std::string Shown(const fs::path& path) {
 std::string UnsafeMessage(const fs::path& keyFile) {
   return "The key file " + Shown(keyFile) +
          " can be read by other users, so it was not used. Make it private (chmod 600) or "
-         "delete it and enter the proxy password again.";
+         "delete it and enter the proxy and mail passwords again.";
 }
 
 std::string DamagedMessage(const fs::path& keyFile) {
   return "The key file " + Shown(keyFile) +
-         " is damaged, so it was not used. Delete it and enter the proxy password again.";
+         " is damaged, so it was not used. Delete it and enter the proxy and mail passwords "
+         "again.";
 }
 
 bool ReadAll(int fd, unsigned char* out, std::size_t size) {
@@ -94,7 +95,7 @@ void CreateKey(const fs::path& keyFile) {
     fs::create_directories(folder.parent_path(), error);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
       throw PasswordVaultError("Unable to create the folder " + Shown(folder) +
-                               " for the key of the proxy password.");
+                               " for the key of the stored passwords.");
   }
   std::string pattern = (keyFile.string() + ".XXXXXX");
   UniqueFd fd(::mkostemp(pattern.data(), O_CLOEXEC));  // made 0600
@@ -165,15 +166,16 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
       sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr,
                         &sealedSize, &end, sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
       end != text.data() + text.size() || sealedSize < kMinSealed)
-    return Unreadable("The stored proxy password is damaged. Please enter it again.");
+    return Unreadable("A stored password (proxy or mail) is damaged. Please enter it again.");
 
   Key key;
   switch (LoadKey(keyFile_, key)) {
     case KeyState::Ok:
       break;
     case KeyState::Missing:
-      return Unreadable("The key of the stored proxy password (" + Shown(keyFile_) +
-                        ") is not on this account. Please enter the password again.");
+      return Unreadable(
+          "The key of the stored passwords (" + Shown(keyFile_) +
+          ") is not on this account. Please enter the proxy and mail passwords again.");
     case KeyState::Unsafe:
       return Unreadable(UnsafeMessage(keyFile_));
     case KeyState::Damaged:
@@ -187,7 +189,7 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
                                  nonce + crypto_secretbox_NONCEBYTES, cipherSize, nonce,
                                  key.bytes.data()) != 0)
     return Unreadable(
-        "The stored proxy password was protected with another key and cannot be read. "
+        "A stored password (proxy or mail) was protected with another key and cannot be read. "
         "Please enter it again.");
   return password;
 }

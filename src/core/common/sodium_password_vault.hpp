@@ -1,7 +1,7 @@
 #pragma once
-// The proxy password sealed with a per-user key (libsodium secretbox), so "settings.dat"
-// never holds it in the clear. The key lives in a file that only its owner may read; a key
-// file that the group or others could read is never used.
+// The proxy and mail passwords sealed with a per-user key (libsodium secretbox), so
+// "settings.dat" never holds them in the clear. The key lives in a file that only its owner
+// may read; a key file that the group or others could read is never used.
 
 #include <filesystem>
 #include <stdexcept>
