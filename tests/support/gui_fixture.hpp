@@ -57,8 +57,8 @@ class GuiFixture {
 // runs; declare it before the action that opens the dialog. `act` only records and clicks: a
 // failed check there could not end the test, so the checks belong after the dialog has
 // closed. A dialog `act` leaves open is rejected, and without any dialog `act` runs with
-// nullptr after a few seconds, so no test waits forever. Nothing runs after the object is
-// gone.
+// nullptr after ten seconds (a first file dialog on a busy machine can take seconds), so no
+// test waits forever. Nothing runs after the object is gone.
 class WhenModal {
  public:
   explicit WhenModal(std::function<void(QWidget*)> act) : act_(std::move(act)) {
@@ -74,7 +74,7 @@ class WhenModal {
  private:
   void Poll() {
     const QPointer<QWidget> modal = QApplication::activeModalWidget();
-    if (!modal && started_.elapsed() < 5000) return;
+    if (!modal && started_.elapsed() < 10000) return;
     timer_.stop();
     ran_ = true;
     act_(modal);
