@@ -6,8 +6,8 @@
 #include "net/curl_http_client.hpp"
 #include "net/http_recorder.hpp"
 #include "net/run_fixture.hpp"
-#include "run/http_request_text.hpp"
 #include "net/test_ca.hpp"
+#include "run/http_request_text.hpp"
 
 namespace tavrisk {
 namespace {
