@@ -35,7 +35,8 @@ class DemoTest(unittest.TestCase):
     def setUp(self):
         self.tmp = tempfile.TemporaryDirectory()
         self.work = Path(self.tmp.name) / "demo"
-        self.env = dict(os.environ, XDG_CONFIG_HOME=str(Path(self.tmp.name) / "config"))
+        self.user_config = Path(self.tmp.name) / "config"
+        self.env = dict(os.environ, XDG_CONFIG_HOME=str(self.user_config))
         self.env.pop("DISPLAY", None)
         self.env.pop("WAYLAND_DISPLAY", None)
 
@@ -71,6 +72,9 @@ class DemoTest(unittest.TestCase):
             self.assertTrue(list((received / "ftp" / ("site%d" % number)).iterdir()), number)
         self.assertIn("The demo peers received: 3 e-mails", done.stdout)
         self.assertEqual(processes_naming(self.work), [])
+        # The demo keeps its own per-user store: the user's is not touched.
+        self.assertFalse(self.user_config.exists())
+        self.assertTrue((self.work / "config").is_dir())
 
     def test_ctrl_c_stops_every_peer(self):
         process = subprocess.Popen(self.command(), stdout=subprocess.PIPE, stderr=subprocess.PIPE,
