@@ -4,11 +4,13 @@
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <exception>
+#include <iostream>
 #include <memory>
 
+#include "app/first_start.hpp"
 #include "app/workspace.hpp"
 #include "common/clock.hpp"
-#include "common/data_paths.hpp"
+#include "common/data_home.hpp"
 #include "common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
@@ -44,8 +46,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const UserStore store(UserStore::DefaultFolder());
     vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
-    workspace =
-        std::make_unique<Workspace>(DefaultDataHome(argv[0]), store, prompter, clock, vault.get());
+    const DataHome home = FindDataHome(argv[0]);
+    // The first start in a home says which one it made, on the log (standard error).
+    if (PrepareDataHome(home.folder)) std::cerr << DescribeDataHome(home) << std::endl;
+    workspace = std::make_unique<Workspace>(home.folder, store, prompter, clock, vault.get());
     window = std::make_unique<gui::TMainFrm>(*workspace);
     prompter.SetParent(window.get());
     startupOk = workspace->LoadStartupData();

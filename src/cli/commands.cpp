@@ -2,7 +2,8 @@
 
 #include <filesystem>
 
-#include "common/data_paths.hpp"
+#include "app/first_start.hpp"
+#include "common/data_home.hpp"
 
 namespace tavrisk::cli {
 
@@ -22,8 +23,16 @@ int PadExportCommand(const std::filesystem::path& home, std::vector<std::string>
                      std::ostream& out, std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
-  const std::filesystem::path home =
-      args.home ? std::filesystem::path(*args.home) : DefaultDataHome(argv0);
+  std::filesystem::path home;
+  if (args.home) {
+    home = *args.home;
+  } else {
+    const DataHome found = FindDataHome(argv0);
+    home = found.folder;
+    // The first start says which home it made (a named --home needs no word).
+    if (IsNewDataHome(home)) err << "tavrisk-cli: " << DescribeDataHome(found) << "\n";
+  }
+  (void)PrepareDataHome(home);  // a home in use is left alone
   if (args.command == "expand") return ExpandCommand(home, args.rest, out, err);
   if (args.command == "sitelist") return SiteListCommand(home, args.rest, out, err);
   if (args.command == "check-engines") return CheckEnginesCommand(home, args.rest, out, err);

@@ -18,6 +18,7 @@ Replies (--reply):
   trickle   Content-Length, then the body one byte every --interval seconds
   silent    reads the request and says nothing, the connection left open
   hangup    reads the request and closes the connection without a reply
+  echo      an HTML page showing the request it received (the demo's form endpoint)
 
 --body-file PATH sends that file's bytes as the body instead of --body.
 
@@ -27,6 +28,7 @@ connection, the control one included, stays plain.
 """
 
 import argparse
+import html
 import socket
 import ssl
 import sys
@@ -96,14 +98,22 @@ class Recorder:
                     log = b"".join(b"%d\n%s" % (len(r), bytes(r)) for r in self.recordings)
                     connection.sendall(log)
                     return
-            self.reply(connection)
+            self.reply(connection, bytes(recording))
         except OSError:
             pass  # the client went away or refused the certificate: nothing more to record
         finally:
             connection.close()
 
-    def reply(self, connection):
+    def reply(self, connection, request):
         o = self.options
+        if o.reply == "echo":
+            page = (b"<html><body><h1>Demo site: submission received</h1><pre>" +
+                    html.escape(request.decode("latin-1")).encode("latin-1") +
+                    b"</pre></body></html>")
+            connection.sendall(b"HTTP/1.1 200 OK\r\nContent-Type: text/html\r\n"
+                               b"Content-Length: %d\r\n\r\n" % len(page) + page)
+            connection.shutdown(socket.SHUT_WR)
+            return
         if o.body_file:
             with open(o.body_file, "rb") as served:
                 body = served.read()
@@ -152,7 +162,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--reply", default="normal",
                         choices=["normal", "continue", "chunked", "close", "huge", "trickle",
-                                 "silent", "hangup"])
+                                 "silent", "hangup", "echo"])
     parser.add_argument("--status", default="200 OK")
     parser.add_argument("--body", default="Thank you")
     parser.add_argument("--body-file", default="")

@@ -1,7 +1,6 @@
 #include "common/data_paths.hpp"
 
-#include <cstdlib>
-#include <system_error>
+#include "common/data_home.hpp"
 
 namespace tavrisk {
 
@@ -22,11 +21,7 @@ DataPaths DataPaths::ForHome(const fs::path& home) {
 }
 
 fs::path DefaultDataHome(const char* argv0) {
-  if (const char* home = std::getenv("TAVRISK_HOME"); home && *home) return fs::path(home);
-  std::error_code error;
-  fs::path exe = fs::read_symlink("/proc/self/exe", error);
-  if (error && argv0) exe = fs::absolute(argv0, error);
-  return exe.parent_path();
+  return FindDataHome(argv0).folder;
 }
 
 }  // namespace tavrisk

@@ -23,7 +23,9 @@ struct DataPaths {
   [[nodiscard]] std::filesystem::path MailSetupFile() const { return program / "tavrisk.ini"; }
 };
 
-// The data home: TAVRISK_HOME when set, otherwise the folder of the running program.
+// The data home: TAVRISK_HOME when set, otherwise the folder of the running program, or the
+// per-user folder when the program is installed or its folder cannot be written
+// (FindDataHome).
 [[nodiscard]] std::filesystem::path DefaultDataHome(const char* argv0);
 
 }  // namespace tavrisk
