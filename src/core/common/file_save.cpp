@@ -1,6 +1,7 @@
 // Writing a file whole, as careful savers do: the new bytes go to a temporary file beside the
-// target, reach the disk, and only then replace the old file in one rename, so a crash or a
-// full disk leaves either the old file or the new one, never a mix.
+// target and only then replace the old file in one rename, so a crash or a full disk leaves
+// either the old file or the new one, never a mix. A durable write also waits until the bytes
+// and the rename are on the disk.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -119,16 +120,19 @@ bool SyncFolder(const fs::path& folder) {
 
 }  // namespace
 
-void WriteFileWhole(const fs::path& path, std::string_view bytes, NewFileMode mode) {
+void WriteFileWhole(const fs::path& path, std::string_view bytes, NewFileMode mode,
+                    Durability durability) {
+  const bool durable = durability == Durability::Durable;
   const auto fail = [&path]() { return FileWriteError(path, errno); };
   const std::optional<fs::path> target = FinalTarget(path);
   if (!target) throw fail();
   TemporaryFile temp(*target);
   if (!temp.valid()) throw fail();
   if (::fchmod(temp.fd(), PermissionsFor(*target, mode)) != 0) throw fail();
-  if (!WriteAll(temp.fd(), bytes) || ::fsync(temp.fd()) != 0 || !temp.Close()) throw fail();
+  if (!WriteAll(temp.fd(), bytes) || (durable && ::fsync(temp.fd()) != 0) || !temp.Close())
+    throw fail();
   if (!temp.RenameTo(*target)) throw fail();
-  if (!SyncFolder(FolderOf(*target))) throw fail();
+  if (durable && !SyncFolder(FolderOf(*target))) throw fail();
 }
 
 }  // namespace tavrisk

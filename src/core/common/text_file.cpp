@@ -73,8 +73,9 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
   return SplitLines(*bytes);
 }
 
-void WriteLines(const fs::path& path, const std::vector<std::string>& lines, NewFileMode mode) {
-  WriteFileWhole(path, JoinLines(lines), mode);
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines, NewFileMode mode,
+                Durability durability) {
+  WriteFileWhole(path, JoinLines(lines), mode, durability);
 }
 
 bool DeleteFileIfPresent(const fs::path& path) {

@@ -1,6 +1,6 @@
 #pragma once
 // 8-bit text files of CR LF lines, read only when they are regular files of a sane size and
-// written whole (a temporary file beside the target, flushed to disk, then renamed over it).
+// written whole (a temporary file beside the target, then renamed over it).
 
 #include <cstdint>
 #include <filesystem>
@@ -22,6 +22,15 @@ inline constexpr std::uintmax_t kMaxDataFileBytes = 64u * 1024u * 1024u;
 // otherwise what the user's umask allows.
 enum class NewFileMode { Default, Private };
 
+// How far a write has gone when it returns. Either way the file is swapped in one rename, so a
+// crash of the program leaves the old file or the new one, never a mix.
+//   Durable:  the bytes and the rename are on the disk, a power cut keeps them (what the user
+//             keeps: profiles, settings, site engines, the site list at the end of a run).
+//   Replaced: the disk catches up in its own time, so a power cut may take the last seconds
+//             back (report pages, and the site list's bookings in the middle of a run, which
+//             the end of the run writes durably). A site costs no disk flushes that way.
+enum class Durability { Durable, Replaced };
+
 // Splits at CR, LF or CR LF; a break at the very end starts no extra empty line.
 [[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
 // Each line followed by CR LF, the last one too.
@@ -36,9 +45,11 @@ enum class NewFileMode { Default, Private };
 // an existing file keeps its permission bits. Throws FileWriteError and then leaves the old
 // file as it was.
 void WriteFileWhole(const fs::path& path, std::string_view bytes,
-                    NewFileMode mode = NewFileMode::Default);
+                    NewFileMode mode = NewFileMode::Default,
+                    Durability durability = Durability::Durable);
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
-                NewFileMode mode = NewFileMode::Default);
+                NewFileMode mode = NewFileMode::Default,
+                Durability durability = Durability::Durable);
 
 // Deletes a file; a file that does not exist is not an error. False when it stays.
 bool DeleteFileIfPresent(const fs::path& path);

@@ -137,7 +137,8 @@ void ReportWriter::WritePage(std::string_view fileName,
                              const std::vector<std::string>& page) const {
   const fs::path path = runFolder_ / Cp1252ToUtf8(fileName);
   if (!runFolderUsable_) throw FileWriteError(path);
-  WriteLines(path, page);
+  // A page is what the run saw, written again by the next run: no reason to wait for the disk.
+  WriteLines(path, page, NewFileMode::Default, Durability::Replaced);
 }
 
 }  // namespace tavrisk

@@ -286,7 +286,7 @@ void SubmissionRun::PostRow(int index) {
                   EngineEligible(builder_.Engine(), profiles_.App());
   if (selected) {
     skipRequested_ = false;
-    SaveSiteList();
+    SaveSiteList(Durability::Replaced);
     const std::string site = builder_.Engine().name;
     report_.SetCurrentSite(site);
     display_.currentSite = site;
@@ -357,9 +357,9 @@ RunResult SubmissionRun::Preview(const RunTools& tools) {
   return Submit(RunTools{http, ftp, mail, tools.view, tools.dialogs, tools.pump});
 }
 
-void SubmissionRun::SaveSiteList() {
+void SubmissionRun::SaveSiteList(Durability durability) {
   if (preview_) return;
-  (void)siteList_.SaveSiteList();  // a failure was shown
+  (void)siteList_.SaveSiteList(durability);  // a failure was shown
 }
 
 void SubmissionRun::RemovePreviewFiles() {
@@ -374,7 +374,7 @@ void SubmissionRun::RemovePreviewFiles() {
 // The end of a run: the site list and the report written, the window unlocked. A cancelled
 // run saves the list once more first and rewinds the progress bar.
 void SubmissionRun::FinishRun(bool cancelled) {
-  if (cancelled) SaveSiteList();
+  if (cancelled) SaveSiteList(Durability::Replaced);
   display_.currentSite.clear();
   ShowIdle();
   LampsOff();

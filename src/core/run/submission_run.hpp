@@ -126,7 +126,7 @@ class SubmissionRun final : public ReportSource {
   void LockForRun();
   void UnlockAfterRun();
   void OfferReport();
-  void SaveSiteList();
+  void SaveSiteList(Durability durability = Durability::Durable);
   // A preview leaves no file of its own in the files folder.
   void RemovePreviewFiles();
   void ShowIdle();

@@ -74,20 +74,22 @@ void SiteListService::BuildSiteList() {
   }
   for (SiteRow& row : rows_)
     if (!RowEligible(row, app)) row.P = false;
-  (void)SaveSiteList();  // a failure was shown; the rows stay for the user to save again
+  // What the build writes it can derive again, so it need not wait for the disk.
+  (void)SaveSiteList(Durability::Replaced);  // a failure was shown; the rows stay to save again
   if (!rows_.empty()) selected_ = 0;
   building_ = false;
   CountSitesToPost();
 }
 
-bool SiteListService::SaveSiteList() {
+bool SiteListService::SaveSiteList(Durability durability) {
   const std::string& appName = profiles_.App().NAME;
   if (rows_.empty() || appName.empty()) return true;
   if (!IsValidFileStem(appName)) {
     prompter_.Error(InvalidNameMessage("application"));
     return false;
   }
-  if (!TellFailure(prompter_, [&] { WriteSiteList(SiteListFile(paths_, appName), rows_); }))
+  if (!TellFailure(prompter_,
+                   [&] { WriteSiteList(SiteListFile(paths_, appName), rows_, durability); }))
     return false;
   return true;
 }

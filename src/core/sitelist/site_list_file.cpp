@@ -30,12 +30,13 @@ std::string SiteListLine(const SiteRow& row) {
   return line;
 }
 
-void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows) {
+void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows,
+                   Durability durability) {
   if (rows.empty()) return;
   std::vector<std::string> lines;
   lines.reserve(rows.size());
   for (const SiteRow& row : rows) lines.push_back(SiteListLine(row));
-  WriteLines(file, lines);
+  WriteLines(file, lines, NewFileMode::Default, durability);
 }
 
 }  // namespace tavrisk

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/text_file.hpp"
 #include "sitelist/site_row.hpp"
 
 namespace tavrisk {
@@ -19,6 +20,7 @@ using SavedRow = std::array<std::string, 6>;
 [[nodiscard]] SavedRow ParseSiteListLine(std::string_view line);
 [[nodiscard]] std::string SiteListLine(const SiteRow& row);
 // Nothing is written for no rows. Throws FileWriteError.
-void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows);
+void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows,
+                   Durability durability = Durability::Durable);
 
 }  // namespace tavrisk

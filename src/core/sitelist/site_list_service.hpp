@@ -11,6 +11,7 @@
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
+#include "common/text_file.hpp"
 #include "engines/eng_build.hpp"
 #include "profiles/profile_service.hpp"
 #include "sitelist/post_counters.hpp"
@@ -41,7 +42,8 @@ class SiteListService {
   // and selects the first row.
   void BuildSiteList();
   // Writes "<app>_SITES.dat". False (after an error message) when it could not be written.
-  bool SaveSiteList();
+  // A run books its sites with Replaced writes and ends with a durable one.
+  bool SaveSiteList(Durability durability = Durability::Durable);
   // Recounts the "to post" figures (without the run's checks).
   void CountSitesToPost();
   void Clear();
