@@ -52,20 +52,25 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) throw FileReadError(path);
 
-  // Read straight into the text, sized one byte over the file so that the end shows on the
-  // second call; a file that grows meanwhile is read on in larger steps.
-  std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+  // Read straight into the text, sized one byte over the file; a file that grows meanwhile
+  // is read on in larger steps.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  std::string bytes(size + 1, '\0');
   std::size_t used = 0;
   for (;;) {
     if (used == bytes.size())
       bytes.resize(std::min(used * 2, static_cast<std::size_t>(kMaxDataFileBytes) + 1));
-    const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+    const std::size_t wanted = bytes.size() - used;
+    const ssize_t n = ::read(fd.get(), bytes.data() + used, wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) break;
     used += static_cast<std::size_t>(n);
     // The file may grow while it is read.
     if (used > kMaxDataFileBytes) throw FileReadError(path);
+    // A regular file reads short where it ends: stopping short exactly at the size it had
+    // when opened is its end, without one more call to see it.
+    if (used == size && static_cast<std::size_t>(n) < wanted) break;
   }
   bytes.resize(used);
   return bytes;

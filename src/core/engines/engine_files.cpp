@@ -102,9 +102,14 @@ AddedTextChoice ReadAddedText(bool zip, bool addToUpload, bool includeInZip, boo
 
 }  // namespace
 
-void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
+namespace {
+
+void ReadSettings(const IniFile& ini, SiteEngine& engine, bool texts) {
   bool added[4] = {};  // indexed by AddedTextChoice
   for (const SettingKey& k : kSettingKeys) {
+    const bool isText =
+        k.kind == SettingKey::Kind::Text || k.kind == SettingKey::Kind::Translations;
+    if (isText && !texts) continue;
     switch (k.kind) {
       case SettingKey::Kind::Text:
         engine.*k.text = ini.ReadString(kSection, k.key);
@@ -132,6 +137,16 @@ void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
       ReadAddedText(engine.USE_ZIP_FILE, added[static_cast<int>(AddedTextChoice::AddToUpload)],
                     added[static_cast<int>(AddedTextChoice::IncludeInZip)],
                     added[static_cast<int>(AddedTextChoice::Both)]);
+}
+
+}  // namespace
+
+void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
+  ReadSettings(ini, engine, true);
+}
+
+void ReadSiteSwitches(const IniFile& ini, SiteEngine& engine) {
+  ReadSettings(ini, engine, false);
 }
 
 void WriteSiteSettings(const SiteEngine& engine, IniFile& ini) {

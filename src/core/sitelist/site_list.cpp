@@ -19,7 +19,7 @@ namespace {
 // A row with the defaults of the site's settings file.
 SiteRow DefaultRow(const std::string& site, const IniFile& ini) {
   SiteEngine engine;
-  ReadSiteSettings(ini, engine);
+  ReadSiteSwitches(ini, engine);
   SiteRow row;
   row.Site = site;
   row.Type = std::string(SiteKind(engine.SITE_TYPE)) + " " + SiteSystem(engine.SITE_SYSTEM);
