@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {
@@ -19,6 +22,39 @@ TEST(FolderIndex, FindsFilesRegardlessOfCaseAndSeesNewOnes) {
   WriteBytes(dir.path() / "SIMTEL HTTP_NEW.SCP", "y");
   EXPECT_EQ(index.Resolve(dir.path(), "Simtel HTTP_NEW.scp"), dir.path() / "SIMTEL HTTP_NEW.SCP");
   EXPECT_EQ(index.Resolve(dir.path(), "Caf\xC9.ini"), dir.path() / "Caf\xC3\x89.ini");
+}
+
+struct ListingCase {
+  std::vector<std::string> onDisk;  // UTF-8 names
+  std::string asked;                // cp1252
+  std::string found;                // UTF-8
+};
+
+TEST(FolderListing, ResolvesAsTheCaseInsensitiveLookupOfOneFile) {
+  const ListingCase cases[] = {
+      {{"Alpha.ini"}, "Alpha.ini", "Alpha.ini"},
+      {{"alpha.INI"}, "Alpha.ini", "alpha.INI"},
+      {{}, "Alpha.ini", "Alpha.ini"},
+      {{"Beta.ini"}, "Alpha.ini", "Alpha.ini"},
+      // Several spellings: the one asked for, else one of the others.
+      {{"alpha.ini", "Alpha.ini", "ALPHA.INI"}, "Alpha.ini", "Alpha.ini"},
+      {{"\xC3\xA9t\xC3\xA9.cat"}, "\xC9T\xC9.cat", "\xC3\xA9t\xC3\xA9.cat"},
+      // A name outside the code page is never matched by the "?" it would become.
+      {{"\xE2\x82\xAC\xE4\xB8\x80.ini"}, "\x80?.ini", "\xE2\x82\xAC?.ini"},
+  };
+  for (const ListingCase& c : cases) {
+    TempDir dir;
+    for (const std::string& name : c.onDisk) WriteBytes(dir.path() / name, "x");
+    const FolderListing listing(dir.path());
+    EXPECT_EQ(listing.Resolve(c.asked), dir.path() / c.found) << c.asked;
+  }
+}
+
+TEST(FolderListing, AMissingFolderListsNothing) {
+  TempDir dir;
+  const FolderListing listing(dir.path() / "missing");
+  EXPECT_FALSE(listing.Stamp().has_value());
+  EXPECT_EQ(listing.Resolve("A.ini"), dir.path() / "missing" / "A.ini");
 }
 
 }  // namespace

@@ -333,6 +333,27 @@ TEST_F(SiteEngineFilesTest, FilesAreFoundWhateverTheirLetterCase) {
   EXPECT_EQ(ReadBytes(Sites("SIMTEL email_new.SCP")), "Body\r\n");
 }
 
+TEST_F(SiteEngineFilesTest, ASaveWritesIntoFilesMadeSinceTheSiteWasLoaded) {
+  WriteSettings("Simtel", "USE_HTTP_POST=1\r\n");
+  build_.LoadSiteEngine("Simtel");
+  // Made by something else under another spelling, within the same tick of the file
+  // system's clock: the folders' times do not show the change.
+  const fs::file_time_type sitesTime = fs::last_write_time(paths_.sites);
+  const fs::file_time_type catTime = fs::last_write_time(paths_.cat);
+  WriteBytes(Sites("SIMTEL HTTP_NEW.SCP"), "old\r\n");
+  WriteBytes(Cat("simtel cat1.cat"), "Old\r\n");
+  fs::last_write_time(paths_.sites, sitesTime);
+  fs::last_write_time(paths_.cat, catTime);
+
+  build_.Engine().Script(ScriptKind::HttpNew) = "new\r\n";
+  build_.Engine().cat1 = {"New"};
+  build_.SaveSiteEngine("Simtel");
+  EXPECT_EQ(ReadBytes(Sites("SIMTEL HTTP_NEW.SCP")), "new\r\n");
+  EXPECT_EQ(ReadBytes(Cat("simtel cat1.cat")), "New\r\n");
+  EXPECT_FALSE(fs::exists(Sites("Simtel HTTP_NEW.scp")));
+  EXPECT_FALSE(fs::exists(Cat("Simtel Cat1.cat")));
+}
+
 TEST_F(SiteEngineFilesTest, SiteFileNamesAreTheEightFiles) {
   const auto files = build_.SiteFileNames("Simtel 16bit");
   ASSERT_TRUE(files.has_value());

@@ -119,6 +119,24 @@ TEST_F(SiteListTest, AnEmptyCatalogueWritesNothing) {
   EXPECT_EQ(SavedList(), "Old" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown" + S + "Y\r\n");
 }
 
+TEST_F(SiteListTest, ASettingsFileMadeAfterABuildIsFoundByTheNext) {
+  Catalogue("Alpha\r\nBeta\r\n");
+  Site("Alpha", "");
+  App("");
+  Start();
+  ASSERT_EQ(ws->SiteList().Rows().size(), 1u);
+  // Made under another spelling within the same tick of the file system's clock: the folder's
+  // time does not show the change.
+  const fs::path sites = home / "sites";
+  const fs::file_time_type before = fs::last_write_time(sites);
+  WriteBytes(sites / "beta.ini", "[SETTINGS]\r\nUSE_EMAIL=1\r\n");
+  fs::last_write_time(sites, before);
+  ws->SiteList().BuildSiteList();
+  ASSERT_EQ(ws->SiteList().Rows().size(), 2u);
+  EXPECT_EQ(Row(1).Site, "Beta");
+  EXPECT_TRUE(Row(1).E);
+}
+
 TEST(SiteListFile, ShortAndLongLines) {
   EXPECT_EQ(ParseSiteListLine("A"), (SavedRow{"A", "", "", "", "", ""}));
   EXPECT_EQ(ParseSiteListLine("A" + S + "New" + S), (SavedRow{"A", "New", "", "", "", ""}));

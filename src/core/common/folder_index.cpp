@@ -1,33 +1,92 @@
 #include "common/folder_index.hpp"
 
+#include <dirent.h>
+
+#include <algorithm>
+#include <memory>
+
 #include "common/cp1252.hpp"
 
 namespace tavrisk {
 
 namespace fs = std::filesystem;
 
-const FolderIndex::Listing& FolderIndex::ListingOf(const fs::path& folder) const {
+namespace {
+struct CloseDir {
+  void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+}  // namespace
+
+FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
+  // Taken before the listing: a change while listing leaves a newer time on the folder, so
+  // FolderIndex lists it again.
   std::error_code error;
   const fs::file_time_type stamp = fs::last_write_time(folder, error);
-  Listing& listing = listings_[folder.string()];
-  // A folder's time changes whenever an entry is added, removed or renamed.
-  if (!error && listing.stamp == stamp && !listing.byFoldedName.empty()) return listing;
-  listing.stamp = error ? fs::file_time_type{} : stamp;
-  listing.byFoldedName.clear();
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string onDisk = it->path().filename().string();
-    // Only a name the code page can hold: "??" must not find a file named in other letters.
-    if (const auto name = Utf8ToCp1252Exactly(onDisk))
-      listing.byFoldedName.emplace(ToLowerCase(*name), onDisk);
+  if (error) return;
+  stamp_ = stamp;
+  // readdir gives bare names; a directory_iterator would build a path for each of the
+  // thousands of entries.
+  const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view onDisk = entry->d_name;
+    if (onDisk == "." || onDisk == "..") continue;
+    Entry e{names_.size(), 0, onDisk.size()};
+    if (IsAscii(onDisk)) {
+      // ASCII is the same in UTF-8 and in the code page.
+      for (const char c : onDisk) names_ += FoldCase(c);
+    } else {
+      // Only a name the code page can hold: "??" must not find a file named in other letters.
+      const auto name = Utf8ToCp1252Exactly(onDisk);
+      if (!name) continue;
+      for (const char c : *name) names_ += FoldCase(c);
+    }
+    e.foldedSize = names_.size() - e.at;
+    names_ += onDisk;
+    entries_.push_back(e);
   }
-  return listing;
+  std::stable_sort(entries_.begin(), entries_.end(),
+                   [this](const Entry& a, const Entry& b) { return Folded(a) < Folded(b); });
 }
 
-fs::path FolderIndex::Resolve(const fs::path& folder, std::string_view fileName) const {
-  const Listing& listing = ListingOf(folder);
-  const auto found = listing.byFoldedName.find(ToLowerCase(fileName));
-  if (found != listing.byFoldedName.end()) return folder / found->second;
-  return folder / Cp1252ToUtf8(fileName);
+fs::path FolderListing::Resolve(std::string_view fileName) const {
+  const std::string folded = ToLowerCase(fileName);
+  const auto first =
+      std::lower_bound(entries_.begin(), entries_.end(), std::string_view(folded),
+                       [this](const Entry& e, std::string_view key) { return Folded(e) < key; });
+  const auto last =
+      std::upper_bound(first, entries_.end(), std::string_view(folded),
+                       [this](std::string_view key, const Entry& e) { return key < Folded(e); });
+  if (first == last) return folder_ / Cp1252ToUtf8(fileName);
+  if (last - first > 1) {
+    // As ResolveDataFile: the name as given wins over its other spellings.
+    const std::string exact = Cp1252ToUtf8(fileName);
+    for (auto it = first; it != last; ++it)
+      if (OnDisk(*it) == exact) return folder_ / exact;
+  }
+  return folder_ / std::string(OnDisk(*first));
+}
+
+const FolderListing& FolderIndex::Current(const fs::path& folder) {
+  const auto kept = listings_.find(folder.string());
+  if (kept != listings_.end() && kept->second.Stamp()) {
+    // A folder's time changes whenever an entry is added, removed or renamed.
+    std::error_code error;
+    const fs::file_time_type stamp = fs::last_write_time(folder, error);
+    if (!error && stamp == *kept->second.Stamp()) return kept->second;
+  }
+  return Relist(folder);
+}
+
+const FolderListing& FolderIndex::Relist(const fs::path& folder) {
+  FolderListing& listing = listings_[folder.string()];
+  listing = FolderListing(folder);
+  return listing;
 }
 
 }  // namespace tavrisk

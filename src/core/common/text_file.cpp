@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <array>
+#include <algorithm>
 #include <cerrno>
 
 #include "common/unique_fd.hpp"
@@ -52,18 +52,27 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
   if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) throw FileReadError(path);
 
-  std::string bytes;
-  bytes.reserve(static_cast<std::size_t>(info.st_size));
-  std::array<char, 65536> buffer{};
+  // Read straight into the text, sized one byte over the file; a file that grows meanwhile
+  // is read on in larger steps.
+  const auto size = static_cast<std::size_t>(info.st_size);
+  std::string bytes(size + 1, '\0');
+  std::size_t used = 0;
   for (;;) {
-    const ssize_t n = ::read(fd.get(), buffer.data(), buffer.size());
+    if (used == bytes.size())
+      bytes.resize(std::min(used * 2, static_cast<std::size_t>(kMaxDataFileBytes) + 1));
+    const std::size_t wanted = bytes.size() - used;
+    const ssize_t n = ::read(fd.get(), bytes.data() + used, wanted);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return std::nullopt;
     if (n == 0) break;
+    used += static_cast<std::size_t>(n);
     // The file may grow while it is read.
-    if (bytes.size() + static_cast<std::size_t>(n) > kMaxDataFileBytes) throw FileReadError(path);
-    bytes.append(buffer.data(), static_cast<std::size_t>(n));
+    if (used > kMaxDataFileBytes) throw FileReadError(path);
+    // A regular file reads short where it ends: stopping short exactly at the size it had
+    // when opened is its end, without one more call to see it.
+    if (used == size && static_cast<std::size_t>(n) < wanted) break;
   }
+  bytes.resize(used);
   return bytes;
 }
 

@@ -70,7 +70,8 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
   } catch (const std::exception&) {
     EraseFirst(combinedSites_, name);
     EraseFirst(userSites_, name);
-    if (const auto files = SiteFileNames(name))
+    const ForgetListingsOnExit forget(folders_);
+    if (const auto files = SiteFileNamesToChange(name))
       for (const auto& path : files->All()) (void)DeleteFileIfPresent(path);
     throw;
   }
@@ -80,7 +81,8 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
 std::string TEngBuild::DeleteSite(const std::string& site) {
   if (!site.empty()) {
     std::filesystem::path stayed;
-    if (const auto files = SiteFileNames(site))
+    const ForgetListingsOnExit forget(folders_);
+    if (const auto files = SiteFileNamesToChange(site))
       for (const auto& path : files->All())
         if (!DeleteFileIfPresent(path) && stayed.empty()) stayed = path;
     EraseFirst(makerSites_, site);

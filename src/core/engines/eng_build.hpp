@@ -69,6 +69,12 @@ class TEngBuild {
   // The eight paths, each matched to an existing file regardless of case; nullopt for a name
   // that cannot be a file stem.
   [[nodiscard]] std::optional<SiteFiles> SiteFileNames(const std::string& site) const;
+  // The settings file alone, matched the same way.
+  [[nodiscard]] std::optional<std::filesystem::path> SiteSettingsFile(
+      const std::string& site) const;
+  // The settings file of every CombinedSites() entry, in that order, from one new listing of
+  // the sites folder; nullopt for a name that cannot be a file stem.
+  [[nodiscard]] std::vector<std::optional<std::filesystem::path>> CatalogueSettingsFiles() const;
 
   // --- Site catalogue ---
   // Reads "Sites.dat" (maker list) and "User_Sites.dat" (user list); missing files give empty
@@ -107,7 +113,11 @@ class TEngBuild {
   const DataPaths& paths_;
   const ScriptInputs& inputs_;
   SiteEngine engine_;
-  FolderIndex folders_;  // the sites and category folders hold thousands of files
+  // As SiteFileNames, from new listings of both folders: for a change to the site's files.
+  [[nodiscard]] std::optional<SiteFiles> SiteFileNamesToChange(const std::string& site) const;
+
+  // The sites and category folders hold thousands of files; looking names up is not a change.
+  mutable FolderIndex folders_;
   std::vector<std::string> makerSites_;
   std::vector<std::string> userSites_;
   std::vector<std::string> combinedSites_;

@@ -102,9 +102,14 @@ AddedTextChoice ReadAddedText(bool zip, bool addToUpload, bool includeInZip, boo
 
 }  // namespace
 
-void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
+namespace {
+
+void ReadSettings(const IniFile& ini, SiteEngine& engine, bool texts) {
   bool added[4] = {};  // indexed by AddedTextChoice
   for (const SettingKey& k : kSettingKeys) {
+    const bool isText =
+        k.kind == SettingKey::Kind::Text || k.kind == SettingKey::Kind::Translations;
+    if (isText && !texts) continue;
     switch (k.kind) {
       case SettingKey::Kind::Text:
         engine.*k.text = ini.ReadString(kSection, k.key);
@@ -132,6 +137,16 @@ void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
       ReadAddedText(engine.USE_ZIP_FILE, added[static_cast<int>(AddedTextChoice::AddToUpload)],
                     added[static_cast<int>(AddedTextChoice::IncludeInZip)],
                     added[static_cast<int>(AddedTextChoice::Both)]);
+}
+
+}  // namespace
+
+void ReadSiteSettings(const IniFile& ini, SiteEngine& engine) {
+  ReadSettings(ini, engine, true);
+}
+
+void ReadSiteSwitches(const IniFile& ini, SiteEngine& engine) {
+  ReadSettings(ini, engine, false);
 }
 
 void WriteSiteSettings(const SiteEngine& engine, IniFile& ini) {
@@ -171,15 +186,53 @@ void RemoveFile(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<SiteFiles> TEngBuild::SiteFileNames(const std::string& site) const {
-  if (!IsValidFileStem(site)) return std::nullopt;
+namespace {
+
+std::string SettingsFileName(const std::string& site) {
+  return site + ".ini";
+}
+
+SiteFiles FilesOf(const std::string& site, const FolderListing& sites, const FolderListing& cat) {
   SiteFiles files;
-  files.settings = folders_.Resolve(paths_.sites, site + ".ini");
+  files.settings = sites.Resolve(SettingsFileName(site));
   for (const ScriptKind kind : kScriptKinds)
     files.scripts[static_cast<std::size_t>(kind)] =
-        folders_.Resolve(paths_.sites, site + " " + ScriptSuffix(kind) + ".scp");
-  files.cat1 = folders_.Resolve(paths_.cat, site + " Cat1.cat");
-  files.cat2 = folders_.Resolve(paths_.cat, site + " Cat2.cat");
+        sites.Resolve(site + " " + ScriptSuffix(kind) + ".scp");
+  files.cat1 = cat.Resolve(site + " Cat1.cat");
+  files.cat2 = cat.Resolve(site + " Cat2.cat");
+  return files;
+}
+
+}  // namespace
+
+std::optional<SiteFiles> TEngBuild::SiteFileNames(const std::string& site) const {
+  if (!IsValidFileStem(site)) return std::nullopt;
+  return FilesOf(site, folders_.Current(paths_.sites), folders_.Current(paths_.cat));
+}
+
+std::optional<SiteFiles> TEngBuild::SiteFileNamesToChange(const std::string& site) const {
+  if (!IsValidFileStem(site)) return std::nullopt;
+  // Whatever changes the files also makes the kept listings old; these are listed anew, so
+  // a file made a moment ago under another spelling is found whatever the folder's time says.
+  return FilesOf(site, folders_.Relist(paths_.sites), folders_.Relist(paths_.cat));
+}
+
+std::optional<std::filesystem::path> TEngBuild::SiteSettingsFile(const std::string& site) const {
+  if (!IsValidFileStem(site)) return std::nullopt;
+  return folders_.Current(paths_.sites).Resolve(SettingsFileName(site));
+}
+
+std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsFiles() const {
+  if (combinedSites_.empty()) return {};
+  const FolderListing& sites = folders_.Relist(paths_.sites);
+  std::vector<std::optional<std::filesystem::path>> files;
+  files.reserve(combinedSites_.size());
+  for (const std::string& site : combinedSites_) {
+    if (IsValidFileStem(site))
+      files.emplace_back(sites.Resolve(SettingsFileName(site)));
+    else
+      files.emplace_back(std::nullopt);
+  }
   return files;
 }
 
@@ -211,8 +264,10 @@ void TEngBuild::LoadSiteEngine(const std::string& site) {
 
 void TEngBuild::SaveSiteEngine(const std::string& site) const {
   if (site.empty()) return;
-  const std::optional<SiteFiles> files = SiteFileNames(site);
+  const std::optional<SiteFiles> files = SiteFileNamesToChange(site);
   if (!files) throw std::invalid_argument(InvalidNameMessage("site"));
+  // Files are made and removed below, however far the save gets.
+  const ForgetListingsOnExit forget(folders_);
 
   // Keys of the file that are not ours stay as they are.
   IniFile ini = IniFile::Load(files->settings);

@@ -15,6 +15,9 @@ inline constexpr const char* kLoginPasswordKey = "LOGIN_PASSWORD";
 // Every setting into the engine; a missing key or a number out of range gives its default.
 // The scripts, category lists and name stay as they are.
 void ReadSiteSettings(const IniFile& ini, SiteEngine& engine);
+// The switches and numbered choices alone, read the same way; the texts and translations
+// stay as they are. What a site-list row needs, for thousands of sites at a time.
+void ReadSiteSwitches(const IniFile& ini, SiteEngine& engine);
 // Every setting, in file order.
 void WriteSiteSettings(const SiteEngine& engine, IniFile& ini);
 

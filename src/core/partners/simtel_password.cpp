@@ -17,9 +17,9 @@ bool IsSimtelSite(std::string_view site) {
 
 std::string ReadSimtelPassword(const TEngBuild& engBuild) {
   for (const char* site : kSimtelSites) {
-    const auto files = engBuild.SiteFileNames(site);
-    if (!files) continue;
-    std::string password = IniFile::Load(files->settings).ReadString(kSection, kPasswordKey);
+    const auto file = engBuild.SiteSettingsFile(site);
+    if (!file) continue;
+    std::string password = IniFile::Load(*file).ReadString(kSection, kPasswordKey);
     if (!password.empty()) return password;
   }
   return {};
@@ -27,11 +27,11 @@ std::string ReadSimtelPassword(const TEngBuild& engBuild) {
 
 void WriteSimtelPassword(const TEngBuild& engBuild, const std::string& password) {
   for (const char* site : kSimtelSites) {
-    const auto files = engBuild.SiteFileNames(site);
-    if (!files) continue;
-    IniFile ini = IniFile::Load(files->settings);
+    const auto file = engBuild.SiteSettingsFile(site);
+    if (!file) continue;
+    IniFile ini = IniFile::Load(*file);
     ini.WriteString(kSection, kPasswordKey, password);
-    ini.Save(files->settings, NewFileMode::Private);
+    ini.Save(*file, NewFileMode::Private);
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include "sitelist/site_list_service.hpp"
 
+#include <string_view>
+#include <unordered_map>
+
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
@@ -16,7 +19,7 @@ namespace {
 // A row with the defaults of the site's settings file.
 SiteRow DefaultRow(const std::string& site, const IniFile& ini) {
   SiteEngine engine;
-  ReadSiteSettings(ini, engine);
+  ReadSiteSwitches(ini, engine);
   SiteRow row;
   row.Site = site;
   row.Type = std::string(SiteKind(engine.SITE_TYPE)) + " " + SiteSystem(engine.SITE_SYSTEM);
@@ -53,22 +56,32 @@ void SiteListService::BuildSiteList() {
   rows_.clear();
   selected_ = -1;
   const AppInfo& app = profiles_.App();
-  for (const std::string& site : engBuild_.CombinedSites()) {
-    const auto files = engBuild_.SiteFileNames(site);
-    if (!files) continue;
+  const std::vector<std::string>& sites = engBuild_.CombinedSites();
+  // One listing of the sites folder for the whole build, not one lookup per site.
+  const std::vector<std::optional<std::filesystem::path>> settingsFiles =
+      engBuild_.CatalogueSettingsFiles();
+  rows_.reserve(sites.size());
+  for (std::size_t i = 0; i < sites.size(); ++i) {
+    if (!settingsFiles[i]) continue;
     std::optional<std::string> settings;
-    (void)TellFailure(prompter_, [&] { settings = ReadFileBytes(files->settings); });
+    (void)TellFailure(prompter_, [&] { settings = ReadFileBytes(*settingsFiles[i]); });
     if (!settings) continue;
-    rows_.push_back(DefaultRow(site, IniFile::Parse(*settings)));
+    rows_.push_back(DefaultRow(sites[i], IniFile::Parse(*settings)));
   }
   if (!app.NAME.empty() && IsValidFileStem(app.NAME)) {
     std::optional<std::vector<std::string>> lines;
     (void)TellFailure(prompter_, [&] { lines = ReadLines(SiteListFile(paths_, app.NAME)); });
     if (lines) {
+      // The rows of each name (a site on both lists has two); each saved line, in file
+      // order, goes to all rows of its name.
+      std::unordered_map<std::string_view, std::vector<std::size_t>> rowsNamed;
+      rowsNamed.reserve(rows_.size());
+      for (std::size_t i = 0; i < rows_.size(); ++i) rowsNamed[rows_[i].Site].push_back(i);
       for (const std::string& line : *lines) {
         const SavedRow saved = ParseSiteListLine(line);
-        for (SiteRow& row : rows_)
-          if (row.Site == saved[0]) MergeSaved(row, saved);
+        const auto named = rowsNamed.find(saved[0]);
+        if (named == rowsNamed.end()) continue;
+        for (const std::size_t i : named->second) MergeSaved(rows_[i], saved);
       }
     }
   }
