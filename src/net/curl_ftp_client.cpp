@@ -1,5 +1,6 @@
 #include "net/curl_ftp_client.hpp"
 
+#include <sys/select.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -194,6 +195,31 @@ std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* 
     action.Raise([&] { action.events.DirectoryEntry(line); });
   }
   return bytes;
+}
+
+// How long to wait for the transfer's sockets before libcurl is called again. Between two
+// phases of an action (after the reply to EPSV or PASV, before the data connection is opened)
+// libcurl can stop with no socket to watch and no timer set although it has work to do; a wait
+// then only adds its full length, once per data connection. So with no socket to watch it is
+// called again at once; should that last, the waits double back up to the usual one and
+// nothing spins.
+int WaitMilliseconds(CURLM* multi, int& idleRounds) {
+  fd_set readSet;
+  fd_set writeSet;
+  fd_set exceptSet;
+  FD_ZERO(&readSet);
+  FD_ZERO(&writeSet);
+  FD_ZERO(&exceptSet);
+  int maxSocket = -1;
+  if (curl_multi_fdset(multi, &readSet, &writeSet, &exceptSet, &maxSocket) != CURLM_OK ||
+      maxSocket >= 0) {
+    idleRounds = 0;
+    return kPollMilliseconds;
+  }
+  const int wait =
+      idleRounds == 0 ? 0 : std::min(1 << std::min(idleRounds - 1, 6), kPollMilliseconds);
+  ++idleRounds;
+  return wait;
 }
 
 curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
@@ -402,6 +428,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
       bool& flag;
       ~Running() { flag = false; }
     } running{running_};
+    int idleRounds = 0;
     while (true) {
       int left = 0;
       const CURLMcode code = curl_multi_perform(multi, &left);
@@ -413,7 +440,8 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
         if (message->msg == CURLMSG_DONE) result = message->data.result;
       }
       if (result || aborted_) break;
-      const CURLMcode polled = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
+      const CURLMcode polled =
+          curl_multi_poll(multi, nullptr, 0, WaitMilliseconds(multi, idleRounds), nullptr);
       if (polled != CURLM_OK) {
         multiFailure = polled;
         break;
