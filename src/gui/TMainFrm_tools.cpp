@@ -203,13 +203,8 @@ void TMainFrm::GoMassChangeClick() {
     TEngineCheckFrm checker(ws_.Engines(), ws_.Prompts(), this);
     checker.exec();
   }
-  // The checker may have rewritten the shown site's scripts; without edits of its own the
-  // Site Builder shows them anew, so that a later "Save Site" does not write the old texts
-  // back.
-  const int shown = ws_.Builder().Selection();
-  if (shown < 0 || ws_.Flags().EngineChanged) return;
-  ws_.Builder().SelectSite(shown);
-  SiteBuilderSheet->Refresh();
+  // The checker may have rewritten the shown site's scripts.
+  if (ws_.Builder().ReloadShownSiteUnlessEdited()) SiteBuilderSheet->Refresh();
 }
 
 void TMainFrm::About1Click() {

@@ -101,6 +101,24 @@ TEST_F(SiteBuilderTest, ShowingThePageSelectsTheFirstSiteOnlyWhenNoneIs) {
   EXPECT_EQ(builder_.Selection(), -1);
 }
 
+TEST_F(SiteBuilderTest, ScriptsRewrittenOutsideAreReadAgainUnlessTheSiteHasEdits) {
+  WriteCatalogue("Alpha\r\n", "");
+  WriteSettings("Alpha.ini", "USE_HTTP_POST=1\r\n");
+  WriteBytes(paths_.sites / "Alpha HTTP_NEW.scp", "old=%APPNAME%\r\n");
+  EXPECT_FALSE(builder_.ReloadShownSiteUnlessEdited()) << "no site shown";
+  Select("Alpha");
+
+  WriteBytes(paths_.sites / "Alpha HTTP_NEW.scp", "new=%APPNAME%\r\n");
+  EXPECT_TRUE(builder_.ReloadShownSiteUnlessEdited());
+  EXPECT_EQ(builder_.Engine().Script(ScriptKind::HttpNew), "new=%APPNAME%\r\n");
+
+  builder_.SetText(&SiteEngine::SITES_WEB_URL, "typed");
+  WriteBytes(paths_.sites / "Alpha HTTP_NEW.scp", "newer=%APPNAME%\r\n");
+  EXPECT_FALSE(builder_.ReloadShownSiteUnlessEdited());
+  EXPECT_EQ(builder_.Engine().SITES_WEB_URL, "typed");
+  EXPECT_TRUE(flags_.EngineChanged);
+}
+
 // --- enabled states and the added-text choice ---
 
 TEST_F(SiteBuilderTest, EachSwitchEnablesItsControls) {

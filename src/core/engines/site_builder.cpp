@@ -67,6 +67,12 @@ void SiteBuilder::EngineInfoChanged() {
   if (IsSimtelSite(SelectedSite())) simtelPassword_ = Engine().LOGIN_PASSWORD;
 }
 
+bool SiteBuilder::ReloadShownSiteUnlessEdited() {
+  if (selection_ < 0 || flags_.EngineChanged) return false;
+  SelectSite(selection_);
+  return true;
+}
+
 bool SiteBuilder::SelectSiteNamed(const std::string& site) {
   const auto& sites = Sites();
   const auto it = std::find(sites.begin(), sites.end(), site);

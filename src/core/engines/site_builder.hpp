@@ -63,6 +63,10 @@ class SiteBuilder {
   bool SelectSiteNamed(const std::string& site);
   // Showing the page: the first site, when there are sites and none is selected.
   void SelectFirstSiteIfNone();
+  // The site files were changed from outside the Site Builder (engine checker, mass change):
+  // the shown site is read again unless it holds unsaved edits, so that a later "Save Site"
+  // does not write the old texts back. True when it was read again.
+  bool ReloadShownSiteUnlessEdited();
 
   // --- edits of the current engine; each is an unsaved change ---
   void SetText(std::string SiteEngine::*field, std::string text);
