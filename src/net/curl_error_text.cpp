@@ -30,4 +30,10 @@ std::string CurlErrorText(CURLcode code, long systemError, const char* errorBuff
   return "Error #" + std::to_string(static_cast<int>(code));
 }
 
+std::string CurlFailureText(CURL* easy, CURLcode code, const char* errorBuffer) {
+  long systemError = 0;
+  curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
+  return CurlErrorText(code, systemError, errorBuffer);
+}
+
 }  // namespace tavrisk

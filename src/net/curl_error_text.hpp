@@ -12,4 +12,7 @@ namespace tavrisk {
 // own message (errorBuffer, read only because the transfer failed); else "Error #<code>".
 [[nodiscard]] std::string CurlErrorText(CURLcode code, long systemError, const char* errorBuffer);
 
+// The same for a transfer of the handle that failed, with the handle's system error number.
+[[nodiscard]] std::string CurlFailureText(CURL* easy, CURLcode code, const char* errorBuffer);
+
 }  // namespace tavrisk

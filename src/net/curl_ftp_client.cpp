@@ -1,8 +1,6 @@
 #include "net/curl_ftp_client.hpp"
 
 #include <sys/select.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +13,8 @@
 
 #include "net/curl_error_text.hpp"
 #include "net/ftp_url.hpp"
+#include "net/handler_failure.hpp"
+#include "net/protocol_lines.hpp"
 
 namespace tavrisk {
 
@@ -25,6 +25,7 @@ constexpr int kAbortedCode = 301;
 constexpr int kLocalFileCode = 302;
 constexpr const char* kAborted = "Operation aborted";
 constexpr const char* kNotConnected = "Not connected";
+constexpr const char* kClientName = "FTP client";
 
 struct CurlFtpClient::Action {
   Action(CurlFtpClient& c, FtpEvents& e) : client(c), events(e) {}
@@ -50,13 +51,7 @@ struct CurlFtpClient::Action {
   // Runs an event handler; what it throws waits for the loop, which ends the action.
   template <typename Call>
   void Raise(Call call) {
-    if (failure) return;
-    try {
-      call();
-    } catch (...) {
-      failure = std::current_exception();
-      client.aborted_ = true;
-    }
+    if (HandlerThrew(failure, call)) client.aborted_ = true;
   }
 };
 
@@ -66,37 +61,6 @@ using Action = CurlFtpClient::Action;
 
 FtpResult Failed(int code, std::string text) {
   return FtpResult{false, code, std::move(text)};
-}
-
-template <typename Value>
-void Set(CURL* easy, CURLoption option, Value value) {
-  const CURLcode code = curl_easy_setopt(easy, option, value);
-  if (code != CURLE_OK) {
-    throw std::runtime_error(std::string("FTP client option refused: ") + curl_easy_strerror(code));
-  }
-}
-
-// A reply line that ends its reply: three digits and a blank (or nothing after them).
-std::optional<int> FinalReplyCode(std::string_view line) {
-  if (line.size() < 3) return std::nullopt;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (line[i] < '0' || line[i] > '9') return std::nullopt;
-  }
-  if (line.size() > 3 && line[3] != ' ') return std::nullopt;
-  return (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
-}
-
-// Calls each line of the text, without its line break.
-template <typename Call>
-void ForEachLine(std::string_view text, Call call) {
-  while (!text.empty()) {
-    const std::size_t end = text.find('\n');
-    std::string_view line = text.substr(0, end);
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    call(line);
-    if (end == std::string_view::npos) break;
-    text.remove_prefix(end + 1);
-  }
 }
 
 int Debug(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
@@ -186,14 +150,9 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded
 std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* user) {
   auto& action = *static_cast<Action*>(user);
   const std::size_t bytes = size * count;
-  action.pendingLine.append(data, bytes);
-  std::size_t end = 0;
-  while ((end = action.pendingLine.find('\n')) != std::string::npos) {
-    std::string line = action.pendingLine.substr(0, end);
-    action.pendingLine.erase(0, end + 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    action.Raise([&] { action.events.DirectoryEntry(line); });
-  }
+  ForEachCompleteLine(
+      action.pendingLine, std::string_view(data, bytes),
+      [&](const std::string& line) { action.Raise([&] { action.events.DirectoryEntry(line); }); });
   return bytes;
 }
 
@@ -222,17 +181,6 @@ int WaitMilliseconds(CURLM* multi, int& idleRounds) {
   return wait;
 }
 
-curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
-  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-  if (socket != CURL_SOCKET_BAD) static_cast<std::set<curl_socket_t>*>(user)->insert(socket);
-  return socket;
-}
-
-int CloseSocket(void* user, curl_socket_t socket) {
-  static_cast<std::set<curl_socket_t>*>(user)->erase(socket);
-  return ::close(socket);
-}
-
 }  // namespace
 
 CurlFtpClient::CurlFtpClient() {
@@ -255,7 +203,7 @@ void CurlFtpClient::Abort() {
 void CurlFtpClient::Close() {
   // A shut socket makes libcurl's own QUIT on closing fail at once instead of waiting for
   // a server that may not answer.
-  for (const curl_socket_t socket : sockets_) ::shutdown(socket, SHUT_RDWR);
+  sockets_.ShutAll();
   multi_.reset();
   easy_.reset();
   rootUrl_.clear();
@@ -277,47 +225,33 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
   easy_.reset(curl_easy_init());
   multi_.reset(curl_multi_init());
   if (!easy_ || !multi_) throw std::runtime_error("The FTP client could not be created");
-  CURL* easy = easy_.get();
-  Set(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
-  Set(easy, CURLOPT_PROTOCOLS_STR, "ftp");
-  // No proxy, not even one from the environment.
-  Set(easy, CURLOPT_PROXY, "");
-  Set(easy, CURLOPT_NOSIGNAL, 1L);
-  Set(easy, CURLOPT_QUICK_EXIT, 1L);
-  Set(easy, CURLOPT_CONNECTTIMEOUT, kConnectTimeoutSeconds);
+  const CurlOptions options = Options();
+  SetDirectConnection(options, errorBuffer_, "ftp", kConnectTimeoutSeconds);
   // The remote name goes with STOR as given: no CWD, no dot segments taken out.
-  Set(easy, CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
-  Set(easy, CURLOPT_PATH_AS_IS, 1L);
+  options.Set(CURLOPT_FTP_FILEMETHOD, static_cast<long>(CURLFTPMETHOD_NOCWD));
+  options.Set(CURLOPT_PATH_AS_IS, 1L);
   // Over TLS the data connection is always passive: this libcurl's active mode does not
   // start TLS on the connection the server opens, so the file would travel in the clear.
-  Set(easy, CURLOPT_FTPPORT, logon.passive || logon.tls ? nullptr : "-");
+  options.Set(CURLOPT_FTPPORT, logon.passive || logon.tls ? nullptr : "-");
   if (logon.tls) {
     // Explicit TLS on the control and the data connections, or no log-on at all.
-    Set(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    Set(easy, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
-    Set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    Set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!logon.caFile.empty()) Set(easy, CURLOPT_CAINFO, logon.caFile.c_str());
+    options.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    options.Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+    SetPeerVerification(options, logon.caFile);
   }
   // An empty user name leaves libcurl's anonymous log-on.
-  if (!logon.user.empty()) {
-    Set(easy, CURLOPT_USERNAME, logon.user.c_str());
-    Set(easy, CURLOPT_PASSWORD, logon.password.c_str());
-  }
-  Set(easy, CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
-  Set(easy, CURLOPT_DEBUGFUNCTION, Debug);
-  Set(easy, CURLOPT_READFUNCTION, ReadFile);
-  Set(easy, CURLOPT_WRITEFUNCTION, WriteListing);
-  Set(easy, CURLOPT_NOPROGRESS, 0L);
-  Set(easy, CURLOPT_XFERINFOFUNCTION, Progress);
-  Set(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
-  Set(easy, CURLOPT_OPENSOCKETDATA, &sockets_);
-  Set(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
-  Set(easy, CURLOPT_CLOSESOCKETDATA, &sockets_);
+  SetLogon(options, logon.user, logon.password);
+  options.Set(CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
+  options.Set(CURLOPT_DEBUGFUNCTION, Debug);
+  options.Set(CURLOPT_READFUNCTION, ReadFile);
+  options.Set(CURLOPT_WRITEFUNCTION, WriteListing);
+  options.Set(CURLOPT_NOPROGRESS, 0L);
+  options.Set(CURLOPT_XFERINFOFUNCTION, Progress);
+  sockets_.Attach(options);
 
   // Connects and logs on; nothing is transferred.
-  Set(easy, CURLOPT_URL, root->c_str());
-  Set(easy, CURLOPT_NOBODY, 1L);
+  options.Set(CURLOPT_URL, root->c_str());
+  options.Set(CURLOPT_NOBODY, 1L);
   Action action(*this, events);
   FtpResult result = Perform(action, pump);
   if (result.ok) {
@@ -355,37 +289,37 @@ FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
     events.Error(kLocalFileCode, text);
     return Failed(kLocalFileCode, text);
   }
-  CURL* easy = easy_.get();
+  const CurlOptions options = Options();
   const std::string url = FtpFileUrl(rootUrl_, remoteFile);
-  Set(easy, CURLOPT_URL, url.c_str());
-  Set(easy, CURLOPT_NOBODY, 0L);
-  Set(easy, CURLOPT_UPLOAD, 1L);
+  options.Set(CURLOPT_URL, url.c_str());
+  options.Set(CURLOPT_NOBODY, 0L);
+  options.Set(CURLOPT_UPLOAD, 1L);
   // In ASCII mode the bytes on the wire are counted by libcurl's conversion, not the file.
-  Set(easy, CURLOPT_INFILESIZE_LARGE,
-      mode == FtpTransferMode::Ascii ? curl_off_t{-1} : static_cast<curl_off_t>(size));
-  Set(easy, CURLOPT_TRANSFERTEXT, mode == FtpTransferMode::Ascii ? 1L : 0L);
+  options.Set(CURLOPT_INFILESIZE_LARGE,
+              mode == FtpTransferMode::Ascii ? curl_off_t{-1} : static_cast<curl_off_t>(size));
+  options.Set(CURLOPT_TRANSFERTEXT, mode == FtpTransferMode::Ascii ? 1L : 0L);
   Action action(*this, events);
   action.file = &file;
   action.ascii = mode == FtpTransferMode::Ascii;
   FtpResult result = Perform(action, pump);
   if (easy_) {
-    Set(easy, CURLOPT_UPLOAD, 0L);
-    Set(easy, CURLOPT_TRANSFERTEXT, 0L);
+    options.Set(CURLOPT_UPLOAD, 0L);
+    options.Set(CURLOPT_TRANSFERTEXT, 0L);
   }
   return result;
 }
 
 FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& events, Pump& pump) {
   if (std::optional<FtpResult> refused = RefuseAction(remoteFile, events)) return *refused;
-  CURL* easy = easy_.get();
+  const CurlOptions options = Options();
   // The server root as a folder: libcurl sends this command in place of its own LIST.
   const std::string command = "LIST " + remoteFile;
-  Set(easy, CURLOPT_URL, rootUrl_.c_str());
-  Set(easy, CURLOPT_NOBODY, 0L);
-  Set(easy, CURLOPT_CUSTOMREQUEST, command.c_str());
+  options.Set(CURLOPT_URL, rootUrl_.c_str());
+  options.Set(CURLOPT_NOBODY, 0L);
+  options.Set(CURLOPT_CUSTOMREQUEST, command.c_str());
   Action action(*this, events);
   FtpResult result = Perform(action, pump);
-  if (easy_) Set(easy, CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
+  if (easy_) options.Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
   if (!action.pendingLine.empty() && !action.failure) {
     if (action.pendingLine.back() == '\r') action.pendingLine.pop_back();
     events.DirectoryEntry(action.pendingLine);
@@ -395,26 +329,31 @@ FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& even
 
 void CurlFtpClient::Logoff(FtpEvents& events, Pump& pump) {
   if (rootUrl_.empty()) return;
-  CURL* easy = easy_.get();
+  const CurlOptions options = Options();
   // QUIT as a command of its own over the cached connection, answered while the pump runs.
   CurlSlist quit(curl_slist_append(nullptr, "QUIT"));
   if (!quit) throw std::bad_alloc();
-  Set(easy, CURLOPT_URL, rootUrl_.c_str());
-  Set(easy, CURLOPT_NOBODY, 1L);
-  Set(easy, CURLOPT_QUOTE, quit.get());
+  options.Set(CURLOPT_URL, rootUrl_.c_str());
+  options.Set(CURLOPT_NOBODY, 1L);
+  options.Set(CURLOPT_QUOTE, quit.get());
   Action action(*this, events);
   static_cast<void>(Perform(action, pump));
-  if (easy_) Set(easy, CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
+  if (easy_) options.Set(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
   Close();
+}
+
+CurlOptions CurlFtpClient::Options() const {
+  return CurlOptions(easy_.get(), kClientName);
 }
 
 FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
   CURL* easy = easy_.get();
   CURLM* multi = multi_.get();
-  Set(easy, CURLOPT_DEBUGDATA, &action);
-  Set(easy, CURLOPT_READDATA, &action);
-  Set(easy, CURLOPT_WRITEDATA, &action);
-  Set(easy, CURLOPT_XFERINFODATA, &action);
+  const CurlOptions options = Options();
+  options.Set(CURLOPT_DEBUGDATA, &action);
+  options.Set(CURLOPT_READDATA, &action);
+  options.Set(CURLOPT_WRITEDATA, &action);
+  options.Set(CURLOPT_XFERINFODATA, &action);
   errorBuffer_[0] = '\0';
   aborted_ = false;
 
@@ -422,12 +361,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
   std::optional<CURLMcode> multiFailure;
   {
     // Taken out unfinished, the transfer's connection is closed without a word to the server.
-    const CurlMultiAttachment attachment(multi, easy);
-    running_ = true;
-    struct Running {
-      bool& flag;
-      ~Running() { flag = false; }
-    } running{running_};
+    const CurlMultiAttachment attachment(multi, easy, &running_);
     int idleRounds = 0;
     while (true) {
       int left = 0;
@@ -436,9 +370,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
         multiFailure = code;
         break;
       }
-      while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
-        if (message->msg == CURLMSG_DONE) result = message->data.result;
-      }
+      result = FinishedResult(multi);
       if (result || aborted_) break;
       const CURLMcode polled =
           curl_multi_poll(multi, nullptr, 0, WaitMilliseconds(multi, idleRounds), nullptr);
@@ -467,9 +399,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
     if (action.replyCode >= 400) {
       outcome = Failed(action.replyCode, action.replyText);
     } else {
-      long systemError = 0;
-      curl_easy_getinfo(easy, CURLINFO_OS_ERRNO, &systemError);
-      outcome = Failed(0, CurlErrorText(*result, systemError, errorBuffer_));
+      outcome = Failed(0, CurlFailureText(easy, *result, errorBuffer_));
     }
   } else {
     outcome.ok = true;

@@ -7,10 +7,11 @@
 #include <curl/curl.h>
 
 #include <optional>
-#include <set>
 #include <string>
 
 #include "net/curl_handles.hpp"
+#include "net/curl_options.hpp"
+#include "net/open_sockets.hpp"
 #include "run/ftp_client.hpp"
 
 namespace tavrisk {
@@ -38,12 +39,13 @@ class CurlFtpClient final : public FtpClient {
   [[nodiscard]] std::optional<FtpResult> RefuseAction(const std::string& remoteFile,
                                                       FtpEvents& events) const;
   [[nodiscard]] FtpResult Perform(Action& action, Pump& pump);
+  [[nodiscard]] CurlOptions Options() const;
   // Closes the connection without a QUIT and forgets the session.
   void Close();
 
   std::string rootUrl_;  // "ftp://host:port/" while logged on, else empty
-  // Sockets libcurl opened through us, so Close can shut them before libcurl says goodbye.
-  std::set<curl_socket_t> sockets_;
+  // So Close can shut the connection's sockets before libcurl says goodbye.
+  OpenSockets sockets_;
   // Declared before the handles: libcurl writes it until they are cleaned up.
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   CurlEasy easy_;

@@ -27,16 +27,28 @@ void EnsureCurlStarted() {
   }
 }
 
-CurlMultiAttachment::CurlMultiAttachment(CURLM* multi, CURL* easy) : multi_(multi), easy_(easy) {
+CurlMultiAttachment::CurlMultiAttachment(CURLM* multi, CURL* easy, bool* attached)
+    : multi_(multi), easy_(easy), attached_(attached) {
   const CURLMcode code = curl_multi_add_handle(multi_, easy_);
   if (code != CURLM_OK) {
     throw std::runtime_error(std::string("The transfer could not start: ") +
                              curl_multi_strerror(code));
   }
+  if (attached_ != nullptr) *attached_ = true;
 }
 
 CurlMultiAttachment::~CurlMultiAttachment() {
+  if (attached_ != nullptr) *attached_ = false;
   curl_multi_remove_handle(multi_, easy_);
+}
+
+std::optional<CURLcode> FinishedResult(CURLM* multi) {
+  std::optional<CURLcode> result;
+  int left = 0;
+  while (const CURLMsg* message = curl_multi_info_read(multi, &left)) {
+    if (message->msg == CURLMSG_DONE) result = message->data.result;
+  }
+  return result;
 }
 
 }  // namespace tavrisk

@@ -4,6 +4,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <optional>
 
 namespace tavrisk {
 
@@ -24,10 +25,11 @@ using CurlSlist = std::unique_ptr<curl_slist, CurlSlistCleanup>;
 // Starts the library once per process, safely from any thread; throws when it cannot.
 void EnsureCurlStarted();
 
-// Adds an easy handle to a multi handle for one transfer and takes it out again.
+// Adds an easy handle to a multi handle for one transfer and takes it out again; *attached
+// (if given) is true in between, so a cancel knows there is a wait to wake.
 class CurlMultiAttachment {
  public:
-  CurlMultiAttachment(CURLM* multi, CURL* easy);
+  CurlMultiAttachment(CURLM* multi, CURL* easy, bool* attached = nullptr);
   ~CurlMultiAttachment();
   CurlMultiAttachment(const CurlMultiAttachment&) = delete;
   CurlMultiAttachment& operator=(const CurlMultiAttachment&) = delete;
@@ -35,6 +37,11 @@ class CurlMultiAttachment {
  private:
   CURLM* multi_;
   CURL* easy_;
+  bool* attached_;
 };
+
+// Reads the multi handle's messages: the result of a transfer that finished since the last
+// call, if one did.
+[[nodiscard]] std::optional<CURLcode> FinishedResult(CURLM* multi);
 
 }  // namespace tavrisk

@@ -14,6 +14,7 @@
 
 #include "net/curl_error_text.hpp"
 #include "net/curl_handles.hpp"
+#include "net/curl_options.hpp"
 #include "run/http_request_text.hpp"
 #include "run/http_url.hpp"
 
@@ -121,69 +122,58 @@ int BeforeRequest(void* user, char*, char*, int, int) {
   return CURL_PREREQFUNC_OK;
 }
 
-template <typename Value>
-void Set(CURL* easy, CURLoption option, Value value) {
-  const CURLcode code = curl_easy_setopt(easy, option, value);
-  if (code != CURLE_OK) {
-    throw std::runtime_error(std::string("HTTP client option refused: ") +
-                             curl_easy_strerror(code));
-  }
-}
-
 // Everything about the request except the callbacks' state.
-void Configure(CURL* easy, const HttpRequest& request, const HttpUrl& url,
+void Configure(const CurlOptions& options, const HttpRequest& request, const HttpUrl& url,
                const std::optional<HostPort>& proxy, const curl_slist* headers,
                long timeoutSeconds) {
   // libcurl connects to this address; what is sent as target and Host is set apart, as given.
   const char* scheme = url.secure ? "https" : "http";
   const std::string connectUrl =
       std::string(scheme) + "://" + url.server.name + ":" + std::to_string(url.server.port) + "/";
-  Set(easy, CURLOPT_URL, connectUrl.c_str());
-  Set(easy, CURLOPT_PROTOCOLS_STR, scheme);
+  options.Set(CURLOPT_URL, connectUrl.c_str());
+  options.Set(CURLOPT_PROTOCOLS_STR, scheme);
   const bool proxyReads = ProxyReadsRequest(request, url);
-  Set(easy, CURLOPT_REQUEST_TARGET, proxyReads ? request.url.c_str() : url.path.c_str());
+  options.Set(CURLOPT_REQUEST_TARGET, proxyReads ? request.url.c_str() : url.path.c_str());
   if (url.secure) {
     // The checks stay on whatever the environment says; a named CA file is trusted too.
-    Set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    Set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!request.caFile.empty()) Set(easy, CURLOPT_CAINFO, request.caFile.c_str());
+    SetPeerVerification(options, request.caFile);
   }
-  Set(easy, CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
-  Set(easy, CURLOPT_HTTPHEADER, headers);
+  options.Set(CURLOPT_HTTP_VERSION, static_cast<long>(CURL_HTTP_VERSION_1_1));
+  options.Set(CURLOPT_HTTPHEADER, headers);
   if (request.method == HttpMethod::Post) {
-    Set(easy, CURLOPT_POST, 1L);
-    Set(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
-    Set(easy, CURLOPT_POSTFIELDS, request.body.data());  // not copied: lives through Send
+    options.Set(CURLOPT_POST, 1L);
+    options.Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
+    options.Set(CURLOPT_POSTFIELDS, request.body.data());  // not copied: lives through Send
   } else {
-    Set(easy, CURLOPT_HTTPGET, 1L);
+    options.Set(CURLOPT_HTTPGET, 1L);
   }
   // An empty proxy also keeps libcurl from taking one from the environment; an empty
   // no-proxy list keeps the environment from exempting any host.
-  Set(easy, CURLOPT_PROXY, "");
+  options.Set(CURLOPT_PROXY, "");
   if (proxy) {
     const std::string proxyUrl = "http://" + proxy->name + ":" + std::to_string(proxy->port);
-    Set(easy, CURLOPT_PROXY, proxyUrl.c_str());
-    Set(easy, CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
-    Set(easy, CURLOPT_NOPROXY, "");
+    options.Set(CURLOPT_PROXY, proxyUrl.c_str());
+    options.Set(CURLOPT_PROXYTYPE, static_cast<long>(CURLPROXY_HTTP));
+    options.Set(CURLOPT_NOPROXY, "");
     if (url.secure) {
       // Through a tunnel: our header lines go to the server only, the credentials to the
       // proxy only.
-      Set(easy, CURLOPT_HTTPPROXYTUNNEL, 1L);
-      Set(easy, CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
+      options.Set(CURLOPT_HTTPPROXYTUNNEL, 1L);
+      options.Set(CURLOPT_HEADEROPT, static_cast<long>(CURLHEADER_SEPARATE));
       if (!request.proxy->user.empty()) {
-        Set(easy, CURLOPT_PROXYUSERNAME, request.proxy->user.c_str());
-        Set(easy, CURLOPT_PROXYPASSWORD, request.proxy->password.c_str());
-        Set(easy, CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
+        options.Set(CURLOPT_PROXYUSERNAME, request.proxy->user.c_str());
+        options.Set(CURLOPT_PROXYPASSWORD, request.proxy->password.c_str());
+        options.Set(CURLOPT_PROXYAUTH, static_cast<long>(CURLAUTH_BASIC));
       }
     }
   }
   // The loop keeps each wait's time-out; libcurl's own connect limit (300 s by default)
   // must not come first, with room for both the name lookup and the connect.
-  Set(easy, CURLOPT_CONNECTTIMEOUT, 2 * timeoutSeconds + 1);
-  Set(easy, CURLOPT_NOSIGNAL, 1L);
-  Set(easy, CURLOPT_FORBID_REUSE, 1L);
+  options.Set(CURLOPT_CONNECTTIMEOUT, 2 * timeoutSeconds + 1);
+  options.Set(CURLOPT_NOSIGNAL, 1L);
+  options.Set(CURLOPT_FORBID_REUSE, 1L);
   // Cancel must not wait for a name lookup that hangs.
-  Set(easy, CURLOPT_QUICK_EXIT, 1L);
+  options.Set(CURLOPT_QUICK_EXIT, 1L);
 }
 
 }  // namespace
@@ -226,19 +216,20 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   CurlMulti multi(curl_multi_init());
   if (!easy || !multi) throw std::runtime_error("The HTTP client could not be created");
 
-  Configure(easy.get(), request, *url, proxy, headers.get(), timeoutSeconds);
-  Set(easy.get(), CURLOPT_ERRORBUFFER, errorBuffer);
-  Set(easy.get(), CURLOPT_WRITEFUNCTION, WriteBody);
-  Set(easy.get(), CURLOPT_WRITEDATA, &transfer);
-  Set(easy.get(), CURLOPT_HEADERFUNCTION, HeaderLine);
-  Set(easy.get(), CURLOPT_HEADERDATA, &transfer);
-  Set(easy.get(), CURLOPT_VERBOSE, 1L);  // feeds CountBytes; it prints nothing itself
-  Set(easy.get(), CURLOPT_DEBUGFUNCTION, CountBytes);
-  Set(easy.get(), CURLOPT_DEBUGDATA, &transfer);
-  Set(easy.get(), CURLOPT_SOCKOPTFUNCTION, SocketOpened);
-  Set(easy.get(), CURLOPT_SOCKOPTDATA, &transfer);
-  Set(easy.get(), CURLOPT_PREREQFUNCTION, BeforeRequest);
-  Set(easy.get(), CURLOPT_PREREQDATA, &transfer);
+  const CurlOptions options(easy.get(), "HTTP client");
+  Configure(options, request, *url, proxy, headers.get(), timeoutSeconds);
+  options.Set(CURLOPT_ERRORBUFFER, errorBuffer);
+  options.Set(CURLOPT_WRITEFUNCTION, WriteBody);
+  options.Set(CURLOPT_WRITEDATA, &transfer);
+  options.Set(CURLOPT_HEADERFUNCTION, HeaderLine);
+  options.Set(CURLOPT_HEADERDATA, &transfer);
+  options.Set(CURLOPT_VERBOSE, 1L);  // feeds CountBytes; it prints nothing itself
+  options.Set(CURLOPT_DEBUGFUNCTION, CountBytes);
+  options.Set(CURLOPT_DEBUGDATA, &transfer);
+  options.Set(CURLOPT_SOCKOPTFUNCTION, SocketOpened);
+  options.Set(CURLOPT_SOCKOPTDATA, &transfer);
+  options.Set(CURLOPT_PREREQFUNCTION, BeforeRequest);
+  options.Set(CURLOPT_PREREQDATA, &transfer);
 
   transfer.lastProgress = Clock::now();
   const CurlMultiAttachment attachment(multi.get(), easy.get());
@@ -269,10 +260,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
       reportedBody = transfer.bodyBytes;
       events.BodyReceived(reportedBody);
     }
-    int left = 0;
-    while (const CURLMsg* message = curl_multi_info_read(multi.get(), &left)) {
-      if (message->msg == CURLMSG_DONE) result = message->data.result;
-    }
+    result = FinishedResult(multi.get());
     if (result) break;
     if (canceled_) return Failed(kCanceled);
     if (Clock::now() - transfer.lastProgress >= timeout) return Failed(kTimedOut);
@@ -283,9 +271,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   }
 
   if (*result != CURLE_OK) {
-    long systemError = 0;
-    curl_easy_getinfo(easy.get(), CURLINFO_OS_ERRNO, &systemError);
-    return Failed(CurlErrorText(*result, systemError, errorBuffer));
+    return Failed(CurlFailureText(easy.get(), *result, errorBuffer));
   }
   HttpReply reply;
   reply.ok = true;

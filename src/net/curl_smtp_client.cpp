@@ -1,7 +1,6 @@
 #include "net/curl_smtp_client.hpp"
 
 #include <fcntl.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -15,6 +14,8 @@
 
 #include "common/unique_fd.hpp"
 #include "net/curl_error_text.hpp"
+#include "net/handler_failure.hpp"
+#include "net/protocol_lines.hpp"
 #include "net/smtp_url.hpp"
 
 namespace tavrisk {
@@ -27,6 +28,7 @@ constexpr int kPollMilliseconds = 50;
 // run it for this long.
 constexpr std::chrono::milliseconds kBlockedPumpInterval{200};
 constexpr const char* kCancelled = "Operation has been canceled";
+constexpr const char* kClientName = "Mail client";
 
 }  // namespace
 
@@ -59,13 +61,7 @@ struct CurlSmtpClient::Transfer {
   // Runs an event handler; what it throws waits for the loop, which ends the transfer.
   template <typename Call>
   void Raise(Call call) {
-    if (failure) return;
-    try {
-      call();
-    } catch (...) {
-      failure = std::current_exception();
-      client.stopping_ = true;
-    }
+    if (HandlerThrew(failure, call)) client.stopping_ = true;
   }
 
   // Inside libcurl's own waits the loop cannot call the pump, so a callback does.
@@ -95,44 +91,12 @@ namespace {
 
 using Transfer = CurlSmtpClient::Transfer;
 
-template <typename Value>
-void Set(CURL* easy, CURLoption option, Value value) {
-  const CURLcode code = curl_easy_setopt(easy, option, value);
-  if (code != CURLE_OK) {
-    throw std::runtime_error(std::string("Mail client option refused: ") +
-                             curl_easy_strerror(code));
-  }
-}
-
-// A reply line that ends its reply: three digits and a blank (or nothing after them).
-std::optional<int> FinalReplyCode(std::string_view line) {
-  if (line.size() < 3) return std::nullopt;
-  for (std::size_t i = 0; i < 3; ++i) {
-    if (line[i] < '0' || line[i] > '9') return std::nullopt;
-  }
-  if (line.size() > 3 && line[3] != ' ') return std::nullopt;
-  return (line[0] - '0') * 100 + (line[1] - '0') * 10 + (line[2] - '0');
-}
-
 bool StartsWithIgnoringCase(std::string_view text, std::string_view start) {
   if (text.size() < start.size()) return false;
   return std::equal(start.begin(), start.end(), text.begin(), [](char a, char b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return lower(a) == lower(b);
   });
-}
-
-// Adds the text to what is pending and calls each line it completes, without its break.
-template <typename Call>
-void ForEachCompleteLine(std::string& pending, std::string_view text, Call call) {
-  pending.append(text);
-  std::size_t end = 0;
-  while ((end = pending.find('\n')) != std::string::npos) {
-    std::string line = pending.substr(0, end);
-    pending.erase(0, end + 1);
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    call(line);
-  }
 }
 
 // The log-on's credentials never reach the log: "AUTH PLAIN *", and "*" for each answer
@@ -212,19 +176,6 @@ std::size_t Discard(char*, std::size_t size, std::size_t count, void*) {
   return size * count;
 }
 
-curl_socket_t OpenSocket(void* user, curlsocktype, curl_sockaddr* address) {
-  auto& sockets = *static_cast<CurlSmtpClient::Sockets*>(user);
-  if (sockets.refuse) return CURL_SOCKET_BAD;
-  const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-  if (socket != CURL_SOCKET_BAD) sockets.open.insert(socket);
-  return socket;
-}
-
-int CloseSocket(void* user, curl_socket_t socket) {
-  static_cast<CurlSmtpClient::Sockets*>(user)->open.erase(socket);
-  return ::close(socket);
-}
-
 // The protocol log, appended to; a new file is the user's alone. None when it cannot open.
 UniqueFd OpenLog(const std::filesystem::path& file) {
   if (file.empty()) return UniqueFd();
@@ -255,11 +206,11 @@ void CurlSmtpClient::Cancel() {
 void CurlSmtpClient::Close() {
   // A shut socket makes libcurl's own QUIT on closing fail at once instead of waiting for a
   // server that may not answer.
-  for (const curl_socket_t socket : sockets_.open) ::shutdown(socket, SHUT_RDWR);
+  sockets_.ShutAll();
   multi_.reset();
   easy_.reset();
   recipients_.reset();
-  sockets_.refuse = false;
+  sockets_.RefuseNew(false);
 }
 
 void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) {
@@ -269,44 +220,30 @@ void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) 
   if (!easy_ || !multi_ || !recipients_)
     throw std::runtime_error("The mail client could not start");
   const long seconds = static_cast<long>(replyTimeout_.count());
-  CURL* easy = easy_.get();
-  Set(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
-  Set(easy, CURLOPT_PROTOCOLS_STR, "smtp");
-  // No proxy, not even one from the environment.
-  Set(easy, CURLOPT_PROXY, "");
-  Set(easy, CURLOPT_NOSIGNAL, 1L);
-  Set(easy, CURLOPT_QUICK_EXIT, 1L);
-  Set(easy, CURLOPT_CONNECTTIMEOUT, seconds);
-  Set(easy, CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
+  const CurlOptions options = Options();
+  SetDirectConnection(options, errorBuffer_, "smtp", seconds);
+  options.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
   // A server that stops taking the message times out like one that keeps an answer back.
-  Set(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
-  Set(easy, CURLOPT_LOW_SPEED_TIME, seconds);
-  Set(easy, CURLOPT_URL, url.c_str());
-  Set(easy, CURLOPT_MAIL_FROM, ("<" + envelope.sender + ">").c_str());
-  Set(easy, CURLOPT_MAIL_RCPT, recipients_.get());
+  options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+  options.Set(CURLOPT_LOW_SPEED_TIME, seconds);
+  options.Set(CURLOPT_URL, url.c_str());
+  options.Set(CURLOPT_MAIL_FROM, ("<" + envelope.sender + ">").c_str());
+  options.Set(CURLOPT_MAIL_RCPT, recipients_.get());
   // No size is given, so MAIL FROM carries no SIZE=; libcurl stuffs dots and ends with ".".
-  Set(easy, CURLOPT_UPLOAD, 1L);
-  Set(easy, CURLOPT_READFUNCTION, ReadMessage);
-  Set(easy, CURLOPT_WRITEFUNCTION, Discard);
-  Set(easy, CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
-  Set(easy, CURLOPT_DEBUGFUNCTION, Debug);
-  Set(easy, CURLOPT_NOPROGRESS, 0L);
-  Set(easy, CURLOPT_XFERINFOFUNCTION, Progress);
-  Set(easy, CURLOPT_OPENSOCKETFUNCTION, OpenSocket);
-  Set(easy, CURLOPT_OPENSOCKETDATA, &sockets_);
-  Set(easy, CURLOPT_CLOSESOCKETFUNCTION, CloseSocket);
-  Set(easy, CURLOPT_CLOSESOCKETDATA, &sockets_);
+  options.Set(CURLOPT_UPLOAD, 1L);
+  options.Set(CURLOPT_READFUNCTION, ReadMessage);
+  options.Set(CURLOPT_WRITEFUNCTION, Discard);
+  options.Set(CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
+  options.Set(CURLOPT_DEBUGFUNCTION, Debug);
+  options.Set(CURLOPT_NOPROGRESS, 0L);
+  options.Set(CURLOPT_XFERINFOFUNCTION, Progress);
+  sockets_.Attach(options);
   const MailSecurity& security = envelope.security;
   if (security.startTls) {
     // STARTTLS or no mail at all; the certificate is always checked.
-    Set(easy, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
-    Set(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    Set(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!security.caFile.empty()) Set(easy, CURLOPT_CAINFO, security.caFile.c_str());
-    if (!security.user.empty()) {
-      Set(easy, CURLOPT_USERNAME, security.user.c_str());
-      Set(easy, CURLOPT_PASSWORD, security.password.c_str());
-    }
+    options.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    SetPeerVerification(options, security.caFile);
+    SetLogon(options, security.user, security.password);
   }
 }
 
@@ -368,10 +305,8 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
     } else if (transfer.lastCode >= 400) {
       text = transfer.lastReply;
     } else {
-      long systemError = 0;
-      curl_easy_getinfo(easy_.get(), CURLINFO_OS_ERRNO, &systemError);
-      text = CurlErrorText(outcome.result.value_or(CURLE_ABORTED_BY_CALLBACK), systemError,
-                           errorBuffer_);
+      text = CurlFailureText(easy_.get(), outcome.result.value_or(CURLE_ABORTED_BY_CALLBACK),
+                             errorBuffer_);
     }
     Close();
     events.Error(text);
@@ -392,41 +327,37 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
 void CurlSmtpClient::Quit(Transfer& transfer) {
   // "QUIT" as a command of its own over the mail's connection, answered while the pump runs;
   // its outcome changes nothing, the server already has the message.
-  CURL* easy = easy_.get();
-  Set(easy, CURLOPT_UPLOAD, 0L);
-  Set(easy, CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
-  Set(easy, CURLOPT_NOBODY, 1L);
-  Set(easy, CURLOPT_CUSTOMREQUEST, "QUIT");
-  sockets_.refuse = true;
+  const CurlOptions options = Options();
+  options.Set(CURLOPT_UPLOAD, 0L);
+  options.Set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
+  options.Set(CURLOPT_NOBODY, 1L);
+  options.Set(CURLOPT_CUSTOMREQUEST, "QUIT");
+  sockets_.RefuseNew(true);
   static_cast<void>(Run(transfer));
-  sockets_.refuse = false;
+  sockets_.RefuseNew(false);
+}
+
+CurlOptions CurlSmtpClient::Options() const {
+  return CurlOptions(easy_.get(), kClientName);
 }
 
 CurlSmtpClient::Outcome CurlSmtpClient::Run(Transfer& transfer) {
   CURL* easy = easy_.get();
   CURLM* multi = multi_.get();
-  Set(easy, CURLOPT_DEBUGDATA, &transfer);
-  Set(easy, CURLOPT_READDATA, &transfer);
-  Set(easy, CURLOPT_XFERINFODATA, &transfer);
+  const CurlOptions options = Options();
+  options.Set(CURLOPT_DEBUGDATA, &transfer);
+  options.Set(CURLOPT_READDATA, &transfer);
+  options.Set(CURLOPT_XFERINFODATA, &transfer);
   errorBuffer_[0] = '\0';
 
   Outcome outcome;
   // Taken out unfinished, the transfer's connection is closed without a word to the server.
-  const CurlMultiAttachment attachment(multi, easy);
-  running_ = true;
-  struct Running {
-    bool& flag;
-    ~Running() { flag = false; }
-  } running{running_};
+  const CurlMultiAttachment attachment(multi, easy, &running_);
   lastPump_ = std::chrono::steady_clock::now();
   while (!stopping_) {
     int left = 0;
     CURLMcode code = curl_multi_perform(multi, &left);
-    while (code == CURLM_OK) {
-      const CURLMsg* info = curl_multi_info_read(multi, &left);
-      if (info == nullptr) break;
-      if (info->msg == CURLMSG_DONE) outcome.result = info->data.result;
-    }
+    if (code == CURLM_OK) outcome.result = FinishedResult(multi);
     if (code == CURLM_OK && !outcome.result && !stopping_) {
       code = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, nullptr);
     }

@@ -8,10 +8,11 @@
 
 #include <chrono>
 #include <optional>
-#include <set>
 #include <string>
 
 #include "net/curl_handles.hpp"
+#include "net/curl_options.hpp"
+#include "net/open_sockets.hpp"
 #include "run/mail_client.hpp"
 
 namespace tavrisk {
@@ -39,13 +40,6 @@ class CurlSmtpClient final : public MailClient {
   void Cancel() override;
 
   struct Transfer;  // the state of one libcurl transfer, shared with its callbacks
-  // Sockets libcurl opened through us, so Close can shut them before libcurl says goodbye;
-  // while refuse is set no new one is opened (the QUIT goes over the mail's connection or
-  // not at all).
-  struct Sockets {
-    std::set<curl_socket_t> open;
-    bool refuse = false;
-  };
 
  private:
   // How a transfer ended: libcurl's result, the multi handle's own failure, or neither when
@@ -59,11 +53,14 @@ class CurlSmtpClient final : public MailClient {
   // Runs the transfer on the multi handle, calling the pump between short waits.
   [[nodiscard]] Outcome Run(Transfer& transfer);
   void Quit(Transfer& transfer);
+  [[nodiscard]] CurlOptions Options() const;
   // Shuts the connection's sockets and frees the handles: a close never waits on the server.
   void Close();
 
   std::chrono::seconds replyTimeout_;
-  Sockets sockets_;
+  // So Close can shut the connection's sockets before libcurl says goodbye; the QUIT refuses
+  // new ones (it goes over the mail's connection or not at all).
+  OpenSockets sockets_;
   // Declared before the handles: libcurl writes it until they are cleaned up.
   char errorBuffer_[CURL_ERROR_SIZE] = {};
   CurlSlist recipients_;
