@@ -8,7 +8,7 @@ build=${1:-build}
 cli=$build/tavrisk-cli
 sites=20
 work=$(mktemp -d "${TMPDIR:-/tmp}/ftp20.XXXXXX")
-trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill "$server_pid" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
 mkdir -p "$work/root"
 for i in $(seq -w 1 $sites); do mkdir -p "$work/root/run$i" "$work/root/curl$i"; done

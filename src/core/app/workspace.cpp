@@ -5,6 +5,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/password_vault.hpp"
+#include "common/text_file.hpp"
 #include "engines/tools/default_scripts.hpp"
 #include "reports/report_images.hpp"
 #include "sitelist/view_in_site_builder.hpp"
@@ -70,12 +71,18 @@ void Workspace::RunOneTimeMerge() {
 
 void Workspace::InstallShippedFiles() {
   // The report pictures, default scripts and help pages are the program's own; a folder that
-  // cannot take them never stops start-up.
+  // cannot take them never stops start-up. They are written without a flush each and reach
+  // the disk together.
+  int written = 0;
   for (const auto install : {&InstallReportImages, &InstallDefaultScripts, &InstallHelpPages}) {
     try {
-      (void)install(Paths());
+      written += install(Paths());
     } catch (const std::exception&) {
     }
+  }
+  try {
+    if (written > 0) SyncFileSystemOf(Paths().program);
+  } catch (const std::exception&) {
   }
 }
 

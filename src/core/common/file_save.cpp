@@ -5,6 +5,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -133,6 +134,11 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes, NewFileMode mo
     throw fail();
   if (!temp.RenameTo(*target)) throw fail();
   if (durable && !SyncFolder(FolderOf(*target))) throw fail();
+}
+
+void SyncFileSystemOf(const fs::path& path) {
+  const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd.valid() || ::syncfs(fd.get()) != 0) throw FileWriteError(path, errno);
 }
 
 }  // namespace tavrisk

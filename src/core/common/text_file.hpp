@@ -51,6 +51,11 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
                 NewFileMode mode = NewFileMode::Default,
                 Durability durability = Durability::Durable);
 
+// Waits until everything written on the file system that holds path is on the disk: one flush
+// for a batch of Replaced writes (the shipped files a new data home gets). Throws
+// FileWriteError.
+void SyncFileSystemOf(const fs::path& path);
+
 // Deletes a file; a file that does not exist is not an error. False when it stays.
 bool DeleteFileIfPresent(const fs::path& path);
 

@@ -63,10 +63,12 @@ int InstallExampleCatalogue(const DataPaths& paths) {
     // Site settings can hold a log-in password: private like every new site settings file.
     const bool settings = name.ends_with(".ini");
     WriteFileWhole(target, WithCrLf(file.bytes),
-                   settings ? NewFileMode::Private : NewFileMode::Default);
+                   settings ? NewFileMode::Private : NewFileMode::Default, Durability::Replaced);
     ++written;
   }
   if (!list.empty()) {
+    // The sites' files reach the disk before the list that names them, in two flushes.
+    if (written > 0) SyncFileSystemOf(paths.sites);
     WriteFileWhole(paths.sites / std::string(kListName), WithCrLf(list));
     ++written;
   }

@@ -29,7 +29,7 @@ int InstallHelpPages(const DataPaths& paths) {
     std::error_code error;
     if (std::filesystem::exists(path, error)) continue;
     std::filesystem::create_directories(path.parent_path(), error);
-    WriteFileWhole(path, file.bytes);
+    WriteFileWhole(path, file.bytes, NewFileMode::Default, Durability::Replaced);
     ++written;
   }
   return written;

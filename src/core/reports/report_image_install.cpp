@@ -18,7 +18,7 @@ int InstallReportImages(const DataPaths& paths) {
     const auto path = ResolveDataFile(paths.images, picture.name);
     std::error_code error;
     if (std::filesystem::exists(path, error)) continue;
-    WriteFileWhole(path, picture.bytes);
+    WriteFileWhole(path, picture.bytes, NewFileMode::Default, Durability::Replaced);
     ++written;
   }
   return written;

@@ -84,7 +84,7 @@ int InstallDefaultScripts(const DataPaths& paths) {
   for (const DefaultScript which : kAllDefaults) {
     const auto file = DefaultScriptFile(paths, which);
     if (Exists(file)) continue;
-    WriteFileWhole(file, ShippedDefaultScript(which));
+    WriteFileWhole(file, ShippedDefaultScript(which), NewFileMode::Default, Durability::Replaced);
     ++written;
   }
   return written;
