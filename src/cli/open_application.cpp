@@ -23,7 +23,7 @@ std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home, Pr
                                            std::ostream& err, int& exitCode) {
   auto ws = OpenHome(home, prompter, clock, err, exitCode);
   if (!ws) return nullptr;
-  if (!ws->Profiles().SelectApplicationNamed(Utf8ToCp1252(app))) {
+  if (!ws->OpenApplicationNamed(Utf8ToCp1252(app))) {
     err << "tavrisk-cli: no application named " << app << "\n";
     exitCode = kExitUsage;
     return nullptr;

@@ -94,6 +94,19 @@ class SubmitTest(unittest.TestCase):
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertEqual(saved.count("\u00b1Update\u00b1"), 2)
 
+    def test_loading_the_profiles_is_no_unsaved_edit(self):
+        # A company with more than its name: loading it fills fields, which the user never
+        # edited, so the run neither asks to save it nor rewrites its file.
+        company = ("[COMPANY]\r\nCONAME=Acme\r\nCONTACT=Jane Doe\r\n"
+                   "CEMAIL=jane@acme.test\r\nCCITY=Springfield\r\n")
+        self.write("companies/Acme.dat", company)
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")))
+        code, out, err = self.submit("--yes")
+        self.assertEqual(code, 0, err)
+        self.assertNotIn("Would you like to save", err + out)
+        self.assertEqual((self.home / "companies" / "Acme.dat").read_bytes(), company.encode())
+
     def test_a_dry_run_sends_nothing_and_books_nothing(self):
         self.sites(("Alpha", "http://127.0.0.1:9/a"))
         code, out, err = self.submit("--yes", "--dry-run", "--verbose")

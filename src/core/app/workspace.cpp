@@ -97,15 +97,26 @@ void Workspace::ShowFirstTime() {
         if (EqualsIgnoreCase(apps[i], last)) chosen = static_cast<int>(i);
     profiles_.SelectApplication(chosen);
   }
+  ClearLoadFlags();
+  builder_.ReadSimtelPassword();
+}
+
+// The fields a load filled in are no edits of the user's.
+void Workspace::ClearLoadFlags() {
   flags_.CompanyChanged = false;
   flags_.AppChanged = false;
   flags_.EngineChanged = false;
-  builder_.ReadSimtelPassword();
 }
 
 bool Workspace::Open() {
   if (!LoadStartupData()) return false;
   ShowFirstTime();
+  return true;
+}
+
+bool Workspace::OpenApplicationNamed(const std::string& name) {
+  if (!profiles_.SelectApplicationNamed(name)) return false;
+  ClearLoadFlags();
   return true;
 }
 

@@ -62,6 +62,10 @@ class Workspace final : public ScriptInputs {
   // Start-up and first showing together: how a front end without a window opens the data
   // home, exactly as the desktop does.
   [[nodiscard]] bool Open();
+  // A front end without a window ends its start-up on the named application: loaded with its
+  // company and site list, and, as at the end of the desktop's start-up, nothing the loading
+  // changed counts as an unsaved edit. False when the list has no such application.
+  [[nodiscard]] bool OpenApplicationNamed(const std::string& name);
   // Asks about unsaved changes and writes the last application; false when the user
   // cancelled the close or a save failed.
   [[nodiscard]] bool ConfirmClose();
@@ -112,6 +116,7 @@ class Workspace final : public ScriptInputs {
 
  private:
   void InstallShippedFiles();
+  void ClearLoadFlags();
   void RunOneTimeMerge();
 
   Prompter& prompter_;
