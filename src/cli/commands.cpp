@@ -1,6 +1,7 @@
 #include "cli/commands.hpp"
 
 #include <filesystem>
+#include <optional>
 
 #include "app/first_start.hpp"
 #include "common/data_home.hpp"
@@ -23,16 +24,12 @@ int PadExportCommand(const std::filesystem::path& home, std::vector<std::string>
                      std::ostream& out, std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
-  std::filesystem::path home;
-  if (args.home) {
-    home = *args.home;
-  } else {
-    const DataHome found = FindDataHome(argv0);
-    home = found.folder;
-    // The first start says which home it made (a named --home needs no word).
-    if (IsNewDataHome(home)) err << "tavrisk-cli: " << DescribeDataHome(found) << "\n";
-  }
-  (void)PrepareDataHome(home);  // a home in use is left alone
+  const std::optional<DataHome> found =
+      args.home ? std::nullopt : std::optional<DataHome>(FindDataHome(argv0));
+  const std::filesystem::path home = found ? found->folder : std::filesystem::path(*args.home);
+  // The first start in a home of the program's choice says which one it made (a named --home
+  // needs no word); a home in use is left alone.
+  if (PrepareDataHome(home) && found) err << "tavrisk-cli: " << DescribeDataHome(*found) << "\n";
   if (args.command == "expand") return ExpandCommand(home, args.rest, out, err);
   if (args.command == "sitelist") return SiteListCommand(home, args.rest, out, err);
   if (args.command == "check-engines") return CheckEnginesCommand(home, args.rest, out, err);

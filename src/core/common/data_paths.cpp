@@ -1,7 +1,5 @@
 #include "common/data_paths.hpp"
 
-#include "common/data_home.hpp"
-
 namespace tavrisk {
 
 namespace fs = std::filesystem;
@@ -18,10 +16,6 @@ DataPaths DataPaths::ForHome(const fs::path& home) {
   paths.reports = home / "reports";
   paths.images = home / "images";
   return paths;
-}
-
-fs::path DefaultDataHome(const char* argv0) {
-  return FindDataHome(argv0).folder;
 }
 
 }  // namespace tavrisk

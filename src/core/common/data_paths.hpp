@@ -18,14 +18,8 @@ struct DataPaths {
 
   [[nodiscard]] static DataPaths ForHome(const std::filesystem::path& home);
   [[nodiscard]] std::filesystem::path SettingsFile() const { return program / "settings.dat"; }
-  [[nodiscard]] std::filesystem::path HelpFile() const { return program / "Tavrisk.Hlp"; }
   // The mail session's settings: the program's name with ".ini".
   [[nodiscard]] std::filesystem::path MailSetupFile() const { return program / "tavrisk.ini"; }
 };
-
-// The data home: TAVRISK_HOME when set, otherwise the folder of the running program, or the
-// per-user folder when the program is installed or its folder cannot be written
-// (FindDataHome).
-[[nodiscard]] std::filesystem::path DefaultDataHome(const char* argv0);
 
 }  // namespace tavrisk

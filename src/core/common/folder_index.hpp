@@ -72,14 +72,14 @@ class FolderIndex {
   std::unordered_map<std::string, FolderListing> listings_;
 };
 
-// Drops an index's listings when it goes out of scope, however the scope is left: for a
-// block that adds, removes or renames files in the listed folders.
-class ForgetListingsOnExit {
+// A block that adds, removes or renames files in the listed folders: the index's listings
+// are dropped when it is left, however it is left.
+class ScopedFolderChanges {
  public:
-  explicit ForgetListingsOnExit(FolderIndex& index) : index_(index) {}
-  ~ForgetListingsOnExit() { index_.Forget(); }
-  ForgetListingsOnExit(const ForgetListingsOnExit&) = delete;
-  ForgetListingsOnExit& operator=(const ForgetListingsOnExit&) = delete;
+  explicit ScopedFolderChanges(FolderIndex& index) : index_(index) {}
+  ~ScopedFolderChanges() { index_.Forget(); }
+  ScopedFolderChanges(const ScopedFolderChanges&) = delete;
+  ScopedFolderChanges& operator=(const ScopedFolderChanges&) = delete;
 
  private:
   FolderIndex& index_;

@@ -70,8 +70,8 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
   } catch (const std::exception&) {
     EraseFirst(combinedSites_, name);
     EraseFirst(userSites_, name);
-    const ForgetListingsOnExit forget(folders_);
-    if (const auto files = SiteFileNamesToChange(name))
+    const ScopedFolderChanges changes(folders_);
+    if (const auto files = SiteFilesForWriting(name))
       for (const auto& path : files->All()) (void)DeleteFileIfPresent(path);
     throw;
   }
@@ -81,8 +81,8 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
 std::string TEngBuild::DeleteSite(const std::string& site) {
   if (!site.empty()) {
     std::filesystem::path stayed;
-    const ForgetListingsOnExit forget(folders_);
-    if (const auto files = SiteFileNamesToChange(site))
+    const ScopedFolderChanges changes(folders_);
+    if (const auto files = SiteFilesForWriting(site))
       for (const auto& path : files->All())
         if (!DeleteFileIfPresent(path) && stayed.empty()) stayed = path;
     EraseFirst(makerSites_, site);

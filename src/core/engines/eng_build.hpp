@@ -114,7 +114,7 @@ class TEngBuild {
   const ScriptInputs& inputs_;
   SiteEngine engine_;
   // As SiteFileNames, from new listings of both folders: for a change to the site's files.
-  [[nodiscard]] std::optional<SiteFiles> SiteFileNamesToChange(const std::string& site) const;
+  [[nodiscard]] std::optional<SiteFiles> SiteFilesForWriting(const std::string& site) const;
 
   // The sites and category folders hold thousands of files; looking names up is not a change.
   mutable FolderIndex folders_;

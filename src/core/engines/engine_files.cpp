@@ -210,7 +210,7 @@ std::optional<SiteFiles> TEngBuild::SiteFileNames(const std::string& site) const
   return FilesOf(site, folders_.Current(paths_.sites), folders_.Current(paths_.cat));
 }
 
-std::optional<SiteFiles> TEngBuild::SiteFileNamesToChange(const std::string& site) const {
+std::optional<SiteFiles> TEngBuild::SiteFilesForWriting(const std::string& site) const {
   if (!IsValidFileStem(site)) return std::nullopt;
   // Whatever changes the files also makes the kept listings old; these are listed anew, so
   // a file made a moment ago under another spelling is found whatever the folder's time says.
@@ -264,10 +264,10 @@ void TEngBuild::LoadSiteEngine(const std::string& site) {
 
 void TEngBuild::SaveSiteEngine(const std::string& site) const {
   if (site.empty()) return;
-  const std::optional<SiteFiles> files = SiteFileNamesToChange(site);
+  const std::optional<SiteFiles> files = SiteFilesForWriting(site);
   if (!files) throw std::invalid_argument(InvalidNameMessage("site"));
   // Files are made and removed below, however far the save gets.
-  const ForgetListingsOnExit forget(folders_);
+  const ScopedFolderChanges changes(folders_);
 
   // Keys of the file that are not ours stay as they are.
   IniFile ini = IniFile::Load(files->settings);

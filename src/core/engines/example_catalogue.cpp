@@ -24,13 +24,7 @@ bool Exists(const fs::path& path) {
 
 // The source tree keeps text with LF; data files end their lines with CR LF.
 std::string WithCrLf(std::string_view text) {
-  std::string out;
-  out.reserve(text.size() + text.size() / 16);
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
-    out += text[i];
-  }
-  return out;
+  return JoinLines(SplitLines(text));
 }
 
 }  // namespace
