@@ -17,6 +17,9 @@ class PadMenuTest : public QObject {
     testing::WhenModal pick([file](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       if (!dialog) return;
+      // A file dialog leaves its name field alone while that field has the focus (the user
+      // may be typing), and the focus arrives whenever the window system gets to it.
+      if (QWidget* focused = dialog->focusWidget()) focused->clearFocus();
       dialog->selectFile(file);
       static_cast<QDialog*>(dialog)->accept();  // QFileDialog hides it
     });
