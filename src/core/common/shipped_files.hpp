@@ -1,6 +1,7 @@
 #pragma once
 // The program's own data files, compiled in from the source tree's data folder: the help
-// pages ("help/...") and the default scripts ("scripts/...").
+// pages ("help/..."), the default scripts ("scripts/..."), the report pictures ("images/...")
+// and the example catalogue ("catalogue/...").
 
 #include <optional>
 #include <span>
