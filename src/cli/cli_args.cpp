@@ -124,21 +124,43 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
   return result;
 }
 
-std::optional<CommandOptions> ParseAppCommandOptions(const std::string& command,
-                                                     const std::vector<std::string>& words,
-                                                     std::initializer_list<OptionSpec> options,
-                                                     std::ostream& err) {
+namespace {
+// The options, "--app APP" when the command needs it, and exactly `files` plain arguments.
+std::optional<CommandOptions> ParseCheckedOptions(const std::string& command,
+                                                  const std::vector<std::string>& words,
+                                                  std::initializer_list<OptionSpec> options,
+                                                  bool needsApp, std::size_t files,
+                                                  std::ostream& err) {
   std::string error;
   auto parsed = ParseCommandOptions(words, options, error);
-  if (parsed && !parsed->Value("--app"))
+  if (parsed && needsApp && !parsed->Value("--app"))
     error = command + " needs --app APP";
-  else if (parsed && !parsed->positional.empty())
-    error = "unknown argument " + parsed->positional[0];
+  else if (parsed && parsed->positional.size() > files)
+    error = "unknown argument " + parsed->positional[files];
+  else if (parsed && parsed->positional.size() < files)
+    error = command + " needs a FILE";
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
     return std::nullopt;
   }
   return parsed;
+}
+}  // namespace
+
+std::optional<CommandOptions> ParseAppCommandOptions(const std::string& command,
+                                                     const std::vector<std::string>& words,
+                                                     std::initializer_list<OptionSpec> options,
+                                                     std::ostream& err) {
+  return ParseCheckedOptions(command, words, options, true, 0, err);
+}
+
+std::optional<CommandOptions> ParseFileCommandOptions(const std::string& command,
+                                                      const std::vector<std::string>& words,
+                                                      std::initializer_list<OptionSpec> options,
+                                                      std::ostream& err) {
+  const bool needsApp = std::any_of(options.begin(), options.end(),
+                                    [](const OptionSpec& o) { return o.name == "--app"; });
+  return ParseCheckedOptions(command, words, options, needsApp, 1, err);
 }
 
 std::string UsageText() {

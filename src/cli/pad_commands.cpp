@@ -11,38 +11,20 @@
 
 namespace tavrisk::cli {
 
-namespace {
-// The one FILE argument; nullopt after the message on err.
-std::optional<std::string> OneFile(const std::string& command, const CommandOptions& options,
-                                   std::ostream& err) {
-  if (options.positional.size() == 1) return options.positional[0];
-  if (options.positional.empty())
-    err << "tavrisk-cli: " << command << " needs a FILE\n";
-  else
-    err << "tavrisk-cli: unknown argument " << options.positional[1] << "\n";
-  return std::nullopt;
-}
-}  // namespace
-
 // pad-import FILE [--yes]: the problems found are shown on standard error; without --yes the
 // import is declined and nothing is created.
 int PadImportCommand(const std::filesystem::path& home, std::vector<std::string> args,
                      std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {{"--yes", false}}, error);
-  if (!options) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
-  const auto file = OneFile("pad-import", *options, err);
-  if (!file) return kExitUsage;
+  const auto options = ParseFileCommandOptions("pad-import", args, {{"--yes", false}}, err);
+  if (!options) return kExitUsage;
+  const std::string& file = options->positional[0];
 
   TerminalPrompter prompter(err, options->Has("--yes"));
   SystemClock clock;
   int exitCode = kExitOk;
   const auto ws = OpenHome(home, prompter, clock, err, exitCode);
   if (!ws) return exitCode;
-  if (!ws->Profiles().ImportPad(*file)) return kExitFailures;
+  if (!ws->Profiles().ImportPad(file)) return kExitFailures;
   out << "Imported " << Cp1252ToUtf8(ws->Profiles().App().NAME);
   if (!ws->Profiles().Company().CONAME.empty())
     out << " of " << Cp1252ToUtf8(ws->Profiles().Company().CONAME);
@@ -53,26 +35,17 @@ int PadImportCommand(const std::filesystem::path& home, std::vector<std::string>
 // pad-export --app APP FILE: the stored profile of APP and its company as PAD 3.11.
 int PadExportCommand(const std::filesystem::path& home, std::vector<std::string> args,
                      std::ostream& /*out*/, std::ostream& err) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
-  if (!options) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
-  const auto app = options->Value("--app");
-  if (!app) {
-    err << "tavrisk-cli: pad-export needs --app APP\n";
-    return kExitUsage;
-  }
-  const auto file = OneFile("pad-export", *options, err);
-  if (!file) return kExitUsage;
+  const auto options = ParseFileCommandOptions("pad-export", args, {{"--app", true}}, err);
+  if (!options) return kExitUsage;
+  const std::string app = *options->Value("--app");
+  const std::string& file = options->positional[0];
 
   TerminalPrompter prompter(err);
   SystemClock clock;
   int exitCode = kExitOk;
-  const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
+  const auto ws = OpenApplication(home, prompter, clock, app, err, exitCode);
   if (!ws) return exitCode;
-  return ws->Profiles().ExportPad(*file) ? kExitOk : kExitFailures;
+  return ws->Profiles().ExportPad(file) ? kExitOk : kExitFailures;
 }
 
 }  // namespace tavrisk::cli

@@ -138,12 +138,8 @@ bool Workspace::ConfirmClose() {
        [this] { return builder_.SaveSite(); }},
   };
   for (const Question& q : questions) {
-    if (!(flags_.*q.flag)) continue;
-    prompter_.Beep();
-    const Answer answer = prompter_.Confirm("Would you like to save " + q.argument + "?", true);
-    if (answer == Answer::Cancel) return false;
     // A save that fails keeps the program open, so the edits are not lost.
-    if (answer == Answer::Yes && !q.save()) return false;
+    if ((flags_.*q.flag) && !AskToSave(prompter_, q.argument, q.save)) return false;
   }
   (void)settings_.SaveLastApplication(profiles_.LastApplication());  // a failure was shown
   return true;

@@ -10,6 +10,13 @@ void ShowErrorForm(Prompter& prompter, const std::string& title, const std::stri
   prompter.ErrorWindow(title, message, instruction);
 }
 
+bool AskToSave(Prompter& prompter, const std::string& what, const std::function<bool()>& save) {
+  prompter.Beep();
+  const Answer answer = prompter.Confirm("Would you like to save " + what + "?", true);
+  if (answer == Answer::Cancel) return false;
+  return answer != Answer::Yes || save();
+}
+
 bool TellFailure(Prompter& prompter, const std::function<void()>& step) {
   try {
     step();

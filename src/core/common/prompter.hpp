@@ -31,6 +31,12 @@ class Prompter {
 void ShowErrorForm(Prompter& prompter, const std::string& title, const std::string& message,
                    const std::string& instruction = {});
 
+// "Would you like to save <what>?" after a beep, with Cancel; Yes runs the save. False when
+// the user cancelled or the save failed (it showed why): whatever was about to drop the
+// unsaved edits stops, so they are not lost.
+[[nodiscard]] bool AskToSave(Prompter& prompter, const std::string& what,
+                             const std::function<bool()>& save);
+
 // Runs a step that may fail; a failure is shown as an error box with its message (which
 // names the file and the reason) and gives false.
 bool TellFailure(Prompter& prompter, const std::function<void()>& step);

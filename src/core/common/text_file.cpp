@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <system_error>
 
 #include "common/unique_fd.hpp"
 
@@ -85,6 +86,14 @@ std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines, NewFileMode mode,
                 Durability durability) {
   WriteFileWhole(path, JoinLines(lines), mode, durability);
+}
+
+bool InstallFileIfMissing(const fs::path& path, std::string_view bytes, NewFileMode mode) {
+  std::error_code error;
+  if (fs::exists(path, error)) return false;
+  fs::create_directories(path.parent_path(), error);  // a folder still missing fails the write
+  WriteFileWhole(path, bytes, mode, Durability::Replaced);
+  return true;
 }
 
 bool DeleteFileIfPresent(const fs::path& path) {

@@ -56,6 +56,13 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
 // FileWriteError.
 void SyncFileSystemOf(const fs::path& path);
 
+// Puts one of the program's own files (help page, default script, report picture, example
+// engine) where there is none yet, its folder made when missing; an existing file, the user's
+// own included, is left alone. Written Replaced: whoever installs a batch flushes it once
+// with SyncFileSystemOf. True when written. Throws FileWriteError.
+bool InstallFileIfMissing(const fs::path& path, std::string_view bytes,
+                          NewFileMode mode = NewFileMode::Default);
+
 // Deletes a file; a file that does not exist is not an error. False when it stays.
 bool DeleteFileIfPresent(const fs::path& path);
 

@@ -52,13 +52,11 @@ int InstallExampleCatalogue(const DataPaths& paths) {
       list = file.bytes;
       continue;
     }
-    const fs::path target = ResolveDataFile(folder, name);
-    if (Exists(target)) continue;
     // Site settings can hold a log-in password: private like every new site settings file.
     const bool settings = name.ends_with(".ini");
-    WriteFileWhole(target, WithCrLf(file.bytes),
-                   settings ? NewFileMode::Private : NewFileMode::Default, Durability::Replaced);
-    ++written;
+    if (InstallFileIfMissing(ResolveDataFile(folder, name), WithCrLf(file.bytes),
+                             settings ? NewFileMode::Private : NewFileMode::Default))
+      ++written;
   }
   if (!list.empty()) {
     // The sites' files reach the disk before the list that names them, in two flushes.

@@ -1,7 +1,6 @@
 #include "help/help_pages.hpp"
 
 #include <string>
-#include <system_error>
 
 #include "common/shipped_files.hpp"
 #include "common/text_file.hpp"
@@ -26,11 +25,7 @@ int InstallHelpPages(const DataPaths& paths) {
   for (const ShippedFile& file : ShippedFiles()) {
     if (!file.name.starts_with(kHelpPrefix)) continue;
     const auto path = HelpFolder(paths) / std::string(file.name.substr(kHelpPrefix.size()));
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) continue;
-    std::filesystem::create_directories(path.parent_path(), error);
-    WriteFileWhole(path, file.bytes, NewFileMode::Default, Durability::Replaced);
-    ++written;
+    if (InstallFileIfMissing(path, file.bytes)) ++written;
   }
   return written;
 }

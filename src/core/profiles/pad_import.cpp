@@ -22,18 +22,12 @@ std::string Quoted(const std::string& text) {
 // they are offered for saving first, as at close. False when the user cancelled or a save
 // failed.
 bool ProfileService::OfferSaveBeforeImport() {
-  if (flags_.CompanyChanged && !company_.CONAME.empty()) {
-    prompter_.Beep();
-    const Answer answer = prompter_.Confirm("Would you like to save Changed Company Info?", true);
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes && !SaveCompany()) return false;
-  }
-  if (flags_.AppChanged && !app_.NAME.empty()) {
-    prompter_.Beep();
-    const Answer answer = prompter_.Confirm("Would you like to save " + app_.NAME + "?", true);
-    if (answer == Answer::Cancel) return false;
-    if (answer == Answer::Yes && !SaveApplication()) return false;
-  }
+  if (flags_.CompanyChanged && !company_.CONAME.empty() &&
+      !AskToSave(prompter_, "Changed Company Info", [this] { return SaveCompany(); }))
+    return false;
+  if (flags_.AppChanged && !app_.NAME.empty() &&
+      !AskToSave(prompter_, app_.NAME, [this] { return SaveApplication(); }))
+    return false;
   return true;
 }
 

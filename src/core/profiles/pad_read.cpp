@@ -82,8 +82,8 @@ class PadFields {
     if (!node) return {};
     const std::string utf8 = Trimmed(node.text().get());
     if (auto exact = Utf8ToCp1252Exactly(utf8)) return *exact;
-    Problem(path, "holds characters " + field_(field) + " cannot store (" + UnfitCharacters(utf8) +
-                      "); each became \"?\"");
+    Problem(path, "holds characters " + TheField(field) + " cannot store (" +
+                      UnfitCharacters(utf8) + "); each became \"?\"");
     return Utf8ToCp1252(utf8);
   }
 
@@ -100,7 +100,7 @@ class PadFields {
   [[nodiscard]] std::string Cut(std::string text, const char* path, const char* field,
                                 std::size_t limit) {
     if (text.size() <= limit) return text;
-    Problem(path, std::to_string(text.size()) + " characters, " + field_(field) + " holds " +
+    Problem(path, std::to_string(text.size()) + " characters, " + TheField(field) + " holds " +
                       std::to_string(limit));
     text.resize(limit);
     return text;
@@ -110,12 +110,12 @@ class PadFields {
   [[nodiscard]] std::string Digits(const char* path, const char* field, std::size_t limit = 0) {
     const std::string text = Line(path, field);
     if (!AllDigits(text)) {
-      Problem(path, Quoted(text) + " is not a number, " + field_(field) +
+      Problem(path, Quoted(text) + " is not a number, " + TheField(field) +
                         " holds digits only; left empty");
       return {};
     }
     if (limit != 0 && text.size() > limit) {
-      Problem(path, std::to_string(text.size()) + " digits, " + field_(field) + " holds " +
+      Problem(path, std::to_string(text.size()) + " digits, " + TheField(field) + " holds " +
                         std::to_string(limit) + "; left empty");
       return {};
     }
@@ -126,7 +126,7 @@ class PadFields {
   [[nodiscard]] std::string Address(const char* path, const char* field) {
     std::string text = Line(path, field);
     if (text.find(' ') == std::string::npos) return text;
-    Problem(path, "blanks, which " + field_(field) + " cannot hold; each became %20");
+    Problem(path, "blanks, which " + TheField(field) + " cannot hold; each became %20");
     std::string out;
     for (const char c : text) out += c == ' ' ? std::string("%20") : std::string(1, c);
     return out;
@@ -135,7 +135,7 @@ class PadFields {
   // "$" cannot be typed into the descriptions and the price.
   [[nodiscard]] std::string NoDollar(std::string text, const char* path, const char* field) {
     if (text.find('$') == std::string::npos) return text;
-    Problem(path, "\"$\", which " + field_(field) + " cannot hold; removed");
+    Problem(path, "\"$\", which " + TheField(field) + " cannot hold; removed");
     std::erase(text, '$');
     return text;
   }
@@ -145,7 +145,7 @@ class PadFields {
   }
 
  private:
-  static std::string field_(const char* field) { return std::string("the ") + field; }
+  static std::string TheField(const char* field) { return std::string("the ") + field; }
 
   pugi::xml_node root_;
   std::vector<std::string>& problems_;

@@ -1,5 +1,3 @@
-#include <system_error>
-
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
 #include "reports/report_images.hpp"
@@ -14,13 +12,8 @@ int InstallReportImages(const DataPaths& paths) {
   const Picture pictures[] = {{kReportLogoFile, ReportLogoJpeg()},
                               {kReportBackgroundFile, ReportBackgroundJpeg()}};
   int written = 0;
-  for (const auto& picture : pictures) {
-    const auto path = ResolveDataFile(paths.images, picture.name);
-    std::error_code error;
-    if (std::filesystem::exists(path, error)) continue;
-    WriteFileWhole(path, picture.bytes, NewFileMode::Default, Durability::Replaced);
-    ++written;
-  }
+  for (const auto& picture : pictures)
+    if (InstallFileIfMissing(ResolveDataFile(paths.images, picture.name), picture.bytes)) ++written;
   return written;
 }
 

@@ -199,12 +199,8 @@ bool SubmissionRun::OfferToSave() {
       {flags.EngineChanged, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); }},
   };
   for (const Offer& offer : offers) {
-    if (!offer.changed) continue;
-    prompter_.Beep();
-    const Answer answer = prompter_.Confirm("Would you like to save " + offer.what + "?", true);
-    if (answer == Answer::Cancel) return false;
     // A save that fails was shown; the run does not start on data that is not on disk.
-    if (answer == Answer::Yes && !offer.save()) return false;
+    if (offer.changed && !AskToSave(prompter_, offer.what, offer.save)) return false;
   }
   return true;
 }

@@ -81,12 +81,9 @@ std::string ShippedDefaultScript(DefaultScript which) {
 
 int InstallDefaultScripts(const DataPaths& paths) {
   int written = 0;
-  for (const DefaultScript which : kAllDefaults) {
-    const auto file = DefaultScriptFile(paths, which);
-    if (Exists(file)) continue;
-    WriteFileWhole(file, ShippedDefaultScript(which), NewFileMode::Default, Durability::Replaced);
-    ++written;
-  }
+  for (const DefaultScript which : kAllDefaults)
+    if (InstallFileIfMissing(DefaultScriptFile(paths, which), ShippedDefaultScript(which)))
+      ++written;
   return written;
 }
 
