@@ -5,28 +5,36 @@
 
 namespace tavrisk::cli {
 
-std::unique_ptr<Workspace> OpenHome(const std::filesystem::path& home, Prompter& prompter,
-                                    const Clock& clock, std::ostream& err, int& exitCode) {
-  auto ws =
-      std::make_unique<Workspace>(home, UserStore(UserStore::DefaultFolder()), prompter, clock);
+OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter,
+                         const Clock& clock, std::ostream& err, int& exitCode) {
+  std::unique_ptr<SodiumPasswordVault> vault;
+  try {
+    vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
+  } catch (const std::exception& error) {
+    err << "tavrisk-cli: " << Cp1252ToUtf8(error.what()) << "\n";
+    exitCode = kExitFailures;
+    return {};
+  }
+  auto ws = std::make_unique<Workspace>(home, UserStore(UserStore::DefaultFolder()), prompter,
+                                        clock, vault.get());
   if (!ws->Open()) {
     err << "tavrisk-cli: " << kUnableToInitialize << "\n"
         << Cp1252ToUtf8(ws->StartupProblem()) << "\n";
     exitCode = kExitFailures;
-    return nullptr;
+    return {};
   }
-  return ws;
+  return OpenedWorkspace(std::move(vault), std::move(ws));
 }
 
-std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home, Prompter& prompter,
-                                           const Clock& clock, const std::string& app,
-                                           std::ostream& err, int& exitCode) {
+OpenedWorkspace OpenApplication(const std::filesystem::path& home, Prompter& prompter,
+                                const Clock& clock, const std::string& app, std::ostream& err,
+                                int& exitCode) {
   auto ws = OpenHome(home, prompter, clock, err, exitCode);
-  if (!ws) return nullptr;
+  if (!ws) return {};
   if (!ws->OpenApplicationNamed(Utf8ToCp1252(app))) {
     err << "tavrisk-cli: no application named " << app << "\n";
     exitCode = kExitUsage;
-    return nullptr;
+    return {};
   }
   return ws;
 }

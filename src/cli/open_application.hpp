@@ -7,19 +7,36 @@
 #include <string>
 
 #include "app/workspace.hpp"
+#include "common/sodium_password_vault.hpp"
 
 namespace tavrisk::cli {
 
+// An opened workspace with the password store it reads the settings' passwords through:
+// the per-user key the desktop uses, so the stored proxy and mail passwords are the same.
+class OpenedWorkspace {
+ public:
+  OpenedWorkspace() = default;
+  OpenedWorkspace(std::unique_ptr<SodiumPasswordVault> vault, std::unique_ptr<Workspace> ws)
+      : vault_(std::move(vault)), ws_(std::move(ws)) {}
+  explicit operator bool() const { return ws_ != nullptr; }
+  Workspace* operator->() const { return ws_.get(); }
+  Workspace& operator*() const { return *ws_; }
+
+ private:
+  std::unique_ptr<SodiumPasswordVault> vault_;  // outlives the workspace that uses it
+  std::unique_ptr<Workspace> ws_;
+};
+
 // The workspace of the data home as the desktop opens it (the last application loaded).
-// nullptr after a message on err when start-up failed.
-[[nodiscard]] std::unique_ptr<Workspace> OpenHome(const std::filesystem::path& home,
+// Empty after a message on err when start-up failed.
+[[nodiscard]] OpenedWorkspace OpenHome(const std::filesystem::path& home,
                                                   Prompter& prompter, const Clock& clock,
                                                   std::ostream& err, int& exitCode);
 
 // The workspace of the data home with the named application selected (the exact name, else
-// the only one equal ignoring case; the name is UTF-8 as typed). nullptr after a message on
+// the only one equal ignoring case; the name is UTF-8 as typed). Empty after a message on
 // err: start-up failed, or there is no such application (usage error).
-[[nodiscard]] std::unique_ptr<Workspace> OpenApplication(const std::filesystem::path& home,
+[[nodiscard]] OpenedWorkspace OpenApplication(const std::filesystem::path& home,
                                                          Prompter& prompter, const Clock& clock,
                                                          const std::string& app, std::ostream& err,
                                                          int& exitCode);

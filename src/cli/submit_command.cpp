@@ -57,6 +57,7 @@ class TerminalRunView final : public RunView {
     ClearProgress();
     out_ << Cp1252ToUtf8(line) << "\n" << std::flush;
   }
+  void RunResultAdded(const std::string& line) override { RunLogAdded(line); }
   void TransferLogAdded(const std::string& line) override {
     if (!verbose_) return;
     ClearProgress();

@@ -26,11 +26,14 @@ QLabel* NewValue(const char* name, const QString& text, QWidget* parent) {
 TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget* parent)
     : QDialog(parent) {
   setObjectName("TSubmissionVerifyFrm");
-  setWindowTitle(u"Submission Verification:"_s);
+  // A preview says so, so that it is never taken for the real run.
+  setWindowTitle(facts.preview ? u"Submission Preview:"_s : u"Submission Verification:"_s);
   setModal(true);
   auto* layout = new QVBoxLayout(this);
 
-  auto* heading = new QLabel(u"Submission Verification"_s, this);
+  auto* heading = new QLabel(
+      facts.preview ? u"Submission Preview - nothing will be sent"_s : u"Submission Verification"_s,
+      this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.4);
@@ -75,7 +78,8 @@ TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget
   layout->addWidget(stats);
 
   auto* buttons = new QDialogButtonBox(this);
-  auto* start = buttons->addButton(u"Start Submission"_s, QDialogButtonBox::AcceptRole);
+  auto* start = buttons->addButton(facts.preview ? u"Start Preview"_s : u"Start Submission"_s,
+                                   QDialogButtonBox::AcceptRole);
   start->setObjectName("StartBtn");
   start->setDefault(true);
   buttons->addButton(u"Cancel "_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");

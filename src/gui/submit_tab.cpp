@@ -223,6 +223,11 @@ void SubmitTab::RunLogAdded(const std::string& line) {
   AddLine(log, line);
 }
 
+// The run's results close its log: a line per site, then the totals.
+void SubmitTab::RunResultAdded(const std::string& line) {
+  AddLine(log, line);
+}
+
 void SubmitTab::TransferLogAdded(const std::string& line) {
   AddLine(ftplist, line);
 }

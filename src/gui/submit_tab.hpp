@@ -40,6 +40,7 @@ class SubmitTab final : public QWidget, public RunView {
   // RunView
   void DisplayChanged(const RunDisplay& display) override;
   void RunLogAdded(const std::string& line) override;
+  void RunResultAdded(const std::string& line) override;
   void TransferLogAdded(const std::string& line) override;
   void RunLogCleared() override;
   void TransferLogCleared() override;

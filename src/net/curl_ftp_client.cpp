@@ -3,6 +3,7 @@
 #include <sys/select.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -19,6 +20,14 @@
 namespace tavrisk {
 
 constexpr int kPollMilliseconds = 50;
+// libcurl waits for the final reply after a transfer's data (the 226 after STOR or LIST)
+// inside one call, calling only its progress callback, about once a second; the pump runs
+// from there when the loop has not run it for this long, so Skip and Cancel still answer.
+constexpr std::chrono::milliseconds kBlockedPumpInterval{200};
+// QUIT at the end of an attempt: a server that does not answer it is not waited for long.
+constexpr long kQuitTimeoutMilliseconds = 5000;
+// The log-on when the site names no user: what FTP servers expect of an anonymous upload.
+constexpr const char* kAnonymousUser = "anonymous";
 constexpr long kConnectTimeoutSeconds = 60;
 // The codes of the client's own failures.
 constexpr int kAbortedCode = 301;
@@ -28,9 +37,10 @@ constexpr const char* kNotConnected = "Not connected";
 constexpr const char* kClientName = "FTP client";
 
 struct CurlFtpClient::Action {
-  Action(CurlFtpClient& c, FtpEvents& e) : client(c), events(e) {}
+  Action(CurlFtpClient& c, FtpEvents& e, Pump& p) : client(c), events(e), pump(p) {}
   CurlFtpClient& client;
   FtpEvents& events;
+  Pump& pump;
   std::exception_ptr failure;  // thrown by an event handler inside a callback
   // The last reply that ended (its code line), for the failure's code and text.
   int replyCode = 0;
@@ -52,6 +62,14 @@ struct CurlFtpClient::Action {
   template <typename Call>
   void Raise(Call call) {
     if (HandlerThrew(failure, call)) client.aborted_ = true;
+  }
+
+  // Inside libcurl's own waits the loop cannot call the pump, so the progress callback does.
+  void PumpIfBlocked() {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - client.lastPump_ < kBlockedPumpInterval) return;
+    client.lastPump_ = now;
+    Raise([&] { pump.RunPending(); });
   }
 };
 
@@ -144,7 +162,9 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded
     action.reported = static_cast<std::uint64_t>(uploaded);
     action.Raise([&] { action.events.TransferProgress(action.reported); });
   }
-  return 0;
+  if (!action.Aborted()) action.PumpIfBlocked();
+  // Non-zero ends libcurl's wait at once, the wait for a final reply included.
+  return action.Aborted() ? 1 : 0;
 }
 
 std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* user) {
@@ -239,8 +259,10 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
     options.Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
     SetPeerVerification(options, logon.caFile);
   }
-  // An empty user name leaves libcurl's anonymous log-on.
-  SetLogon(options, logon.user, logon.password);
+  // No user name: an anonymous log-on, with the site's password as its password (the
+  // address servers ask of anonymous uploaders); with none, libcurl's own.
+  if (!logon.user.empty() || !logon.password.empty())
+    SetLogon(options, logon.user.empty() ? kAnonymousUser : logon.user, logon.password);
   options.Set(CURLOPT_VERBOSE, 1L);  // feeds Debug; it prints nothing itself
   options.Set(CURLOPT_DEBUGFUNCTION, Debug);
   options.Set(CURLOPT_READFUNCTION, ReadFile);
@@ -252,7 +274,7 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
   // Connects and logs on; nothing is transferred.
   options.Set(CURLOPT_URL, root->c_str());
   options.Set(CURLOPT_NOBODY, 1L);
-  Action action(*this, events);
+  Action action(*this, events, pump);
   FtpResult result = Perform(action, pump);
   if (result.ok) {
     rootUrl_ = *root;
@@ -298,7 +320,7 @@ FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
   options.Set(CURLOPT_INFILESIZE_LARGE,
               mode == FtpTransferMode::Ascii ? curl_off_t{-1} : static_cast<curl_off_t>(size));
   options.Set(CURLOPT_TRANSFERTEXT, mode == FtpTransferMode::Ascii ? 1L : 0L);
-  Action action(*this, events);
+  Action action(*this, events, pump);
   action.file = &file;
   action.ascii = mode == FtpTransferMode::Ascii;
   FtpResult result = Perform(action, pump);
@@ -317,7 +339,7 @@ FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& even
   options.Set(CURLOPT_URL, rootUrl_.c_str());
   options.Set(CURLOPT_NOBODY, 0L);
   options.Set(CURLOPT_CUSTOMREQUEST, command.c_str());
-  Action action(*this, events);
+  Action action(*this, events, pump);
   FtpResult result = Perform(action, pump);
   if (easy_) options.Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
   if (!action.pendingLine.empty() && !action.failure) {
@@ -336,9 +358,9 @@ void CurlFtpClient::Logoff(FtpEvents& events, Pump& pump) {
   options.Set(CURLOPT_URL, rootUrl_.c_str());
   options.Set(CURLOPT_NOBODY, 1L);
   options.Set(CURLOPT_QUOTE, quit.get());
-  Action action(*this, events);
+  options.Set(CURLOPT_TIMEOUT_MS, kQuitTimeoutMilliseconds);
+  Action action(*this, events, pump);
   static_cast<void>(Perform(action, pump));
-  if (easy_) options.Set(CURLOPT_QUOTE, static_cast<curl_slist*>(nullptr));
   Close();
 }
 
@@ -356,6 +378,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
   options.Set(CURLOPT_XFERINFODATA, &action);
   errorBuffer_[0] = '\0';
   aborted_ = false;
+  lastPump_ = std::chrono::steady_clock::now();
 
   std::optional<CURLcode> result;
   std::optional<CURLMcode> multiFailure;
@@ -378,6 +401,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
         multiFailure = polled;
         break;
       }
+      lastPump_ = std::chrono::steady_clock::now();
       pump.RunPending();
       if (aborted_) break;
     }

@@ -6,6 +6,7 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -52,6 +53,7 @@ class CurlFtpClient final : public FtpClient {
   CurlMulti multi_;
   bool running_ = false;
   bool aborted_ = false;
+  std::chrono::steady_clock::time_point lastPump_;  // when the pump last ran
 };
 
 }  // namespace tavrisk

@@ -83,13 +83,16 @@ class SubmitTest(unittest.TestCase):
         code, out, err = self.submit("--yes")
         self.assertEqual(code, 0, err)
         lines = out.splitlines()
-        self.assertEqual(lines[:2], ["Completed HTTP Post to: Alpha",
-                                     "Completed HTTP Post to: Beta"])
-        self.assertTrue(lines[2].startswith("Report: "), out)
-        report = Path(lines[2][len("Report: "):])
+        # The run log, then a line per posted row and the totals, then the report.
+        self.assertEqual(lines[:5], ["Completed HTTP Post to: Alpha",
+                                     "Completed HTTP Post to: Beta",
+                                     "posted  Alpha", "posted  Beta",
+                                     "2 posted, 0 failed, 0 skipped"])
+        self.assertTrue(lines[5].startswith("Report: "), out)
+        report = Path(lines[5][len("Report: "):])
         self.assertEqual(report.name, "MainReport.htm")
         self.assertTrue(report.is_file())
-        self.assertEqual(len(lines), 3)
+        self.assertEqual(len(lines), 6)
         self.assertIn("Submission Verification: My App (Acme): 2 sites", err)
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertEqual(saved.count("\u00b1Update\u00b1"), 2)
@@ -114,7 +117,12 @@ class SubmitTest(unittest.TestCase):
         lines = out.splitlines()
         self.assertIn("Preview: the request that would be sent:", lines)
         self.assertIn("POST /a HTTP/1.1", lines)
-        self.assertIn("Completed HTTP Post to: Alpha", lines)
+        # Nothing claims to have been sent.
+        self.assertIn("Would post HTTP to: Alpha", lines)
+        self.assertNotIn("Completed HTTP Post to: Alpha", lines)
+        self.assertEqual(lines[-3:-1], [
+            "would post  Alpha",
+            "Preview: 1 would be posted, 0 failed, 0 skipped - nothing was sent"])
         report = Path(lines[-1][len("Report: "):])
         self.assertEqual(report.parent.name[-len(" Preview"):], " Preview")
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
@@ -125,10 +133,16 @@ class SubmitTest(unittest.TestCase):
         self.sites(("Alpha", recorder.url("/a")), ("Beta", "https://secure.example/b"))
         code, out, _ = self.submit("--yes")
         self.assertEqual(code, 1)
-        self.assertEqual(out.splitlines()[:3], ["Completed HTTP Post to: Alpha",
-                                                "ERROR:  [Invalid URL]",
-                                                "Posting Error - (Beta)"])
-        self.assertTrue(out.splitlines()[3].startswith("Report: "))
+        self.assertEqual(out.splitlines()[:7], [
+            "Completed HTTP Post to: Alpha",
+            "ERROR:  [Invalid URL]",
+            "Posting Error - (Beta)",
+            'HTTPS post URLs are off: turn them on in Settings, page Security, "Allow HTTPS '
+            'post URLs".',
+            "posted  Alpha",
+            "failed  Beta: HTTP secure.example: Invalid URL",
+            "1 posted, 1 failed, 0 skipped"])
+        self.assertTrue(out.splitlines()[7].startswith("Report: "))
 
     def test_without_yes_the_verification_is_refused_and_nothing_is_sent(self):
         recorder = self.recorder()
@@ -145,8 +159,10 @@ class SubmitTest(unittest.TestCase):
         self.assertEqual(code, 0, err)
         self.assertIn("The Simtel upload password is not set: the Simtel sites are not posted "
                       "to in this run", err)
-        self.assertEqual(out.splitlines()[:2][0], "Completed HTTP Post to: Alpha")
-        self.assertTrue(out.splitlines()[1].startswith("Report: "), out)
+        self.assertEqual(out.splitlines()[:3], ["Completed HTTP Post to: Alpha",
+                                                "posted  Alpha",
+                                                "1 posted, 0 failed, 0 skipped"])
+        self.assertTrue(out.splitlines()[3].startswith("Report: "), out)
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertIn("Simtel\u00b1New\u00b1N/A\u00b1N/A\u00b1Unknown\u00b1N", saved)
 

@@ -329,7 +329,9 @@ class SubmitTabTest : public QObject {
     QCOMPARE(after.progress, 0);
     QCOMPARE(f.Text("httpstatus"), u"Idle"_s);
     QCOMPARE(f.Lines("log"),
-             (QStringList{u"Completed HTTP Post to: Alpha"_s, u"Completed HTTP Post to: Beta"_s}));
+             (QStringList{u"Completed HTTP Post to: Alpha"_s, u"Completed HTTP Post to: Beta"_s,
+                          u"posted  Alpha"_s, u"posted  Beta"_s,
+                          u"2 posted, 0 failed, 0 skipped"_s}));
     for (int row = 0; row < 2; ++row) {
       QCOMPARE(f.Cell(row, 2), u"Update"_s);
       QCOMPARE(f.Cell(row, 9), u"7/3/99"_s);
@@ -355,7 +357,9 @@ class SubmitTabTest : public QObject {
     QCOMPARE(tabDuringRun, kSubmitTab);
     QCOMPARE(r.f.Lines("log"),
              (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
-                          u"SKIPPED -> Alpha - "_s, u"Completed HTTP Post to: Beta"_s}));
+                          u"SKIPPED -> Alpha - "_s, u"Completed HTTP Post to: Beta"_s,
+                          u"skipped  Alpha: HTTP: skipped by the user"_s, u"posted  Beta"_s,
+                          u"1 posted, 0 failed, 1 skipped"_s}));
     QCOMPARE(r.fast.Requests().size(), 1u);
     QCOMPARE(r.f.Cell(0, 2), u"New"_s);
     QCOMPARE(r.f.Cell(0, 10), u"Y"_s);
@@ -370,8 +374,10 @@ class SubmitTabTest : public QObject {
     r.f.prompter.answers = {Answer::Yes};  // cancel all posts
     r.Run([&] { r.f.Button("cancel")->click(); });
     QVERIFY(r.acted);
-    QCOMPARE(r.f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
-                                            u"Posting Error - (Alpha)"_s}));
+    QCOMPARE(r.f.Lines("log"),
+             (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
+                          u"skipped  Alpha: HTTP: the run was cancelled"_s,
+                          u"0 posted, 0 failed, 1 skipped"_s}));
     QVERIFY(r.fast.Requests().empty());
     QCOMPARE(r.f.Cell(0, 2), u"New"_s);
     QCOMPARE(r.f.prompter.log, (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
@@ -393,8 +399,10 @@ class SubmitTabTest : public QObject {
     QVERIFY(!closedAtOnce && visibleAfterClose);
     QVERIFY(!r.f.window->isVisible());
     QVERIFY(!r.f.ws->Running());
-    QCOMPARE(r.f.Lines("log"), (QStringList{u"ERROR:  [Operation has been canceled]"_s,
-                                            u"Posting Error - (Alpha)"_s}));
+    QCOMPARE(r.f.Lines("log"),
+             (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
+                          u"skipped  Alpha: HTTP: the run was cancelled"_s,
+                          u"0 posted, 0 failed, 1 skipped"_s}));
     QVERIFY(r.fast.Requests().empty());
     // Then the close's own questions (unsaved changes), as for any close.
     QVERIFY(r.f.prompter.log.size() >= 4);
@@ -406,12 +414,16 @@ class SubmitTabTest : public QObject {
   void thePreviewGoesThroughTheRunAndSendsNothing() {
     HttpRecorder recorder;
     Fixture f(recorder.Url("/a"), recorder.Url("/b"));
-    testing::WhenModal verify([](QWidget* dialog) {
-      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    // The verification says it is a preview.
+    QString title;
+    testing::WhenModal verify([&title](QWidget* dialog) {
+      title = dialog->windowTitle();
+      if (auto* start = ButtonCaptioned(dialog, u"Start Preview"_s)) start->click();
     });
     Watcher watcher(f);
     f.Button("previewBtn")->click();
     QVERIFY(verify.Ran());
+    QCOMPARE(title, u"Submission Preview:"_s);
     QVERIFY(watcher.Saw([](const Seen& s) { return s.running; }));
     QVERIFY(recorder.Requests().empty());
     QCOMPARE(f.Cell(0, 2), u"New"_s);  // not booked

@@ -179,8 +179,8 @@ TEST_F(EmailStepTest, ARefusedRecipientFailsTheRowAndSendsNoCopy) {
           {"--refuse-rcpt", "Gamma@site.test"});
   const RunResult result = Submit();
   EXPECT_EQ(result.failures, 1);
-  EXPECT_EQ(run_->view.runLog,
-            (Lines{"ERROR -> Address Rejected By Server", "SMTP Error", "Gamma EMail ERROR!!!"}));
+  // The session's own lines only: the client's failure was told there.
+  EXPECT_EQ(run_->view.runLog, (Lines{"ERROR -> Address Rejected By Server", "SMTP Error"}));
   EXPECT_TRUE(Contains(Page(result, "Gamma"), "ERROR -&gt; Address Rejected By Server") ||
               Contains(Page(result, "Gamma"), "ERROR -> Address Rejected By Server"));
   EXPECT_TRUE(sink_->Messages().empty());
@@ -199,7 +199,9 @@ TEST_F(EmailStepTest, AServerThatIsDownFailsTheRow) {
   Prepare({MailSite("Gamma", "")}, {{"Gamma", "body"}}, {}, address);
   const RunResult result = Submit();
   EXPECT_EQ(result.failures, 1);
-  EXPECT_EQ(run_->view.runLog, (Lines{"SMTP Error", "Gamma EMail ERROR!!!"}));
+  EXPECT_EQ(run_->view.runLog, (Lines{"SMTP Error"}));
+  ASSERT_EQ(run_->view.results.size(), 2u);
+  EXPECT_EQ(run_->view.results[0], "failed  Gamma: EMAIL " + address + ": Connection refused");
   EXPECT_TRUE(Contains(Page(result, "Gamma"), "ERROR -") &&
               Contains(Page(result, "Gamma"), "Connection refused"));
 }

@@ -87,8 +87,14 @@ TEST_F(PreviewRunTest, APreviewSendsNothingAndLeavesEverythingAsItWas) {
       {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
   EXPECT_EQ(result.outcome, RunOutcome::Completed);
   EXPECT_EQ(result.successes, 1);
-  EXPECT_EQ(run_->view.runLog, (Lines{"Uploaded setup.zip to Mix", "Completed HTTP Post to: Mix",
-                                      "Mix E-Mailed Information."}));
+  // No line claims that anything went out.
+  EXPECT_EQ(run_->view.runLog, (Lines{"Would upload setup.zip to Mix", "Would post HTTP to: Mix",
+                                      "Mix would be e-mailed."}));
+  EXPECT_EQ(run_->view.results,
+            (Lines{"would post  Mix", "Preview: 1 would be posted, 0 failed, 0 skipped - nothing "
+                                      "was sent"}));
+  EXPECT_EQ(run_->dialogs.asked.size(), 1u);
+  EXPECT_TRUE(run_->dialogs.asked[0].preview);
 
   EXPECT_TRUE(http_.Requests().empty());
   EXPECT_TRUE(ftp_.Log().empty());

@@ -21,6 +21,7 @@ class RecordingRunView final : public RunView {
  public:
   std::vector<std::string> runLog;
   std::vector<std::string> transferLog;
+  std::vector<std::string> results;  // the lines after the run log: per row, then the totals
   std::vector<RunDisplay> displays;
   int sitesTabShown = 0;
 
@@ -29,7 +30,11 @@ class RecordingRunView final : public RunView {
   }
   void RunLogAdded(const std::string& line) override { runLog.push_back(line); }
   void TransferLogAdded(const std::string& line) override { transferLog.push_back(line); }
-  void RunLogCleared() override { runLog.clear(); }
+  void RunResultAdded(const std::string& line) override { results.push_back(line); }
+  void RunLogCleared() override {
+    runLog.clear();
+    results.clear();
+  }
   void TransferLogCleared() override { transferLog.clear(); }
   void ShowSitesTab() override { ++sitesTabShown; }
 };

@@ -188,7 +188,11 @@ TEST(SecureHttp, WithTheSettingOffAnHttpsUrlIsStillInvalid) {
   RunFixture f({HttpSite("Alpha", "https://" + recorder.Address() + "/x")},
                kMailSettings + "CAFile=" + ca.CaFile() + "\r\n");
   EXPECT_EQ(f.Submit().failures, 1);
-  EXPECT_EQ(f.view.runLog, (Lines{"ERROR:  [Invalid URL]", "Posting Error - (Alpha)"}));
+  // Beside the failure, where HTTPS posts are turned on.
+  EXPECT_EQ(f.view.runLog,
+            (Lines{"ERROR:  [Invalid URL]", "Posting Error - (Alpha)",
+                   "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow "
+                   "HTTPS post URLs\"."}));
   EXPECT_EQ(recorder.Requests(), Lines{});
 }
 

@@ -190,7 +190,7 @@ TEST_F(SecureMail, TheEmailStepReportsAnUntrustedServer) {
   EXPECT_TRUE(sink->Messages().empty());
   const std::string page = ReadBytes(result.mainReport.parent_path() / "Mailer _EMAIL.htm");
   EXPECT_TRUE(Contains(page, "SSL certificate problem: ")) << page;
-  EXPECT_EQ(run.view.runLog, (Lines{"SMTP Error", "Mailer EMail ERROR!!!"}));
+  EXPECT_EQ(run.view.runLog, (Lines{"SMTP Error"}));
 }
 
 }  // namespace

@@ -92,7 +92,9 @@ TEST(SubmissionRun, StepFailuresAreLoggedCountedAndLeaveTheRowAsItWas) {
   EXPECT_EQ(f.view.runLog,
             (Lines{"No Engine Script For HTTP Post For: Blank", "Unable to post HTTP to: Blank",
                    "Unable to post HTTP to: Broken", "Completed HTTP Post to: Good",
-                   "ERROR:  [Invalid URL]", "Posting Error - (Secure)"}));
+                   "ERROR:  [Invalid URL]", "Posting Error - (Secure)",
+                   "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow "
+                   "HTTPS post URLs\"."}));
   EXPECT_EQ(recorder.Requests().size(), 1u);  // only Good reached the network
   const std::string list = f.SiteList();
   EXPECT_TRUE(

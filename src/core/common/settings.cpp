@@ -153,6 +153,18 @@ void SettingsFile::ReloadDialogKeys(Settings& settings) const {
   ReadDialogKeys(IniFile::Load(path_), settings, vault_);
 }
 
+std::vector<std::string> SettingsFile::UnreadablePasswords() const {
+  const IniFile ini = IniFile::Load(path_);
+  std::vector<std::string> keys;
+  ForEachDialogKey([&](const DialogKey& k, bool) {
+    if (!IsPassword(k)) return;
+    const std::string stored = ini.ReadString(kSection, k.key);
+    // A sealed password is never empty: an empty reveal means it could not be opened.
+    if (!stored.empty() && (!vault_ || vault_->Reveal(stored).empty())) keys.emplace_back(k.key);
+  });
+  return keys;
+}
+
 void SettingsFile::SaveDialogKeys(const Settings& s) const {
   IniFile ini = IniFile::Load(path_);
   ForEachDialogKey(

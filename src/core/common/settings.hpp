@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace tavrisk {
 
@@ -81,6 +82,9 @@ class SettingsFile {
   // The twelve keys of the settings dialog, in dialog order, then the security keys.
   // Throws FileWriteError.
   void SaveDialogKeys(const Settings& settings) const;
+  // The keys of the passwords that are stored but cannot be revealed on this account (no
+  // vault, no key, another key, damaged): PROXYPASSWORD, SMTPPassword.
+  [[nodiscard]] std::vector<std::string> UnreadablePasswords() const;
   void SaveUseGridLines(bool on) const;
   void SaveLastAppLoaded(const std::string& name) const;
 

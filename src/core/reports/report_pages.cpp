@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "common/text_utils.hpp"
 #include "sitelist/site_row.hpp"
 
 namespace tavrisk {
@@ -98,6 +99,31 @@ void AppendPageEnd(PageLines& page, std::string_view footerText) {
   page.emplace_back("</html>");
 }
 
+namespace {
+// The sites that failed or were skipped, each with its reason and a link to its step page.
+void AppendProblems(PageLines& page, const std::vector<SiteProblem>& problems) {
+  if (problems.empty()) return;
+  page.insert(page.end(), {"  <tr>",
+                           "    <td width=\"546\" colspan=\"3\" bgcolor=\"#000080\"><p "
+                           "align=\"right\"><strong><font face=\"Arial\" color=\"#FFFFFF\">"
+                           "Failed and Skipped Sites:</font></strong></td>",
+                           "  </tr>", "  <tr>", "    <td width=\"154\"></td>",
+                           "    <td width=\"392\" colspan=\"2\"><ul>"});
+  for (const SiteProblem& problem : problems) {
+    const std::string site = EscapeHtml(problem.site);
+    const std::string name =
+        problem.pageUrl.empty()
+            ? site
+            : Cat({"<a href=\"", EscapeHtml(problem.pageUrl), "\"><font color=\"#0000FF\"><u>",
+                   site, "</u></font></a>"});
+    page.push_back(Cat({"      <li><small><font face=\"Arial\">", name, " - ", problem.result,
+                        ": ", EscapeHtml(problem.reason), "</font></small></li>"}));
+  }
+  page.insert(page.end(), {"    </ul>", "    </td>", "  </tr>"});
+  AppendSpacerRow(page);
+}
+}  // namespace
+
 PageLines MainReportPage(const MainReport& r) {
   PageLines page = {
       "<html>",
@@ -133,6 +159,7 @@ PageLines MainReportPage(const MainReport& r) {
   AppendDetailRow(page, {twoLineLabelStart, "<small># of Failed Submissions</small></font></td>"},
                   "    ", failures);
   AppendSpacerRow(page);
+  AppendProblems(page, r.problems);
 
   page.insert(page.end(),
               {"  <tr>",

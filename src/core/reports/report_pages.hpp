@@ -37,6 +37,14 @@ inline constexpr const char* kReportPolicy =
 // The footer line, "</body>" and "</html>".
 void AppendPageEnd(PageLines& page, std::string_view footerText);
 
+// A site of the run that failed or was skipped, as the main report lists it.
+struct SiteProblem {
+  std::string site;
+  std::string result;   // "failed" or "skipped"
+  std::string reason;   // the step, the host and the error
+  std::string pageUrl;  // the step page that shows it; empty when there is none
+};
+
 struct MainReport {
   std::string backgroundUrl;  // already in double quotes
   std::string logoUrl;        // already in double quotes
@@ -50,6 +58,7 @@ struct MainReport {
   std::string footerText;
   // label, FieldSep, URL: one per saved step page
   std::vector<std::string> entries;
+  std::vector<SiteProblem> problems;  // texts as the run and the peers gave them: escaped here
   bool preview = false;  // nothing was sent: the title and the heading say so
 };
 

@@ -104,7 +104,15 @@ void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site
                            MakeFileUrl(runFolder_ / Cp1252ToUtf8(fileName)));
 }
 
-void ReportWriter::WriteMainReport() {
+std::string ReportWriter::StepPageUrl(std::string_view kind, std::string_view site) const {
+  if (kind.empty()) return {};
+  const std::string label = std::string(site) + " " + Capitals(kind) + FieldSep;
+  for (const std::string& entry : finalSubsList_)
+    if (entry.rfind(label, 0) == 0) return entry.substr(label.size());
+  return {};
+}
+
+void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
   timeCompleted_ = CurrentTime();
   WriteLogReport();
 
@@ -120,6 +128,7 @@ void ReportWriter::WriteMainReport() {
   report.logReportUrl = logReportUrl_;
   report.footerText = footerText_;
   report.entries = finalSubsList_;
+  report.problems = std::move(problems);
   report.preview = preview_;
   WritePage(kMainReportName, MainReportPage(report));
 }

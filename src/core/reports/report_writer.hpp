@@ -15,6 +15,7 @@
 
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
+#include "reports/report_pages.hpp"
 #include "reports/report_source.hpp"
 
 namespace tavrisk {
@@ -39,8 +40,11 @@ class ReportWriter {
   // Ends the step page (with the HTTP reply for "HTTP"), writes it as
   // "<site> _<kind>.htm" and lists it for the main report. Throws FileWriteError.
   void SaveSiteResponse(std::string_view kind, std::string_view site);
-  // Writes "LogReport.htm", then "MainReport.htm". Throws FileWriteError.
-  void WriteMainReport();
+  // Writes "LogReport.htm", then "MainReport.htm" with the sites that failed or were skipped.
+  // Throws FileWriteError.
+  void WriteMainReport(std::vector<SiteProblem> problems = {});
+  // The URL of the step page saved for the site, or "" when none was.
+  [[nodiscard]] std::string StepPageUrl(std::string_view kind, std::string_view site) const;
   void WriteLogReport();
 
   // The site being posted, and how the sites went.

@@ -46,7 +46,14 @@ void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
   const bool isNew = row.Submit == SubmitKind::New;
   const std::string address =
       TrimLeadingSpaces(isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
-  if (!engine.USE_EMAIL || address.empty() || !siteOk_ || skipRequested_) return;
+  if (!engine.USE_EMAIL || !siteOk_ || skipRequested_) return;
+  if (address.empty()) {
+    // The row still counts as posted, as it always has; the user is told why.
+    AddRunLog(std::string("EMAIL step skipped for ") + site + ": the site engine has no " +
+              (isNew ? "new-submission" : "update") + " address");
+    return;
+  }
+  currentStep_ = "EMAIL";
   report_.BeginStepPage("EMAIL");
   StartLamp(&RunDisplay::mailLamp);
   if (!SendSubmissionMail(isNew, row, false))
@@ -78,18 +85,30 @@ bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy
       ~Forget() { session = nullptr; }
     } forget{mailSession_};
     const MailResult result = session.Send(tools_->pump, StampForNow());
-    if (session.MailSendFailed()) {
+    if (!result.ok) {
+      // The session has written its own lines ("SMTP Error", the address rejected).
+      status("Mail Send Error");
+      if (!copy)
+        NoteStepFailure("EMAIL", mailSetup_.server,
+                        result.message.empty() ? "the mail server refused the mail"
+                                               : result.message);
+    } else if (session.MailSendFailed()) {
       status("Mail Send Error");
       AddRunLog((copy ? contact : site) + " EMail ERROR!!!");
-    } else if (result.ok) {
+      if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, "the mail server refused the mail");
+    } else {
       status(copy ? "Mail Copy Sent" : "Mail Sent");
-      AddRunLog(copy ? contact + " E-Mailed Copy." : site + " E-Mailed Information.");
+      if (preview_)
+        AddRunLog(copy ? contact + " would get a copy." : site + " would be e-mailed.");
+      else
+        AddRunLog(copy ? contact + " E-Mailed Copy." : site + " E-Mailed Information.");
       sent = true;
     }
   } catch (const FileError& error) {
     // An attachment that cannot be read: nothing was sent.
     AddRunLog(error.what());
     AddLogLine(error.what());
+    if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, error.what());
   }
   return sent;
 }
@@ -122,12 +141,14 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     AddRunLog("No Engine Script For EMAIL Post For: " + site);
     AddRunLog("Unable to post EMAIL to: " + site);
     AddRunLog(site + " EMail ERROR!!!");
+    if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, "the site engine has no e-mail script");
     return false;
   }
   const std::optional<std::string> expanded = ExpandLive(script);
   if (!expanded) {
     AddRunLog("Unable to post Email to: " + site);
     AddLogLine("SCRIPT ERROR FOR " + site);
+    if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, "the e-mail script could not be expanded");
     return false;
   }
   std::vector<std::string> body = SplitLines(*expanded);

@@ -162,13 +162,19 @@ class SubmissionRun::FtpSessionEvents final : public FtpEvents {
 };
 
 void SubmissionRun::FtpStep(const std::string& site) {
+  currentStep_ = "FTP";
   StartLamp(&RunDisplay::ftpLamp);
   report_.BeginStepPage("FTP");
   transferLog_.clear();
   tools_->view.TransferLogCleared();
   int failures = 0;
   while (true) {
-    if (FtpUploadAttempt()) break;
+    const bool uploaded = FtpUploadAttempt();
+    // Each attempt's session ends with it: the next attempt, and the next site, start on a
+    // connection of their own, never on one the server may have timed out meanwhile.
+    FtpSessionEvents events(*this);
+    tools_->ftp.Logoff(events, tools_->pump);
+    if (uploaded) break;
     ++failures;
     if (failures > settings_.Values().FTPRetries || skipRequested_) {
       siteOk_ = false;
@@ -176,6 +182,9 @@ void SubmissionRun::FtpStep(const std::string& site) {
     }
   }
   ftpActive_ = false;
+  if (!siteOk_)
+    NoteStepFailure("FTP", builder_.Engine().FTP_SERVER,
+                    !skipReason_.empty() ? skipReason_ : lastFtpError_);
   for (const std::string& line : transferLog_) AddLogLine(line);
   SavePage("FTP", site);
 }
@@ -235,7 +244,7 @@ bool SubmissionRun::FtpUploadAttempt() {
     const fs::path local = paths_.files / Cp1252ToUtf8(addedTextFileName_);
     expectedUploadSize_ = SizeOf(local);
     if (SendOneFile(local, remote, FtpTransferMode::Ascii)) {
-      AddRunLog("Uploaded " + addedTextFileName_ + " to " + site);
+      AddRunLog(UploadedLine(addedTextFileName_, site));
       return true;
     }
     AddTransferLog("ERROR SENDING FILE -> " + remote);
@@ -253,7 +262,10 @@ bool SubmissionRun::FtpUploadAttempt() {
     } else {
       zipName = archiveName;
     }
-    if (!IsValidFileStem(zipName)) return false;
+    if (!IsValidFileStem(zipName)) {
+      lastFtpError_ = "the archive name " + zipName + " cannot be used";
+      return false;
+    }
     const fs::path zip = paths_.files / Cp1252ToUtf8(zipName);
     (void)DeleteFileIfPresent(zip);
     try {
@@ -268,7 +280,10 @@ bool SubmissionRun::FtpUploadAttempt() {
       AddTransferLog(error.what());
     }
     std::error_code missing;
-    if (!fs::exists(zip, missing)) return false;
+    if (!fs::exists(zip, missing)) {
+      lastFtpError_ = "the archive " + zipName + " could not be prepared";
+      return false;
+    }
     if (engine.addedText == AddedTextChoice::IncludeInZip && !addedTextFileName_.empty()) {
       const fs::path text = paths_.files / Cp1252ToUtf8(addedTextFileName_);
       if (fs::exists(text, missing)) {
@@ -288,7 +303,7 @@ bool SubmissionRun::FtpUploadAttempt() {
       tools_->ftp.Logoff(events, tools_->pump);
       return false;
     }
-    AddRunLog("Uploaded " + zipName + " to " + site);
+    AddRunLog(UploadedLine(zipName, site));
     if (!addedTextFileName_.empty() && added && engine.addedText != AddedTextChoice::IncludeInZip)
       return sendText();
     return true;
@@ -303,9 +318,13 @@ bool SubmissionRun::FtpUploadAttempt() {
     tools_->ftp.Logoff(events, tools_->pump);
     return false;
   }
-  AddRunLog("Uploaded " + remote + " to " + site);
+  AddRunLog(UploadedLine(remote, site));
   if (!addedTextFileName_.empty() && added) return sendText();
   return true;
+}
+
+std::string SubmissionRun::UploadedLine(const std::string& file, const std::string& site) const {
+  return (preview_ ? "Would upload " : "Uploaded ") + file + " to " + site;
 }
 
 bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote,

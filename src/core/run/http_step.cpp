@@ -1,16 +1,31 @@
 // The HTTP step of a row: the site's script expanded, escaped and sent to its URL by POST or
 // GET; the reply kept for the step page, whatever its status.
 
+#include <cctype>
 #include <string>
+#include <string_view>
 
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "run/http_url.hpp"
 #include "run/submission_run.hpp"
 
 namespace tavrisk {
 
 namespace {
-constexpr std::size_t kProxyMinimumLength = 4;
+constexpr int kProxyAuthenticationRequired = 407;
+constexpr const char* kHttpsPostsOffMessage =
+    "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow HTTPS post "
+    "URLs\".";
+
+bool StartsWithHttps(std::string_view url) {
+  constexpr std::string_view kScheme = "https://";
+  const std::string start = TrimLeadingSpaces(std::string(url.substr(0, 16)));
+  if (start.size() < kScheme.size()) return false;
+  for (std::size_t i = 0; i < kScheme.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(start[i])) != kScheme[i]) return false;
+  return true;
+}
 
 // Blanks and control characters off both ends.
 std::string TrimControls(std::string text) {
@@ -46,7 +61,14 @@ void SubmissionRun::HttpStep(const std::string& site, const SiteRow& row) {
   const bool isNew = row.Submit == SubmitKind::New;
   const std::string url =
       TrimLeadingSpaces(isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL);
-  if (!engine.USE_HTTP_POST || url.empty() || !siteOk_ || skipRequested_) return;
+  if (!engine.USE_HTTP_POST || !siteOk_ || skipRequested_) return;
+  if (url.empty()) {
+    // The row still counts as posted, as it always has; the user is told why.
+    AddRunLog(std::string("HTTP step skipped for ") + site + ": the site engine has no " +
+              (isNew ? "new-submission" : "update") + " URL");
+    return;
+  }
+  currentStep_ = "HTTP";
   StartLamp(&RunDisplay::httpLamp);
   report_.BeginStepPage("HTTP");
   if (!HttpSubmit(isNew)) siteOk_ = false;
@@ -63,6 +85,8 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
   // The URL as typed when its expansion fails.
   const std::string& typedUrl = isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL;
   const std::string url = ExpandOrTyped(typedUrl);
+  const auto parsedUrl = ParseHttpUrl(url, true);
+  const std::string host = parsedUrl ? parsedUrl->hostText : TrimSpaces(url);
 
   std::string script = engine.Script(isNew ? ScriptKind::HttpNew : ScriptKind::HttpUpdate);
   if (!script.empty()) script = TrimLeadingSpaces(script);
@@ -72,12 +96,14 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
     AddRunLog(line);
     AddLogLine(line);
     AddRunLog("Unable to post HTTP to: " + site);
+    NoteStepFailure("HTTP", host, "the site engine has no HTTP script");
     return false;
   }
   const std::optional<std::string> expanded = ExpandLive(script);
   if (!expanded) {
     AddLogLine("SCRIPT ERROR FOR " + site);
     AddRunLog("Unable to post HTTP to: " + site);
+    NoteStepFailure("HTTP", host, "the HTTP script could not be expanded");
     return false;
   }
 
@@ -108,27 +134,39 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
 
   HttpEventsOfStep events(*this);
   httpActive_ = true;
-  const tavrisk::HttpReply reply = tools_->http.Send(request, events, tools_->pump);
+  tavrisk::HttpReply reply = tools_->http.Send(request, events, tools_->pump);
   httpActive_ = false;
+  // A proxy that wants other credentials answers in the site's place: the post never
+  // reached the site.
+  if (reply.ok && request.proxy && reply.status == kProxyAuthenticationRequired) {
+    reply.ok = false;
+    reply.error = "Proxy authentication failed: the proxy " + request.proxy->address +
+                  " answered 407 (check the proxy user name and password in Settings)";
+  }
   if (!reply.ok) {
     const std::string error = "ERROR:  [" + reply.error + "]";
     AddLogLine(error);
     AddRunLog(error);
+    NoteStepFailure("HTTP", host, reply.error);
     const std::string line = "Posting Error - (" + site + ")";
     AddRunLog(line);
     AddLogLine(line);
+    // Most sites post over HTTPS: a newcomer is told where it is switched on.
+    if (!settings.HTTPSPosts && StartsWithHttps(url)) AddRunLog(kHttpsPostsOffMessage);
     tools_->pump.RunPending();
     return false;
   }
   AddLogLine("[End Transfer]");
-  AddLogLine("Completed HTTP Post to: " + site);
+  const std::string completed =
+      (preview_ ? "Would post HTTP to: " : "Completed HTTP Post to: ") + site;
+  AddLogLine(completed);
   xfer_ = SplitLines(reply.body);
   if (reply.truncated)
     AddLogLine("The site's reply was longer than " + std::to_string(kMaxHttpReplyBytes) +
                " bytes; only its beginning is shown.");
   display_.httpStatus = "Posted on " + site;
   Show();
-  AddRunLog("Completed HTTP Post to: " + site);
+  AddRunLog(completed);
   ShowIdle();
   tools_->pump.RunPending();
   return true;

@@ -161,7 +161,7 @@ MailResult PreviewMailClient::Send(const MailEnvelope& envelope, const std::stri
   write_("RCPT TO:<" + envelope.recipient + ">");
   events.Sending();
   for (const std::string& line : MailPreviewLines(message)) write_(line);
-  events.MailSent();
+  // No "Mail Sent": nothing was.
   events.Closing();
   events.Closed();
   return MailResult{true, false, {}};

@@ -36,6 +36,9 @@ class RunView {
   // A line was added to the run log ("Log:") or to the transfer list.
   virtual void RunLogAdded(const std::string& line) = 0;
   virtual void TransferLogAdded(const std::string& line) = 0;
+  // At the end of a run, after its log: one line per row marked to post ("posted  SITE",
+  // "failed  SITE: REASON", ...), then the totals. They close the run log as well.
+  virtual void RunResultAdded(const std::string& line) = 0;
   virtual void RunLogCleared() = 0;
   virtual void TransferLogCleared() = 0;
   // A row stops the run before it starts (a category not set, nothing to post): the Sites
@@ -48,6 +51,7 @@ struct SubmissionFacts {
   std::string application;
   std::string company;
   PostCounters counters;
+  bool preview = false;  // a preview is confirmed as one: nothing will be sent
 };
 
 // The dialogs a run opens.

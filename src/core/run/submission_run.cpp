@@ -17,36 +17,24 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::size_t kDescriptionWidth = 72;
 
-// A line of what a preview would send, as the step page shows it.
-std::string EscapeHtml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        out += "&amp;";
-        break;
-      case '<':
-        out += "&lt;";
-        break;
-      case '>':
-        out += "&gt;";
-        break;
-      case '"':
-        out += "&quot;";
-        break;
-      default:
-        out += c;
-    }
-  }
-  return out;
-}
-
 std::vector<fs::path> FilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     files.push_back(it->path());
   return files;
+}
+
+// Nothing is marked, and some row was posted before: a run set it back to "N" ("Reset to No
+// Post").
+bool AllPostedRowsReset(const std::vector<SiteRow>& rows) {
+  bool posted = false;
+  for (const SiteRow& row : rows) {
+    if (row.P) return false;
+    if (row.Submit == SubmitKind::Update && !row.LastPost.empty() && row.LastPost != "Unknown")
+      posted = true;
+  }
+  return posted;
 }
 
 // A profile path that is set but names no file.
@@ -137,12 +125,13 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
     }
     if (counters.TotalToPost == 0) {
       prompter_.Beep();
-      prompter_.Error(kNothingToPostMessage);
+      prompter_.Error(preview_ && AllPostedRowsReset(rows) ? kNothingToPreviewAfterResetMessage
+                                                           : kNothingToPostMessage);
       siteList_.SelectRow(0);
       if (tools_) tools_->view.ShowSitesTab();
       return false;
     }
-    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters};
+    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters, preview_};
     if (!tools_ || !tools_->dialogs.ConfirmSubmission(facts)) return false;
   }
   display_.sitesToPost = counters.TotalToPost;
@@ -205,6 +194,32 @@ bool SubmissionRun::OfferToSave() {
   return true;
 }
 
+bool SubmissionRun::PasswordsReadable() {
+  const Settings& s = settings_.Values();
+  const bool proxyUsed = s.PROXY.size() >= kProxyMinimumLength && !s.PROXYUSERNAME.empty();
+  const bool mailLogonUsed = !s.SMTPUserName.empty();
+  std::vector<std::string> unreadable;
+  try {
+    unreadable = settings_.File().UnreadablePasswords();
+  } catch (const std::exception& error) {
+    prompter_.Error(error.what());
+    return false;
+  }
+  for (const std::string& key : unreadable) {
+    const bool proxy = key == "PROXYPASSWORD";
+    if (proxy ? !proxyUsed : !mailLogonUsed) continue;
+    prompter_.Error(std::string("The stored ") + (proxy ? "proxy" : "mail server (SMTP)") +
+                    " password (" + key +
+                    ") cannot be read on this account: it was saved with another key, or the "
+                    "key is missing or damaged. Enter it again in Settings (" +
+                    (proxy ? "\"Proxy Password:\" on the Settings page"
+                           : "\"SMTP Password:\" on the Security page") +
+                    ") and save; the run does not start until then.");
+    return false;
+  }
+  return true;
+}
+
 bool SubmissionRun::Prepare() {
   // 1. The Simtel password goes to both Simtel site files, an empty one too.
   (void)builder_.WriteSimtelPassword();
@@ -229,6 +244,9 @@ bool SubmissionRun::Prepare() {
   };
   while (mailSettingsMissing())
     if (!tools_->dialogs.AskForMailSettings()) return false;
+  // A password the run would send but cannot read would go out empty: a proxy or a mail
+  // server refusing the run's every request. The run does not start then.
+  if (!PasswordsReadable()) return false;
   // 4. The mail sessions' server and sender; the character set, encoding and protocol log
   // come from the session settings file.
   mailSetup_ = ReadMailSetup(paths_.MailSetupFile());
@@ -254,7 +272,7 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   if (preview_) filesBefore_ = FilesIn(paths_.files);
   LockForRun();
   report_.BeginReport(preview_);
-  reportBegun_ = true;
+  rowOutcomes_.clear();
   profiles_.WrapDescriptions(kDescriptionWidth);
   display_.sitesProcessed = 0;
   Show();
@@ -266,6 +284,8 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   result.successes = report_.SuccessCount();
   result.failures = report_.FailureCount();
   result.mainReport = report_.MainReportFile();
+  result.preview = preview_;
+  result.rows = rowOutcomes_;
   OfferReport();
   tools_ = nullptr;
   return result;
@@ -274,12 +294,16 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
 void SubmissionRun::PostRow(int index) {
   siteList_.SetPostingRow(index);
   siteOk_ = true;
+  userSkipped_ = false;
+  currentStep_ = nullptr;
+  rowFailure_ = {};
   ShowIdle();
   LampsOff();
   const SiteRow row = siteList_.Rows()[static_cast<std::size_t>(index)];
   // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
   bool selected = row.P && builder_.SelectSiteNamed(row.Site) &&
                   EngineEligible(builder_.Engine(), profiles_.App());
+  if (row.P && !selected) NoteRowNotPosted(row);
   if (selected) {
     skipRequested_ = false;
     SaveSiteList(Durability::Replaced);
@@ -291,11 +315,13 @@ void SubmissionRun::PostRow(int index) {
     if (engine.USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
     if (cancelRequested_) {
       CountRowResult();
+      rowOutcomes_.push_back(OutcomeOfRow(site, false));
       return;
     }
     HttpStep(site, row);
     if (cancelRequested_) {
       CountRowResult();
+      rowOutcomes_.push_back(OutcomeOfRow(site, false));
       return;
     }
     EmailStep(site, row);
@@ -303,6 +329,7 @@ void SubmissionRun::PostRow(int index) {
     if (siteOk_ && !preview_)
       siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()),
                             settings_.Values().ResetToNoPost);
+    rowOutcomes_.push_back(OutcomeOfRow(site, siteOk_));
     ++display_.sitesProcessed;
     if (display_.sitesToPost > 0) --display_.sitesToPost;
     ++display_.progressPosition;
@@ -316,6 +343,98 @@ void SubmissionRun::PostRow(int index) {
   }
   skipReason_.clear();
   skipRequested_ = false;
+}
+
+void SubmissionRun::NoteStepFailure(const char* step, const std::string& host,
+                                    const std::string& error) {
+  if (!rowFailure_.step.empty()) return;  // the first failure is the row's reason
+  rowFailure_.step = step;
+  rowFailure_.reason = std::string(step) + (host.empty() ? "" : " " + host) + ": " +
+                       (error.empty() ? "failed" : error);
+}
+
+RowOutcome SubmissionRun::OutcomeOfRow(const std::string& site, bool booked) const {
+  RowOutcome outcome{site, RowResult::Posted, {}, {}};
+  // A row whose steps all went through is posted (booked, unless this is a preview), also
+  // when Skip came after its last step.
+  if (siteOk_ && booked) return outcome;
+  const std::string step = currentStep_ ? currentStep_ : "";
+  // The user's Skip or Cancel ends the step in progress with an error of its own: the row
+  // was skipped, it did not fail.
+  if (userSkipped_ || (cancelRequested_ && !booked)) {
+    outcome.result = RowResult::Skipped;
+    outcome.step = step;
+    const std::string by = userSkipped_ ? "skipped by the user" : "the run was cancelled";
+    outcome.reason = step.empty() ? by : step + ": " + by;
+    return outcome;
+  }
+  if (!siteOk_ && !rowFailure_.step.empty()) {
+    outcome.result = RowResult::Failed;
+    outcome.step = rowFailure_.step;
+    outcome.reason = rowFailure_.reason;
+    return outcome;
+  }
+  // A failure that no step put into words.
+  outcome.result = RowResult::Failed;
+  outcome.step = step;
+  outcome.reason = (step.empty() ? std::string() : step + ": ") + "failed";
+  return outcome;
+}
+
+void SubmissionRun::NoteRowNotPosted(const SiteRow& row) {
+  const bool known = builder_.Engine().name == row.Site;
+  rowOutcomes_.push_back(
+      {row.Site, RowResult::Skipped, {},
+       known ? "the site does not take this application (its platform, status or type)"
+             : "no site engine of that name in the catalogue"});
+}
+
+std::string RowResultLine(const RowOutcome& row, bool preview) {
+  switch (row.result) {
+    case RowResult::Posted:
+      return (preview ? "would post  " : "posted  ") + row.site;
+    case RowResult::Failed:
+      return "failed  " + row.site + ": " + row.reason;
+    case RowResult::Skipped:
+      return "skipped  " + row.site + ": " + row.reason;
+  }
+  return row.site;
+}
+
+std::string RunTotalsLine(const std::vector<RowOutcome>& rows, bool preview) {
+  int posted = 0;
+  int failed = 0;
+  int skipped = 0;
+  for (const RowOutcome& row : rows) {
+    if (row.result == RowResult::Posted) ++posted;
+    if (row.result == RowResult::Failed) ++failed;
+    if (row.result == RowResult::Skipped) ++skipped;
+  }
+  const std::string counts = std::to_string(failed) + " failed, " + std::to_string(skipped) +
+                             " skipped";
+  if (preview)
+    return "Preview: " + std::to_string(posted) + " would be posted, " + counts +
+           " - nothing was sent";
+  return std::to_string(posted) + " posted, " + counts;
+}
+
+std::vector<SiteProblem> SubmissionRun::SiteProblems() const {
+  std::vector<SiteProblem> problems;
+  for (const RowOutcome& row : rowOutcomes_) {
+    if (row.result == RowResult::Posted) continue;
+    problems.push_back({row.site, row.result == RowResult::Failed ? "failed" : "skipped",
+                        row.reason, report_.StepPageUrl(row.step, row.site)});
+  }
+  return problems;
+}
+
+void SubmissionRun::LogRowResults() {
+  const auto add = [this](const std::string& line) {
+    runLog_.push_back(line);
+    if (tools_) tools_->view.RunResultAdded(line);
+  };
+  for (const RowOutcome& row : rowOutcomes_) add(RowResultLine(row, preview_));
+  add(RunTotalsLine(rowOutcomes_, preview_));
 }
 
 void SubmissionRun::CountRowResult() {
@@ -375,8 +494,9 @@ void SubmissionRun::FinishRun(bool cancelled) {
   ShowIdle();
   LampsOff();
   SaveSiteList();
+  LogRowResults();
   try {
-    report_.WriteMainReport();
+    report_.WriteMainReport(SiteProblems());
   } catch (const std::exception& error) {
     AddRunLog(error.what());
   }
@@ -400,7 +520,8 @@ void SubmissionRun::UnlockAfterRun() {
 
 void SubmissionRun::OfferReport() {
   prompter_.Beep();
-  if (prompter_.Confirm(kViewReportQuestion, false) == Answer::Yes)
+  if (prompter_.Confirm(preview_ ? kViewPreviewQuestion : kViewReportQuestion, false) ==
+      Answer::Yes)
     tools_->dialogs.OpenReport(report_.MainReportUrl());
 }
 
@@ -409,6 +530,7 @@ void SubmissionRun::OfferReport() {
 void SubmissionRun::Skip() {
   if (!display_.running) return;
   skipRequested_ = true;
+  userSkipped_ = true;
   if (ftpActive_ && tools_) tools_->ftp.Abort();
   if (httpActive_ && tools_) tools_->http.Cancel();
   if (mailSession_) mailSession_->Cancel();

@@ -32,18 +32,44 @@ inline constexpr const char* kViewReportQuestion = "Submission Process Done. Vie
 inline constexpr const char* kCategoryNotSetMessage =
     "You have a site set to post against that needs a category set. Please set before posting!";
 inline constexpr const char* kNothingToPostMessage = "You do not have any sites set to post!";
+inline constexpr const char* kNothingToPreviewAfterResetMessage =
+    "You do not have any sites set to post! The last run set every posted site back to \"N\" "
+    "(Reset to No Post in Settings): mark the sites to post again on the Sites tab to preview "
+    "them.";
+inline constexpr const char* kViewPreviewQuestion =
+    "Preview done: nothing was sent. View the preview report?";
+
+// A proxy address this short means a direct connection.
+inline constexpr std::size_t kProxyMinimumLength = 4;
 
 enum class RunOutcome { NotStarted, Completed, Cancelled };
 
 // The POST body of the HTTP step: the escaped data as lines, each ended by CR LF.
 [[nodiscard]] std::string HttpPostBody(std::string_view escapedData);
 
+// How one row marked to post came out of the run.
+enum class RowResult { Posted, Failed, Skipped };
+
+struct RowOutcome {
+  std::string site;
+  RowResult result = RowResult::Posted;
+  std::string step;    // the step that failed or was skipped ("FTP", "HTTP", "EMAIL"), or empty
+  std::string reason;  // for a failed or skipped row: the step, the host and the error
+};
+
 struct RunResult {
   RunOutcome outcome = RunOutcome::NotStarted;
   int successes = 0;
   int failures = 0;
   std::filesystem::path mainReport;  // empty when no report was begun
+  bool preview = false;
+  std::vector<RowOutcome> rows;  // each row marked to post that the run reached, in list order
 };
+
+// "posted  SITE", "failed  SITE: REASON", "skipped  SITE: REASON" (a preview: "would post").
+[[nodiscard]] std::string RowResultLine(const RowOutcome& row, bool preview);
+// "N posted, M failed, K skipped" (a preview says that nothing was sent).
+[[nodiscard]] std::string RunTotalsLine(const std::vector<RowOutcome>& rows, bool preview);
 
 // What the front end lends the run for its length.
 struct RunTools {
@@ -101,6 +127,9 @@ class SubmissionRun final : public ReportSource {
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
   [[nodiscard]] bool CheckApplication();
+  // False (after saying which and how to set it again) when a password the run would send is
+  // stored but cannot be read.
+  [[nodiscard]] bool PasswordsReadable();
   [[nodiscard]] bool OfferToSave();
   void PostRow(int index);
   void FtpStep(const std::string& site);
@@ -108,6 +137,8 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
                                  FtpTransferMode mode);
   [[nodiscard]] bool BuildAddedTextFile();
+  // "Uploaded FILE to SITE"; a preview says what it would upload.
+  [[nodiscard]] std::string UploadedLine(const std::string& file, const std::string& site) const;
   // A script of the engine expanded live; nothing when the expansion fails.
   [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;
   // The same, the typed text when the expansion fails.
@@ -122,6 +153,16 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool HttpSubmit(bool isNew);
   void SavePage(const char* kind, const std::string& site);
   void CountRowResult();
+  // The first failure of the row: its step, the host it talked to and the error.
+  void NoteStepFailure(const char* step, const std::string& host, const std::string& error);
+  // The row's line of the results, after its steps (booked says whether it was booked).
+  [[nodiscard]] RowOutcome OutcomeOfRow(const std::string& site, bool booked) const;
+  // A row marked to post that the run does not post, and why.
+  void NoteRowNotPosted(const SiteRow& row);
+  // The results at the end of the run's log: a line per row, then the totals.
+  void LogRowResults();
+  // The rows that failed or were skipped, for the main report.
+  [[nodiscard]] std::vector<SiteProblem> SiteProblems() const;
   void FinishRun(bool cancelled);
   void LockForRun();
   void UnlockAfterRun();
@@ -158,6 +199,10 @@ class SubmissionRun final : public ReportSource {
   std::vector<std::string> xfer_;  // the lines of the last HTTP reply
   bool cancelRequested_ = false;
   bool skipRequested_ = false;
+  bool userSkipped_ = false;  // the user's Skip for the row in progress
+  const char* currentStep_ = nullptr;  // the step in progress: "FTP", "HTTP", "EMAIL"
+  RowOutcome rowFailure_;              // the first failure of the row in progress
+  std::vector<RowOutcome> rowOutcomes_;
   std::string skipReason_;
   bool siteOk_ = false;
   bool httpActive_ = false;             // an HTTP request is under way: Skip and Cancel reach it
@@ -171,7 +216,6 @@ class SubmissionRun final : public ReportSource {
   std::uintmax_t remoteFileSize_ = 0;
   std::string remoteFile_;
   std::string addedTextFileName_;
-  bool reportBegun_ = false;
   bool preview_ = false;
   std::vector<std::filesystem::path> filesBefore_;  // the files folder when a preview began
 };
