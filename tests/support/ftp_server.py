@@ -4,13 +4,19 @@ Usage: ftp_server.py ROOT USER PASSWORD LOG [options]
   --refuse NAME      STOR of a file called NAME gets "553 Refused: NAME exists."
   --read-only DIR    the user may not write in ROOT/DIR (STOR gets 550)
   --throttle BYTES   uploads are received at most BYTES per second
+  --banner TEXT      the greeting's text (default "Test server ready.")
+  --idle-timeout S   a control connection idle for S seconds gets "421 Control connection
+                     timed out." and is closed
+  --delay-final S    the final reply after a transfer's data (the 226) comes only after S
+                     seconds; a client that leaves meanwhile gets none
   --tls-cert PEM --tls-key KEY
                      explicit FTP over TLS (AUTH TLS) with that certificate, required on the
                      control and the data connections; a log-in over TLS is noted
                      "LOGIN <user> (TLS)"
 
 Prints its port on the first line of stdout. Appends one line to LOG for each control
-connection ("CONNECT"), log-in ("LOGIN <user>") and received file ("RECEIVED <path>").
+connection ("CONNECT"), log-in ("LOGIN <user>") and received file ("RECEIVED <path>"); with
+USER "anonymous" (any password is taken) also "ANONYMOUS PASS <password>".
 Files are stored exactly as their bytes arrive, also in ASCII mode, so a test sees the wire.
 """
 
@@ -20,7 +26,7 @@ import os
 import sys
 
 from pyftpdlib.authorizers import DummyAuthorizer
-from pyftpdlib.log import config_logging
+from pyftpdlib.log import config_logging, logger
 from pyftpdlib.handlers import DTPHandler, FTPHandler, ThrottledDTPHandler
 from pyftpdlib.servers import FTPServer
 
@@ -34,6 +40,9 @@ def main():
     parser.add_argument("--refuse", default=None)
     parser.add_argument("--read-only", default=None)
     parser.add_argument("--throttle", type=int, default=0)
+    parser.add_argument("--banner", default="Test server ready.")
+    parser.add_argument("--idle-timeout", type=float, default=0)
+    parser.add_argument("--delay-final", type=float, default=0)
     parser.add_argument("--tls-cert", default=None)
     parser.add_argument("--tls-key", default=None)
     options = parser.parse_args()
@@ -75,12 +84,27 @@ def main():
         def on_connect(self):
             note("CONNECT")
 
+        def ftp_PASS(self, line):
+            # An anonymous log-on takes any password: note the one the client gave.
+            if self.username == "anonymous":
+                note("ANONYMOUS PASS " + line)
+            return super().ftp_PASS(line)
+
         def on_login(self, username):
             secure = getattr(self, "_ssl_established", False)
             note("LOGIN " + username + (" (TLS)" if secure else ""))
 
         def on_file_received(self, file):
             note("RECEIVED " + file)
+
+        def respond(self, resp, logfun=logger.debug):
+            if options.delay_final and resp.startswith("226"):
+                def late():
+                    if not self._closed:
+                        control.respond(self, resp, logfun)
+                self.ioloop.call_later(options.delay_final, late)
+                return
+            control.respond(self, resp, logfun)
 
         def ftp_STOR(self, file, mode="w"):
             if options.refuse and os.path.basename(file) == options.refuse:
@@ -90,7 +114,9 @@ def main():
 
     Handler.authorizer = authorizer
     Handler.dtp_handler = RawDTPHandler
-    Handler.banner = "Test server ready."
+    Handler.banner = options.banner
+    if options.idle_timeout:
+        Handler.timeout = options.idle_timeout
     Handler.auth_failed_timeout = 0
     Handler.permit_foreign_addresses = False
     if options.tls_cert:

@@ -20,6 +20,8 @@ Replies (--reply):
   hangup    reads the request and closes the connection without a reply
   echo      an HTML page showing the request it received (the demo's form endpoint)
 
+--delay SECONDS waits that long after the request before it answers.
+
 --body-file PATH sends that file's bytes as the body instead of --body.
 
 --tls-cert PEM and --tls-key KEY: a connection that opens with a TLS handshake is served
@@ -106,6 +108,8 @@ class Recorder:
 
     def reply(self, connection, request):
         o = self.options
+        if o.delay:
+            time.sleep(o.delay)
         if o.reply == "echo":
             page = (b"<html><body><h1>Demo site: submission received</h1><pre>" +
                     html.escape(request.decode("latin-1")).encode("latin-1") +
@@ -169,6 +173,7 @@ def main():
     parser.add_argument("--chunk", type=int, default=5)
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--interval", type=float, default=0.2)
+    parser.add_argument("--delay", type=float, default=0)
     parser.add_argument("--tls-cert", default="")
     parser.add_argument("--tls-key", default="")
     options = parser.parse_args()
