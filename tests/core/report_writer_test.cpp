@@ -363,6 +363,20 @@ TEST_F(ReportWriterTest, RunWithoutStepsListsNoSiteResponses) {
             std::string::npos);
 }
 
+// A peer's words in a reason are shown as text, never taken for markup.
+TEST_F(ReportWriterTest, FailedSitesAreListedWithTheirReasonsAsText) {
+  writer.BeginReport();
+  writer.WriteMainReport(
+      {{"Beta <b>", "failed", "FTP host: 553 <meta http-equiv=\"refresh\">", ""}});
+  const std::string main = ReadBytes(runFolder / "MainReport.htm");
+  EXPECT_NE(main.find("Failed and Skipped Sites:"), std::string::npos);
+  EXPECT_NE(main.find("Beta &lt;b&gt; - failed: FTP host: 553 &lt;meta "
+                      "http-equiv=&quot;refresh&quot;&gt;"),
+            std::string::npos)
+      << main;
+  EXPECT_EQ(main.find("<meta http-equiv=\"refresh"), std::string::npos);
+}
+
 TEST_F(ReportWriterTest, NextRunStartsAfresh) {
   writer.BeginReport();
   writer.SetCurrentSite("Simtel");

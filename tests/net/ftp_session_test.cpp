@@ -44,8 +44,7 @@ std::unique_ptr<FtpServer> Serve(const TempDir& dir, const std::string& name,
 // The application uploads dist/setup.exe as it is.
 void ReadyApplication(RunFixture& run) {
   WriteBytes(run.home / "dist" / "setup.exe", "MZ setup");
-  run.WriteApp("FILENAME=setup.exe\r\nPATH=" + (run.home / "dist" / "setup.exe").string() +
-               "\r\n");
+  run.WriteApp("FILENAME=setup.exe\r\nPATH=" + (run.home / "dist" / "setup.exe").string() + "\r\n");
 }
 
 std::size_t Count(const std::string& text, const std::string& part) {
@@ -61,11 +60,11 @@ TEST(FtpSession, EachAttemptEndsItsSessionSoTheNextSiteStartsAfresh) {
   const auto first = Serve(served, "first", {"--banner", "First server.", "--idle-timeout", "1"});
   const auto second = Serve(served, "second", {"--banner", "Second server."});
   const HttpRecorder slow({"--delay", "2"});
-  RunFixture run({{"A Uploads", FtpKeys(*first), ""},
-                  {"B Form", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + slow.Url("/add") + "\r\n",
-                   "a=1\r\n"},
-                  {"C Uploads", FtpKeys(*second), ""}},
-                 kMail + "FTPRetries=0\r\n");
+  RunFixture run(
+      {{"A Uploads", FtpKeys(*first), ""},
+       {"B Form", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + slow.Url("/add") + "\r\n", "a=1\r\n"},
+       {"C Uploads", FtpKeys(*second), ""}},
+      kMail + "FTPRetries=0\r\n");
   ReadyApplication(run);
   const RunResult result = run.Submit();
 
@@ -101,8 +100,7 @@ TEST_P(HeldFinalReply, SkipAndCancelEndTheWait) {
   std::optional<Clock::time_point> pressed;
   run.pump.hook = [&] {
     const auto& transfer = run.view.transferLog;
-    if (pressed ||
-        std::find(transfer.begin(), transfer.end(), "TRANSFER BEGIN.") == transfer.end())
+    if (pressed || std::find(transfer.begin(), transfer.end(), "TRANSFER BEGIN.") == transfer.end())
       return;
     // The few bytes are on their way at once; then the client only waits for the reply.
     if (!begun) begun = Clock::now();

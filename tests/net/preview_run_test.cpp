@@ -90,9 +90,9 @@ TEST_F(PreviewRunTest, APreviewSendsNothingAndLeavesEverythingAsItWas) {
   // No line claims that anything went out.
   EXPECT_EQ(run_->view.runLog, (Lines{"Would upload setup.zip to Mix", "Would post HTTP to: Mix",
                                       "Mix would be e-mailed."}));
-  EXPECT_EQ(run_->view.results,
-            (Lines{"would post  Mix", "Preview: 1 would be posted, 0 failed, 0 skipped - nothing "
-                                      "was sent"}));
+  EXPECT_EQ(run_->view.results, (Lines{"would post  Mix",
+                                       "Preview: 1 would be posted, 0 failed, 0 skipped - nothing "
+                                       "was sent"}));
   EXPECT_EQ(run_->dialogs.asked.size(), 1u);
   EXPECT_TRUE(run_->dialogs.asked[0].preview);
 
@@ -116,6 +116,23 @@ TEST_F(PreviewRunTest, APreviewSendsNothingAndLeavesEverythingAsItWas) {
   const std::string mailPage = ReadBytes(folder / "Mix _EMAIL.htm");
   EXPECT_TRUE(Contains(mailPage, "RCPT TO:&lt;mix@site.test&gt;"));
   EXPECT_TRUE(Contains(mailPage, "Subject: New: My App"));
+}
+
+TEST_F(PreviewRunTest, APreviewAfterARunThatResetEveryRowSaysSo) {
+  ASSERT_EQ(run_->Submit().successes, 1);  // "Reset to No Post" is on by default
+  run_->prompter.log.clear();
+  const RunResult result = run_->ws->Run().Preview(
+      {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
+  EXPECT_EQ(result.outcome, RunOutcome::NotStarted);
+  EXPECT_EQ(run_->prompter.log,
+            (Lines{"beep", std::string("error: ") + kNothingToPreviewAfterResetMessage}));
+}
+
+TEST_F(PreviewRunTest, TheEndOfAPreviewSaysNothingWasSent) {
+  (void)run_->ws->Run().Preview(
+      {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
+  EXPECT_EQ(run_->prompter.log.back(),
+            "ask: Preview done: nothing was sent. View the preview report?");
 }
 
 TEST_F(PreviewRunTest, ThePreviewShowsTheBytesTheRealRunSends) {

@@ -4,6 +4,7 @@
 
 #include "net/http_recorder.hpp"
 #include "net/run_fixture.hpp"
+#include "reports/file_url.hpp"
 #include "run/submission_run.hpp"
 
 namespace tavrisk {
@@ -217,6 +218,71 @@ TEST(SubmissionRun, CancelStopsAfterTheStepAndStillWritesTheReport) {
   EXPECT_TRUE(Contains(f.SiteList(), "Alpha" + S + "New" + S + "N/A" + S + "N/A" + S + "Unknown"));
   EXPECT_EQ(f.prompter.log, (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
                                    "ask: Submission Process Done. View Report?"}));
+}
+
+// After the run log, one line per row marked to post, then the totals; the main report lists
+// each failed or skipped site with its reason, linked to its step page.
+TEST(SubmissionRun, TheResultsNameEachRowAndTheMainReportListsTheProblems) {
+  HttpRecorder slow({"--reply", "trickle", "--body", std::string(200, 'x'), "--interval", "0.2"});
+  HttpRecorder fast;
+  const int deadPort = testing::UnusedPort();
+  RunFixture f({HttpSite("Alpha", slow.Url("/a"), "a=1\r\n"),
+                {"Beta",
+                 "USE_FTP_UPLOAD=1\r\nFTP_SERVER=127.0.0.1:" + std::to_string(deadPort) +
+                     "\r\nLOGIN_NAME=maker\r\n",
+                 ""},
+                HttpSite("Gamma", fast.Url("/g"), "g=1\r\n"),
+                HttpSite("Simtel", fast.Url("/s"), "s=1\r\n")},
+               "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=0\r\n");
+  f.WriteApp("PLATFORM=Windows NT\r\n");  // Simtel does not take it
+  f.Open();
+  bool skipped = false;
+  f.pump.hook = [&] {
+    if (skipped || f.ws->Run().Display().httpBytes.empty()) return;
+    skipped = true;
+    f.ws->Run().Skip();
+  };
+  const RunResult result = f.Submit();
+  ASSERT_EQ(f.view.results.size(), 5u);
+  EXPECT_EQ(f.view.results[0], "skipped  Alpha: HTTP: skipped by the user");
+  const std::string beta = "failed  Beta: FTP 127.0.0.1:" + std::to_string(deadPort) + ": ";
+  EXPECT_TRUE(f.view.results[1].starts_with(beta)) << f.view.results[1];
+  EXPECT_TRUE(Contains(f.view.results[1], "onnect")) << f.view.results[1];
+  EXPECT_EQ(f.view.results[2], "posted  Gamma");
+  EXPECT_EQ(f.view.results[3],
+            "skipped  Simtel: the site does not take this application (its platform, status or "
+            "type)");
+  EXPECT_EQ(f.view.results[4], "1 posted, 1 failed, 2 skipped");
+  ASSERT_EQ(result.rows.size(), 4u);
+  EXPECT_EQ(result.rows[1].step, "FTP");
+  // The results close the log report too.
+  const fs::path folder = result.mainReport.parent_path();
+  EXPECT_TRUE(Contains(ReadBytes(folder / "LogReport.htm"), "1 posted, 1 failed, 2 skipped"));
+
+  const std::string main = ReadBytes(result.mainReport);
+  EXPECT_TRUE(Contains(main, "Failed and Skipped Sites:"));
+  const auto linked = [&](const std::string& site, const std::string& kind) {
+    return Contains(main, "<a href=\"" + MakeFileUrl(folder / (site + " _" + kind + ".htm")) +
+                              "\"><font color=\"#0000FF\"><u>" + site + "</u></font></a> - ");
+  };
+  EXPECT_TRUE(linked("Alpha", "HTTP")) << main;
+  EXPECT_TRUE(linked("Beta", "FTP")) << main;
+  EXPECT_TRUE(Contains(main, "Beta</u></font></a> - failed: FTP 127.0.0.1:"));
+  EXPECT_TRUE(Contains(main, "Simtel - skipped: the site does not take this application"));
+  EXPECT_FALSE(Contains(main, "Gamma - "));
+}
+
+// A row whose engine has no URL for its kind of submission skips the step and still counts
+// as posted, as it always has; the log says why.
+TEST(SubmissionRun, AStepTheRowCannotRunIsSaidInTheLog) {
+  HttpRecorder recorder;
+  RunFixture f({HttpSite("Alpha", recorder.Url("/new"), "a=1\r\n")});
+  testing::WriteBytes(f.home / "data" / "My App_SITES.dat",
+                      "Alpha" + S + "Update" + S + "N/A" + S + "N/A" + S + "1/1/99" + S + "Y\r\n");
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_EQ(f.view.runLog, Lines{"HTTP step skipped for Alpha: the site engine has no update URL"});
+  EXPECT_TRUE(recorder.Requests().empty());
 }
 
 TEST(SubmissionRun, ASilentSiteIsTimedOutByTheSetting) {
