@@ -5,8 +5,8 @@
 
 namespace tavrisk::cli {
 
-OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter,
-                         const Clock& clock, std::ostream& err, int& exitCode) {
+OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter, const Clock& clock,
+                         std::ostream& err, int& exitCode) {
   std::unique_ptr<SodiumPasswordVault> vault;
   try {
     vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());

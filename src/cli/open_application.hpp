@@ -29,16 +29,14 @@ class OpenedWorkspace {
 
 // The workspace of the data home as the desktop opens it (the last application loaded).
 // Empty after a message on err when start-up failed.
-[[nodiscard]] OpenedWorkspace OpenHome(const std::filesystem::path& home,
-                                                  Prompter& prompter, const Clock& clock,
-                                                  std::ostream& err, int& exitCode);
+[[nodiscard]] OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter,
+                                       const Clock& clock, std::ostream& err, int& exitCode);
 
 // The workspace of the data home with the named application selected (the exact name, else
 // the only one equal ignoring case; the name is UTF-8 as typed). Empty after a message on
 // err: start-up failed, or there is no such application (usage error).
-[[nodiscard]] OpenedWorkspace OpenApplication(const std::filesystem::path& home,
-                                                         Prompter& prompter, const Clock& clock,
-                                                         const std::string& app, std::ostream& err,
-                                                         int& exitCode);
+[[nodiscard]] OpenedWorkspace OpenApplication(const std::filesystem::path& home, Prompter& prompter,
+                                              const Clock& clock, const std::string& app,
+                                              std::ostream& err, int& exitCode);
 
 }  // namespace tavrisk::cli

@@ -328,10 +328,9 @@ class SubmitTabTest : public QObject {
     QCOMPARE(after.processed, 0);
     QCOMPARE(after.progress, 0);
     QCOMPARE(f.Text("httpstatus"), u"Idle"_s);
-    QCOMPARE(f.Lines("log"),
-             (QStringList{u"Completed HTTP Post to: Alpha"_s, u"Completed HTTP Post to: Beta"_s,
-                          u"posted  Alpha"_s, u"posted  Beta"_s,
-                          u"2 posted, 0 failed, 0 skipped"_s}));
+    QCOMPARE(f.Lines("log"), (QStringList{u"Completed HTTP Post to: Alpha"_s,
+                                          u"Completed HTTP Post to: Beta"_s, u"posted  Alpha"_s,
+                                          u"posted  Beta"_s, u"2 posted, 0 failed, 0 skipped"_s}));
     for (int row = 0; row < 2; ++row) {
       QCOMPARE(f.Cell(row, 2), u"Update"_s);
       QCOMPARE(f.Cell(row, 9), u"7/3/99"_s);

@@ -111,13 +111,12 @@ void AppendProblems(PageLines& page, const std::vector<SiteProblem>& problems) {
                            "    <td width=\"392\" colspan=\"2\"><ul>"});
   for (const SiteProblem& problem : problems) {
     const std::string site = EscapeHtml(problem.site);
-    const std::string name =
-        problem.pageUrl.empty()
-            ? site
-            : Cat({"<a href=\"", EscapeHtml(problem.pageUrl), "\"><font color=\"#0000FF\"><u>",
-                   site, "</u></font></a>"});
-    page.push_back(Cat({"      <li><small><font face=\"Arial\">", name, " - ", problem.result,
-                        ": ", EscapeHtml(problem.reason), "</font></small></li>"}));
+    const std::string name = problem.pageUrl.empty()
+                                 ? site
+                                 : Cat({"<a href=\"", EscapeHtml(problem.pageUrl),
+                                        "\"><font color=\"#0000FF\"><u>", site, "</u></font></a>"});
+    page.push_back(Cat({"      <li><small><font face=\"Arial\">", name, " - ", problem.result, ": ",
+                        EscapeHtml(problem.reason), "</font></small></li>"}));
   }
   page.insert(page.end(), {"    </ul>", "    </td>", "  </tr>"});
   AppendSpacerRow(page);

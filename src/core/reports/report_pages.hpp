@@ -59,7 +59,7 @@ struct MainReport {
   // label, FieldSep, URL: one per saved step page
   std::vector<std::string> entries;
   std::vector<SiteProblem> problems;  // texts as the run and the peers gave them: escaped here
-  bool preview = false;  // nothing was sent: the title and the heading say so
+  bool preview = false;               // nothing was sent: the title and the heading say so
 };
 
 [[nodiscard]] PageLines MainReportPage(const MainReport& report);

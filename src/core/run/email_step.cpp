@@ -89,9 +89,9 @@ bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy
       // The session has written its own lines ("SMTP Error", the address rejected).
       status("Mail Send Error");
       if (!copy)
-        NoteStepFailure("EMAIL", mailSetup_.server,
-                        result.message.empty() ? "the mail server refused the mail"
-                                               : result.message);
+        NoteStepFailure(
+            "EMAIL", mailSetup_.server,
+            result.message.empty() ? "the mail server refused the mail" : result.message);
     } else if (session.MailSendFailed()) {
       status("Mail Send Error");
       AddRunLog((copy ? contact : site) + " EMail ERROR!!!");
@@ -148,7 +148,8 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
   if (!expanded) {
     AddRunLog("Unable to post Email to: " + site);
     AddLogLine("SCRIPT ERROR FOR " + site);
-    if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, "the e-mail script could not be expanded");
+    if (!copy)
+      NoteStepFailure("EMAIL", mailSetup_.server, "the e-mail script could not be expanded");
     return false;
   }
   std::vector<std::string> body = SplitLines(*expanded);

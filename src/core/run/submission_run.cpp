@@ -384,7 +384,9 @@ RowOutcome SubmissionRun::OutcomeOfRow(const std::string& site, bool booked) con
 void SubmissionRun::NoteRowNotPosted(const SiteRow& row) {
   const bool known = builder_.Engine().name == row.Site;
   rowOutcomes_.push_back(
-      {row.Site, RowResult::Skipped, {},
+      {row.Site,
+       RowResult::Skipped,
+       {},
        known ? "the site does not take this application (its platform, status or type)"
              : "no site engine of that name in the catalogue"});
 }
@@ -410,8 +412,8 @@ std::string RunTotalsLine(const std::vector<RowOutcome>& rows, bool preview) {
     if (row.result == RowResult::Failed) ++failed;
     if (row.result == RowResult::Skipped) ++skipped;
   }
-  const std::string counts = std::to_string(failed) + " failed, " + std::to_string(skipped) +
-                             " skipped";
+  const std::string counts =
+      std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
   if (preview)
     return "Preview: " + std::to_string(posted) + " would be posted, " + counts +
            " - nothing was sent";
