@@ -190,8 +190,11 @@ class SubmitTest(unittest.TestCase):
         out, _ = process.communicate(timeout=30)
         lines = out.decode("utf-8").splitlines()
         self.assertEqual(process.returncode, 1)
-        self.assertEqual(lines[:2], ["ERROR:  [Operation has been canceled]",
-                                     "Posting Error - (Alpha)"])
+        # The row in progress was skipped by the cancel; the run did not reach Beta.
+        self.assertEqual(lines[:4], ["ERROR:  [Operation has been canceled]",
+                                     "Posting Error - (Alpha)",
+                                     "skipped  Alpha: HTTP: the run was cancelled",
+                                     "0 posted, 0 failed, 1 skipped"])
         self.assertTrue(lines[-1].startswith("Report: "))
         self.assertTrue(Path(lines[-1][len("Report: "):]).is_file())
 
