@@ -129,6 +129,22 @@ TEST_P(HeldFinalReply, SkipAndCancelEndTheWait) {
 
 INSTANTIATE_TEST_SUITE_P(SkipOrCancel, HeldFinalReply, ::testing::Bool());
 
+// A listing whose size field no file can have is no size; the site and the run go on.
+TEST(FtpSession, AnOutsizedListingSizeIsIgnored) {
+  TempDir served;
+  const auto server = Serve(served, "root", {"--list-size", std::string(24, '9')});
+  RunFixture run({{"Uploads",
+                   "USE_FTP_UPLOAD=1\r\nFTP_SERVER=" + server->Address() +
+                       "\r\nLOGIN_NAME=maker\r\nLOGIN_PASSWORD=s3cret\r\n",
+                   ""}},
+                 kMail + "FTPRetries=0\r\n");
+  ReadyApplication(run);
+  const RunResult result = run.Submit();
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  EXPECT_EQ(result.successes, 1);
+  EXPECT_TRUE(fs::exists(result.mainReport));
+}
+
 TEST(FtpSession, NoUserNameLogsOnAnonymouslyWithTheSitesPassword) {
   TempDir served;
   const auto server = Serve(served, "root", {}, "anonymous");

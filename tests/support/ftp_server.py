@@ -9,6 +9,8 @@ Usage: ftp_server.py ROOT USER PASSWORD LOG [options]
                      timed out." and is closed
   --delay-final S    the final reply after a transfer's data (the 226) comes only after S
                      seconds; a client that leaves meanwhile gets none
+  --list-size DIGITS LIST of a file answers one Unix line with that size field, whatever
+                     the file's real size
   --tls-cert PEM --tls-key KEY
                      explicit FTP over TLS (AUTH TLS) with that certificate, required on the
                      control and the data connections; a log-in over TLS is noted
@@ -43,6 +45,7 @@ def main():
     parser.add_argument("--banner", default="Test server ready.")
     parser.add_argument("--idle-timeout", type=float, default=0)
     parser.add_argument("--delay-final", type=float, default=0)
+    parser.add_argument("--list-size", default=None)
     parser.add_argument("--tls-cert", default=None)
     parser.add_argument("--tls-key", default=None)
     options = parser.parse_args()
@@ -105,6 +108,14 @@ def main():
                 self.ioloop.call_later(options.delay_final, late)
                 return
             control.respond(self, resp, logfun)
+
+        def ftp_LIST(self, path):
+            if not options.list_size:
+                return super().ftp_LIST(path)
+            line = "-rw-r--r--   1 ftp      ftp      %s Jan 01 12:00 %s\r\n" % (
+                options.list_size, os.path.basename(path))
+            self.push_dtp_data(line.encode(), isproducer=False, cmd="LIST")
+            return path
 
         def ftp_STOR(self, file, mode="w"):
             if options.refuse and os.path.basename(file) == options.refuse:

@@ -3,7 +3,9 @@
 // from the site's FTP script, and sending and checking each file. The session part turns the
 // client's trail into transfer-list lines and the failure state the step and the run read.
 
+#include <charconv>
 #include <filesystem>
+#include <system_error>
 #include <vector>
 
 #include "common/cp1252.hpp"
@@ -128,9 +130,12 @@ class SubmissionRun::FtpSessionEvents final : public FtpEvents {
     run_.display_.ftpStatus = "Getting Directory Info";
     run_.Show();
     if (Upper(entry).find(Upper(run_.remoteFile_)) == std::string::npos) return;
-    std::string digits = SizeField(entry);
+    const std::string digits = SizeField(entry);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return;
-    run_.remoteFileSize_ = std::stoull(digits);
+    // A size too large for any file is no size: the value stays as it was.
+    std::uintmax_t size = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
+    if (error == std::errc() && end == digits.data() + digits.size()) run_.remoteFileSize_ = size;
   }
 
  private:

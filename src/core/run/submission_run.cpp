@@ -311,20 +311,12 @@ void SubmissionRun::PostRow(int index) {
     report_.SetCurrentSite(site);
     display_.currentSite = site;
     Show();
-    const SiteEngine& engine = builder_.Engine();
-    if (engine.USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
-    if (cancelRequested_) {
+    if (!RunSteps(site, row)) {
+      // Cancelled after a step: counted by its steps so far, not booked.
       CountRowResult();
       rowOutcomes_.push_back(OutcomeOfRow(site, false));
       return;
     }
-    HttpStep(site, row);
-    if (cancelRequested_) {
-      CountRowResult();
-      rowOutcomes_.push_back(OutcomeOfRow(site, false));
-      return;
-    }
-    EmailStep(site, row);
     CountRowResult();
     if (siteOk_ && !preview_)
       siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()),
@@ -343,6 +335,26 @@ void SubmissionRun::PostRow(int index) {
   }
   skipReason_.clear();
   skipRequested_ = false;
+}
+
+bool SubmissionRun::RunSteps(const std::string& site, const SiteRow& row) {
+  // Whatever a step or a peer throws fails this site with its reason; the run goes on.
+  try {
+    if (builder_.Engine().USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
+    if (cancelRequested_) return false;
+    HttpStep(site, row);
+    if (cancelRequested_) return false;
+    EmailStep(site, row);
+  } catch (const std::exception& error) {
+    ftpActive_ = false;
+    httpActive_ = false;
+    siteOk_ = false;
+    const std::string step = currentStep_ ? currentStep_ : "";
+    AddRunLog(site + " -> " + (step.empty() ? "" : step + " ") + "error: " + error.what());
+    NoteStepFailure(step.empty() ? "run" : currentStep_, {}, error.what());
+    if (cancelRequested_) return false;
+  }
+  return true;
 }
 
 void SubmissionRun::NoteStepFailure(const char* step, const std::string& host,

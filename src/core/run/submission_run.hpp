@@ -132,6 +132,8 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool PasswordsReadable();
   [[nodiscard]] bool OfferToSave();
   void PostRow(int index);
+  // The row's steps, FTP, HTTP and e-mail; false when a Cancel stops the run after one.
+  [[nodiscard]] bool RunSteps(const std::string& site, const SiteRow& row);
   void FtpStep(const std::string& site);
   [[nodiscard]] bool FtpUploadAttempt();
   [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
