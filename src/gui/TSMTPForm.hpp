@@ -10,7 +10,7 @@
 #include "gui/busy_cursor.hpp"
 #include "gui/qt_pump.hpp"
 #include "net/curl_smtp_client.hpp"
-#include "run/mail_session.hpp"
+#include "transfer/mail_session.hpp"
 
 class QAction;
 class QLineEdit;

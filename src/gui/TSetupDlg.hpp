@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "run/mail_setup.hpp"
+#include "transfer/mail_setup.hpp"
 
 class QComboBox;
 class QLineEdit;

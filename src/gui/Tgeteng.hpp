@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "run/http_client.hpp"
+#include "transfer/http_client.hpp"
 #include "update/data_file_update.hpp"
 
 class QLabel;

@@ -5,7 +5,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 
-#include "run/pump.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk::gui {
 

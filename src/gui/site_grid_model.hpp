@@ -5,7 +5,7 @@
 #include <QAbstractTableModel>
 #include <vector>
 
-#include "sitelist/site_row.hpp"
+#include "engines/site_row.hpp"
 
 namespace tavrisk::gui {
 

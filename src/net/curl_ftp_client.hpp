@@ -13,7 +13,7 @@
 #include "net/curl_handles.hpp"
 #include "net/curl_options.hpp"
 #include "net/open_sockets.hpp"
-#include "run/ftp_client.hpp"
+#include "transfer/ftp_client.hpp"
 
 namespace tavrisk {
 

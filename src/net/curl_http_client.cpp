@@ -15,8 +15,8 @@
 #include "net/curl_error_text.hpp"
 #include "net/curl_handles.hpp"
 #include "net/curl_options.hpp"
-#include "run/http_request_text.hpp"
-#include "run/http_url.hpp"
+#include "transfer/http_request_text.hpp"
+#include "transfer/http_url.hpp"
 
 namespace tavrisk {
 namespace {

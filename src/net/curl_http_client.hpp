@@ -3,7 +3,7 @@
 // connection of its own, the pump called between short waits, each wait limited by the
 // request's time-out, Cancel ending the wait at once.
 
-#include "run/http_client.hpp"
+#include "transfer/http_client.hpp"
 
 namespace tavrisk {
 

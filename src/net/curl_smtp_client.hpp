@@ -13,7 +13,7 @@
 #include "net/curl_handles.hpp"
 #include "net/curl_options.hpp"
 #include "net/open_sockets.hpp"
-#include "run/mail_client.hpp"
+#include "transfer/mail_client.hpp"
 
 namespace tavrisk {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/text_utils.hpp"
-#include "run/http_url.hpp"
+#include "transfer/http_url.hpp"
 
 namespace tavrisk {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "run/http_url.hpp"
+#include "transfer/http_url.hpp"
 
 namespace tavrisk {
 

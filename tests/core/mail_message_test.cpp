@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "common/file_error.hpp"
-#include "run/mail_encoding.hpp"
-#include "run/mail_message.hpp"
 #include "support/temp_dir.hpp"
+#include "transfer/mail_encoding.hpp"
+#include "transfer/mail_message.hpp"
 
 namespace tavrisk {
 namespace {

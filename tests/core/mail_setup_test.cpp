@@ -4,9 +4,9 @@
 
 #include "engines/eng_build.hpp"
 #include "partners/engine_contribution.hpp"
-#include "run/mail_setup.hpp"
 #include "support/fake_inputs.hpp"
 #include "support/temp_dir.hpp"
+#include "transfer/mail_setup.hpp"
 
 namespace tavrisk {
 namespace {

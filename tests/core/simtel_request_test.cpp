@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/workspace.hpp"
-#include "partners/simtel_password.hpp"
+#include "engines/simtel_password.hpp"
 #include "partners/simtel_request.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"

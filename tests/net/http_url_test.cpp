@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "run/http_url.hpp"
+#include "transfer/http_url.hpp"
 
 namespace tavrisk {
 namespace {

@@ -7,7 +7,7 @@
 #include "net/http_recorder.hpp"
 #include "net/run_fixture.hpp"
 #include "net/test_ca.hpp"
-#include "run/http_request_text.hpp"
+#include "transfer/http_request_text.hpp"
 
 namespace tavrisk {
 namespace {

@@ -16,8 +16,8 @@
 #include "net/curl_smtp_client.hpp"
 #include "net/http_recorder.hpp"
 #include "net/smtp_sink.hpp"
-#include "run/mail_message.hpp"
 #include "support/temp_dir.hpp"
+#include "transfer/mail_message.hpp"
 
 namespace tavrisk {
 namespace {

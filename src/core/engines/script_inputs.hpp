@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include "common/clock.hpp"
+#include "engines/site_row.hpp"
 #include "profiles/app_info.hpp"
 #include "profiles/company_info.hpp"
-#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

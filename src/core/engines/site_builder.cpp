@@ -5,7 +5,7 @@
 
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
-#include "partners/simtel_password.hpp"
+#include "engines/simtel_password.hpp"
 
 namespace tavrisk {
 

@@ -11,8 +11,8 @@
 #include "common/prompter.hpp"
 #include "partners/bhs_account.hpp"
 #include "profiles/profile_service.hpp"
-#include "run/http_client.hpp"
-#include "run/pump.hpp"
+#include "transfer/http_client.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk {
 

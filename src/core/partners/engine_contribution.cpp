@@ -1,7 +1,7 @@
 #include "partners/engine_contribution.hpp"
 
 #include "common/file_error.hpp"
-#include "run/mail_session.hpp"
+#include "transfer/mail_session.hpp"
 
 namespace tavrisk {
 

@@ -11,8 +11,8 @@
 #include "common/settings_store.hpp"
 #include "engines/site_builder.hpp"
 #include "profiles/profile_service.hpp"
-#include "run/mail_client.hpp"
-#include "run/mail_message.hpp"
+#include "transfer/mail_client.hpp"
+#include "transfer/mail_message.hpp"
 
 namespace tavrisk {
 

@@ -3,8 +3,8 @@
 #include "common/product.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
-#include "partners/simtel_password.hpp"
-#include "run/mail_session.hpp"
+#include "engines/simtel_password.hpp"
+#include "transfer/mail_session.hpp"
 
 namespace tavrisk {
 

@@ -10,9 +10,9 @@
 #include "common/prompter.hpp"
 #include "common/settings_store.hpp"
 #include "engines/site_builder.hpp"
-#include "run/mail_client.hpp"
-#include "run/mail_message.hpp"
 #include "sitelist/site_list_service.hpp"
+#include "transfer/mail_client.hpp"
+#include "transfer/mail_message.hpp"
 
 namespace tavrisk {
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 
 #include "common/text_utils.hpp"
-#include "sitelist/site_row.hpp"
+#include "engines/site_row.hpp"
 
 namespace tavrisk {
 

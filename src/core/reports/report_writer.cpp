@@ -7,10 +7,10 @@
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "engines/site_row.hpp"
 #include "reports/file_url.hpp"
 #include "reports/report_images.hpp"
 #include "reports/report_pages.hpp"
-#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -13,7 +13,7 @@
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
 #include "common/zip_file.hpp"
-#include "partners/simtel_password.hpp"
+#include "engines/simtel_password.hpp"
 #include "run/submission_run.hpp"
 
 namespace tavrisk {

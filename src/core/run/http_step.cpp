@@ -7,8 +7,8 @@
 
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
-#include "run/http_url.hpp"
 #include "run/submission_run.hpp"
+#include "transfer/http_url.hpp"
 
 namespace tavrisk {
 

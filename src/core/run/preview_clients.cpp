@@ -4,7 +4,7 @@
 
 #include "common/text_file.hpp"
 #include "common/zip_members.hpp"
-#include "run/http_request_text.hpp"
+#include "transfer/http_request_text.hpp"
 
 namespace tavrisk {
 

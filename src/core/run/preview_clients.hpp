@@ -7,9 +7,9 @@
 #include <map>
 #include <string>
 
-#include "run/ftp_client.hpp"
-#include "run/http_client.hpp"
-#include "run/mail_client.hpp"
+#include "transfer/ftp_client.hpp"
+#include "transfer/http_client.hpp"
+#include "transfer/mail_client.hpp"
 
 namespace tavrisk {
 

@@ -6,7 +6,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
-#include "partners/simtel_password.hpp"
+#include "engines/simtel_password.hpp"
 #include "run/preview_clients.hpp"
 #include "sitelist/eligibility.hpp"
 

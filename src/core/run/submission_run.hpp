@@ -17,13 +17,13 @@
 #include "profiles/profile_service.hpp"
 #include "reports/report_source.hpp"
 #include "reports/report_writer.hpp"
-#include "run/ftp_client.hpp"
-#include "run/http_client.hpp"
-#include "run/mail_client.hpp"
-#include "run/mail_session.hpp"
-#include "run/pump.hpp"
 #include "run/run_view.hpp"
 #include "sitelist/site_list_service.hpp"
+#include "transfer/ftp_client.hpp"
+#include "transfer/http_client.hpp"
+#include "transfer/mail_client.hpp"
+#include "transfer/mail_session.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk {
 

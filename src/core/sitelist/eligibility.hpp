@@ -5,8 +5,8 @@
 #include <string_view>
 
 #include "engines/site_engine.hpp"
+#include "engines/site_row.hpp"
 #include "profiles/app_info.hpp"
-#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "engines/site_row.hpp"
 #include "profiles/app_info.hpp"
-#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "common/text_file.hpp"
-#include "sitelist/site_row.hpp"
+#include "engines/site_row.hpp"
 
 namespace tavrisk {
 

@@ -13,10 +13,10 @@
 #include "common/prompter.hpp"
 #include "common/text_file.hpp"
 #include "engines/eng_build.hpp"
+#include "engines/site_row.hpp"
 #include "profiles/profile_service.hpp"
 #include "sitelist/post_counters.hpp"
 #include "sitelist/site_list_edits.hpp"
-#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -10,8 +10,8 @@
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/settings.hpp"
-#include "run/http_client.hpp"
-#include "run/pump.hpp"
+#include "transfer/http_client.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk {
 

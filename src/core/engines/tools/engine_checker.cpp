@@ -1,8 +1,8 @@
 #include "engines/tools/engine_checker.hpp"
 
 #include "common/cp1252.hpp"
+#include "engines/site_row.hpp"
 #include "engines/tools/script_files.hpp"
-#include "sitelist/site_row.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "run/http_request_text.hpp"
+#include "transfer/http_request_text.hpp"
 
 #include <sodium.h>
 

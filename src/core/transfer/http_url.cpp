@@ -1,4 +1,4 @@
-#include "run/http_url.hpp"
+#include "transfer/http_url.hpp"
 
 #include <algorithm>
 #include <cctype>

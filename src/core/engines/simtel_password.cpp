@@ -1,4 +1,4 @@
-#include "partners/simtel_password.hpp"
+#include "engines/simtel_password.hpp"
 
 #include "common/ini_file.hpp"
 #include "engines/site_settings.hpp"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "run/http_client.hpp"
-#include "run/http_url.hpp"
+#include "transfer/http_client.hpp"
+#include "transfer/http_url.hpp"
 
 namespace tavrisk {
 

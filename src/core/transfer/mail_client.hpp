@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run/pump.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "run/mail_message.hpp"
+#include "transfer/mail_message.hpp"
 
 namespace tavrisk {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "run/pump.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk {
 

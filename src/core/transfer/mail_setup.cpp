@@ -1,4 +1,4 @@
-#include "run/mail_setup.hpp"
+#include "transfer/mail_setup.hpp"
 
 #include "common/ini_file.hpp"
 

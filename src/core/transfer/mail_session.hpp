@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "common/prompter.hpp"
-#include "run/mail_client.hpp"
-#include "run/mail_message.hpp"
-#include "run/mail_setup.hpp"
+#include "transfer/mail_client.hpp"
+#include "transfer/mail_message.hpp"
+#include "transfer/mail_setup.hpp"
 
 namespace tavrisk {
 

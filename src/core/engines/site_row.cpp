@@ -1,4 +1,4 @@
-#include "sitelist/site_row.hpp"
+#include "engines/site_row.hpp"
 
 namespace tavrisk {
 

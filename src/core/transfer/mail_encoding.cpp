@@ -1,4 +1,4 @@
-#include "run/mail_encoding.hpp"
+#include "transfer/mail_encoding.hpp"
 
 #include <sodium.h>
 

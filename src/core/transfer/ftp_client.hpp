@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "run/pump.hpp"
+#include "transfer/pump.hpp"
 
 namespace tavrisk {
 

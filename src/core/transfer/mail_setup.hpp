@@ -7,8 +7,8 @@
 #include <string>
 
 #include "common/settings.hpp"
-#include "run/mail_client.hpp"
-#include "run/mail_message.hpp"
+#include "transfer/mail_client.hpp"
+#include "transfer/mail_message.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "run/mail_message.hpp"
+#include "transfer/mail_message.hpp"
 
 #include <sodium.h>
 
@@ -13,7 +13,7 @@
 #include "common/cp1252.hpp"
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
-#include "run/mail_encoding.hpp"
+#include "transfer/mail_encoding.hpp"
 
 namespace tavrisk {
 

@@ -1,4 +1,4 @@
-#include "run/mail_session.hpp"
+#include "transfer/mail_session.hpp"
 
 #include <unistd.h>
 
