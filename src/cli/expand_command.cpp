@@ -10,22 +10,6 @@
 
 namespace tavrisk::cli {
 
-namespace {
-// The profiles as the workspace shows them, with a row of the command line's choosing.
-class RowInputs final : public ScriptInputs {
- public:
-  RowInputs(const Workspace& ws, SiteRow row) : ws_(ws), row_(std::move(row)) {}
-  [[nodiscard]] const CompanyInfo& Company() const override { return ws_.Company(); }
-  [[nodiscard]] const AppInfo& App() const override { return ws_.App(); }
-  [[nodiscard]] const SiteRow& CurrentRow() const override { return row_; }
-  [[nodiscard]] const Clock& Time() const override { return ws_.Time(); }
-
- private:
-  const Workspace& ws_;
-  SiteRow row_;
-};
-}  // namespace
-
 // expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file F)
 int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args,
                   std::ostream& out, std::ostream& err) {
@@ -90,7 +74,7 @@ int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> ar
   row.Site = ws->Builder().Engine().name;
   row.Category1 = Utf8ToCp1252(cat1.value_or(""));
   row.Category2 = Utf8ToCp1252(cat2.value_or(""));
-  const RowInputs inputs(*ws, row);
+  const RowScriptInputs inputs(*ws, row);
   const ScriptExpansion result =
       ws->Engines().ExpandScript(script, check ? ExpandMode::Check : ExpandMode::Live, inputs);
   if (result.scriptError) {

@@ -104,6 +104,11 @@ class TEngBuild {
   [[nodiscard]] ScriptExpansion ExpandScript(std::string_view text, ExpandMode mode) const;
   [[nodiscard]] ScriptExpansion ExpandScript(std::string_view text, ExpandMode mode,
                                              const ScriptInputs& inputs) const;
+  // The same for the given engine and inputs, whatever site the Site Builder shows: a run
+  // expands each row's scripts with that row's engine and categories.
+  [[nodiscard]] static ScriptExpansion ExpandScript(std::string_view text, ExpandMode mode,
+                                                    const ScriptInputs& inputs,
+                                                    const SiteEngine& engine);
 
   // The two readings of a category line 'value">display'.
   [[nodiscard]] static std::string CategoryValue(std::string_view line);

@@ -269,6 +269,11 @@ ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode) 
 
 ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
                                         const ScriptInputs& inputs) const {
+  return ExpandScript(text, mode, inputs, engine_);
+}
+
+ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
+                                        const ScriptInputs& inputs, const SiteEngine& engine) {
   ScriptExpansion result;
   const auto fail = [&](std::string_view errorText) {
     result.text.assign(text);
@@ -281,7 +286,7 @@ ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
     return result;
   }
 
-  const ExpandContext context{inputs, engine_, mode};
+  const ExpandContext context{inputs, engine, mode};
   std::string& out = result.text;
   out.reserve(text.size() + text.size() / 2);
   std::string value;

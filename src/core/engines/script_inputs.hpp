@@ -3,6 +3,7 @@
 // them (unsaved edits included), the row being posted, and the clock.
 
 #include <stdexcept>
+#include <utility>
 
 #include "common/clock.hpp"
 #include "engines/site_row.hpp"
@@ -25,6 +26,22 @@ class ScriptInputs {
   // The site-list row being posted; throws NoCurrentRow when there is none.
   [[nodiscard]] virtual const SiteRow& CurrentRow() const = 0;
   [[nodiscard]] virtual const Clock& Time() const = 0;
+};
+
+// The profiles and clock of other inputs, with a row of its own: the row a run posts, or
+// the row a command names.
+class RowScriptInputs final : public ScriptInputs {
+ public:
+  RowScriptInputs(const ScriptInputs& profiles, SiteRow row)
+      : profiles_(profiles), row_(std::move(row)) {}
+  [[nodiscard]] const CompanyInfo& Company() const override { return profiles_.Company(); }
+  [[nodiscard]] const AppInfo& App() const override { return profiles_.App(); }
+  [[nodiscard]] const SiteRow& CurrentRow() const override { return row_; }
+  [[nodiscard]] const Clock& Time() const override { return profiles_.Time(); }
+
+ private:
+  const ScriptInputs& profiles_;
+  SiteRow row_;
 };
 
 }  // namespace tavrisk

@@ -42,7 +42,7 @@ class SubmissionRun::MailStepView final : public MailSessionView {
 };
 
 void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
-  const SiteEngine& engine = builder_.Engine();
+  const SiteEngine& engine = rowEngine_;
   const bool isNew = row.Submit == SubmitKind::New;
   const std::string address =
       TrimLeadingSpaces(isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
@@ -58,13 +58,13 @@ void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
   StartLamp(&RunDisplay::mailLamp);
   if (!SendSubmissionMail(isNew, row, false))
     siteOk_ = false;
-  else if (builder_.Engine().EMAIL_SEND_COPY)
+  else if (rowEngine_.EMAIL_SEND_COPY)
     (void)SendSubmissionMail(isNew, row, true);  // the copy is not booked
   SavePage("EMAIL", site);
 }
 
 bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy) {
-  const std::string site = builder_.Engine().name;
+  const std::string site = rowEngine_.name;
   const auto status = [this](std::string text) {
     display_.mailStatus = std::move(text);
     Show();
@@ -115,7 +115,7 @@ bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy
 
 bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, const SiteRow& row,
                                           bool copy) {
-  const SiteEngine& engine = builder_.Engine();
+  const SiteEngine& engine = rowEngine_;
   const std::string& site = engine.name;
   const std::string contact = profiles_.Company().CEMAIL;
   // Addresses go out as typed, never expanded.

@@ -144,7 +144,7 @@ class SubmissionRun::FtpSessionEvents final : public FtpEvents {
     if (code == 530) {
       run_.uploadFailed_ = true;
       run_.skipReason_ = "Unable to Log in.";
-      if (IsSimtelSite(run_.builder_.Engine().name))
+      if (IsSimtelSite(run_.rowEngine_.name))
         run_.skipReason_ =
             "Password not accepted. Simtel changes the password from time to time.  Please "
             "visit http://" +
@@ -188,7 +188,7 @@ void SubmissionRun::FtpStep(const std::string& site) {
   }
   ftpActive_ = false;
   if (!siteOk_)
-    NoteStepFailure("FTP", builder_.Engine().FTP_SERVER,
+    NoteStepFailure("FTP", rowEngine_.FTP_SERVER,
                     !skipReason_.empty() ? skipReason_ : lastFtpError_);
   for (const std::string& line : transferLog_) AddLogLine(line);
   SavePage("FTP", site);
@@ -196,7 +196,9 @@ void SubmissionRun::FtpStep(const std::string& site) {
 
 std::optional<std::string> SubmissionRun::ExpandLive(const std::string& text) const {
   try {
-    if (ScriptExpansion e = engines_.ExpandScript(text, ExpandMode::Live, inputs_); !e.scriptError)
+    if (ScriptExpansion e =
+            TEngBuild::ExpandScript(text, ExpandMode::Live, *rowInputs_, rowEngine_);
+        !e.scriptError)
       return std::move(e.text);
   } catch (const std::exception&) {
   }
@@ -208,7 +210,7 @@ std::string SubmissionRun::ExpandOrTyped(const std::string& typed) const {
 }
 
 bool SubmissionRun::FtpUploadAttempt() {
-  const SiteEngine& engine = builder_.Engine();
+  const SiteEngine& engine = rowEngine_;
   const std::string& site = engine.name;
   FtpSessionEvents events(*this);
   uploadFailed_ = false;
@@ -334,7 +336,7 @@ std::string SubmissionRun::UploadedLine(const std::string& file, const std::stri
 
 bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote,
                                 FtpTransferMode mode) {
-  const std::string& site = builder_.Engine().name;
+  const std::string& site = rowEngine_.name;
   FtpSessionEvents events(*this);
   uploadFailed_ = false;
   remoteFile_ = remote;
@@ -375,7 +377,7 @@ bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote
 }
 
 bool SubmissionRun::BuildAddedTextFile() {
-  const SiteEngine& engine = builder_.Engine();
+  const SiteEngine& engine = rowEngine_;
   addedTextFileName_.clear();
   (void)DeleteFileIfPresent(paths_.files / kParseTempFile);
   const std::string& script = engine.Script(ScriptKind::FtpNew);
@@ -383,12 +385,13 @@ bool SubmissionRun::BuildAddedTextFile() {
   std::string text;
   std::string name;
   try {
-    const ScriptExpansion body = engines_.ExpandScript(script, ExpandMode::Live, inputs_);
+    const ScriptExpansion body =
+        TEngBuild::ExpandScript(script, ExpandMode::Live, *rowInputs_, rowEngine_);
     if (body.scriptError) return false;
     if (body.text.empty()) return true;
     text = body.text;
     const ScriptExpansion fileName =
-        engines_.ExpandScript(engine.FTP_FILENAME, ExpandMode::Live, inputs_);
+        TEngBuild::ExpandScript(engine.FTP_FILENAME, ExpandMode::Live, *rowInputs_, rowEngine_);
     if (fileName.scriptError) return false;
     name = fileName.text;
   } catch (const std::exception&) {

@@ -57,7 +57,7 @@ class SubmissionRun::HttpEventsOfStep final : public HttpEvents {
 };
 
 void SubmissionRun::HttpStep(const std::string& site, const SiteRow& row) {
-  const SiteEngine& engine = builder_.Engine();
+  const SiteEngine& engine = rowEngine_;
   const bool isNew = row.Submit == SubmitKind::New;
   const std::string url =
       TrimLeadingSpaces(isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL);
@@ -76,7 +76,7 @@ void SubmissionRun::HttpStep(const std::string& site, const SiteRow& row) {
 }
 
 bool SubmissionRun::HttpSubmit(bool isNew) {
-  const SiteEngine& engine = builder_.Engine();
+  const SiteEngine& engine = rowEngine_;
   const std::string& site = engine.name;
   xfer_.clear();
   display_.httpStatus = "Preparing to Post to " + site;

@@ -305,6 +305,9 @@ void SubmissionRun::PostRow(int index) {
                   EngineEligible(builder_.Engine(), profiles_.App());
   if (row.P && !selected) NoteRowNotPosted(row);
   if (selected) {
+    // The row's steps read this engine and this row, whatever the Site Builder shows later.
+    rowEngine_ = builder_.Engine();
+    rowInputs_.emplace(inputs_, row);
     skipRequested_ = false;
     SaveSiteList(Durability::Replaced);
     const std::string site = builder_.Engine().name;
@@ -340,7 +343,7 @@ void SubmissionRun::PostRow(int index) {
 bool SubmissionRun::RunSteps(const std::string& site, const SiteRow& row) {
   // Whatever a step or a peer throws fails this site with its reason; the run goes on.
   try {
-    if (builder_.Engine().USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
+    if (rowEngine_.USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
     if (cancelRequested_) return false;
     HttpStep(site, row);
     if (cancelRequested_) return false;

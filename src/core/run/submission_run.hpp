@@ -201,9 +201,11 @@ class SubmissionRun final : public ReportSource {
   std::vector<std::string> xfer_;  // the lines of the last HTTP reply
   bool cancelRequested_ = false;
   bool skipRequested_ = false;
-  bool userSkipped_ = false;           // the user's Skip for the row in progress
-  const char* currentStep_ = nullptr;  // the step in progress: "FTP", "HTTP", "EMAIL"
-  RowOutcome rowFailure_;              // the first failure of the row in progress
+  bool userSkipped_ = false;                  // the user's Skip for the row in progress
+  const char* currentStep_ = nullptr;         // the step in progress: "FTP", "HTTP", "EMAIL"
+  RowOutcome rowFailure_;                     // the first failure of the row in progress
+  SiteEngine rowEngine_;                      // the engine of the row in progress
+  std::optional<RowScriptInputs> rowInputs_;  // the profiles with the row in progress
   std::vector<RowOutcome> rowOutcomes_;
   std::string skipReason_;
   bool siteOk_ = false;
