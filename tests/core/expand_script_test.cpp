@@ -341,6 +341,24 @@ TEST_F(ExpandScriptTest, LiveCategoryFromTheRow) {
   }
 }
 
+// A run expands each row's scripts with that row's engine and categories, whatever site the
+// Site Builder shows meanwhile and whatever row the list marks as being posted.
+TEST_F(ExpandScriptTest, TheGivenEngineAndRowWinOverTheCurrentOnes) {
+  SiteEngine engine;
+  engine.name = "Other Site";
+  engine.cat1 = {"7\">Tools", "8\">Games"};
+  engine.USE_CAT1 = true;
+  SiteRow row;
+  row.Category1 = "Games";
+  inputs_.row.reset();  // no row being posted: the given one is read
+  const RowScriptInputs rowInputs(inputs_, row);
+  const ScriptExpansion out = TEngBuild::ExpandScript("%SITECAT1% %SITENAME% %APPNAME%",
+                                                      ExpandMode::Live, rowInputs, engine);
+  EXPECT_FALSE(out.scriptError) << out.scriptErrorText;
+  EXPECT_EQ(out.text, "8 Other Site Widget Pro");
+  EXPECT_EQ(build_.Engine().name, "Simtel 16bit");  // the current engine is untouched
+}
+
 TEST_F(ExpandScriptTest, LiveCategoryUnusedGivesPlaceholderWithoutError) {
   build_.Engine().USE_CAT1 = false;
   build_.Engine().cat2.clear();
