@@ -32,6 +32,10 @@ TContributeFrm::TContributeFrm(EngineContribution& contribution, MailClient& cli
       this);
   Label2->setObjectName("Label2");
   Label2->setWordWrap(true);
+  // The mail goes to the maker in the clear: the user is told the log-on stays home.
+  auto* passwordNote = new QLabel(QString::fromLatin1(kContributionPasswordNote), this);
+  passwordNote->setObjectName("PasswordNoteLbl");
+  passwordNote->setWordWrap(true);
   Panel1 = new QLabel(u"Sending Submission. Please Wait..."_s, this);
   Panel1->setObjectName("Panel1");
   Panel1->setAlignment(Qt::AlignCenter);
@@ -39,6 +43,7 @@ TContributeFrm::TContributeFrm(EngineContribution& contribution, MailClient& cli
   Panel1->hide();
   layout->addWidget(Label1);
   layout->addWidget(Label2);
+  layout->addWidget(passwordNote);
   layout->addWidget(Panel1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
@@ -52,7 +57,7 @@ TContributeFrm::TContributeFrm(EngineContribution& contribution, MailClient& cli
   layout->addLayout(buttons);
   connect(SubmitBtn, &QPushButton::clicked, this, &TContributeFrm::SubmitBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  setFixedSize(420, 190);
+  setFixedSize(420, 230);
 }
 
 void TContributeFrm::SubmitBtnClick() {

@@ -28,7 +28,8 @@ class PartnerMailTest : public ::testing::Test {
     WriteBytes(home_ / "sites" / "User_Sites.dat", "Mine\r\n");
     for (const char* site : {"Simtel", "Simtel 16bit", "Mine"})
       WriteBytes(home_ / "sites" / (std::string(site) + ".ini"),
-                 "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\n");
+                 "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nLOGIN_NAME=jane\r\nlogin_password = "
+                 "s3cret\r\nREMOTE_PATH=/in/\r\n");
     WriteBytes(home_ / "companies" / "companies.dat", "Acme\r\n");
     WriteBytes(home_ / "companies" / "Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n" + company);
     WriteBytes(home_ / "data" / "Applications.dat", "Tool\r\n");
@@ -133,6 +134,12 @@ TEST_F(PartnerMailTest, AContributionMailsTheSitesFilesInOrder) {
   EXPECT_EQ(mail.Value("Subject"), "New Site Submission for: Mine");
   EXPECT_EQ(mail.text, "New Site Submission for: Mine\n");
   EXPECT_EQ(mail.AttachmentNames(), (Lines{"Mine.ini", "Mine HTTP_NEW.scp"}));
+  // The maker gets the site's switches, never the user's FTP password; the file itself keeps it.
+  EXPECT_EQ(mail.attachments[0].second,
+            "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nLOGIN_NAME=jane\r\nREMOTE_PATH=/in/\r\n");
+  EXPECT_EQ(ReadBytes(home_ / "sites" / "Mine.ini"),
+            "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\nLOGIN_NAME=jane\r\nlogin_password = "
+            "s3cret\r\nREMOTE_PATH=/in/\r\n");
   EXPECT_EQ(mail.attachments[1].second, "a=%APPNAME%\r\n");
 }
 

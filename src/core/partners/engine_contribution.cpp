@@ -1,6 +1,11 @@
 #include "partners/engine_contribution.hpp"
 
+#include <stdlib.h>
+
+#include <cctype>
+
 #include "common/file_error.hpp"
+#include "common/text_file.hpp"
 #include "transfer/mail_session.hpp"
 
 namespace tavrisk {
@@ -9,7 +14,47 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxHeaderText = 255;
+constexpr std::string_view kPasswordKey = "LOGIN_PASSWORD";
+
+// A private folder of its own for the copies that are mailed, removed with it.
+class CopyFolder {
+ public:
+  CopyFolder() {
+    std::string pattern = (fs::temp_directory_path() / "tavrisk-contribution-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw FileWriteError(pattern);
+    path_ = pattern;
+  }
+  CopyFolder(const CopyFolder&) = delete;
+  CopyFolder& operator=(const CopyFolder&) = delete;
+  ~CopyFolder() {
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+  }
+  [[nodiscard]] const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool IsPasswordLine(const std::string& line) {
+  const auto equals = line.find('=');
+  if (equals == std::string::npos) return false;
+  std::string key = line.substr(0, equals);
+  while (!key.empty() && key.back() == ' ') key.pop_back();
+  while (!key.empty() && key.front() == ' ') key.erase(0, 1);
+  if (key.size() != kPasswordKey.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i)
+    if (std::toupper(static_cast<unsigned char>(key[i])) != kPasswordKey[i]) return false;
+  return true;
+}
 }  // namespace
+
+std::vector<std::string> WithoutPassword(const std::vector<std::string>& lines) {
+  std::vector<std::string> kept;
+  for (const std::string& line : lines)
+    if (!IsPasswordLine(line)) kept.push_back(line);
+  return kept;
+}
 
 std::vector<fs::path> ContributionFiles(const TEngBuild& engines, const std::string& site) {
   std::vector<fs::path> files;
@@ -67,18 +112,32 @@ ContributionOutcome EngineContribution::Submit(MailClient& client, Pump& pump,
   if (sending) sending();
   const std::string site = builder_.SelectedSite();
   const Settings& settings = settings_.Values();
-  const MailMessage message =
-      ContributionMail(site, {company.CONTACT, company.CEMAIL}, settings.EngineSubmissionMailbox,
-                       ContributionFiles(engines_, site));
   FailureOnlyMailEvents events;
   bool sent = false;
   try {
+    std::vector<fs::path> files = ContributionFiles(engines_, site);
+    // The settings file goes as a copy of the same name without the FTP password.
+    std::optional<CopyFolder> copies;
+    if (const std::optional<SiteFiles> names = engines_.SiteFileNames(site))
+      for (fs::path& file : files) {
+        if (file != names->settings) continue;
+        const std::optional<std::vector<std::string>> lines = ReadLines(file);
+        if (!lines) throw FileReadError(file);
+        copies.emplace();
+        const fs::path copy = copies->path() / file.filename();
+        WriteLines(copy, WithoutPassword(*lines), NewFileMode::Private, Durability::Replaced);
+        file = copy;
+      }
+    const MailMessage message =
+        ContributionMail(site, {company.CONTACT, company.CEMAIL}, settings.EngineSubmissionMailbox,
+                         std::move(files));
     const MailResult result = client.Send(
         MailEnvelope{settings.MakerMailServer, message.senderAddress, message.recipient, {}},
         ComposeMail(message, StampForNow()), events, pump);
     sent = result.ok && !events.failed;
   } catch (const FileError&) {
-    // A file that went away between listing and reading: the contribution did not go out.
+    // A file that went away between listing and reading, or a copy that could not be made:
+    // the contribution did not go out.
   }
   prompter_.Beep();
   if (!sent) {
