@@ -10,6 +10,8 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from submit_home import write_file, write_submit_home
+
 CLI = sys.argv[1]
 FIXTURES = Path(sys.argv[2])
 STORE_PASSWORD = sys.argv[3]
@@ -54,14 +56,7 @@ class PasswordsTest(unittest.TestCase):
         # This account's per-user store: where the key of the stored passwords lives.
         self.env = dict(os.environ, XDG_CONFIG_HOME=str(root / "config"), HOME=str(root))
         self.peers = []
-        self.write("companies/companies.dat", "Acme\r\n")
-        self.write("companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n")
-        self.write("files/tool.zip", "PK")
-        self.write("data/Applications.dat", "My App\r\n")
-        self.write("data/My App.dat",
-                   "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n8CHAR=myapp\r\n"
-                   "PLATFORM=Windows 95/98\r\nDSTATUS=Author\r\nSTATUS=Shareware\r\n"
-                   "PATH=%s\r\n" % (self.home / "files" / "tool.zip"))
+        write_submit_home(self.home)
 
     def tearDown(self):
         for peer in self.peers:
@@ -69,9 +64,7 @@ class PasswordsTest(unittest.TestCase):
         self.tmp.cleanup()
 
     def write(self, name, text):
-        path = self.home / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(text.encode("cp1252"))
+        write_file(self.home, name, text)
 
     def peer(self, script, *args):
         peer = Peer(script, *args)

@@ -9,6 +9,8 @@ import time
 import unittest
 from pathlib import Path
 
+from submit_home import write_file, write_submit_home
+
 CLI = sys.argv[1]
 FIXTURES = Path(sys.argv[2])
 RECORDER = FIXTURES.parent / "support" / "http_recorder.py"
@@ -39,14 +41,7 @@ class SubmitTest(unittest.TestCase):
         self.tmp = tempfile.TemporaryDirectory()
         self.home = Path(self.tmp.name) / "home"
         self.recorders = []
-        self.write("companies/companies.dat", "Acme\r\n")
-        self.write("companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n")
-        self.write("files/tool.zip", "PK")
-        self.write("data/Applications.dat", "My App\r\n")
-        self.write("data/My App.dat",
-                   "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\n8CHAR=myapp\r\n"
-                   "PLATFORM=Windows 95/98\r\nDSTATUS=Author\r\nSTATUS=Shareware\r\n"
-                   "PATH=%s\r\n" % (self.home / "files" / "tool.zip"))
+        write_submit_home(self.home)
         self.write("settings.dat", SETTINGS)
 
     def tearDown(self):
@@ -55,9 +50,7 @@ class SubmitTest(unittest.TestCase):
         self.tmp.cleanup()
 
     def write(self, name, text):
-        path = self.home / name
-        path.parent.mkdir(parents=True, exist_ok=True)
-        path.write_bytes(text.encode("cp1252"))
+        write_file(self.home, name, text)
 
     def recorder(self, *args):
         recorder = Recorder(*args)

@@ -48,9 +48,7 @@ void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
       TrimLeadingSpaces(isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
   if (!engine.USE_EMAIL || !siteOk_ || skipRequested_) return;
   if (address.empty()) {
-    // The row still counts as posted, as it always has; the user is told why.
-    AddRunLog(std::string("EMAIL step skipped for ") + site + ": the site engine has no " +
-              (isNew ? "new-submission" : "update") + " address");
+    SayStepNotRun("EMAIL", site, isNew, "address");
     return;
   }
   currentStep_ = "EMAIL";

@@ -63,9 +63,7 @@ void SubmissionRun::HttpStep(const std::string& site, const SiteRow& row) {
       TrimLeadingSpaces(isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL);
   if (!engine.USE_HTTP_POST || !siteOk_ || skipRequested_) return;
   if (url.empty()) {
-    // The row still counts as posted, as it always has; the user is told why.
-    AddRunLog(std::string("HTTP step skipped for ") + site + ": the site engine has no " +
-              (isNew ? "new-submission" : "update") + " URL");
+    SayStepNotRun("HTTP", site, isNew, "URL");
     return;
   }
   currentStep_ = "HTTP";

@@ -360,6 +360,13 @@ bool SubmissionRun::RunSteps(const std::string& site, const SiteRow& row) {
   return true;
 }
 
+void SubmissionRun::SayStepNotRun(const char* step, const std::string& site, bool isNew,
+                                  const char* missing) {
+  // The row still counts as posted, as it always has; the user is told why.
+  AddRunLog(std::string(step) + " step skipped for " + site + ": the site engine has no " +
+            (isNew ? "new-submission " : "update ") + missing);
+}
+
 void SubmissionRun::NoteStepFailure(const char* step, const std::string& host,
                                     const std::string& error) {
   if (!rowFailure_.step.empty()) return;  // the first failure is the row's reason

@@ -155,6 +155,9 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool HttpSubmit(bool isNew);
   void SavePage(const char* kind, const std::string& site);
   void CountRowResult();
+  // A step the engine asks for but cannot run for this row (no URL or address for its kind
+  // of submission): one line in the log.
+  void SayStepNotRun(const char* step, const std::string& site, bool isNew, const char* missing);
   // The first failure of the row: its step, the host it talked to and the error.
   void NoteStepFailure(const char* step, const std::string& host, const std::string& error);
   // The row's line of the results, after its steps (booked says whether it was booked).
