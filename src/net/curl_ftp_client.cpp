@@ -259,6 +259,10 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
     options.Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
     SetPeerVerification(options, logon.caFile);
   }
+  if (logon.stallSeconds > 0) {
+    options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
+    options.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(logon.stallSeconds));
+  }
   // No user name: an anonymous log-on, with the site's password as its password (the
   // address servers ask of anonymous uploaders); with none, libcurl's own.
   if (!logon.user.empty() || !logon.password.empty())

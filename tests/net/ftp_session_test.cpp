@@ -145,6 +145,28 @@ TEST(FtpSession, AnOutsizedListingSizeIsIgnored) {
   EXPECT_TRUE(fs::exists(result.mainReport));
 }
 
+// A server that stops reading the upload holds the run no longer than the settings' time-out
+// without progress; the site fails with its reason and the run ends.
+TEST(FtpSession, AStalledUploadEndsAfterTheTimeOut) {
+  TempDir served;
+  const auto server = Serve(served, "root", {"--stall-data"});
+  RunFixture run({{"Uploads", FtpKeys(*server), ""}}, kMail + "FTPRetries=0\r\nHTTPTimeOut=10\r\n");
+  // More than the socket buffers of both ends take in.
+  WriteBytes(run.home / "dist" / "big.exe", std::string(32 * 1024 * 1024, 'b'));
+  run.WriteApp("FILENAME=big.exe\r\nPATH=" + (run.home / "dist" / "big.exe").string() + "\r\n");
+  const auto started = Clock::now();
+  const RunResult result = run.Submit();
+  std::cout << "The stalled upload ended after "
+            << std::chrono::duration_cast<std::chrono::seconds>(Clock::now() - started).count()
+            << " s\n";
+  EXPECT_EQ(result.outcome, RunOutcome::Completed);
+  ASSERT_EQ(result.rows.size(), 1u);
+  EXPECT_EQ(result.rows[0].result, RowResult::Failed);
+  EXPECT_TRUE(result.rows[0].reason.starts_with("FTP " + server->Address() + ": "))
+      << result.rows[0].reason;
+  std::cout << result.rows[0].reason << "\n";
+}
+
 TEST(FtpSession, NoUserNameLogsOnAnonymouslyWithTheSitesPassword) {
   TempDir served;
   const auto server = Serve(served, "root", {}, "anonymous");

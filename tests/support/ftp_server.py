@@ -9,6 +9,7 @@ Usage: ftp_server.py ROOT USER PASSWORD LOG [options]
                      timed out." and is closed
   --delay-final S    the final reply after a transfer's data (the 226) comes only after S
                      seconds; a client that leaves meanwhile gets none
+  --stall-data       data connections are opened and then never read from or written to
   --list-size DIGITS LIST of a file answers one Unix line with that size field, whatever
                      the file's real size
   --tls-cert PEM --tls-key KEY
@@ -46,6 +47,7 @@ def main():
     parser.add_argument("--idle-timeout", type=float, default=0)
     parser.add_argument("--delay-final", type=float, default=0)
     parser.add_argument("--list-size", default=None)
+    parser.add_argument("--stall-data", action="store_true")
     parser.add_argument("--tls-cert", default=None)
     parser.add_argument("--tls-key", default=None)
     options = parser.parse_args()
@@ -82,6 +84,17 @@ def main():
 
     if options.throttle:
         RawDTPHandler.read_limit = options.throttle
+
+    if options.stall_data:
+        # Connected, then silent: nothing is read of an upload, nothing of a listing sent.
+        class StalledDTPHandler(RawDTPHandler):
+            def readable(self):
+                return False
+
+            def writable(self):
+                return False
+
+        RawDTPHandler = StalledDTPHandler
 
     class Handler(control):
         def on_connect(self):

@@ -227,7 +227,8 @@ bool SubmissionRun::FtpUploadAttempt() {
                        ExpandOrTyped(engine.LOGIN_PASSWORD),
                        settings_.Values().FTPPassiveMode,
                        engine.FTP_TLS,
-                       settings_.Values().CAFile};
+                       settings_.Values().CAFile,
+                       settings_.Values().HTTPTimeOut};
   if (const FtpResult result = tools_->ftp.Logon(logon, events, tools_->pump); !result.ok) {
     lastFtpError_ = result.message;
     uploadFailed_ = true;

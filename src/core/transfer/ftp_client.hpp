@@ -41,6 +41,9 @@ struct FtpLogon {
   // FTP, exactly as before.
   bool tls = false;
   std::string caFile = {};  // a default: shorter brace lists stay free of warnings
+  // A transfer that moves no byte for this many seconds (a server that stops reading the
+  // upload or stops in the middle of a listing) ends with an error; 0: no such limit.
+  int stallSeconds = 0;
 };
 
 struct FtpResult {
