@@ -270,6 +270,11 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
     if (canceled_) return Failed(kCanceled);
   }
 
+  if (*result == CURLE_UNSUPPORTED_PROTOCOL || *result == CURLE_WEIRD_SERVER_REPLY) {
+    // The URL passed its checks before anything was sent: what failed is the server's answer.
+    return Failed(std::string("The server's reply is no HTTP reply") +
+                  (errorBuffer[0] != '\0' ? std::string(" (") + errorBuffer + ")" : std::string()));
+  }
   if (*result != CURLE_OK) {
     return Failed(CurlFailureText(easy.get(), *result, errorBuffer));
   }

@@ -351,6 +351,20 @@ TEST(CurlHttpClient, AServerClosingWithoutAnAnswerIsAFailure) {
   EXPECT_FALSE(reply.error.empty());
 }
 
+// A reply without a status line is told as the server's fault, not the URL's.
+TEST(CurlHttpClient, AReplyThatIsNoHttpSaysSo) {
+  const HttpRecorder recorder({"--reply", "garbage"});
+  CurlHttpClient client;
+  RecordingEvents events;
+  NoPump pump;
+
+  const HttpReply reply = client.Send(Get(recorder.Url("/")), events, pump);
+
+  EXPECT_FALSE(reply.ok);
+  EXPECT_EQ(reply.error,
+            "The server's reply is no HTTP reply (Received HTTP/0.9 when not allowed)");
+}
+
 // Cancels from the pump, as Skip and Cancel do, once the reply has begun to arrive.
 class CancelingPump final : public Pump {
  public:

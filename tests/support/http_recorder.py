@@ -18,6 +18,7 @@ Replies (--reply):
   trickle   Content-Length, then the body one byte every --interval seconds
   silent    reads the request and says nothing, the connection left open
   hangup    reads the request and closes the connection without a reply
+  garbage   a few lines that are no HTTP reply (no status line), then the close
   echo      an HTML page showing the request it received (the demo's form endpoint)
 
 --delay SECONDS waits that long after the request before it answers.
@@ -131,6 +132,8 @@ class Recorder:
             return
         if mode == "hangup":
             return
+        if mode == "garbage":
+            connection.sendall(b"garbage, no status line\r\nmore\r\n")
         if mode == "continue":
             connection.sendall(b"HTTP/1.1 100 Continue\r\n\r\n")
         if mode in ("normal", "continue"):
@@ -166,7 +169,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--reply", default="normal",
                         choices=["normal", "continue", "chunked", "close", "huge", "trickle",
-                                 "silent", "hangup", "echo"])
+                                 "silent", "hangup", "echo", "garbage"])
     parser.add_argument("--status", default="200 OK")
     parser.add_argument("--body", default="Thank you")
     parser.add_argument("--body-file", default="")
