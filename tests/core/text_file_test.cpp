@@ -216,3 +216,42 @@ TEST_F(TextFileTest, DeleteReportsWhetherTheFileIsGone) {
 
 }  // namespace
 }  // namespace tavrisk
+
+namespace tavrisk {
+namespace {
+
+// A write killed half-way leaves ".NAME.tvtmp-XXXXXX" beside NAME; the next start removes it once
+// it is old enough that no running write can still hold it, and nothing else.
+TEST(StaleTemporaries, OnlyOldPrivateCopiesBesideTheirFileAreRemoved) {
+  testing::TempDir dir;
+  const fs::path folder = dir.path();
+  testing::WriteBytes(folder / "My App_SITES.dat", "rows\r\n");
+  testing::WriteBytes(folder / "notes", "mine\r\n");
+  const auto old = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  const auto make = [&](const std::string& name, fs::perms perms, bool aged) {
+    testing::WriteBytes(folder / name, "half");
+    fs::permissions(folder / name, perms);
+    if (aged) fs::last_write_time(folder / name, old);
+  };
+  const fs::perms priv = fs::perms::owner_read | fs::perms::owner_write;
+  make(".My App_SITES.dat.tvtmp-Ab3xYz", priv, true);                          // removed
+  make(".notes.tvtmp-K8j2Lm", priv, true);                                     // removed
+  make(".My App_SITES.dat.tvtmp-Qw9eRt", priv, false);                         // under way
+  make(".My App_SITES.dat.tvtmp-Zx7cVb", priv | fs::perms::group_read, true);  // not ours
+  make(".notes.backup", priv, true);                                           // the user's
+  make(".gone.dat.tvtmp-Po1iUy", priv, true);                                  // no file beside it
+  make(".My App_SITES.dat.tmp", priv, true);                                   // not our naming
+
+  EXPECT_EQ(RemoveStaleTemporaries(folder), 2u);
+  std::vector<std::string> left;
+  for (const auto& entry : fs::directory_iterator(folder))
+    left.push_back(entry.path().filename().string());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left,
+            (std::vector<std::string>{".My App_SITES.dat.tmp", ".My App_SITES.dat.tvtmp-Qw9eRt",
+                                      ".My App_SITES.dat.tvtmp-Zx7cVb", ".gone.dat.tvtmp-Po1iUy",
+                                      ".notes.backup", "My App_SITES.dat", "notes"}));
+}
+
+}  // namespace
+}  // namespace tavrisk

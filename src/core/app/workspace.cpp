@@ -45,6 +45,11 @@ bool Workspace::LoadStartupData() {
     startupProblem_ = std::move(problem);
     return false;
   }
+  // What a write cut short by a crash left behind; the files themselves are whole.
+  const DataPaths& paths = wide_->Paths();
+  for (const fs::path* folder :
+       {&paths.program, &paths.data, &paths.companies, &paths.cat, &paths.sites, &paths.files})
+    (void)RemoveStaleTemporaries(*folder);
   InstallShippedFiles();
   // A data file that cannot be read is told; the steps after it still run.
   const auto step = [this](const std::function<void()>& run) { (void)TellFailure(prompter_, run); };

@@ -7,10 +7,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <string>
 
 #include "common/text_file.hpp"
 #include "common/unique_fd.hpp"
@@ -23,6 +26,8 @@ namespace {
 constexpr int kMaxLinkHops = 40;
 // Room for the temporary file's dot and random suffix within the longest file name.
 constexpr std::size_t kMaxTemporaryStemBytes = 200;
+// Between the file's name and mkstemp's six characters: only our temporaries carry it.
+constexpr const char* kTemporaryMark = ".tvtmp-";
 
 // The file a name finally stands for: a symbolic link is followed to its target, link after
 // link, so the link itself stays. nullopt with errno set when the chain cannot be followed.
@@ -85,7 +90,8 @@ class TemporaryFile {
  public:
   explicit TemporaryFile(const fs::path& target)
       : name_((FolderOf(target) /
-               ("." + target.filename().string().substr(0, kMaxTemporaryStemBytes) + ".XXXXXX"))
+               ("." + target.filename().string().substr(0, kMaxTemporaryStemBytes) +
+                kTemporaryMark + "XXXXXX"))
                   .string()),
         fd_(::mkostemp(name_.data(), O_CLOEXEC)),  // made 0600: nobody reads it meanwhile
         created_(fd_.valid()) {}
@@ -112,6 +118,18 @@ class TemporaryFile {
 };
 
 // The rename is on disk only once the folder is.
+// ".NAME.tvtmp-XXXXXX": the name of a temporary of ours, NAME being the file it was made for.
+std::optional<std::string> TemporaryStem(const std::string& name) {
+  constexpr std::size_t kRandom = 6;
+  const std::string_view mark = kTemporaryMark;
+  if (name.size() < 2 + mark.size() + kRandom || name.front() != '.') return std::nullopt;
+  const std::size_t markAt = name.size() - kRandom - mark.size();
+  if (name.compare(markAt, mark.size(), mark) != 0) return std::nullopt;
+  for (std::size_t i = name.size() - kRandom; i < name.size(); ++i)
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return std::nullopt;
+  return name.substr(1, markAt - 1);
+}
+
 bool SyncFolder(const fs::path& folder) {
   const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) return false;
@@ -134,6 +152,29 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes, NewFileMode mo
     throw fail();
   if (!temp.RenameTo(*target)) throw fail();
   if (durable && !SyncFolder(FolderOf(*target))) throw fail();
+}
+
+std::size_t RemoveStaleTemporaries(const fs::path& folder) {
+  constexpr auto kStaleAfter = std::chrono::minutes(10);
+  const auto now = fs::file_time_type::clock::now();
+  std::size_t removed = 0;
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const fs::path& path = it->path();
+    const std::optional<std::string> stem = TemporaryStem(path.filename().string());
+    if (!stem || stem->empty() || stem->size() >= kMaxTemporaryStemBytes) continue;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::getuid() ||
+        (info.st_mode & (S_IRWXG | S_IRWXO)) != 0)
+      continue;
+    std::error_code ignored;
+    // Only beside the file it was made for: a user's own ".name.backup" has none.
+    if (!fs::is_regular_file(folder / *stem, ignored)) continue;
+    const auto written = fs::last_write_time(path, ignored);
+    if (ignored || now - written < kStaleAfter) continue;
+    if (fs::remove(path, ignored)) ++removed;
+  }
+  return removed;
 }
 
 void SyncFileSystemOf(const fs::path& path) {

@@ -51,6 +51,11 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
                 NewFileMode mode = NewFileMode::Default,
                 Durability durability = Durability::Durable);
 
+// Removes from the folder the temporary copies a write of ours left when the program was
+// killed in the middle of it (".NAME.XXXXXX" beside NAME, private, older than ten minutes, so
+// no running writer still holds it). Returns how many it removed; never throws.
+std::size_t RemoveStaleTemporaries(const fs::path& folder);
+
 // Waits until everything written on the file system that holds path is on the disk: one flush
 // for a batch of Replaced writes (the shipped files a new data home gets). Throws
 // FileWriteError.
