@@ -3,7 +3,6 @@
 #include <sys/select.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <exception>
 #include <fstream>
@@ -20,10 +19,6 @@
 namespace tavrisk {
 
 constexpr int kPollMilliseconds = 50;
-// libcurl waits for the final reply after a transfer's data (the 226 after STOR or LIST)
-// inside one call, calling only its progress callback, about once a second; the pump runs
-// from there when the loop has not run it for this long, so Skip and Cancel still answer.
-constexpr std::chrono::milliseconds kBlockedPumpInterval{200};
 // QUIT at the end of an attempt: a server that does not answer it is not waited for long.
 constexpr long kQuitTimeoutMilliseconds = 5000;
 // The log-on when the site names no user: what FTP servers expect of an anonymous upload.
@@ -64,12 +59,9 @@ struct CurlFtpClient::Action {
     if (HandlerThrew(failure, call)) client.aborted_ = true;
   }
 
-  // Inside libcurl's own waits the loop cannot call the pump, so the progress callback does.
+  // Inside libcurl's wait for the final reply the loop cannot call the pump.
   void PumpIfBlocked() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - client.lastPump_ < kBlockedPumpInterval) return;
-    client.lastPump_ = now;
-    Raise([&] { pump.RunPending(); });
+    client.blockedWait_.RunIfDue([&] { Raise([&] { pump.RunPending(); }); });
   }
 };
 
@@ -279,7 +271,7 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
   options.Set(CURLOPT_URL, root->c_str());
   options.Set(CURLOPT_NOBODY, 1L);
   Action action(*this, events, pump);
-  FtpResult result = Perform(action, pump);
+  FtpResult result = Perform(action);
   if (result.ok) {
     rootUrl_ = *root;
   } else {
@@ -327,7 +319,7 @@ FtpResult CurlFtpClient::Upload(const std::filesystem::path& localFile,
   Action action(*this, events, pump);
   action.file = &file;
   action.ascii = mode == FtpTransferMode::Ascii;
-  FtpResult result = Perform(action, pump);
+  FtpResult result = Perform(action);
   if (easy_) {
     options.Set(CURLOPT_UPLOAD, 0L);
     options.Set(CURLOPT_TRANSFERTEXT, 0L);
@@ -344,7 +336,7 @@ FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& even
   options.Set(CURLOPT_NOBODY, 0L);
   options.Set(CURLOPT_CUSTOMREQUEST, command.c_str());
   Action action(*this, events, pump);
-  FtpResult result = Perform(action, pump);
+  FtpResult result = Perform(action);
   if (easy_) options.Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
   if (!action.pendingLine.empty() && !action.failure) {
     if (action.pendingLine.back() == '\r') action.pendingLine.pop_back();
@@ -364,7 +356,7 @@ void CurlFtpClient::Logoff(FtpEvents& events, Pump& pump) {
   options.Set(CURLOPT_QUOTE, quit.get());
   options.Set(CURLOPT_TIMEOUT_MS, kQuitTimeoutMilliseconds);
   Action action(*this, events, pump);
-  static_cast<void>(Perform(action, pump));
+  static_cast<void>(Perform(action));
   Close();
 }
 
@@ -372,7 +364,7 @@ CurlOptions CurlFtpClient::Options() const {
   return CurlOptions(easy_.get(), kClientName);
 }
 
-FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
+FtpResult CurlFtpClient::Perform(Action& action) {
   CURL* easy = easy_.get();
   CURLM* multi = multi_.get();
   const CurlOptions options = Options();
@@ -382,7 +374,7 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
   options.Set(CURLOPT_XFERINFODATA, &action);
   errorBuffer_[0] = '\0';
   aborted_ = false;
-  lastPump_ = std::chrono::steady_clock::now();
+  blockedWait_.Ran();
 
   std::optional<CURLcode> result;
   std::optional<CURLMcode> multiFailure;
@@ -405,8 +397,8 @@ FtpResult CurlFtpClient::Perform(Action& action, Pump& pump) {
         multiFailure = polled;
         break;
       }
-      lastPump_ = std::chrono::steady_clock::now();
-      pump.RunPending();
+      blockedWait_.Ran();
+      action.pump.RunPending();
       if (aborted_) break;
     }
   }

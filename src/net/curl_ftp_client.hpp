@@ -6,10 +6,10 @@
 
 #include <curl/curl.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 
+#include "net/blocked_wait_pump.hpp"
 #include "net/curl_handles.hpp"
 #include "net/curl_options.hpp"
 #include "net/open_sockets.hpp"
@@ -39,7 +39,7 @@ class CurlFtpClient final : public FtpClient {
  private:
   [[nodiscard]] std::optional<FtpResult> RefuseAction(const std::string& remoteFile,
                                                       FtpEvents& events) const;
-  [[nodiscard]] FtpResult Perform(Action& action, Pump& pump);
+  [[nodiscard]] FtpResult Perform(Action& action);
   [[nodiscard]] CurlOptions Options() const;
   // Closes the connection without a QUIT and forgets the session.
   void Close();
@@ -53,7 +53,7 @@ class CurlFtpClient final : public FtpClient {
   CurlMulti multi_;
   bool running_ = false;
   bool aborted_ = false;
-  std::chrono::steady_clock::time_point lastPump_;  // when the pump last ran
+  BlockedWaitPump blockedWait_;
 };
 
 }  // namespace tavrisk

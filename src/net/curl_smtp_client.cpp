@@ -23,10 +23,6 @@ namespace tavrisk {
 namespace {
 
 constexpr int kPollMilliseconds = 50;
-// libcurl waits for the answer to the message's final "." inside one call, calling only its
-// progress callback (about once a second); the pump runs from there when the loop has not
-// run it for this long.
-constexpr std::chrono::milliseconds kBlockedPumpInterval{200};
 constexpr const char* kCancelled = "Operation has been canceled";
 constexpr const char* kClientName = "Mail client";
 
@@ -66,10 +62,7 @@ struct CurlSmtpClient::Transfer {
 
   // Inside libcurl's own waits the loop cannot call the pump, so a callback does.
   void PumpIfBlocked() {
-    const auto now = std::chrono::steady_clock::now();
-    if (now - client.lastPump_ < kBlockedPumpInterval) return;
-    client.lastPump_ = now;
-    Raise([&] { pump.RunPending(); });
+    client.blockedWait_.RunIfDue([&] { Raise([&] { pump.RunPending(); }); });
   }
 
   void Log(std::string_view prefix, std::string_view line) const {
@@ -353,7 +346,7 @@ CurlSmtpClient::Outcome CurlSmtpClient::Run(Transfer& transfer) {
   Outcome outcome;
   // Taken out unfinished, the transfer's connection is closed without a word to the server.
   const CurlMultiAttachment attachment(multi, easy, &running_);
-  lastPump_ = std::chrono::steady_clock::now();
+  blockedWait_.Ran();
   while (!stopping_) {
     int left = 0;
     CURLMcode code = curl_multi_perform(multi, &left);
@@ -366,7 +359,7 @@ CurlSmtpClient::Outcome CurlSmtpClient::Run(Transfer& transfer) {
       break;
     }
     if (outcome.result || stopping_) break;
-    lastPump_ = std::chrono::steady_clock::now();
+    blockedWait_.Ran();
     transfer.pump.RunPending();
   }
   return outcome;

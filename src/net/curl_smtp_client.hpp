@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "net/blocked_wait_pump.hpp"
 #include "net/curl_handles.hpp"
 #include "net/curl_options.hpp"
 #include "net/open_sockets.hpp"
@@ -70,7 +71,7 @@ class CurlSmtpClient final : public MailClient {
   bool running_ = false;    // within Run
   bool stopping_ = false;   // the running transfer is to end: cancelled, or a handler threw
   bool cancelled_ = false;  // Cancel was called during this send
-  std::chrono::steady_clock::time_point lastPump_;
+  BlockedWaitPump blockedWait_;
 };
 
 }  // namespace tavrisk

@@ -339,30 +339,31 @@ TEST(CurlHttpClient, ReportsFailuresWithTheirTexts) {
   }
 }
 
-TEST(CurlHttpClient, AServerClosingWithoutAnAnswerIsAFailure) {
-  const HttpRecorder recorder({"--reply", "hangup"});
-  CurlHttpClient client;
-  RecordingEvents events;
-  NoPump pump;
+// A server closing without an answer, and one whose reply has no status line (told as the
+// server's fault, not the URL's).
+TEST(CurlHttpClient, AServerWithoutAnHttpAnswerIsAFailure) {
+  const struct {
+    const char* reply;
+    const char* error;  // nullptr: any text
+  } cases[] = {
+      {"hangup", nullptr},
+      {"garbage", "The server's reply is no HTTP reply (Received HTTP/0.9 when not allowed)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.reply);
+    const HttpRecorder recorder({"--reply", c.reply});
+    CurlHttpClient client;
+    RecordingEvents events;
+    NoPump pump;
 
-  const HttpReply reply = client.Send(Get(recorder.Url("/")), events, pump);
+    const HttpReply reply = client.Send(Get(recorder.Url("/")), events, pump);
 
-  EXPECT_FALSE(reply.ok);
-  EXPECT_FALSE(reply.error.empty());
-}
-
-// A reply without a status line is told as the server's fault, not the URL's.
-TEST(CurlHttpClient, AReplyThatIsNoHttpSaysSo) {
-  const HttpRecorder recorder({"--reply", "garbage"});
-  CurlHttpClient client;
-  RecordingEvents events;
-  NoPump pump;
-
-  const HttpReply reply = client.Send(Get(recorder.Url("/")), events, pump);
-
-  EXPECT_FALSE(reply.ok);
-  EXPECT_EQ(reply.error,
-            "The server's reply is no HTTP reply (Received HTTP/0.9 when not allowed)");
+    EXPECT_FALSE(reply.ok);
+    if (c.error)
+      EXPECT_EQ(reply.error, c.error);
+    else
+      EXPECT_FALSE(reply.error.empty());
+  }
 }
 
 // Cancels from the pump, as Skip and Cancel do, once the reply has begun to arrive.

@@ -117,7 +117,6 @@ class TemporaryFile {
   bool kept_ = false;
 };
 
-// The rename is on disk only once the folder is.
 // ".NAME.tvtmp-XXXXXX": the name of a temporary of ours, NAME being the file it was made for.
 std::optional<std::string> TemporaryStem(const std::string& name) {
   constexpr std::size_t kRandom = 6;
@@ -130,6 +129,7 @@ std::optional<std::string> TemporaryStem(const std::string& name) {
   return name.substr(1, markAt - 1);
 }
 
+// The rename is on disk only once the folder is.
 bool SyncFolder(const fs::path& folder) {
   const UniqueFd fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (!fd.valid()) return false;

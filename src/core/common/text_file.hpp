@@ -52,7 +52,7 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
                 Durability durability = Durability::Durable);
 
 // Removes from the folder the temporary copies a write of ours left when the program was
-// killed in the middle of it (".NAME.XXXXXX" beside NAME, private, older than ten minutes, so
+// killed in the middle of it (".NAME.tvtmp-XXXXXX" beside NAME, private, older than ten minutes, so
 // no running writer still holds it). Returns how many it removed; never throws.
 std::size_t RemoveStaleTemporaries(const fs::path& folder);
 

@@ -26,9 +26,9 @@ namespace tavrisk {
 // A path for a URL: every byte but A-Z a-z 0-9 - . _ ~ / as %XX.
 [[nodiscard]] std::string PercentEncodePath(std::string_view path);
 // Word wrap at width (at least 1); every output line ends with CR LF.
+[[nodiscard]] std::string WrapText(std::string_view text, std::size_t width);
 // The text with &, <, > and " as HTML character references, to show it as it stands.
 [[nodiscard]] std::string EscapeHtml(std::string_view text);
-[[nodiscard]] std::string WrapText(std::string_view text, std::size_t width);
 
 // Reads a signed 32-bit decimal number; nullopt-like fallback for anything else.
 [[nodiscard]] bool ParseInt32(std::string_view text, int& out);

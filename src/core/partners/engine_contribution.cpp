@@ -2,10 +2,10 @@
 
 #include <stdlib.h>
 
-#include <cctype>
-
+#include "common/cp1252.hpp"
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
+#include "common/text_utils.hpp"
 #include "transfer/mail_session.hpp"
 
 namespace tavrisk {
@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kMaxHeaderText = 255;
-constexpr std::string_view kPasswordKey = "LOGIN_PASSWORD";
+constexpr std::string_view kPasswordKey = "login_password";  // as compared: in lower case
 
 // A private folder of its own for the copies that are mailed, removed with it.
 class CopyFolder {
@@ -36,19 +36,16 @@ class CopyFolder {
   fs::path path_;
 };
 
+// A key line of the site's settings file as the INI reader takes it: blanks around the key,
+// any letter case.
 bool IsPasswordLine(const std::string& line) {
   const auto equals = line.find('=');
-  if (equals == std::string::npos) return false;
-  std::string key = line.substr(0, equals);
-  while (!key.empty() && key.back() == ' ') key.pop_back();
-  while (!key.empty() && key.front() == ' ') key.erase(0, 1);
-  if (key.size() != kPasswordKey.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i)
-    if (std::toupper(static_cast<unsigned char>(key[i])) != kPasswordKey[i]) return false;
-  return true;
+  return equals != std::string::npos &&
+         ToLowerCase(TrimSpaces(line.substr(0, equals))) == kPasswordKey;
 }
-}  // namespace
 
+// The settings file's lines without the FTP password: what is mailed of it. The mail goes
+// over plain SMTP to the maker, who needs the site's switches, never the user's log-on.
 std::vector<std::string> WithoutPassword(const std::vector<std::string>& lines) {
   std::vector<std::string> kept;
   for (const std::string& line : lines)
@@ -56,23 +53,27 @@ std::vector<std::string> WithoutPassword(const std::vector<std::string>& lines) 
   return kept;
 }
 
-std::vector<fs::path> ContributionFiles(const TEngBuild& engines, const std::string& site) {
+std::vector<fs::path> FilesThatExist(const SiteFiles& names) {
   std::vector<fs::path> files;
-  const std::optional<SiteFiles> names = engines.SiteFileNames(site);
-  if (!names) return files;
-  const fs::path ordered[] = {names->settings,
-                              names->cat1,
-                              names->cat2,
-                              names->Script(ScriptKind::HttpNew),
-                              names->Script(ScriptKind::HttpUpdate),
-                              names->Script(ScriptKind::FtpNew),
-                              names->Script(ScriptKind::EmailNew),
-                              names->Script(ScriptKind::EmailUpdate)};
+  const fs::path ordered[] = {names.settings,
+                              names.cat1,
+                              names.cat2,
+                              names.Script(ScriptKind::HttpNew),
+                              names.Script(ScriptKind::HttpUpdate),
+                              names.Script(ScriptKind::FtpNew),
+                              names.Script(ScriptKind::EmailNew),
+                              names.Script(ScriptKind::EmailUpdate)};
   for (const fs::path& file : ordered) {
     std::error_code error;
     if (fs::is_regular_file(file, error)) files.push_back(file);
   }
   return files;
+}
+}  // namespace
+
+std::vector<fs::path> ContributionFiles(const TEngBuild& engines, const std::string& site) {
+  const std::optional<SiteFiles> names = engines.SiteFileNames(site);
+  return names ? FilesThatExist(*names) : std::vector<fs::path>{};
 }
 
 MailMessage ContributionMail(const std::string& site, const ContributionSender& sender,
@@ -115,19 +116,19 @@ ContributionOutcome EngineContribution::Submit(MailClient& client, Pump& pump,
   FailureOnlyMailEvents events;
   bool sent = false;
   try {
-    std::vector<fs::path> files = ContributionFiles(engines_, site);
+    const std::optional<SiteFiles> names = engines_.SiteFileNames(site);
+    std::vector<fs::path> files = names ? FilesThatExist(*names) : std::vector<fs::path>{};
     // The settings file goes as a copy of the same name without the FTP password.
     std::optional<CopyFolder> copies;
-    if (const std::optional<SiteFiles> names = engines_.SiteFileNames(site))
-      for (fs::path& file : files) {
-        if (file != names->settings) continue;
-        const std::optional<std::vector<std::string>> lines = ReadLines(file);
-        if (!lines) throw FileReadError(file);
-        copies.emplace();
-        const fs::path copy = copies->path() / file.filename();
-        WriteLines(copy, WithoutPassword(*lines), NewFileMode::Private, Durability::Replaced);
-        file = copy;
-      }
+    for (fs::path& file : files) {
+      if (file != names->settings) continue;
+      const std::optional<std::vector<std::string>> lines = ReadLines(file);
+      if (!lines) throw FileReadError(file);
+      copies.emplace();
+      const fs::path copy = copies->path() / file.filename();
+      WriteLines(copy, WithoutPassword(*lines), NewFileMode::Private, Durability::Replaced);
+      file = copy;
+    }
     const MailMessage message =
         ContributionMail(site, {company.CONTACT, company.CEMAIL}, settings.EngineSubmissionMailbox,
                          std::move(files));

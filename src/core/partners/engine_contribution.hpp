@@ -25,10 +25,6 @@ inline constexpr const char* kContributionRecipientName = "Tavrisk Engine Submis
 inline constexpr const char* kContributionPasswordNote =
     "The site's FTP password (LOGIN_PASSWORD) is left out of the attached settings file.";
 
-// The settings file's lines without the FTP password: what is mailed of it. The mail goes
-// over plain SMTP to the maker, who needs the site's switches, never the user's log-on.
-[[nodiscard]] std::vector<std::string> WithoutPassword(const std::vector<std::string>& lines);
-
 // The site's files that exist, in the order they are attached: settings, the two category
 // lists, the HTTP new and update, FTP, e-mail new and update scripts.
 [[nodiscard]] std::vector<std::filesystem::path> ContributionFiles(const TEngBuild& engines,

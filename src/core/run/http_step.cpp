@@ -1,7 +1,6 @@
 // The HTTP step of a row: the site's script expanded, escaped and sent to its URL by POST or
 // GET; the reply kept for the step page, whatever its status.
 
-#include <cctype>
 #include <string>
 #include <string_view>
 
@@ -13,19 +12,12 @@
 namespace tavrisk {
 
 namespace {
+// A proxy address this short means a direct connection.
+constexpr std::size_t kProxyMinimumLength = 4;
 constexpr int kProxyAuthenticationRequired = 407;
 constexpr const char* kHttpsPostsOffMessage =
     "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow HTTPS post "
     "URLs\".";
-
-bool StartsWithHttps(std::string_view url) {
-  constexpr std::string_view kScheme = "https://";
-  const std::string start = TrimLeadingSpaces(std::string(url.substr(0, 16)));
-  if (start.size() < kScheme.size()) return false;
-  for (std::size_t i = 0; i < kScheme.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(start[i])) != kScheme[i]) return false;
-  return true;
-}
 
 // Blanks and control characters off both ends.
 std::string TrimControls(std::string text) {
@@ -37,6 +29,12 @@ std::string TrimControls(std::string text) {
   return text.substr(begin, end - begin);
 }
 }  // namespace
+
+std::optional<HttpProxy> SettingsProxy(const Settings& settings) {
+  if (settings.PROXY.size() < kProxyMinimumLength) return std::nullopt;
+  return HttpProxy{settings.PROXY + ":" + settings.PORT, settings.PROXYUSERNAME,
+                   settings.PROXYPASSWORD};
+}
 
 // The POST body: the escaped data as lines, each ended by CR LF.
 std::string HttpPostBody(std::string_view escapedData) {
@@ -114,9 +112,7 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
   request.timeoutSeconds = settings.HTTPTimeOut;
   request.allowHttps = settings.HTTPSPosts;
   request.caFile = settings.CAFile;
-  if (settings.PROXY.size() >= kProxyMinimumLength)
-    request.proxy = HttpProxy{settings.PROXY + ":" + settings.PORT, settings.PROXYUSERNAME,
-                              settings.PROXYPASSWORD};
+  request.proxy = SettingsProxy(settings);
   if (engine.HTTP_POST_TYPE == 2) {
     request.method = HttpMethod::Get;
     request.url = TrimControls(FlattenLineBreaks(url + escaped));
@@ -150,7 +146,8 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
     AddRunLog(line);
     AddLogLine(line);
     // Most sites post over HTTPS: a newcomer is told where it is switched on.
-    if (!settings.HTTPSPosts && StartsWithHttps(url)) AddRunLog(kHttpsPostsOffMessage);
+    if (!settings.HTTPSPosts && StartsWithScheme(TrimLeadingSpaces(url), "https://"))
+      AddRunLog(kHttpsPostsOffMessage);
     tools_->pump.RunPending();
     return false;
   }

@@ -196,7 +196,8 @@ bool SubmissionRun::OfferToSave() {
 
 bool SubmissionRun::PasswordsReadable() {
   const Settings& s = settings_.Values();
-  const bool proxyUsed = s.PROXY.size() >= kProxyMinimumLength && !s.PROXYUSERNAME.empty();
+  const std::optional<HttpProxy> proxy = SettingsProxy(s);
+  const bool proxyUsed = proxy && !proxy->user.empty();
   const bool mailLogonUsed = !s.SMTPUserName.empty();
   std::vector<std::string> unreadable;
   try {
@@ -284,7 +285,6 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   result.successes = report_.SuccessCount();
   result.failures = report_.FailureCount();
   result.mainReport = report_.MainReportFile();
-  result.preview = preview_;
   result.rows = rowOutcomes_;
   OfferReport();
   tools_ = nullptr;
@@ -301,9 +301,9 @@ void SubmissionRun::PostRow(int index) {
   LampsOff();
   const SiteRow row = siteList_.Rows()[static_cast<std::size_t>(index)];
   // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
-  bool selected = row.P && builder_.SelectSiteNamed(row.Site) &&
-                  EngineEligible(builder_.Engine(), profiles_.App());
-  if (row.P && !selected) NoteRowNotPosted(row);
+  const bool found = row.P && builder_.SelectSiteNamed(row.Site);
+  const bool selected = found && EngineEligible(builder_.Engine(), profiles_.App());
+  if (row.P && !selected) NoteRowNotPosted(row, found);
   if (selected) {
     // The row's steps read this engine and this row, whatever the Site Builder shows later.
     rowEngine_ = builder_.Engine();
@@ -390,21 +390,19 @@ RowOutcome SubmissionRun::OutcomeOfRow(const std::string& site, bool booked) con
     outcome.reason = step.empty() ? by : step + ": " + by;
     return outcome;
   }
-  if (!siteOk_ && !rowFailure_.step.empty()) {
-    outcome.result = RowResult::Failed;
+  // Neither posted nor skipped: the row failed, for the reason its first failure gave.
+  outcome.result = RowResult::Failed;
+  if (!rowFailure_.step.empty()) {
     outcome.step = rowFailure_.step;
     outcome.reason = rowFailure_.reason;
-    return outcome;
+  } else {
+    outcome.step = step;
+    outcome.reason = (step.empty() ? std::string() : step + ": ") + "failed";
   }
-  // A failure that no step put into words.
-  outcome.result = RowResult::Failed;
-  outcome.step = step;
-  outcome.reason = (step.empty() ? std::string() : step + ": ") + "failed";
   return outcome;
 }
 
-void SubmissionRun::NoteRowNotPosted(const SiteRow& row) {
-  const bool known = builder_.Engine().name == row.Site;
+void SubmissionRun::NoteRowNotPosted(const SiteRow& row, bool known) {
   rowOutcomes_.push_back(
       {row.Site,
        RowResult::Skipped,

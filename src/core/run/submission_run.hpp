@@ -39,10 +39,10 @@ inline constexpr const char* kNothingToPreviewAfterResetMessage =
 inline constexpr const char* kViewPreviewQuestion =
     "Preview done: nothing was sent. View the preview report?";
 
-// A proxy address this short means a direct connection.
-inline constexpr std::size_t kProxyMinimumLength = 4;
-
 enum class RunOutcome { NotStarted, Completed, Cancelled };
+
+// The HTTP proxy of the settings; none for a direct connection.
+[[nodiscard]] std::optional<HttpProxy> SettingsProxy(const Settings& settings);
 
 // The POST body of the HTTP step: the escaped data as lines, each ended by CR LF.
 [[nodiscard]] std::string HttpPostBody(std::string_view escapedData);
@@ -62,8 +62,7 @@ struct RunResult {
   int successes = 0;
   int failures = 0;
   std::filesystem::path mainReport;  // empty when no report was begun
-  bool preview = false;
-  std::vector<RowOutcome> rows;  // each row marked to post that the run reached, in list order
+  std::vector<RowOutcome> rows;      // each row marked to post that the run reached, in list order
 };
 
 // "posted  SITE", "failed  SITE: REASON", "skipped  SITE: REASON" (a preview: "would post").
@@ -162,8 +161,8 @@ class SubmissionRun final : public ReportSource {
   void NoteStepFailure(const char* step, const std::string& host, const std::string& error);
   // The row's line of the results, after its steps (booked says whether it was booked).
   [[nodiscard]] RowOutcome OutcomeOfRow(const std::string& site, bool booked) const;
-  // A row marked to post that the run does not post, and why.
-  void NoteRowNotPosted(const SiteRow& row);
+  // A row marked to post that the run does not post, and why (known: its engine was found).
+  void NoteRowNotPosted(const SiteRow& row, bool known);
   // The results at the end of the run's log: a line per row, then the totals.
   void LogRowResults();
   // The rows that failed or were skipped, for the main report.

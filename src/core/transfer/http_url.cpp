@@ -30,17 +30,17 @@ bool IsHostName(std::string_view name) {
                      [](char c) { return IsAsciiAlnum(c) || c == '-' || c == '.' || c == '_'; });
 }
 
-bool StartsWithScheme(std::string_view url, std::string_view kScheme) {
-  if (url.size() < kScheme.size()) return false;
-  for (std::size_t i = 0; i < kScheme.size(); ++i) {
+}  // namespace
+
+bool StartsWithScheme(std::string_view url, std::string_view scheme) {
+  if (url.size() < scheme.size()) return false;
+  for (std::size_t i = 0; i < scheme.size(); ++i) {
     char c = url[i];
     if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (c != kScheme[i]) return false;
+    if (c != scheme[i]) return false;
   }
   return true;
 }
-
-}  // namespace
 
 std::optional<HostPort> ParseHostPort(std::string_view text, int defaultPort) {
   HostPort result;

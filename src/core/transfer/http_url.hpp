@@ -28,6 +28,9 @@ struct HttpUrl {
 // from 1 to 65535.
 [[nodiscard]] std::optional<HttpUrl> ParseHttpUrl(std::string_view url, bool allowHttps = false);
 
+// True when the URL begins with the scheme ("https://"), in any letter case.
+[[nodiscard]] bool StartsWithScheme(std::string_view url, std::string_view scheme);
+
 // "name" or "name:port" (a proxy address, the host part of a URL); nothing when unusable.
 [[nodiscard]] std::optional<HostPort> ParseHostPort(std::string_view text, int defaultPort);
 
