@@ -23,8 +23,8 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
       profiles_(wide_->Paths(), flags_, prompter),
       siteList_(wide_->Paths(), wide_->EngBuild(), profiles_, flags_, prompter, clock),
       builder_(wide_->EngBuild(), flags_, prompter, [this] { siteList_.BuildSiteList(); }),
-      run_(wide_->Paths(), profiles_, siteList_, builder_, settings_, wide_->EngBuild(), flags_,
-           *this, prompter, clock),
+      run_(wide_->Paths(), profiles_, siteList_, builder_, settings_, flags_, *this, prompter,
+           clock),
       simtel_(builder_, siteList_, settings_, prompter),
       contribution_(builder_, wide_->EngBuild(), profiles_, settings_, prompter) {
   profiles_.SetHooks({

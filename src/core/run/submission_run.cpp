@@ -47,15 +47,13 @@ bool Missing(const std::string& path) {
 
 SubmissionRun::SubmissionRun(const DataPaths& paths, ProfileService& profiles,
                              SiteListService& siteList, SiteBuilder& builder,
-                             SettingsStore& settings, const TEngBuild& engines,
-                             const ChangeFlags& flags, const ScriptInputs& inputs,
-                             Prompter& prompter, const Clock& clock)
+                             SettingsStore& settings, const ChangeFlags& flags,
+                             const ScriptInputs& inputs, Prompter& prompter, const Clock& clock)
     : paths_(paths),
       profiles_(profiles),
       siteList_(siteList),
       builder_(builder),
       settings_(settings),
-      engines_(engines),
       flags_(flags),
       inputs_(inputs),
       prompter_(prompter),

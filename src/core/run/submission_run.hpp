@@ -83,9 +83,8 @@ struct RunTools {
 class SubmissionRun final : public ReportSource {
  public:
   SubmissionRun(const DataPaths& paths, ProfileService& profiles, SiteListService& siteList,
-                SiteBuilder& builder, SettingsStore& settings, const TEngBuild& engines,
-                const ChangeFlags& flags, const ScriptInputs& inputs, Prompter& prompter,
-                const Clock& clock);
+                SiteBuilder& builder, SettingsStore& settings, const ChangeFlags& flags,
+                const ScriptInputs& inputs, Prompter& prompter, const Clock& clock);
   SubmissionRun(const SubmissionRun&) = delete;
   SubmissionRun& operator=(const SubmissionRun&) = delete;
 
@@ -189,7 +188,6 @@ class SubmissionRun final : public ReportSource {
   SiteListService& siteList_;
   SiteBuilder& builder_;
   SettingsStore& settings_;
-  const TEngBuild& engines_;
   const ChangeFlags& flags_;
   const ScriptInputs& inputs_;
   Prompter& prompter_;
