@@ -1,6 +1,6 @@
-// submit --app APP [--yes] [--verbose] [--dry-run]: a whole submission run without a display,
-// through the same run as the desktop's "Save/Submit" (or its "Preview", which sends nothing),
-// with the terminal as its view.
+// submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N]: a whole submission run without a
+// display, through the same run as the desktop's "Save/Submit" (or its "Preview", which sends
+// nothing), with the terminal as its view.
 
 #include <unistd.h>
 
@@ -11,6 +11,7 @@
 #include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
+#include "net/curl_client_factory.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 #include "net/curl_smtp_client.hpp"
@@ -119,10 +120,26 @@ class TerminalRunDialogs final : public RunDialogs {
 
 int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
                   std::ostream& out, std::ostream& err) {
-  const auto options = ParseAppCommandOptions(
-      "submit", args,
-      {{"--app", true}, {"--yes", false}, {"--verbose", false}, {"--dry-run", false}}, err);
+  const auto options = ParseAppCommandOptions("submit", args,
+                                              {{"--app", true},
+                                               {"--yes", false},
+                                               {"--verbose", false},
+                                               {"--dry-run", false},
+                                               {"--jobs", true}},
+                                              err);
   if (!options) return kExitUsage;
+  int jobs = 0;  // the setting
+  if (const auto text = options->Value("--jobs")) {
+    const std::string& value = *text;
+    const bool digits = !value.empty() && value.size() <= 2 &&
+                        value.find_first_not_of("0123456789") == std::string::npos;
+    jobs = digits ? std::stoi(value) : 0;
+    if (jobs < kMinSimultaneousSites || jobs > kMaxSimultaneousSites) {
+      err << "tavrisk-cli: submit: --jobs takes a number from " << kMinSimultaneousSites << " to "
+          << kMaxSimultaneousSites << ", not \"" << value << "\"\n";
+      return kExitUsage;
+    }
+  }
   const auto app = options->Value("--app");
   const bool yes = options->Has("--yes");
 
@@ -156,7 +173,8 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
   action.sa_handler = OnInterrupt;
   struct sigaction previous {};
   ::sigaction(SIGINT, &action, &previous);
-  const RunTools tools{http, ftp, mail, view, dialogs, pump};
+  CurlClientFactory clientsForJobs;
+  const RunTools tools{http, ftp, mail, view, dialogs, pump, &clientsForJobs, jobs};
   const RunResult result =
       options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);
   ::sigaction(SIGINT, &previous, nullptr);

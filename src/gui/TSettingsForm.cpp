@@ -96,6 +96,13 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
   HTTPTimeOutSpin->setRange(kMinHTTPTimeOut, kMaxHTTPTimeOut);
   HTTPTimeOutSpin->setValue(settings.HTTPTimeOut);
   http->addRow(u"Time out Seconds:"_s, HTTPTimeOutSpin);
+  SimultaneousSitesSpin = new QSpinBox;
+  SimultaneousSitesSpin->setObjectName("SimultaneousSitesSpin");
+  SimultaneousSitesSpin->setRange(kMinSimultaneousSites, kMaxSimultaneousSites);
+  SimultaneousSitesSpin->setValue(settings.SimultaneousSites);
+  SimultaneousSitesSpin->setToolTip(
+      u"How many sites a submission posts at once (at most one at a time per FTP server)."_s);
+  http->addRow(u"Sites at once:"_s, SimultaneousSitesSpin);
 
   QFormLayout* misc = group("MiscGroup", u"Misc. Settings:"_s);
   misc->addRow(ShowHintsChk = Check("ShowHintsChk", u"Show Hints"_s, settings.ShowHints));
@@ -152,6 +159,7 @@ Settings TSettingsForm::Values() const {
   s.FTPPassiveMode = PassiveChk->isChecked();
   s.FTPRetries = MaxRetrySpin->value();
   s.HTTPTimeOut = HTTPTimeOutSpin->value();
+  s.SimultaneousSites = SimultaneousSitesSpin->value();
   s.ShowHints = ShowHintsChk->isChecked();
   s.ResetToNoPost = ResetToNOChk->isChecked();
   s.HTTPSPosts = HTTPSPostsChk->isChecked();

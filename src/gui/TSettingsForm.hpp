@@ -30,6 +30,7 @@ class TSettingsForm final : public QDialog {
   QCheckBox* PassiveChk;
   QSpinBox* MaxRetrySpin;
   QSpinBox* HTTPTimeOutSpin;
+  QSpinBox* SimultaneousSitesSpin;
   QCheckBox* ShowHintsChk;
   QCheckBox* ResetToNOChk;
   QCheckBox* HTTPSPostsChk;

@@ -184,7 +184,7 @@ void SubmitTab::StartRun(bool preview) {
   submitting_ = true;
   {
     const BusyCursor wait;  // every dialog of the run shows the normal cursor
-    const RunTools tools{http_, ftp_, mail_, *this, *dialogs_, pump_};
+    const RunTools tools{http_, ftp_, mail_, *this, *dialogs_, pump_, &clientsForJobs_};
     (void)(preview ? ws_.Run().Preview(tools) : ws_.Run().Submit(tools));
   }
   submitting_ = false;

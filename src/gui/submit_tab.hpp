@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "gui/qt_pump.hpp"
+#include "net/curl_client_factory.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 #include "net/curl_smtp_client.hpp"
@@ -74,6 +75,7 @@ class SubmitTab final : public QWidget, public RunView {
   CurlHttpClient http_;
   CurlFtpClient ftp_;
   CurlSmtpClient mail_;
+  CurlClientFactory clientsForJobs_;
   QtPump pump_;
   bool submitting_ = false;
   bool running_ = false;

@@ -39,13 +39,16 @@ const DialogKey kDialogKeys[] = {
     {"FTPPassiveMode", &Settings::FTPPassiveMode},
 };
 
-// Secure transfers: written after the twelve, and only when set or already in the file.
-const DialogKey kSecurityKeys[] = {
+// The keys the dialog gained later (secure transfers, sites at once): written after the
+// twelve, and only when set or already in the file.
+const DialogKey kLaterKeys[] = {
     {"HTTPSPosts", &Settings::HTTPSPosts},
     {"SMTPStartTLS", &Settings::SMTPStartTLS},
     {"SMTPUserName", &Settings::SMTPUserName},
     {"SMTPPassword", &Settings::SMTPPassword},
     {"CAFile", &Settings::CAFile},
+    {"SimultaneousSites", &Settings::SimultaneousSites, kMinSimultaneousSites,
+     kMaxSimultaneousSites},
 };
 
 // The keys whose values pass through the password vault.
@@ -57,7 +60,7 @@ bool IsPassword(const DialogKey& k) {
 template <typename Call>
 void ForEachDialogKey(Call call) {
   for (const DialogKey& k : kDialogKeys) call(k, false);
-  for (const DialogKey& k : kSecurityKeys) call(k, true);
+  for (const DialogKey& k : kLaterKeys) call(k, true);
 }
 
 void ReadKey(const IniFile& ini, const DialogKey& k, Settings& s, PasswordVault* vault) {

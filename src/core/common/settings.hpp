@@ -34,6 +34,8 @@ struct Settings {
   std::string SMTPUserName;
   std::string SMTPPassword;  // in the clear, in memory only; protected like the proxy's
   std::string CAFile;
+  // How many sites a run posts at once; 1 posts them one after the other.
+  int SimultaneousSites = 1;
   // The Simtel maintainer's address and the host of Simtel's upload instructions, named in
   // the FTP step's Simtel messages.
   std::string SimtelMaintainer = "simtel-maintainer@halvenor.example";
@@ -57,6 +59,8 @@ inline constexpr int kMinFTPRetries = 0;
 inline constexpr int kMaxFTPRetries = 50;
 inline constexpr int kMinHTTPTimeOut = 10;
 inline constexpr int kMaxHTTPTimeOut = 60;
+inline constexpr int kMinSimultaneousSites = 1;
+inline constexpr int kMaxSimultaneousSites = 16;
 
 // Every text of the settings dialog on one line: each pasted line break becomes one blank.
 void FlattenDialogTexts(Settings& settings);

@@ -88,6 +88,10 @@ void ReportWriter::AddLogLine(std::string_view text) {
   xferMemo_.push_back(LogParagraph(CurrentTime(), text));
 }
 
+void ReportWriter::AddLogLine(std::string_view text, const std::string& time) {
+  xferMemo_.push_back(LogParagraph(time, text));
+}
+
 void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site) {
   if (kind == "HTTP") {
     const std::vector<std::string> reply = source_.HttpReply();

@@ -37,6 +37,8 @@ class ReportWriter {
   void BeginStepPage(std::string_view kind);
   // One time-stamped paragraph; the text may carry HTML and is not escaped.
   void AddLogLine(std::string_view text);
+  // The same, written at the given time (a long-time text of the run's clock).
+  void AddLogLine(std::string_view text, const std::string& time);
   // Ends the step page (with the HTTP reply for "HTTP"), writes it as
   // "<site> _<kind>.htm" and lists it for the main report. Throws FileWriteError.
   void SaveSiteResponse(std::string_view kind, std::string_view site);

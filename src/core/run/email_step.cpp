@@ -8,7 +8,7 @@
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
-#include "run/submission_run.hpp"
+#include "run/site_job.hpp"
 
 namespace tavrisk {
 
@@ -24,79 +24,81 @@ bool Blank(const std::string& text) {
 }  // namespace
 
 // The session's stages go to the step page and the run log; its bar is the Submit tab's.
-class SubmissionRun::MailStepView final : public MailSessionView {
+class SiteJob::MailStepView final : public MailSessionView {
  public:
-  explicit MailStepView(SubmissionRun& run) : run_(run) {}
-  void StepLine(const std::string& line) override { run_.AddLogLine(line); }
-  void RunLogLine(const std::string& line) override { run_.AddRunLog(line); }
+  explicit MailStepView(SiteJob& job) : job_(job) {}
+  void StepLine(const std::string& line) override { job_.AddLogLine(line); }
+  void RunLogLine(const std::string& line) override { job_.AddRunLog(line); }
   void StatusChanged(const std::string&) override {}
   void SessionProgressChanged(int) override {}
   void MainProgressChanged(int percent) override {
-    run_.display_.mailProgress = percent;
-    run_.Show();
+    job_.display_.mailProgress = percent;
+    job_.Show();
   }
   void BusyChanged(bool) override {}
 
  private:
-  SubmissionRun& run_;
+  SiteJob& job_;
 };
 
-void SubmissionRun::EmailStep(const std::string& site, const SiteRow& row) {
-  const SiteEngine& engine = rowEngine_;
-  const bool isNew = row.Submit == SubmitKind::New;
+void SiteJob::EmailStep() {
+  const SiteEngine& engine = engine_;
+  const bool isNew = row_.Submit == SubmitKind::New;
   const std::string address =
       TrimLeadingSpaces(isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
-  if (!engine.USE_EMAIL || !siteOk_ || skipRequested_) return;
+  if (!engine.USE_EMAIL || !siteOk_ || StopRequested()) return;
   if (address.empty()) {
-    SayStepNotRun("EMAIL", site, isNew, "address");
+    SayStepNotRun("EMAIL", isNew, "address");
     return;
   }
-  currentStep_ = "EMAIL";
-  report_.BeginStepPage("EMAIL");
-  StartLamp(&RunDisplay::mailLamp);
-  if (!SendSubmissionMail(isNew, row, false))
+  display_.step = "EMAIL";
+  display_.bytes = 0;
+  BeginPage("EMAIL");
+  StartLamp(&SiteProgress::mailLamp);
+  if (!SendSubmissionMail(isNew, false))
     siteOk_ = false;
-  else if (rowEngine_.EMAIL_SEND_COPY)
-    (void)SendSubmissionMail(isNew, row, true);  // the copy is not booked
-  SavePage("EMAIL", site);
+  else if (engine_.EMAIL_SEND_COPY)
+    (void)SendSubmissionMail(isNew, true);  // the copy is not booked
+  SavePage("EMAIL");
 }
 
-bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy) {
-  const std::string site = rowEngine_.name;
+bool SiteJob::SendSubmissionMail(bool isNew, bool copy) {
+  const std::string& site = site_;
   const auto status = [this](std::string text) {
     display_.mailStatus = std::move(text);
     Show();
   };
   status("Preparing Email");
   MailStepView view(*this);
-  MailSession session(tools_->mail, view, mailSetup_);
+  MailSession session(clients_.mail, view, context_.mailSetup);
   status("Preparing to mail to: " + site);
-  const std::string contact = profiles_.Company().CEMAIL;
+  const std::string contact = context_.company.CEMAIL;
   bool sent = false;
   try {
-    if (!ComposeSubmissionMail(session, isNew, row, copy)) return false;
+    if (!ComposeSubmissionMail(session, isNew, copy)) return false;
     status(copy ? "Sending Mail Copy..." : "Sending Mail...");
-    if (skipRequested_) return false;  // nothing is sent
+    if (StopRequested()) return false;  // nothing is sent
     mailSession_ = &session;
     struct Forget {
       MailSession*& session;
       ~Forget() { session = nullptr; }
     } forget{mailSession_};
-    const MailResult result = session.Send(tools_->pump, StampForNow());
+    const MailResult result = session.Send(clients_.pump, StampForNow());
     if (!result.ok) {
       // The session has written its own lines ("SMTP Error", the address rejected).
       status("Mail Send Error");
       if (!copy)
         NoteStepFailure(
-            "EMAIL", mailSetup_.server,
+            "EMAIL", context_.mailSetup.server,
             result.message.empty() ? "the mail server refused the mail" : result.message);
     } else if (session.MailSendFailed()) {
       status("Mail Send Error");
       AddRunLog((copy ? contact : site) + " EMail ERROR!!!");
-      if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, "the mail server refused the mail");
+      if (!copy)
+        NoteStepFailure("EMAIL", context_.mailSetup.server, "the mail server refused the mail");
     } else {
       status(copy ? "Mail Copy Sent" : "Mail Sent");
-      if (preview_)
+      if (context_.preview)
         AddRunLog(copy ? contact + " would get a copy." : site + " would be e-mailed.");
       else
         AddRunLog(copy ? contact + " E-Mailed Copy." : site + " E-Mailed Information.");
@@ -106,16 +108,15 @@ bool SubmissionRun::SendSubmissionMail(bool isNew, const SiteRow& row, bool copy
     // An attachment that cannot be read: nothing was sent.
     AddRunLog(error.what());
     AddLogLine(error.what());
-    if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, error.what());
+    if (!copy) NoteStepFailure("EMAIL", context_.mailSetup.server, error.what());
   }
   return sent;
 }
 
-bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, const SiteRow& row,
-                                          bool copy) {
-  const SiteEngine& engine = rowEngine_;
-  const std::string& site = engine.name;
-  const std::string contact = profiles_.Company().CEMAIL;
+bool SiteJob::ComposeSubmissionMail(MailSession& session, bool isNew, bool copy) {
+  const SiteEngine& engine = engine_;
+  const std::string& site = site_;
+  const std::string contact = context_.company.CEMAIL;
   // Addresses go out as typed, never expanded.
   session.SetRecipient(copy ? contact : isNew ? engine.EMAIL_TONAME : engine.EMAIL_TONAME_UPDATE);
 
@@ -129,7 +130,7 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     if (const std::optional<std::string> expanded = ExpandLive(subject))
       session.SetSubject(*expanded);
   }
-  if (copy) session.SetSubject(session.Subject() + " (" + row.Site + ")");
+  if (copy) session.SetSubject(session.Subject() + " (" + row_.Site + ")");
   display_.mailStatus = copy ? "Preparing Mail Copy To: " + contact : "Preparing Mail";
   Show();
 
@@ -139,7 +140,8 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     AddRunLog("No Engine Script For EMAIL Post For: " + site);
     AddRunLog("Unable to post EMAIL to: " + site);
     AddRunLog(site + " EMail ERROR!!!");
-    if (!copy) NoteStepFailure("EMAIL", mailSetup_.server, "the site engine has no e-mail script");
+    if (!copy)
+      NoteStepFailure("EMAIL", context_.mailSetup.server, "the site engine has no e-mail script");
     return false;
   }
   const std::optional<std::string> expanded = ExpandLive(script);
@@ -147,7 +149,8 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     AddRunLog("Unable to post Email to: " + site);
     AddLogLine("SCRIPT ERROR FOR " + site);
     if (!copy)
-      NoteStepFailure("EMAIL", mailSetup_.server, "the e-mail script could not be expanded");
+      NoteStepFailure("EMAIL", context_.mailSetup.server,
+                      "the e-mail script could not be expanded");
     return false;
   }
   std::vector<std::string> body = SplitLines(*expanded);
@@ -156,12 +159,12 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     body.push_back("This shareware submission was auto-submitted by Tavrisk, a Halvenor product.");
     body.push_back(
         "For information about Tavrisk software and the free Tavrisk Webmaster Administrator");
-    body.push_back("for shareware sites, please visit " + settings_.Values().TavriskHomePage);
+    body.push_back("for shareware sites, please visit " + context_.settings.TavriskHomePage);
   }
   session.SetBody(body);
 
   if (engine.EMAIL_ATTACH_SCRIPT) {
-    const fs::path file = paths_.files / kScriptAttachment;
+    const fs::path file = workFolder_ / kScriptAttachment;
     std::error_code ignored;
     fs::remove(file, ignored);
     if (expanded->find(kScriptMark) != std::string::npos) {
@@ -171,7 +174,7 @@ bool SubmissionRun::ComposeSubmissionMail(MailSession& session, bool isNew, cons
     }
   }
 
-  const AppInfo& app = profiles_.App();
+  const AppInfo& app = context_.app;
   const struct {
     bool wanted;
     const std::string& path;

@@ -14,7 +14,7 @@
 #include "common/text_utils.hpp"
 #include "common/zip_file.hpp"
 #include "engines/simtel_password.hpp"
-#include "run/submission_run.hpp"
+#include "run/site_job.hpp"
 
 namespace tavrisk {
 
@@ -80,12 +80,12 @@ std::uintmax_t SizeOf(const fs::path& file) {
 }  // namespace
 
 // The session's handlers of the FTP client's events.
-class SubmissionRun::FtpSessionEvents final : public FtpEvents {
+class SiteJob::FtpSessionEvents final : public FtpEvents {
  public:
-  explicit FtpSessionEvents(SubmissionRun& run) : run_(run) {}
+  explicit FtpSessionEvents(SiteJob& job) : job_(job) {}
 
   void Trail(FtpDirection direction, const std::string& message) override {
-    if (message == "Disconnected.") run_.tools_->ftp.Abort();
+    if (message == "Disconnected.") job_.clients_.ftp.Abort();
     // The client library's own notes (connection caches, addresses) are no protocol trail.
     if (direction == FtpDirection::Information) return;
     std::string line;
@@ -105,131 +105,115 @@ class SubmissionRun::FtpSessionEvents final : public FtpEvents {
     else
       line += message;
     if (direction == FtpDirection::Server) Judge(ReplyCode(message));
-    run_.AddTransferLog(line);
+    job_.AddTransferLog(line);
   }
 
   void Error(int code, const std::string& text) override {
-    run_.AddTransferLog("ERR Event: " + std::to_string(code) + text);
-    run_.display_.ftpStatus = "FTP Error";
-    run_.Show();
-    if (code == 421 || code == 301 || code == 302) run_.uploadFailed_ = true;
+    job_.AddTransferLog("ERR Event: " + std::to_string(code) + text);
+    job_.display_.ftpStatus = "FTP Error";
+    job_.Show();
+    if (code == 421 || code == 301 || code == 302) job_.uploadFailed_ = true;
   }
 
   void TransferStarted() override {
-    run_.AddTransferLog("TRANSFER BEGIN.");
-    run_.display_.ftpStatus = "Starting Transfer";
-    run_.Show();
+    job_.AddTransferLog("TRANSFER BEGIN.");
+    job_.display_.ftpStatus = "Starting Transfer";
+    job_.Show();
   }
   void TransferProgress(std::uint64_t bytes) override {
-    run_.display_.ftpStatus = "Bytes Transfered: " + std::to_string(bytes);
-    run_.Show();
+    job_.display_.ftpStatus = "Bytes Transfered: " + std::to_string(bytes);
+    job_.display_.bytes = bytes;
+    job_.Show();
   }
-  void TransferEnded() override { run_.AddTransferLog("TRANSFER END."); }
+  void TransferEnded() override { job_.AddTransferLog("TRANSFER END."); }
 
   void DirectoryEntry(const std::string& entry) override {
-    run_.display_.ftpStatus = "Getting Directory Info";
-    run_.Show();
-    if (Upper(entry).find(Upper(run_.remoteFile_)) == std::string::npos) return;
+    job_.display_.ftpStatus = "Getting Directory Info";
+    job_.Show();
+    if (Upper(entry).find(Upper(job_.remoteFile_)) == std::string::npos) return;
     const std::string digits = SizeField(entry);
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return;
     // A size too large for any file is no size: the value stays as it was.
     std::uintmax_t size = 0;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-    if (error == std::errc() && end == digits.data() + digits.size()) run_.remoteFileSize_ = size;
+    if (error == std::errc() && end == digits.data() + digits.size()) job_.remoteFileSize_ = size;
   }
 
  private:
   // Replies that abandon the site at once.
   void Judge(int code) {
     if (code == 530) {
-      run_.uploadFailed_ = true;
-      run_.skipReason_ = "Unable to Log in.";
-      if (IsSimtelSite(run_.rowEngine_.name))
-        run_.skipReason_ =
+      job_.uploadFailed_ = true;
+      if (IsSimtelSite(job_.site_))
+        job_.Abandon(
             "Password not accepted. Simtel changes the password from time to time.  Please "
             "visit http://" +
-            run_.settings_.Values().SimtelUploadHost + "/uplsub.html to get a new password.";
-      run_.skipRequested_ = true;
+            job_.context_.settings.SimtelUploadHost + "/uplsub.html to get a new password.");
+      else
+        job_.Abandon("Unable to Log in.");
       return;
     }
-    if (run_.uploadFailed_) return;
+    if (job_.uploadFailed_) return;
     const char* reason = nullptr;
     if (code == 452) reason = "Insufficient disk spoace on remote system.";
     if (code == 550) reason = "FTP Access Denied.";
     if (code == 553) reason = "Overwrite permission not allowed.  Rename your file.";
     if (!reason) return;
-    run_.uploadFailed_ = true;
-    run_.skipReason_ = reason;
-    run_.skipRequested_ = true;
+    job_.uploadFailed_ = true;
+    job_.Abandon(reason);
   }
 
-  SubmissionRun& run_;
+  SiteJob& job_;
 };
 
-void SubmissionRun::FtpStep(const std::string& site) {
-  currentStep_ = "FTP";
-  StartLamp(&RunDisplay::ftpLamp);
-  report_.BeginStepPage("FTP");
-  transferLog_.clear();
-  tools_->view.TransferLogCleared();
+void SiteJob::FtpStep() {
+  display_.step = "FTP";
+  display_.bytes = 0;
+  StartLamp(&SiteProgress::ftpLamp);
+  BeginPage("FTP");
+  ClearTransferLog();
   int failures = 0;
   while (true) {
     const bool uploaded = FtpUploadAttempt();
     // Each attempt's session ends with it: the next attempt, and the next site, start on a
     // connection of their own, never on one the server may have timed out meanwhile.
     FtpSessionEvents events(*this);
-    tools_->ftp.Logoff(events, tools_->pump);
+    clients_.ftp.Logoff(events, clients_.pump);
     if (uploaded) break;
     ++failures;
-    if (failures > settings_.Values().FTPRetries || skipRequested_) {
+    if (failures > context_.settings.FTPRetries || StopRequested()) {
       siteOk_ = false;
       break;
     }
   }
   ftpActive_ = false;
   if (!siteOk_)
-    NoteStepFailure("FTP", rowEngine_.FTP_SERVER,
-                    !skipReason_.empty() ? skipReason_ : lastFtpError_);
+    NoteStepFailure("FTP", engine_.FTP_SERVER, abandoned_ ? abandonReason_ : lastFtpError_);
   for (const std::string& line : transferLog_) AddLogLine(line);
-  SavePage("FTP", site);
+  SavePage("FTP");
 }
 
-std::optional<std::string> SubmissionRun::ExpandLive(const std::string& text) const {
-  try {
-    if (ScriptExpansion e =
-            TEngBuild::ExpandScript(text, ExpandMode::Live, *rowInputs_, rowEngine_);
-        !e.scriptError)
-      return std::move(e.text);
-  } catch (const std::exception&) {
-  }
-  return std::nullopt;
-}
-
-std::string SubmissionRun::ExpandOrTyped(const std::string& typed) const {
-  return ExpandLive(typed).value_or(typed);
-}
-
-bool SubmissionRun::FtpUploadAttempt() {
-  const SiteEngine& engine = rowEngine_;
-  const std::string& site = engine.name;
+bool SiteJob::FtpUploadAttempt() {
+  const SiteEngine& engine = engine_;
   FtpSessionEvents events(*this);
   uploadFailed_ = false;
   lastFtpError_.clear();
   remoteFileSize_ = 0;
   remoteFile_.clear();
-  tools_->ftp.Logoff(events, tools_->pump);
-  display_.ftpStatus = "logging on to " + site;
+  clients_.ftp.Logoff(events, clients_.pump);
+  display_.ftpStatus = "logging on to " + site_;
   Show();
 
   ftpActive_ = true;
+  const Settings& settings = context_.settings;
   const FtpLogon logon{engine.FTP_SERVER,
                        ExpandOrTyped(engine.LOGIN_NAME),
                        ExpandOrTyped(engine.LOGIN_PASSWORD),
-                       settings_.Values().FTPPassiveMode,
+                       settings.FTPPassiveMode,
                        engine.FTP_TLS,
-                       settings_.Values().CAFile,
-                       settings_.Values().HTTPTimeOut};
-  if (const FtpResult result = tools_->ftp.Logon(logon, events, tools_->pump); !result.ok) {
+                       settings.CAFile,
+                       settings.HTTPTimeOut};
+  if (const FtpResult result = clients_.ftp.Logon(logon, events, clients_.pump); !result.ok) {
     lastFtpError_ = result.message;
     uploadFailed_ = true;
     AddTransferLog("[Unable To Connect.]");
@@ -241,22 +225,22 @@ bool SubmissionRun::FtpUploadAttempt() {
   remotePath = ExpandOrTyped(remotePath);
   const bool added = BuildAddedTextFile();
 
-  const AppInfo& app = profiles_.App();
+  const AppInfo& app = context_.app;
   const fs::path archive(Cp1252ToUtf8(app.PATH));
   const std::string archiveName = FileNameOf(app.PATH);
   const bool readyZip = Upper(Extension(archiveName)) == ".ZIP";
-  const std::string filesFolder = Utf8ToCp1252(paths_.files.string()) + "/";
+  const std::string filesFolder = Utf8ToCp1252(workFolder_.string()) + "/";
   const auto sendText = [&] {
     const std::string remote = remotePath + addedTextFileName_;
     AddTransferLog("Sending File -> " + remote);
-    const fs::path local = paths_.files / Cp1252ToUtf8(addedTextFileName_);
+    const fs::path local = workFolder_ / Cp1252ToUtf8(addedTextFileName_);
     expectedUploadSize_ = SizeOf(local);
     if (SendOneFile(local, remote, FtpTransferMode::Ascii)) {
-      AddRunLog(UploadedLine(addedTextFileName_, site));
+      AddRunLog(UploadedLine(addedTextFileName_));
       return true;
     }
     AddTransferLog("ERROR SENDING FILE -> " + remote);
-    tools_->ftp.Logoff(events, tools_->pump);
+    clients_.ftp.Logoff(events, clients_.pump);
     return false;
   };
 
@@ -274,7 +258,7 @@ bool SubmissionRun::FtpUploadAttempt() {
       lastFtpError_ = "the archive name " + zipName + " cannot be used";
       return false;
     }
-    const fs::path zip = paths_.files / Cp1252ToUtf8(zipName);
+    const fs::path zip = workFolder_ / Cp1252ToUtf8(zipName);
     (void)DeleteFileIfPresent(zip);
     try {
       if (!readyZip) {
@@ -293,7 +277,7 @@ bool SubmissionRun::FtpUploadAttempt() {
       return false;
     }
     if (engine.addedText == AddedTextChoice::IncludeInZip && !addedTextFileName_.empty()) {
-      const fs::path text = paths_.files / Cp1252ToUtf8(addedTextFileName_);
+      const fs::path text = workFolder_ / Cp1252ToUtf8(addedTextFileName_);
       if (fs::exists(text, missing)) {
         AddTransferLog("Adding To Zip File: " + filesFolder + addedTextFileName_);
         try {
@@ -308,10 +292,10 @@ bool SubmissionRun::FtpUploadAttempt() {
     AddTransferLog("Sending File -> " + remote);
     if (!SendOneFile(zip, remote, FtpTransferMode::Binary)) {
       AddTransferLog("ERROR SENDING FILE -> " + remote);
-      tools_->ftp.Logoff(events, tools_->pump);
+      clients_.ftp.Logoff(events, clients_.pump);
       return false;
     }
-    AddRunLog(UploadedLine(zipName, site));
+    AddRunLog(UploadedLine(zipName));
     if (!addedTextFileName_.empty() && added && engine.addedText != AddedTextChoice::IncludeInZip)
       return sendText();
     return true;
@@ -323,31 +307,30 @@ bool SubmissionRun::FtpUploadAttempt() {
   expectedUploadSize_ = SizeOf(archive);
   if (!SendOneFile(archive, remote, FtpTransferMode::Binary)) {
     AddTransferLog("ERROR SENDING FILE -> " + remote);
-    tools_->ftp.Logoff(events, tools_->pump);
+    clients_.ftp.Logoff(events, clients_.pump);
     return false;
   }
-  AddRunLog(UploadedLine(remote, site));
+  AddRunLog(UploadedLine(remote));
   if (!addedTextFileName_.empty() && added) return sendText();
   return true;
 }
 
-std::string SubmissionRun::UploadedLine(const std::string& file, const std::string& site) const {
-  return (preview_ ? "Would upload " : "Uploaded ") + file + " to " + site;
+std::string SiteJob::UploadedLine(const std::string& file) const {
+  return (context_.preview ? "Would upload " : "Uploaded ") + file + " to " + site_;
 }
 
-bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote,
-                                FtpTransferMode mode) {
-  const std::string& site = rowEngine_.name;
+bool SiteJob::SendOneFile(const fs::path& local, const std::string& remote, FtpTransferMode mode) {
+  const std::string& site = site_;
   FtpSessionEvents events(*this);
   uploadFailed_ = false;
   remoteFile_ = remote;
-  if (const FtpResult result = tools_->ftp.Upload(local, remote, mode, events, tools_->pump);
+  if (const FtpResult result = clients_.ftp.Upload(local, remote, mode, events, clients_.pump);
       !result.ok) {
     lastFtpError_ = result.message;
     uploadFailed_ = true;
     AddTransferLog("EXCEPTION: " + result.message);
   }
-  const FtpResult listing = tools_->ftp.LongList(remote, events, tools_->pump);
+  const FtpResult listing = clients_.ftp.LongList(remote, events, clients_.pump);
   const bool simtel = IsSimtelSite(site);
   if (!listing.ok) {
     if (lastFtpError_.empty()) lastFtpError_ = listing.message;
@@ -355,18 +338,18 @@ bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote
       AddRunLog(site + " -> --FTP error: " + lastFtpError_);
     } else if (lastFtpError_.find("(Overwrite)") != std::string::npos) {
       AddRunLog(site + " -> FTP error: " + lastFtpError_);
-      AddRunLog("Please e-mail " + settings_.Values().SimtelMaintainer +
+      AddRunLog("Please e-mail " + context_.settings.SimtelMaintainer +
                 " asking for this file to be removed.");
-      skipRequested_ = true;
+      simtelRefused_ = true;
     }
     uploadFailed_ = true;
     return false;
   }
   if (simtel && !uploadFailed_ && remoteFileSize_ != expectedUploadSize_) {
     uploadFailed_ = true;
-    skipRequested_ = true;
+    simtelRefused_ = true;
     lastFtpError_ = "Upload failed integrity check. Filesize mismatch.  Please e-mail " +
-                    settings_.Values().SimtelMaintainer +
+                    context_.settings.SimtelMaintainer +
                     " asking that the incomplete file be deleted and try again upon "
                     "confirmation.";
   }
@@ -377,22 +360,22 @@ bool SubmissionRun::SendOneFile(const fs::path& local, const std::string& remote
   return true;
 }
 
-bool SubmissionRun::BuildAddedTextFile() {
-  const SiteEngine& engine = rowEngine_;
+bool SiteJob::BuildAddedTextFile() {
+  const SiteEngine& engine = engine_;
   addedTextFileName_.clear();
-  (void)DeleteFileIfPresent(paths_.files / kParseTempFile);
+  (void)DeleteFileIfPresent(workFolder_ / kParseTempFile);
   const std::string& script = engine.Script(ScriptKind::FtpNew);
   if (script.empty()) return true;
   std::string text;
   std::string name;
   try {
     const ScriptExpansion body =
-        TEngBuild::ExpandScript(script, ExpandMode::Live, *rowInputs_, rowEngine_);
+        TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
     if (body.scriptError) return false;
     if (body.text.empty()) return true;
     text = body.text;
     const ScriptExpansion fileName =
-        TEngBuild::ExpandScript(engine.FTP_FILENAME, ExpandMode::Live, *rowInputs_, rowEngine_);
+        TEngBuild::ExpandScript(engine.FTP_FILENAME, ExpandMode::Live, inputs_, engine_);
     if (fileName.scriptError) return false;
     name = fileName.text;
   } catch (const std::exception&) {
@@ -402,9 +385,9 @@ bool SubmissionRun::BuildAddedTextFile() {
   // The name comes from the site's engine: it names a file of the files folder only.
   if (!IsValidFileStem(name)) return false;
   addedTextFileName_ = name;
-  const fs::path target = paths_.files / Cp1252ToUtf8(name);
+  const fs::path target = workFolder_ / Cp1252ToUtf8(name);
   (void)DeleteFileIfPresent(target);
-  const fs::path temp = paths_.files / kParseTempFile;
+  const fs::path temp = workFolder_ / kParseTempFile;
   try {
     WriteLines(temp, SplitLines(text));
   } catch (const std::exception& error) {

@@ -6,6 +6,7 @@
 
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "run/site_job.hpp"
 #include "run/submission_run.hpp"
 #include "transfer/http_url.hpp"
 
@@ -41,38 +42,40 @@ std::string HttpPostBody(std::string_view escapedData) {
   return JoinLines(SplitLines(escapedData));
 }
 
-class SubmissionRun::HttpEventsOfStep final : public HttpEvents {
+class SiteJob::HttpEventsOfStep final : public HttpEvents {
  public:
-  explicit HttpEventsOfStep(SubmissionRun& run) : run_(run) {}
-  void Sending() override { run_.AddLogLine("[Starting Transfer]"); }
+  explicit HttpEventsOfStep(SiteJob& job) : job_(job) {}
+  void Sending() override { job_.AddLogLine("[Starting Transfer]"); }
   void Progress(std::uint64_t bytes) override {
-    run_.display_.httpBytes = std::to_string(bytes);
-    run_.Show();
+    job_.display_.httpBytes = std::to_string(bytes);
+    job_.display_.bytes = bytes;
+    job_.Show();
   }
 
  private:
-  SubmissionRun& run_;
+  SiteJob& job_;
 };
 
-void SubmissionRun::HttpStep(const std::string& site, const SiteRow& row) {
-  const SiteEngine& engine = rowEngine_;
-  const bool isNew = row.Submit == SubmitKind::New;
+void SiteJob::HttpStep() {
+  const SiteEngine& engine = engine_;
+  const bool isNew = row_.Submit == SubmitKind::New;
   const std::string url =
       TrimLeadingSpaces(isNew ? engine.HTTP_NEW_SCRIPT_URL : engine.HTTP_UPDATE_SCRIPT_URL);
-  if (!engine.USE_HTTP_POST || !siteOk_ || skipRequested_) return;
+  if (!engine.USE_HTTP_POST || !siteOk_ || StopRequested()) return;
   if (url.empty()) {
-    SayStepNotRun("HTTP", site, isNew, "URL");
+    SayStepNotRun("HTTP", isNew, "URL");
     return;
   }
-  currentStep_ = "HTTP";
-  StartLamp(&RunDisplay::httpLamp);
-  report_.BeginStepPage("HTTP");
+  display_.step = "HTTP";
+  display_.bytes = 0;
+  StartLamp(&SiteProgress::httpLamp);
+  BeginPage("HTTP");
   if (!HttpSubmit(isNew)) siteOk_ = false;
-  SavePage("HTTP", site);
+  SavePage("HTTP");
 }
 
-bool SubmissionRun::HttpSubmit(bool isNew) {
-  const SiteEngine& engine = rowEngine_;
+bool SiteJob::HttpSubmit(bool isNew) {
+  const SiteEngine& engine = engine_;
   const std::string& site = engine.name;
   xfer_.clear();
   display_.httpStatus = "Preparing to Post to " + site;
@@ -108,7 +111,7 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
   const std::string escaped = EncodeUrlChars(*expanded);
 
   HttpRequest request;
-  const Settings& settings = settings_.Values();
+  const Settings& settings = context_.settings;
   request.timeoutSeconds = settings.HTTPTimeOut;
   request.allowHttps = settings.HTTPSPosts;
   request.caFile = settings.CAFile;
@@ -128,7 +131,7 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
 
   HttpEventsOfStep events(*this);
   httpActive_ = true;
-  tavrisk::HttpReply reply = tools_->http.Send(request, events, tools_->pump);
+  tavrisk::HttpReply reply = clients_.http.Send(request, events, clients_.pump);
   httpActive_ = false;
   // A proxy that wants other credentials answers in the site's place: the post never
   // reached the site.
@@ -148,12 +151,12 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
     // Most sites post over HTTPS: a newcomer is told where it is switched on.
     if (!settings.HTTPSPosts && StartsWithScheme(TrimLeadingSpaces(url), "https://"))
       AddRunLog(kHttpsPostsOffMessage);
-    tools_->pump.RunPending();
+    clients_.pump.RunPending();
     return false;
   }
   AddLogLine("[End Transfer]");
   const std::string completed =
-      (preview_ ? "Would post HTTP to: " : "Completed HTTP Post to: ") + site;
+      (context_.preview ? "Would post HTTP to: " : "Completed HTTP Post to: ") + site;
   AddLogLine(completed);
   xfer_ = SplitLines(reply.body);
   if (reply.truncated)
@@ -163,7 +166,7 @@ bool SubmissionRun::HttpSubmit(bool isNew) {
   Show();
   AddRunLog(completed);
   ShowIdle();
-  tools_->pump.RunPending();
+  clients_.pump.RunPending();
   return true;
 }
 

@@ -167,4 +167,9 @@ MailResult PreviewMailClient::Send(const MailEnvelope& envelope, const std::stri
   return MailResult{true, false, {}};
 }
 
+PreviewClients::PreviewClients()
+    : http_([this](const std::string& line) { job_->PreviewLine(line, true); }),
+      ftp_([this](const std::string& line) { job_->PreviewLine(line, false); }),
+      mail_([this](const std::string& line) { job_->PreviewLine(line, true); }) {}
+
 }  // namespace tavrisk

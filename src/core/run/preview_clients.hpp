@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "run/site_job.hpp"
 #include "transfer/ftp_client.hpp"
 #include "transfer/http_client.hpp"
 #include "transfer/mail_client.hpp"
@@ -59,6 +60,25 @@ class PreviewMailClient final : public MailClient {
 
  private:
   PreviewWriter write_;
+};
+
+// A row's preview clients. They say what they would send through the row's job: into the
+// transfer list, and (HTTP and e-mail) into the step page; the FTP step copies its transfer
+// list into its page.
+class PreviewClients {
+ public:
+  PreviewClients();
+  PreviewClients(const PreviewClients&) = delete;
+  PreviewClients& operator=(const PreviewClients&) = delete;
+  // The job whose lines they write; before its first step.
+  void WriteTo(SiteJob& job) { job_ = &job; }
+  [[nodiscard]] JobClients Clients(Pump& pump) { return {http_, ftp_, mail_, pump}; }
+
+ private:
+  SiteJob* job_ = nullptr;
+  PreviewHttpClient http_;
+  PreviewFtpClient ftp_;
+  PreviewMailClient mail_;
 };
 
 // The message's lines with each attachment's encoded contents replaced by one line giving

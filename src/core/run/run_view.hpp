@@ -2,13 +2,24 @@
 // What a submission run shows while it goes: the Submit tab's labels, lamps and counters as
 // one snapshot, and the lines of the run log and the transfer list as they are written.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "sitelist/post_counters.hpp"
 
 namespace tavrisk {
 
 enum class LampState { Off, On, Blinking };
+
+// A site in progress while several are posted at once.
+struct SiteInProgress {
+  std::string site;
+  std::string step;  // "FTP", "HTTP", "EMAIL", or empty before the first
+  std::uint64_t bytes = 0;
+
+  friend bool operator==(const SiteInProgress&, const SiteInProgress&) = default;
+};
 
 struct RunDisplay {
   std::string currentSite;  // "Current:"
@@ -25,6 +36,8 @@ struct RunDisplay {
   int progressPosition = 0;
   int mailProgress = 0;  // percent of the mail being sent
   bool running = false;  // between locking for the run and unlocking after it
+  // With several sites at once, each in progress, oldest first; empty in a serial run.
+  std::vector<SiteInProgress> sitesInProgress;
 
   friend bool operator==(const RunDisplay&, const RunDisplay&) = default;
 };

@@ -80,10 +80,6 @@ void SubmissionRun::AddTransferLog(const std::string& line) {
   if (tools_) tools_->view.TransferLogAdded(line);
 }
 
-void SubmissionRun::AddLogLine(const std::string& line) {
-  report_.AddLogLine(line);
-}
-
 void SubmissionRun::ShowIdle() {
   display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
   Show();
@@ -91,14 +87,6 @@ void SubmissionRun::ShowIdle() {
 
 void SubmissionRun::LampsOff() {
   display_.ftpLamp = display_.httpLamp = display_.mailLamp = LampState::Off;
-  Show();
-}
-
-void SubmissionRun::StartLamp(LampState RunDisplay::*lamp) {
-  for (LampState RunDisplay::*other :
-       {&RunDisplay::ftpLamp, &RunDisplay::httpLamp, &RunDisplay::mailLamp})
-    if (display_.*other == LampState::Blinking) display_.*other = LampState::On;
-  display_.*lamp = LampState::Blinking;
   Show();
 }
 
@@ -230,8 +218,6 @@ bool SubmissionRun::Prepare() {
       }
   // 2.
   cancelRequested_ = false;
-  skipRequested_ = false;
-  skipReason_.clear();
   runLog_.clear();
   transferLog_.clear();
   tools_->view.RunLogCleared();
@@ -276,7 +262,11 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   display_.sitesProcessed = 0;
   Show();
   const int rows = static_cast<int>(siteList_.Rows().size());
-  for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
+  if (const int atOnce = SitesAtOnce(); atOnce > 1) {
+    PostRowsAtOnce(atOnce);
+  } else {
+    for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
+  }
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
   result.outcome = cancelRequested_ ? RunOutcome::Cancelled : RunOutcome::Completed;
@@ -289,115 +279,124 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   return result;
 }
 
+int SubmissionRun::SitesAtOnce() const {
+  const int wanted = tools_->simultaneousSites > 0 ? tools_->simultaneousSites
+                                                   : settings_.Values().SimultaneousSites;
+  // Rows posted at once need clients of their own; a preview makes its own.
+  if (!preview_ && tools_->clientsForJobs == nullptr) return 1;
+  return std::clamp(wanted, 1, kMaxSimultaneousSites);
+}
+
+std::optional<SiteEngine> SubmissionRun::EngineToPost(const SiteRow& row, bool& known) {
+  // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
+  known = row.P && builder_.SelectSiteNamed(row.Site);
+  const bool selected = known && EngineEligible(builder_.Engine(), profiles_.App());
+  if (!selected) return std::nullopt;
+  // The row's steps read this engine, whatever the Site Builder shows later.
+  return builder_.Engine();
+}
+
+// What the row's job says goes straight to the window: the serial run.
+class DirectJobOutput final : public JobOutput {
+ public:
+  explicit DirectJobOutput(std::function<void(const JobEvent&)> apply) : apply_(std::move(apply)) {}
+  void Emit(JobEvent event) override { apply_(event); }
+
+ private:
+  std::function<void(const JobEvent&)> apply_;
+};
+
 void SubmissionRun::PostRow(int index) {
   siteList_.SetPostingRow(index);
-  siteOk_ = true;
-  userSkipped_ = false;
-  currentStep_ = nullptr;
-  rowFailure_ = {};
   ShowIdle();
   LampsOff();
   const SiteRow row = siteList_.Rows()[static_cast<std::size_t>(index)];
-  // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
-  const bool found = row.P && builder_.SelectSiteNamed(row.Site);
-  const bool selected = found && EngineEligible(builder_.Engine(), profiles_.App());
-  if (row.P && !selected) NoteRowNotPosted(row, found);
-  if (selected) {
-    // The row's steps read this engine and this row, whatever the Site Builder shows later.
-    rowEngine_ = builder_.Engine();
-    rowInputs_.emplace(inputs_, row);
-    skipRequested_ = false;
-    SaveSiteList(Durability::Replaced);
-    const std::string site = builder_.Engine().name;
-    report_.SetCurrentSite(site);
-    display_.currentSite = site;
-    Show();
-    if (!RunSteps(site, row)) {
-      // Cancelled after a step: counted by its steps so far, not booked.
-      CountRowResult();
-      rowOutcomes_.push_back(OutcomeOfRow(site, false));
-      return;
+  bool known = false;
+  std::optional<SiteEngine> engine = EngineToPost(row, known);
+  if (!engine) {
+    if (row.P) NoteRowNotPosted(row, known);
+    return;
+  }
+  SaveSiteList(Durability::Replaced);
+  const std::string site = engine->name;
+  report_.SetCurrentSite(site);
+  display_.currentSite = site;
+  Show();
+
+  const Settings& settings = settings_.Values();
+  const JobContext context{settings, profiles_.App(), profiles_.Company(), inputs_, mailSetup_,
+                           clock_,   preview_};
+  DirectJobOutput direct([this](const JobEvent& event) { ApplyJobEvent(event); });
+  PreviewClients previewClients;
+  const JobClients clients =
+      preview_ ? previewClients.Clients(tools_->pump)
+               : JobClients{tools_->http, tools_->ftp, tools_->mail, tools_->pump};
+  SiteJob job(context, clients, direct, row, std::move(*engine), paths_.files, cancelRequested_);
+  previewClients.WriteTo(job);
+  currentJob_ = &job;
+  job.Run();
+  currentJob_ = nullptr;
+  FinishRow(index, job);
+}
+
+void SubmissionRun::FinishRow(int index, const SiteJob& job) {
+  CountRowResult(job.SiteOk());
+  if (job.StoppedByCancel()) {
+    // Cancelled after a step: counted by its steps so far, not booked.
+    rowOutcomes_.push_back(job.Outcome(false));
+    return;
+  }
+  if (job.SiteOk() && !preview_)
+    siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()), settings_.Values().ResetToNoPost);
+  rowOutcomes_.push_back(job.Outcome(job.SiteOk()));
+  ++display_.sitesProcessed;
+  if (display_.sitesToPost > 0) --display_.sitesToPost;
+  ++display_.progressPosition;
+  Show();
+}
+
+void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
+  switch (event.kind) {
+    case JobEvent::Kind::RunLog:
+      AddRunLog(event.text);
+      break;
+    case JobEvent::Kind::TransferLog:
+      AddTransferLog(event.text);
+      break;
+    case JobEvent::Kind::TransferCleared:
+      transferLog_.clear();
+      if (tools_) tools_->view.TransferLogCleared();
+      break;
+    case JobEvent::Kind::PageBegin:
+      report_.BeginStepPage(event.text);
+      break;
+    case JobEvent::Kind::PageLine:
+      report_.AddLogLine(event.text, event.time);
+      break;
+    case JobEvent::Kind::PageSave:
+      xfer_ = event.reply;
+      // A page that cannot be written is logged; the run goes on.
+      try {
+        report_.SaveSiteResponse(event.text, report_.CurrentSite());
+      } catch (const std::exception& error) {
+        AddRunLog(error.what());
+      }
+      break;
+    case JobEvent::Kind::Progress: {
+      const SiteProgress& p = event.progress;
+      display_.currentSite = p.site;
+      display_.httpStatus = p.httpStatus;
+      display_.ftpStatus = p.ftpStatus;
+      display_.mailStatus = p.mailStatus;
+      display_.httpBytes = p.httpBytes;
+      display_.ftpLamp = p.ftpLamp;
+      display_.httpLamp = p.httpLamp;
+      display_.mailLamp = p.mailLamp;
+      display_.mailProgress = p.mailProgress;
+      Show();
+      break;
     }
-    CountRowResult();
-    if (siteOk_ && !preview_)
-      siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()),
-                            settings_.Values().ResetToNoPost);
-    rowOutcomes_.push_back(OutcomeOfRow(site, siteOk_));
-    ++display_.sitesProcessed;
-    if (display_.sitesToPost > 0) --display_.sitesToPost;
-    ++display_.progressPosition;
-    Show();
   }
-  if (skipRequested_) {
-    if (!skipReason_.empty())
-      AddRunLog(row.Site + " -> FTP error: " + skipReason_);
-    else
-      AddRunLog("SKIPPED -> " + row.Site + " - ");
-  }
-  skipReason_.clear();
-  skipRequested_ = false;
-}
-
-bool SubmissionRun::RunSteps(const std::string& site, const SiteRow& row) {
-  // Whatever a step or a peer throws fails this site with its reason; the run goes on.
-  try {
-    if (rowEngine_.USE_FTP_UPLOAD && !skipRequested_) FtpStep(site);
-    if (cancelRequested_) return false;
-    HttpStep(site, row);
-    if (cancelRequested_) return false;
-    EmailStep(site, row);
-  } catch (const std::exception& error) {
-    ftpActive_ = false;
-    httpActive_ = false;
-    siteOk_ = false;
-    const std::string step = currentStep_ ? currentStep_ : "";
-    AddRunLog(site + " -> " + (step.empty() ? "" : step + " ") + "error: " + error.what());
-    NoteStepFailure(step.empty() ? "run" : currentStep_, {}, error.what());
-    if (cancelRequested_) return false;
-  }
-  return true;
-}
-
-void SubmissionRun::SayStepNotRun(const char* step, const std::string& site, bool isNew,
-                                  const char* missing) {
-  // The row still counts as posted, as it always has; the user is told why.
-  AddRunLog(std::string(step) + " step skipped for " + site + ": the site engine has no " +
-            (isNew ? "new-submission " : "update ") + missing);
-}
-
-void SubmissionRun::NoteStepFailure(const char* step, const std::string& host,
-                                    const std::string& error) {
-  if (!rowFailure_.step.empty()) return;  // the first failure is the row's reason
-  rowFailure_.step = step;
-  rowFailure_.reason = std::string(step) + (host.empty() ? "" : " " + host) + ": " +
-                       (error.empty() ? "failed" : error);
-}
-
-RowOutcome SubmissionRun::OutcomeOfRow(const std::string& site, bool booked) const {
-  RowOutcome outcome{site, RowResult::Posted, {}, {}};
-  // A row whose steps all went through is posted (booked, unless this is a preview), also
-  // when Skip came after its last step.
-  if (siteOk_ && booked) return outcome;
-  const std::string step = currentStep_ ? currentStep_ : "";
-  // The user's Skip or Cancel ends the step in progress with an error of its own: the row
-  // was skipped, it did not fail.
-  if (userSkipped_ || (cancelRequested_ && !booked)) {
-    outcome.result = RowResult::Skipped;
-    outcome.step = step;
-    const std::string by = userSkipped_ ? "skipped by the user" : "the run was cancelled";
-    outcome.reason = step.empty() ? by : step + ": " + by;
-    return outcome;
-  }
-  // Neither posted nor skipped: the row failed, for the reason its first failure gave.
-  outcome.result = RowResult::Failed;
-  if (!rowFailure_.step.empty()) {
-    outcome.step = rowFailure_.step;
-    outcome.reason = rowFailure_.reason;
-  } else {
-    outcome.step = step;
-    outcome.reason = (step.empty() ? std::string() : step + ": ") + "failed";
-  }
-  return outcome;
 }
 
 void SubmissionRun::NoteRowNotPosted(const SiteRow& row, bool known) {
@@ -457,39 +456,22 @@ void SubmissionRun::LogRowResults() {
   add(RunTotalsLine(rowOutcomes_, preview_));
 }
 
-void SubmissionRun::CountRowResult() {
-  if (siteOk_)
+void SubmissionRun::CountRowResult(bool siteOk) {
+  if (siteOk)
     report_.CountSuccess();
   else
     report_.CountFailure();
 }
 
-void SubmissionRun::SavePage(const char* kind, const std::string& site) {
-  // A page that cannot be written is logged; the run goes on.
-  try {
-    report_.SaveSiteResponse(kind, site);
-  } catch (const std::exception& error) {
-    AddRunLog(error.what());
-  }
-}
-
 RunResult SubmissionRun::Preview(const RunTools& tools) {
   if (display_.running) return {};
-  // HTTP and e-mail: on the step page and in the transfer list; FTP: in the transfer list,
-  // which its step copies into the page.
-  const PreviewWriter toPageAndList = [this](const std::string& line) {
-    AddTransferLog(line);
-    AddLogLine(EscapeHtml(line));
-  };
-  PreviewHttpClient http(toPageAndList);
-  PreviewFtpClient ftp([this](const std::string& line) { AddTransferLog(line); });
-  PreviewMailClient mail(toPageAndList);
+  // Each row makes its own preview clients; those of tools are not used.
   preview_ = true;
   struct EndPreview {
     bool& preview;
     ~EndPreview() { preview = false; }
   } end{preview_};
-  return Submit(RunTools{http, ftp, mail, tools.view, tools.dialogs, tools.pump});
+  return Submit(tools);
 }
 
 void SubmissionRun::SaveSiteList(Durability durability) {
@@ -547,13 +529,13 @@ void SubmissionRun::OfferReport() {
 
 // --- Skip and Cancel, from the pump ---
 
-void SubmissionRun::Skip() {
+void SubmissionRun::Skip(const std::string& site) {
   if (!display_.running) return;
-  skipRequested_ = true;
-  userSkipped_ = true;
-  if (ftpActive_ && tools_) tools_->ftp.Abort();
-  if (httpActive_ && tools_) tools_->http.Cancel();
-  if (mailSession_) mailSession_->Cancel();
+  if (parallel_) {
+    SkipAtOnce(site);
+    return;
+  }
+  if (currentJob_) currentJob_->RequestSkip(true);
 }
 
 bool SubmissionRun::Cancel() {
@@ -566,12 +548,12 @@ bool SubmissionRun::Cancel() {
 
 void SubmissionRun::CancelNow() {
   if (!display_.running) return;
-  if (httpActive_ && tools_) tools_->http.Cancel();
-  if (ftpActive_ && tools_) {
-    skipRequested_ = true;
-    tools_->ftp.Abort();
-  }
   cancelRequested_ = true;
+  if (parallel_) {
+    CancelAtOnce();
+    return;
+  }
+  if (currentJob_) currentJob_->RequestCancel(true);
 }
 
 }  // namespace tavrisk

@@ -1,10 +1,17 @@
 #pragma once
 // The submission run: checks the profiles, offers to save, counts and confirms the posts,
-// then walks the site list row by row — load the row's site, run its steps (FTP, HTTP,
-// e-mail), book the row — and writes the report. Skip and Cancel come in from the pump while
-// a step waits on the network; they only set flags and cancel the active client.
+// then walks the site list row by row — load the row's site, hand it to a job that runs its
+// steps (FTP, HTTP, e-mail), book the row — and writes the report. Skip and Cancel come in
+// from the pump while a step waits on the network; they reach the job of the row.
+//
+// With more than one site at once (SimultaneousSites), up to that many rows are posted
+// together, each job on a thread of its own with clients of its own. What the jobs say reaches
+// the run log, the transfer list and the report in the order of the list: the row in front
+// live, a later row once every earlier row has finished.
 
+#include <atomic>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -18,7 +25,9 @@
 #include "reports/report_source.hpp"
 #include "reports/report_writer.hpp"
 #include "run/run_view.hpp"
+#include "run/site_job.hpp"
 #include "sitelist/site_list_service.hpp"
+#include "transfer/client_factory.hpp"
 #include "transfer/ftp_client.hpp"
 #include "transfer/http_client.hpp"
 #include "transfer/mail_client.hpp"
@@ -47,16 +56,6 @@ enum class RunOutcome { NotStarted, Completed, Cancelled };
 // The POST body of the HTTP step: the escaped data as lines, each ended by CR LF.
 [[nodiscard]] std::string HttpPostBody(std::string_view escapedData);
 
-// How one row marked to post came out of the run.
-enum class RowResult { Posted, Failed, Skipped };
-
-struct RowOutcome {
-  std::string site;
-  RowResult result = RowResult::Posted;
-  std::string step;    // the step that failed or was skipped ("FTP", "HTTP", "EMAIL"), or empty
-  std::string reason;  // for a failed or skipped row: the step, the host and the error
-};
-
 struct RunResult {
   RunOutcome outcome = RunOutcome::NotStarted;
   int successes = 0;
@@ -78,6 +77,10 @@ struct RunTools {
   RunView& view;
   RunDialogs& dialogs;
   Pump& pump;
+  // Clients for rows posted alongside others; without it every row is posted in turn.
+  ClientFactory* clientsForJobs = nullptr;
+  // Sites posted at once: 0 for the setting SimultaneousSites, else 1 to 16.
+  int simultaneousSites = 0;
 };
 
 class SubmissionRun final : public ReportSource {
@@ -95,8 +98,9 @@ class SubmissionRun final : public ReportSource {
   // was. Each step writes what it would send into a report marked as a preview. The
   // network clients of tools are not used.
   RunResult Preview(const RunTools& tools);
-  // "Skip": abandon the current site.
-  void Skip();
+  // "Skip": abandon the current site; with sites posted at once, the one named (the oldest
+  // in progress when none is named or the named one is not in progress).
+  void Skip(const std::string& site = {});
   // "Cancel": asks first; on Yes the run stops after the step in progress. True when the
   // user confirmed.
   bool Cancel();
@@ -118,9 +122,7 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] std::vector<std::string> HttpReply() const override { return xfer_; }
 
  private:
-  class HttpEventsOfStep;
-  class FtpSessionEvents;
-  class MailStepView;
+  class ParallelRows;
 
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
@@ -129,37 +131,22 @@ class SubmissionRun final : public ReportSource {
   // stored but cannot be read.
   [[nodiscard]] bool PasswordsReadable();
   [[nodiscard]] bool OfferToSave();
+  // How many sites this run posts at once.
+  [[nodiscard]] int SitesAtOnce() const;
+  // The row's site engine when the row is posted; known says whether a row marked to post
+  // that is not posted has an engine in the catalogue.
+  [[nodiscard]] std::optional<SiteEngine> EngineToPost(const SiteRow& row, bool& known);
   void PostRow(int index);
-  // The row's steps, FTP, HTTP and e-mail; false when a Cancel stops the run after one.
-  [[nodiscard]] bool RunSteps(const std::string& site, const SiteRow& row);
-  void FtpStep(const std::string& site);
-  [[nodiscard]] bool FtpUploadAttempt();
-  [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
-                                 FtpTransferMode mode);
-  [[nodiscard]] bool BuildAddedTextFile();
-  // "Uploaded FILE to SITE"; a preview says what it would upload.
-  [[nodiscard]] std::string UploadedLine(const std::string& file, const std::string& site) const;
-  // A script of the engine expanded live; nothing when the expansion fails.
-  [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;
-  // The same, the typed text when the expansion fails.
-  [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
-  void HttpStep(const std::string& site, const SiteRow& row);
-  void EmailStep(const std::string& site, const SiteRow& row);
-  // One mail of the e-mail step: the site's, or the copy to the company's contact.
-  [[nodiscard]] bool SendSubmissionMail(bool isNew, const SiteRow& row, bool copy);
-  // Fills the session from the engine; false when the step ends here (logged).
-  [[nodiscard]] bool ComposeSubmissionMail(MailSession& session, bool isNew, const SiteRow& row,
-                                           bool copy);
-  [[nodiscard]] bool HttpSubmit(bool isNew);
-  void SavePage(const char* kind, const std::string& site);
-  void CountRowResult();
-  // A step the engine asks for but cannot run for this row (no URL or address for its kind
-  // of submission): one line in the log.
-  void SayStepNotRun(const char* step, const std::string& site, bool isNew, const char* missing);
-  // The first failure of the row: its step, the host it talked to and the error.
-  void NoteStepFailure(const char* step, const std::string& host, const std::string& error);
-  // The row's line of the results, after its steps (booked says whether it was booked).
-  [[nodiscard]] RowOutcome OutcomeOfRow(const std::string& site, bool booked) const;
+  // Up to atOnce rows at a time, each on a thread of its own.
+  void PostRowsAtOnce(int atOnce);
+  void SkipAtOnce(const std::string& site);
+  void CancelAtOnce();
+  // After the row's job: counted, booked when its steps went through, its result noted.
+  void FinishRow(int index, const SiteJob& job);
+  // Puts what a job said where it belongs: the run log, the transfer list, the step page, the
+  // Submit tab.
+  void ApplyJobEvent(const JobEvent& event);
+  void CountRowResult(bool siteOk);
   // A row marked to post that the run does not post, and why (known: its engine was found).
   void NoteRowNotPosted(const SiteRow& row, bool known);
   // The results at the end of the run's log: a line per row, then the totals.
@@ -175,12 +162,9 @@ class SubmissionRun final : public ReportSource {
   void RemovePreviewFiles();
   void ShowIdle();
   void LampsOff();
-  // Turns the lamp of the step on and blinking; the others that are on stop blinking.
-  void StartLamp(LampState RunDisplay::*lamp);
 
   void AddRunLog(const std::string& line);
   void AddTransferLog(const std::string& line);
-  void AddLogLine(const std::string& line);
   void Show();
 
   const DataPaths& paths_;
@@ -199,27 +183,11 @@ class SubmissionRun final : public ReportSource {
   std::vector<std::string> runLog_;
   std::vector<std::string> transferLog_;
   std::vector<std::string> xfer_;  // the lines of the last HTTP reply
-  bool cancelRequested_ = false;
-  bool skipRequested_ = false;
-  bool userSkipped_ = false;                  // the user's Skip for the row in progress
-  const char* currentStep_ = nullptr;         // the step in progress: "FTP", "HTTP", "EMAIL"
-  RowOutcome rowFailure_;                     // the first failure of the row in progress
-  SiteEngine rowEngine_;                      // the engine of the row in progress
-  std::optional<RowScriptInputs> rowInputs_;  // the profiles with the row in progress
+  std::atomic<bool> cancelRequested_ = false;
+  SiteJob* currentJob_ = nullptr;     // the row posted in turn
+  ParallelRows* parallel_ = nullptr;  // the rows posted at once
   std::vector<RowOutcome> rowOutcomes_;
-  std::string skipReason_;
-  bool siteOk_ = false;
-  bool httpActive_ = false;             // an HTTP request is under way: Skip and Cancel reach it
-  bool ftpActive_ = false;              // an FTP session exists: Skip and Cancel abort it
-  MailSession* mailSession_ = nullptr;  // the mail being sent: Skip cancels it
-  MailSetup mailSetup_;                 // the sessions' server, sender and formats
-  // The FTP attempt's state, shared by the step and its session.
-  bool uploadFailed_ = false;
-  std::string lastFtpError_;
-  std::uintmax_t expectedUploadSize_ = 0;
-  std::uintmax_t remoteFileSize_ = 0;
-  std::string remoteFile_;
-  std::string addedTextFileName_;
+  MailSetup mailSetup_;  // the sessions' server, sender and formats
   bool preview_ = false;
   std::vector<std::filesystem::path> filesBefore_;  // the files folder when a preview began
 };

@@ -1,0 +1,344 @@
+// Several rows posted at once: each row's job on a thread of its own, with clients of its own
+// and a work folder of its own. The run's thread starts rows in list order, keeps at most one
+// job per FTP server, lets each job's lines through once every earlier row has finished (the
+// row in front live), books the rows in list order and keeps the window going meanwhile.
+
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <mutex>
+#include <set>
+#include <thread>
+
+#include "common/cp1252.hpp"
+#include "common/text_utils.hpp"
+#include "run/preview_clients.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+// How long the run's thread sleeps between looks when no job has anything to say: the
+// window's own events are handled at least this often.
+constexpr std::chrono::milliseconds kLookInterval{20};
+// Finished rows waiting for an earlier one to finish, per site at once: the bound on what a
+// slow row in front keeps waiting.
+constexpr std::size_t kWaitingRowsPerSite = 8;
+
+// The profiles as the run began: the jobs read them from their own threads.
+class ProfilesAtStart final : public ScriptInputs {
+ public:
+  explicit ProfilesAtStart(const ScriptInputs& live)
+      : company_(live.Company()), app_(live.App()), clock_(live.Time()) {}
+  [[nodiscard]] const CompanyInfo& Company() const override { return company_; }
+  [[nodiscard]] const AppInfo& App() const override { return app_; }
+  [[nodiscard]] const SiteRow& CurrentRow() const override { throw NoCurrentRow(); }
+  [[nodiscard]] const Clock& Time() const override { return clock_; }
+
+ private:
+  const CompanyInfo company_;
+  const AppInfo app_;
+  const Clock& clock_;
+};
+
+// The FTP server of an engine as one text per server: its host and port, in lower case.
+std::string FtpServerKey(const SiteEngine& engine) {
+  if (!engine.USE_FTP_UPLOAD) return {};
+  std::string key = ToLowerCase(TrimSpaces(engine.FTP_SERVER));
+  if (key.find(':') == std::string::npos) key += ":21";
+  return key;
+}
+
+// What a job says, kept until the run lets it through; its progress, the latest only.
+class QueuedJobOutput final : public JobOutput {
+ public:
+  explicit QueuedJobOutput(std::function<void()> wake) : wake_(std::move(wake)) {}
+  void Emit(JobEvent event) override {
+    {
+      const std::lock_guard lock(mutex_);
+      if (event.kind == JobEvent::Kind::Progress)
+        latest_ = std::move(event.progress);
+      else
+        events_.push_back(std::move(event));
+    }
+    wake_();
+  }
+  [[nodiscard]] std::vector<JobEvent> Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(events_, {});
+  }
+  [[nodiscard]] SiteProgress Latest() const {
+    const std::lock_guard lock(mutex_);
+    return latest_;
+  }
+
+ private:
+  std::function<void()> wake_;
+  mutable std::mutex mutex_;
+  std::vector<JobEvent> events_;
+  SiteProgress latest_;
+};
+
+// The pump of a job's own thread: a Skip or Cancel from the run's thread takes effect there.
+class JobThreadPump final : public Pump {
+ public:
+  void RunPending() override {
+    if (job) job->ActOnRequests();
+  }
+  SiteJob* job = nullptr;
+};
+}  // namespace
+
+class SubmissionRun::ParallelRows {
+ public:
+  ParallelRows(SubmissionRun& run, int atOnce)
+      : run_(run),
+        atOnce_(static_cast<std::size_t>(atOnce)),
+        settings_(run.settings_.Values()),
+        profiles_(run.inputs_),
+        context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
+                 run.mailSetup_, run.clock_,      run.preview_} {}
+
+  ~ParallelRows() {
+    // Whatever ended the run early, no job outlives it.
+    for (auto& row : rows_)
+      if (row->thread.joinable()) {
+        if (row->job) row->job->RequestCancel(false);
+        row->thread.join();
+      }
+  }
+
+  void Run() {
+    const int total = static_cast<int>(run_.siteList_.Rows().size());
+    while (true) {
+      StartRows(total);
+      ReleaseFront();
+      ShowSitesInProgress();
+      if (rows_.empty() && (next_ >= total || run_.cancelRequested_)) break;
+      {
+        std::unique_lock lock(wakeMutex_);
+        wakeUp_.wait_for(lock, kLookInterval, [this] { return woken_; });
+        woken_ = false;
+      }
+      run_.tools_->pump.RunPending();
+    }
+    run_.display_.sitesInProgress.clear();
+  }
+
+  void Skip(const std::string& site) {
+    Row* chosen = nullptr;
+    for (auto& row : rows_) {
+      if (!row->job || row->done) continue;
+      if (!chosen) chosen = row.get();  // the oldest in progress
+      if (!site.empty() && row->job->Engine().name == site) {
+        chosen = row.get();
+        break;
+      }
+    }
+    if (chosen) chosen->job->RequestSkip(false);
+  }
+
+  void Cancel() {
+    for (auto& row : rows_)
+      if (row->job && !row->done) row->job->RequestCancel(false);
+  }
+
+ private:
+  struct Row {
+    int index = 0;
+    SiteRow siteRow;
+    bool known = false;  // for a row not posted: its engine is in the catalogue
+    std::string ftpServer;
+    fs::path workFolder;
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<FtpClient> ftp;
+    std::unique_ptr<MailClient> mail;
+    std::unique_ptr<PreviewClients> preview;
+    JobThreadPump pump;
+    std::unique_ptr<QueuedJobOutput> output;
+    std::unique_ptr<SiteJob> job;  // none for a row the run does not post
+    std::thread thread;
+    std::atomic<bool> done = false;
+    bool begun = false;  // it has been the row in front
+    SiteProgress shown;  // its progress as last shown
+  };
+
+  void Wake() {
+    {
+      const std::lock_guard lock(wakeMutex_);
+      woken_ = true;
+    }
+    wakeUp_.notify_one();
+  }
+
+  [[nodiscard]] std::size_t Running() const {
+    return static_cast<std::size_t>(std::count_if(
+        rows_.begin(), rows_.end(), [](const auto& row) { return row->job && !row->done; }));
+  }
+
+  [[nodiscard]] bool FtpServerBusy(const std::string& server) const {
+    if (server.empty()) return false;
+    return std::any_of(rows_.begin(), rows_.end(), [&](const auto& row) {
+      return row->job && !row->done && row->ftpServer == server;
+    });
+  }
+
+  // Starts the next rows, in list order, while there is room: a row whose FTP server is busy
+  // waits, and so do the rows after it.
+  void StartRows(int total) {
+    while (!run_.cancelRequested_ && next_ < total && Running() < atOnce_ &&
+           rows_.size() < atOnce_ * kWaitingRowsPerSite) {
+      auto row = std::make_unique<Row>();
+      row->index = next_;
+      row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
+      std::optional<SiteEngine> engine = run_.EngineToPost(row->siteRow, row->known);
+      if (engine) {
+        row->ftpServer = FtpServerKey(*engine);
+        if (FtpServerBusy(row->ftpServer)) return;  // asked again at the next look
+      }
+      ++next_;
+      if (engine) {
+        run_.SaveSiteList(Durability::Replaced);
+        Start(*row, std::move(*engine));
+      } else {
+        row->done = true;
+      }
+      rows_.push_back(std::move(row));
+    }
+  }
+
+  void Start(Row& row, SiteEngine engine) {
+    row.workFolder = run_.paths_.files / (".tvjob-" + std::to_string(row.index + 1));
+    std::error_code ignored;
+    fs::remove_all(row.workFolder, ignored);
+    fs::create_directories(row.workFolder, ignored);
+    row.output = std::make_unique<QueuedJobOutput>([this] { Wake(); });
+    JobClients clients = [&]() -> JobClients {
+      if (context_.preview) {
+        row.preview = std::make_unique<PreviewClients>();
+        return row.preview->Clients(row.pump);
+      }
+      ClientFactory& factory = *run_.tools_->clientsForJobs;
+      row.http = factory.NewHttpClient();
+      row.ftp = factory.NewFtpClient();
+      row.mail = factory.NewMailClient();
+      return {*row.http, *row.ftp, *row.mail, row.pump};
+    }();
+    row.job = std::make_unique<SiteJob>(context_, clients, *row.output, row.siteRow,
+                                        std::move(engine), row.workFolder, run_.cancelRequested_);
+    if (row.preview) row.preview->WriteTo(*row.job);
+    row.pump.job = row.job.get();
+    row.thread = std::thread([this, &row] {
+      try {
+        row.job->Run();
+      } catch (const std::exception& error) {
+        row.output->Emit({JobEvent::Kind::RunLog,
+                          row.job->Engine().name + " -> error: " + error.what(),
+                          {},
+                          {},
+                          {}});
+      }
+      row.done = true;
+      Wake();
+    });
+  }
+
+  // The row in front says what it has said so far; each finished one is booked and the next
+  // comes to the front.
+  void ReleaseFront() {
+    while (!rows_.empty()) {
+      Row& row = *rows_.front();
+      if (!row.begun) Begin(row);
+      const bool finished = row.done;  // before the lines: none comes after it
+      if (row.job) {
+        for (const JobEvent& event : row.output->Take()) run_.ApplyJobEvent(event);
+        ShowFrontProgress(row);
+      }
+      if (!finished) return;
+      if (row.thread.joinable()) row.thread.join();
+      if (row.job) {
+        run_.FinishRow(row.index, *row.job);
+        // Each booking is on disk before the next row's.
+        if (row.job->SiteOk()) run_.SaveSiteList(Durability::Replaced);
+        std::error_code ignored;
+        fs::remove_all(row.workFolder, ignored);
+      } else if (row.siteRow.P) {
+        run_.NoteRowNotPosted(row.siteRow, row.known);
+      }
+      rows_.pop_front();
+    }
+  }
+
+  // As the serial run shows a row when it starts it.
+  void Begin(Row& row) {
+    row.begun = true;
+    run_.siteList_.SetPostingRow(row.index);
+    run_.ShowIdle();
+    run_.LampsOff();
+    if (!row.job) return;
+    const std::string& site = row.job->Engine().name;
+    run_.report_.SetCurrentSite(site);
+    run_.display_.currentSite = site;
+    run_.Show();
+  }
+
+  void ShowFrontProgress(Row& row) {
+    SiteProgress latest = row.output->Latest();
+    if (latest.site.empty()) return;  // it has not shown anything yet
+    if (latest.httpStatus == row.shown.httpStatus && latest.ftpStatus == row.shown.ftpStatus &&
+        latest.mailStatus == row.shown.mailStatus && latest.httpBytes == row.shown.httpBytes &&
+        latest.ftpLamp == row.shown.ftpLamp && latest.httpLamp == row.shown.httpLamp &&
+        latest.mailLamp == row.shown.mailLamp && latest.mailProgress == row.shown.mailProgress)
+      return;
+    row.shown = latest;
+    run_.ApplyJobEvent({JobEvent::Kind::Progress, {}, {}, {}, std::move(latest)});
+  }
+
+  void ShowSitesInProgress() {
+    std::vector<SiteInProgress> sites;
+    for (const auto& row : rows_) {
+      if (!row->job || row->done) continue;
+      const SiteProgress progress = row->output->Latest();
+      sites.push_back(
+          {row->job->Engine().name, progress.step ? progress.step : "", progress.bytes});
+    }
+    if (sites == run_.display_.sitesInProgress) return;
+    run_.display_.sitesInProgress = std::move(sites);
+    run_.Show();
+  }
+
+  SubmissionRun& run_;
+  const std::size_t atOnce_;
+  const Settings settings_;
+  const ProfilesAtStart profiles_;
+  const JobContext context_;
+  std::deque<std::unique_ptr<Row>> rows_;  // in list order: the front is the oldest
+  int next_ = 0;                           // the next row of the list to start
+  std::mutex wakeMutex_;
+  std::condition_variable wakeUp_;
+  bool woken_ = false;
+};
+
+void SubmissionRun::PostRowsAtOnce(int atOnce) {
+  ParallelRows rows(*this, atOnce);
+  parallel_ = &rows;
+  struct Forget {
+    ParallelRows*& rows;
+    ~Forget() { rows = nullptr; }
+  } forget{parallel_};
+  rows.Run();
+}
+
+void SubmissionRun::SkipAtOnce(const std::string& site) {
+  parallel_->Skip(site);
+}
+
+void SubmissionRun::CancelAtOnce() {
+  parallel_->Cancel();
+}
+
+}  // namespace tavrisk

@@ -1,0 +1,195 @@
+#include "run/site_job.hpp"
+
+#include <utility>
+
+#include "common/text_utils.hpp"
+#include "engines/eng_build.hpp"
+
+namespace tavrisk {
+
+SiteJob::SiteJob(const JobContext& context, JobClients clients, JobOutput& output, SiteRow row,
+                 SiteEngine engine, std::filesystem::path workFolder,
+                 const std::atomic<bool>& cancel)
+    : context_(context),
+      clients_(clients),
+      output_(output),
+      row_(row),
+      engine_(std::move(engine)),
+      inputs_(context.inputs, std::move(row)),
+      workFolder_(std::move(workFolder)),
+      cancel_(cancel),
+      site_(engine_.name) {
+  display_.site = site_;
+}
+
+// --- what the job says ---
+
+void SiteJob::AddRunLog(const std::string& line) {
+  output_.Emit({JobEvent::Kind::RunLog, line, {}, {}, {}});
+}
+
+void SiteJob::AddTransferLog(const std::string& line) {
+  transferLog_.push_back(line);
+  output_.Emit({JobEvent::Kind::TransferLog, line, {}, {}, {}});
+}
+
+void SiteJob::ClearTransferLog() {
+  transferLog_.clear();
+  output_.Emit({JobEvent::Kind::TransferCleared, {}, {}, {}, {}});
+}
+
+void SiteJob::AddLogLine(const std::string& line) {
+  const Clock& clock = context_.clock;
+  output_.Emit({JobEvent::Kind::PageLine, line, clock.LongTime(clock.Now()), {}, {}});
+}
+
+void SiteJob::PreviewLine(const std::string& line, bool alsoOnPage) {
+  AddTransferLog(line);
+  if (alsoOnPage) AddLogLine(EscapeHtml(line));
+}
+
+void SiteJob::BeginPage(const char* kind) {
+  output_.Emit({JobEvent::Kind::PageBegin, kind, {}, {}, {}});
+}
+
+void SiteJob::SavePage(const char* kind) {
+  output_.Emit({JobEvent::Kind::PageSave, kind, {}, xfer_, {}});
+}
+
+void SiteJob::Show() {
+  output_.Emit({JobEvent::Kind::Progress, {}, {}, {}, display_});
+}
+
+void SiteJob::ShowIdle() {
+  display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
+  Show();
+}
+
+void SiteJob::StartLamp(LampState SiteProgress::*lamp) {
+  for (LampState SiteProgress::*other :
+       {&SiteProgress::ftpLamp, &SiteProgress::httpLamp, &SiteProgress::mailLamp})
+    if (display_.*other == LampState::Blinking) display_.*other = LampState::On;
+  display_.*lamp = LampState::Blinking;
+  Show();
+}
+
+// --- the row ---
+
+void SiteJob::Run() {
+  if (!RunSteps()) {
+    stoppedByCancel_ = true;
+    return;
+  }
+  if (abandoned_ && !abandonReason_.empty())
+    AddRunLog(row_.Site + " -> FTP error: " + abandonReason_);
+  else if (StopRequested())
+    AddRunLog("SKIPPED -> " + row_.Site + " - ");
+}
+
+bool SiteJob::RunSteps() {
+  try {
+    if (engine_.USE_FTP_UPLOAD) FtpStep();
+    if (cancel_) return false;
+    HttpStep();
+    if (cancel_) return false;
+    EmailStep();
+  } catch (const std::exception& error) {
+    ftpActive_ = false;
+    httpActive_ = false;
+    siteOk_ = false;
+    const std::string step = display_.step ? display_.step : "";
+    AddRunLog(site_ + " -> " + (step.empty() ? "" : step + " ") + "error: " + error.what());
+    NoteStepFailure(step.empty() ? "run" : display_.step, {}, error.what());
+    if (cancel_) return false;
+  }
+  return true;
+}
+
+void SiteJob::Abandon(std::string reason) {
+  abandoned_ = true;
+  abandonReason_ = std::move(reason);
+}
+
+void SiteJob::SayStepNotRun(const char* step, bool isNew, const char* missing) {
+  // The row still counts as posted, as it always has; the user is told why.
+  AddRunLog(std::string(step) + " step skipped for " + site_ + ": the site engine has no " +
+            (isNew ? "new-submission " : "update ") + missing);
+}
+
+void SiteJob::NoteStepFailure(const char* step, const std::string& host, const std::string& error) {
+  if (!rowFailure_.step.empty()) return;  // the first failure is the row's reason
+  rowFailure_.step = step;
+  rowFailure_.reason = std::string(step) + (host.empty() ? "" : " " + host) + ": " +
+                       (error.empty() ? "failed" : error);
+}
+
+RowOutcome SiteJob::Outcome(bool booked) const {
+  RowOutcome outcome{site_, RowResult::Posted, {}, {}};
+  // A row whose steps all went through is posted (booked, unless this is a preview), also
+  // when Skip came after its last step.
+  if (siteOk_ && booked) return outcome;
+  const std::string step = display_.step ? display_.step : "";
+  // The user's Skip or Cancel ends the step in progress with an error of its own: the row
+  // was skipped, it did not fail.
+  if (userSkipped_ || (cancel_ && !booked)) {
+    outcome.result = RowResult::Skipped;
+    outcome.step = step;
+    const std::string by = userSkipped_ ? "skipped by the user" : "the run was cancelled";
+    outcome.reason = step.empty() ? by : step + ": " + by;
+    return outcome;
+  }
+  // Neither posted nor skipped: the row failed, for the reason its first failure gave.
+  outcome.result = RowResult::Failed;
+  if (!rowFailure_.step.empty()) {
+    outcome.step = rowFailure_.step;
+    outcome.reason = rowFailure_.reason;
+  } else {
+    outcome.step = step;
+    outcome.reason = (step.empty() ? std::string() : step + ": ") + "failed";
+  }
+  return outcome;
+}
+
+std::optional<std::string> SiteJob::ExpandLive(const std::string& text) const {
+  try {
+    if (ScriptExpansion e = TEngBuild::ExpandScript(text, ExpandMode::Live, inputs_, engine_);
+        !e.scriptError)
+      return std::move(e.text);
+  } catch (const std::exception&) {
+  }
+  return std::nullopt;
+}
+
+std::string SiteJob::ExpandOrTyped(const std::string& typed) const {
+  return ExpandLive(typed).value_or(typed);
+}
+
+// --- Skip and Cancel ---
+
+void SiteJob::RequestSkip(bool actNow) {
+  userSkipped_ = true;
+  skipPending_ = true;
+  if (actNow) ActOnRequests();
+}
+
+void SiteJob::RequestCancel(bool actNow) {
+  cancelPending_ = true;
+  if (actNow) ActOnRequests();
+}
+
+void SiteJob::ActOnRequests() {
+  if (skipPending_.exchange(false)) {
+    if (ftpActive_) clients_.ftp.Abort();
+    if (httpActive_) clients_.http.Cancel();
+    if (mailSession_) mailSession_->Cancel();
+  }
+  if (cancelPending_.exchange(false)) {
+    if (httpActive_) clients_.http.Cancel();
+    if (ftpActive_) {
+      cancelStoppedFtp_ = true;
+      clients_.ftp.Abort();
+    }
+  }
+}
+
+}  // namespace tavrisk

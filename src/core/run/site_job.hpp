@@ -1,0 +1,216 @@
+#pragma once
+// One posted row of a submission run: the row, its site engine and script inputs, the state of
+// its FTP attempts and what it has to say — run-log and transfer lines, report pages, its
+// progress — handed to an output in the order it happens. The run decides when those reach the
+// window: at once for the row in front, later for a row posted alongside it.
+
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/clock.hpp"
+#include "common/data_paths.hpp"
+#include "common/settings.hpp"
+#include "engines/script_inputs.hpp"
+#include "engines/site_engine.hpp"
+#include "engines/site_row.hpp"
+#include "run/run_view.hpp"
+#include "transfer/ftp_client.hpp"
+#include "transfer/http_client.hpp"
+#include "transfer/mail_client.hpp"
+#include "transfer/mail_session.hpp"
+#include "transfer/mail_setup.hpp"
+#include "transfer/pump.hpp"
+
+namespace tavrisk {
+
+// How one row marked to post came out of the run.
+enum class RowResult { Posted, Failed, Skipped };
+
+struct RowOutcome {
+  std::string site;
+  RowResult result = RowResult::Posted;
+  std::string step;    // the step that failed or was skipped ("FTP", "HTTP", "EMAIL"), or empty
+  std::string reason;  // for a failed or skipped row: the step, the host and the error
+};
+
+// What a row's job shows of itself: the Submit tab's status texts and lamps.
+struct SiteProgress {
+  std::string site;
+  std::string httpStatus = "Idle";
+  std::string ftpStatus = "Idle";
+  std::string mailStatus = "Idle";
+  std::string httpBytes;
+  LampState ftpLamp = LampState::Off;
+  LampState httpLamp = LampState::Off;
+  LampState mailLamp = LampState::Off;
+  int mailProgress = 0;
+  const char* step = nullptr;  // the step in progress: "FTP", "HTTP", "EMAIL"
+  std::uint64_t bytes = 0;     // of the transfer in progress
+};
+
+// One thing a job has to say, in the order it said it.
+struct JobEvent {
+  enum class Kind {
+    RunLog,           // text: a line of the run log
+    TransferLog,      // text: a line of the transfer list
+    TransferCleared,  // the transfer list starts afresh (the FTP step)
+    PageBegin,        // text: the step page's kind
+    PageLine,         // text: a paragraph of the step page, time: when it was written
+    PageSave,         // text: the page's kind, reply: the HTTP reply's lines
+    Progress,         // progress: the job's display
+  };
+  Kind kind = Kind::RunLog;
+  std::string text;
+  std::string time;
+  std::vector<std::string> reply;
+  SiteProgress progress;
+};
+
+class JobOutput {
+ public:
+  virtual ~JobOutput() = default;
+  virtual void Emit(JobEvent event) = 0;
+};
+
+// What every job of a run reads and nobody changes while the run goes.
+struct JobContext {
+  const Settings& settings;
+  const AppInfo& app;
+  const CompanyInfo& company;
+  const ScriptInputs& inputs;
+  const MailSetup& mailSetup;
+  const Clock& clock;
+  // Where the previews' transfer list and the Simtel messages point.
+  bool preview = false;
+};
+
+// The clients a job uses, and what they call while they wait.
+struct JobClients {
+  HttpClient& http;
+  FtpClient& ftp;
+  MailClient& mail;
+  Pump& pump;
+};
+
+class SiteJob {
+ public:
+  // workFolder holds the job's work files (the added text file, the script attachment, the
+  // archive); it must exist. cancel is the run's Cancel.
+  SiteJob(const JobContext& context, JobClients clients, JobOutput& output, SiteRow row,
+          SiteEngine engine, std::filesystem::path workFolder, const std::atomic<bool>& cancel);
+  SiteJob(const SiteJob&) = delete;
+  SiteJob& operator=(const SiteJob&) = delete;
+
+  // The row's steps, FTP, HTTP and e-mail, then the row's closing line when a step gave up
+  // on the site. Whatever a step or a peer throws fails the site with its reason.
+  void Run();
+
+  // The user's Skip, and the run's Cancel. On the job's own thread (or with actNow) they take
+  // effect at once; from another thread they take effect at the job's next pump.
+  void RequestSkip(bool actNow);
+  void RequestCancel(bool actNow);
+  // From the job's pump: carries out a Skip or Cancel that came in from another thread.
+  void ActOnRequests();
+
+  // What a preview client would send: a transfer-list line, also on the step page.
+  void PreviewLine(const std::string& line, bool alsoOnPage);
+
+  [[nodiscard]] bool SiteOk() const { return siteOk_; }
+  // A Cancel stopped the row after one of its steps: counted, never booked.
+  [[nodiscard]] bool StoppedByCancel() const { return stoppedByCancel_; }
+  // The row's line of the results, after its steps (booked says whether it was booked).
+  [[nodiscard]] RowOutcome Outcome(bool booked) const;
+  [[nodiscard]] const SiteRow& Row() const { return row_; }
+  [[nodiscard]] const SiteEngine& Engine() const { return engine_; }
+  [[nodiscard]] const SiteProgress& Progress() const { return display_; }
+
+ private:
+  class HttpEventsOfStep;
+  class FtpSessionEvents;
+  class MailStepView;
+
+  [[nodiscard]] bool RunSteps();
+  // Something stopped the site's remaining steps: the user's Skip, a reply that abandons the
+  // site, a Simtel refusal, or Cancel while the FTP step was running.
+  [[nodiscard]] bool StopRequested() const {
+    return userSkipped_ || abandoned_ || simtelRefused_ || cancelStoppedFtp_;
+  }
+  void Abandon(std::string reason);
+
+  void FtpStep();
+  [[nodiscard]] bool FtpUploadAttempt();
+  [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
+                                 FtpTransferMode mode);
+  [[nodiscard]] bool BuildAddedTextFile();
+  // "Uploaded FILE to SITE"; a preview says what it would upload.
+  [[nodiscard]] std::string UploadedLine(const std::string& file) const;
+  // A script of the engine expanded live; nothing when the expansion fails.
+  [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;
+  // The same, the typed text when the expansion fails.
+  [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
+  void HttpStep();
+  [[nodiscard]] bool HttpSubmit(bool isNew);
+  void EmailStep();
+  // One mail of the e-mail step: the site's, or the copy to the company's contact.
+  [[nodiscard]] bool SendSubmissionMail(bool isNew, bool copy);
+  // Fills the session from the engine; false when the step ends here (logged).
+  [[nodiscard]] bool ComposeSubmissionMail(MailSession& session, bool isNew, bool copy);
+  // A step the engine asks for but cannot run for this row (no URL or address for its kind
+  // of submission): one line in the log.
+  void SayStepNotRun(const char* step, bool isNew, const char* missing);
+  // The first failure of the row: its step, the host it talked to and the error.
+  void NoteStepFailure(const char* step, const std::string& host, const std::string& error);
+
+  void AddRunLog(const std::string& line);
+  void AddTransferLog(const std::string& line);
+  void ClearTransferLog();
+  void AddLogLine(const std::string& line);
+  void BeginPage(const char* kind);
+  void SavePage(const char* kind);
+  void Show();
+  void ShowIdle();
+  // Turns the lamp of the step on and blinking; the others that are on stop blinking.
+  void StartLamp(LampState SiteProgress::*lamp);
+
+  const JobContext& context_;
+  JobClients clients_;
+  JobOutput& output_;
+  const SiteRow row_;
+  const SiteEngine engine_;
+  const RowScriptInputs inputs_;
+  const std::filesystem::path workFolder_;
+  const std::atomic<bool>& cancel_;
+  const std::string site_;
+
+  SiteProgress display_;
+  std::vector<std::string> transferLog_;  // since the FTP step began: copied into its page
+  std::vector<std::string> xfer_;         // the lines of the HTTP reply
+  bool siteOk_ = true;
+  bool stoppedByCancel_ = false;
+  RowOutcome rowFailure_;  // the first failure of the row
+  // The four ways a row stops early, kept apart.
+  std::atomic<bool> userSkipped_ = false;
+  bool abandoned_ = false;  // a server's reply gave up on the site, for abandonReason_
+  std::string abandonReason_;
+  bool simtelRefused_ = false;     // Simtel will not take the file (overwrite, size mismatch)
+  bool cancelStoppedFtp_ = false;  // Cancel came while the FTP step was running
+  // Requests from another thread that the job's pump still has to carry out.
+  std::atomic<bool> skipPending_ = false;
+  std::atomic<bool> cancelPending_ = false;
+  bool httpActive_ = false;             // an HTTP request is under way: Skip and Cancel reach it
+  bool ftpActive_ = false;              // an FTP session exists: Skip and Cancel abort it
+  MailSession* mailSession_ = nullptr;  // the mail being sent: Skip cancels it
+  // The FTP attempt's state, shared by the step and its session.
+  bool uploadFailed_ = false;
+  std::string lastFtpError_;
+  std::uintmax_t expectedUploadSize_ = 0;
+  std::uintmax_t remoteFileSize_ = 0;
+  std::string remoteFile_;
+  std::string addedTextFileName_;
+};
+
+}  // namespace tavrisk
