@@ -258,7 +258,20 @@ bool SiteJob::FtpUploadAttempt() {
       lastFtpError_ = "the archive name " + zipName + " cannot be used";
       return false;
     }
-    const fs::path zip = workFolder_ / Cp1252ToUtf8(zipName);
+    fs::path zip = workFolder_ / Cp1252ToUtf8(zipName);
+    // The application's archive may be that very file: removing it to prepare the copy
+    // would lose it, and adding the text file would change it. The copy sent then goes
+    // beside it under a name of its own, removed after the attempt.
+    std::error_code notSame;
+    const bool ownArchive = fs::equivalent(archive, zip, notSame);
+    if (ownArchive) zip = workFolder_ / Cp1252ToUtf8(".tvupload-" + zipName);
+    struct RemoveOwnCopy {
+      const fs::path& copy;
+      bool own;
+      ~RemoveOwnCopy() {
+        if (own) (void)DeleteFileIfPresent(copy);
+      }
+    } removeOwnCopy{zip, ownArchive};
     (void)DeleteFileIfPresent(zip);
     try {
       if (!readyZip) {
