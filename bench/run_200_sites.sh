@@ -2,17 +2,23 @@
 # A submission run over 200 HTTP sites on loopback, side by side with one curl process sending
 # the same 200 requests to the same recorder. Prints both wall times, their ratio and the
 # run's peak memory. Not a test: run it by hand on a quiet machine.
-#   bench/run_200_sites.sh [BUILD_DIR]   (default: build)
+#   bench/run_200_sites.sh [BUILD_DIR [JOBS [DELAY [CURL_AT_ONCE]]]]
+# BUILD_DIR: default build; JOBS: the run's sites at once (submit --jobs, default 1); DELAY:
+# seconds each site waits before it answers (default 0); CURL_AT_ONCE: curl's transfers at
+# once (--parallel --parallel-immediate --parallel-max; default 1, one after another).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
+jobs=${2:-1}
+delay=${3:-0}
+curl_at_once=${4:-1}
 cli=$build/tavrisk-cli
 sites=200
 work=$(mktemp -d "${TMPDIR:-/tmp}/run200.XXXXXX")
 trap 'kill "$recorder_pid" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
-# The recorder of the tests, answering every request at once.
-coproc RECORDER { exec /usr/bin/python3 tests/support/http_recorder.py; }
+# The recorder of the tests, answering each request after the delay.
+coproc RECORDER { exec /usr/bin/python3 tests/support/http_recorder.py --delay "$delay"; }
 recorder_pid=$RECORDER_PID
 read -r port <&"${RECORDER[0]}"
 url="http://127.0.0.1:$port/submit"
@@ -44,13 +50,17 @@ done
 body=$'name=Bench+App\r\nversion=1.0\r\ncompany=Acme\r\n'
 
 now() { date +%s.%N; }
+parallel=()
+if [ "$curl_at_once" -gt 1 ]; then
+  parallel=(--parallel --parallel-immediate --parallel-max "$curl_at_once")
+fi
 start=$(now)
-curl -s -K "$config" -H 'Content-Type: application/x-www-form-urlencoded' \
+curl -s "${parallel[@]}" -K "$config" -H 'Content-Type: application/x-www-form-urlencoded' \
   -H 'Connection: close' --data-binary "$body"
 curl_seconds=$(echo "$(now) - $start" | bc)
 
 start=$(now)
-/usr/bin/time -f '%M' -o "$work/peak" "$cli" --home "$home" submit --app "Bench App" --yes \
+/usr/bin/time -f '%M' -o "$work/peak" "$cli" --home "$home" submit --app "Bench App" --yes --jobs "$jobs" \
   >"$work/run.log" 2>/dev/null || true
 run_seconds=$(echo "$(now) - $start" | bc)
 

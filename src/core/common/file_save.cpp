@@ -51,7 +51,7 @@ fs::path FolderOf(const fs::path& file) {
   return file.has_parent_path() ? file.parent_path() : fs::path(".");
 }
 
-mode_t CurrentUmask() {
+mode_t ReadUmask() {
   // umask() can only be read by changing it, which races with other threads creating files.
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);)
@@ -59,6 +59,12 @@ mode_t CurrentUmask() {
       return static_cast<mode_t>(std::strtol(line.c_str() + 6, nullptr, 8));
   const mode_t mask = ::umask(0077);
   ::umask(mask);
+  return mask;
+}
+
+// The program never changes its umask: read once.
+mode_t CurrentUmask() {
+  static const mode_t mask = ReadUmask();
   return mask;
 }
 

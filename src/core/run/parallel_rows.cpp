@@ -202,7 +202,9 @@ class SubmissionRun::ParallelRows {
       }
       ++next_;
       if (engine) {
-        run_.SaveSiteList(Durability::Replaced);
+        // The list on disk holds every booking before a row starts: the one write after
+        // the bookings of a look covers the rows started after it.
+        SaveBookings();
         Start(*row, std::move(*engine));
       } else {
         row->done = true;
@@ -212,10 +214,14 @@ class SubmissionRun::ParallelRows {
   }
 
   void Start(Row& row, SiteEngine engine) {
-    row.workFolder = run_.paths_.files / (".tvjob-" + std::to_string(row.index + 1));
-    std::error_code ignored;
-    fs::remove_all(row.workFolder, ignored);
-    fs::create_directories(row.workFolder, ignored);
+    // Only the FTP step (archive, added text file) and a script attachment write work files.
+    row.workFolder = run_.paths_.files;
+    if (engine.USE_FTP_UPLOAD || (engine.USE_EMAIL && engine.EMAIL_ATTACH_SCRIPT)) {
+      row.workFolder /= ".tvjob-" + std::to_string(row.index + 1);
+      std::error_code ignored;
+      fs::remove_all(row.workFolder, ignored);
+      fs::create_directories(row.workFolder, ignored);
+    }
     row.output = std::make_unique<QueuedJobOutput>([this] { Wake(); });
     JobClients clients = [&]() -> JobClients {
       if (context_.preview) {
@@ -258,19 +264,28 @@ class SubmissionRun::ParallelRows {
         for (const JobEvent& event : row.output->Take()) run_.ApplyJobEvent(event);
         ShowFrontProgress(row);
       }
-      if (!finished) return;
+      if (!finished) break;
       if (row.thread.joinable()) row.thread.join();
       if (row.job) {
         run_.FinishRow(row.index, *row.job);
-        // Each booking is on disk before the next row's.
-        if (row.job->SiteOk()) run_.SaveSiteList(Durability::Replaced);
-        std::error_code ignored;
-        fs::remove_all(row.workFolder, ignored);
+        if (row.job->SiteOk()) unsavedBookings_ = true;
+        if (row.workFolder != run_.paths_.files) {
+          std::error_code ignored;
+          fs::remove_all(row.workFolder, ignored);
+        }
       } else if (row.siteRow.P) {
         run_.NoteRowNotPosted(row.siteRow, row.known);
       }
       rows_.pop_front();
     }
+    SaveBookings();
+  }
+
+  // The site list with the bookings so far, written once for all the rows booked in a look.
+  void SaveBookings() {
+    if (!unsavedBookings_) return;
+    unsavedBookings_ = false;
+    run_.SaveSiteList(Durability::Replaced);
   }
 
   // As the serial run shows a row when it starts it.
@@ -318,6 +333,7 @@ class SubmissionRun::ParallelRows {
   const JobContext context_;
   std::deque<std::unique_ptr<Row>> rows_;  // in list order: the front is the oldest
   int next_ = 0;                           // the next row of the list to start
+  bool unsavedBookings_ = false;  // a row was booked since the site list was last written
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
   bool woken_ = false;
