@@ -65,6 +65,15 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
   setObjectName("SubmitSheet");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildStatus());
+  // The sites in progress when several go at once; Skip takes the one chosen here.
+  SitesInProgressList = NewList("SitesInProgressList", this);
+  SitesInProgressList->setSelectionMode(QAbstractItemView::SingleSelection);
+  SitesInProgressList->setToolTip(
+      u"The sites being posted at once; Skip skips the one chosen (else the oldest)."_s);
+  SitesInProgressList->setAccessibleName(u"Sites in progress"_s);
+  SitesInProgressList->setMaximumHeight(SitesInProgressList->fontMetrics().height() * 6);
+  SitesInProgressList->hide();
+  layout->addWidget(SitesInProgressList);
   ftplist = NewList("ftplist", this);
   layout->addWidget(ftplist, 1);
   layout->addWidget(new QLabel(u"Log:"_s, this));
@@ -192,7 +201,9 @@ void SubmitTab::StartRun(bool preview) {
 }
 
 void SubmitTab::skipClick() {
-  ws_.Run().Skip();
+  const QListWidgetItem* chosen = SitesInProgressList->currentItem();
+  ws_.Run().Skip(chosen && chosen->isSelected() ? C(chosen->data(Qt::UserRole).toString())
+                                                : std::string());
 }
 
 void SubmitTab::cancelClick() {
@@ -216,7 +227,32 @@ void SubmitTab::DisplayChanged(const RunDisplay& display) {
   PostStatus->setMaximum(std::max(display.progressMaximum, 1));
   PostStatus->setValue(display.progressPosition);
   ProgressBar1->setValue(std::clamp(display.mailProgress, 0, kMailPercent));
+  ShowSitesInProgress(display.sitesInProgress);
   if (display.running != running_) ShowRunning(display.running);
+}
+
+void SubmitTab::ShowSitesInProgress(const std::vector<SiteInProgress>& sites) {
+  SitesInProgressList->setVisible(!sites.empty());
+  // The rows are updated in place, so the user's choice stays on its site.
+  while (SitesInProgressList->count() > static_cast<int>(sites.size()))
+    delete SitesInProgressList->takeItem(SitesInProgressList->count() - 1);
+  const QString chosen = SitesInProgressList->currentItem()
+                             ? SitesInProgressList->currentItem()->data(Qt::UserRole).toString()
+                             : QString();
+  for (std::size_t i = 0; i < sites.size(); ++i) {
+    const SiteInProgress& site = sites[i];
+    QString text = Q(site.site);
+    if (!site.step.empty()) text += u"  —  "_s + Q(site.step);
+    if (site.bytes > 0) text += u", %1 bytes"_s.arg(site.bytes);
+    const int row = static_cast<int>(i);
+    QListWidgetItem* item = SitesInProgressList->item(row);
+    if (!item) item = new QListWidgetItem(SitesInProgressList);
+    item->setText(text);
+    item->setData(Qt::UserRole, Q(site.site));
+    if (!chosen.isEmpty() && Q(site.site) == chosen && !item->isSelected()) {
+      SitesInProgressList->setCurrentItem(item);
+    }
+  }
 }
 
 void SubmitTab::RunLogAdded(const std::string& line) {

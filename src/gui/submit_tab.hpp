@@ -69,6 +69,7 @@ class SubmitTab final : public QWidget, public RunView {
   void cancelClick();
 
   void ShowRunning(bool running);
+  void ShowSitesInProgress(const std::vector<SiteInProgress>& sites);
 
   Workspace& ws_;
   std::unique_ptr<RunDialogs> dialogs_;
@@ -92,6 +93,7 @@ class SubmitTab final : public QWidget, public RunView {
   QLCDNumber* SitesProcesseddgt = nullptr;
   QProgressBar* PostStatus = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
+  QListWidget* SitesInProgressList = nullptr;
   QListWidget* ftplist = nullptr;
   QListWidget* log = nullptr;
   QPushButton* submitBtn = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/workspace.hpp"
+#include "net/curl_client_factory.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 #include "net/curl_smtp_client.hpp"
@@ -83,6 +84,7 @@ class RunFixture {
   CurlHttpClient http;
   CurlFtpClient ftp;
   CurlSmtpClient mail;
+  CurlClientFactory clientsForJobs;  // used when the settings post several sites at once
   RecordingRunView view;
   AnsweringRunDialogs dialogs;
   HookPump pump;
@@ -125,7 +127,7 @@ class RunFixture {
 
   RunResult Submit() {
     if (!ws) Open();
-    return ws->Run().Submit({http, ftp, mail, view, dialogs, pump});
+    return ws->Run().Submit({http, ftp, mail, view, dialogs, pump, &clientsForJobs});
   }
 
   [[nodiscard]] std::string SiteList() const {

@@ -1,0 +1,90 @@
+// Several sites at once: Skip reaches the site chosen among those in progress (the oldest when
+// none is chosen), and the lines and results still come in list order.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "net/http_recorder.hpp"
+#include "net/run_fixture.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+namespace {
+
+using testing::HttpRecorder;
+using testing::RunFixture;
+using testing::RunSite;
+using Lines = std::vector<std::string>;
+
+RunSite HttpSite(const std::string& name, const std::string& url) {
+  return {name, "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + url + "\r\n", "n=1\r\n"};
+}
+
+struct SkipCase {
+  std::string chosen;   // the site chosen in the list of sites in progress
+  std::string skipped;  // the site Skip reaches
+};
+
+class SkipAtOnce : public ::testing::TestWithParam<SkipCase> {};
+
+TEST_P(SkipAtOnce, ReachesTheChosenSiteAndTheRestGoesOn) {
+  // Each slow site sends its reply a byte every 0.1 s: two seconds in all.
+  HttpRecorder slow({"--reply", "trickle", "--body", std::string(20, 'x'), "--interval", "0.1"});
+  HttpRecorder fast;
+  RunFixture f({HttpSite("Alpha", slow.Url("/a")), HttpSite("Beta", slow.Url("/b")),
+                HttpSite("Gamma", slow.Url("/c")), HttpSite("Omega", fast.Url("/o"))},
+               "SMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
+               "SimultaneousSites=8\r\n");
+  f.Open();
+  bool skipped = false;
+  bool allThree = false;
+  f.pump.hook = [&] {
+    const auto& sites = f.ws->Run().Display().sitesInProgress;
+    const auto receiving = std::count_if(sites.begin(), sites.end(), [](const auto& site) {
+      return site.step == "HTTP" && site.bytes > 0;
+    });
+    if (skipped || receiving < 3) return;
+    allThree = sites.size() >= 3 && sites[0].site == "Alpha" && sites[1].site == "Beta" &&
+               sites[2].site == "Gamma";
+    skipped = true;
+    f.ws->Run().Skip(GetParam().chosen);
+  };
+  const RunResult result = f.Submit();
+  ASSERT_TRUE(skipped);
+  EXPECT_TRUE(allThree);  // the sites in progress, oldest first
+  const std::string& gone = GetParam().skipped;
+  Lines expected;
+  for (const std::string site : {"Alpha", "Beta", "Gamma", "Omega"}) {
+    if (site == gone) {
+      expected.insert(expected.end(), {"ERROR:  [Operation has been canceled]",
+                                       "Posting Error - (" + site + ")", "SKIPPED -> " + site +
+                                                                            " - "});
+    } else {
+      expected.push_back("Completed HTTP Post to: " + site);
+    }
+  }
+  EXPECT_EQ(f.view.runLog, expected);
+  Lines results;
+  for (const std::string site : {"Alpha", "Beta", "Gamma", "Omega"})
+    results.push_back(site == gone ? "skipped  " + site + ": HTTP: skipped by the user"
+                                   : "posted  " + site);
+  results.push_back("3 posted, 0 failed, 1 skipped");
+  EXPECT_EQ(f.view.results, results);
+  EXPECT_EQ(result.successes, 3);
+  EXPECT_EQ(result.failures, 1);
+  const std::string list = f.SiteList();
+  EXPECT_NE(list.find(gone + "\xB1New"), std::string::npos);
+  EXPECT_TRUE(f.ws->Run().Display().sitesInProgress.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Chosen, SkipAtOnce,
+                         ::testing::Values(SkipCase{"Beta", "Beta"}, SkipCase{"", "Alpha"},
+                                           SkipCase{"NotRunning", "Alpha"}),
+                         [](const auto& info) {
+                           return info.param.chosen.empty() ? std::string("NoneChosen")
+                                                            : info.param.chosen;
+                         });
+
+}  // namespace
+}  // namespace tavrisk
