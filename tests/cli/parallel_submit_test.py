@@ -150,6 +150,10 @@ class ParallelSubmitTest(unittest.TestCase):
             return self.normal(out, home), site_list(home), self.pages(out, home), received
 
         serial = run(serial_home, 1, (0, 0, 0, 0))
+        # The application's archive is the files folder's tool.zip itself: it was sent as it
+        # is and is still there.
+        self.assertEqual(serial[3]["uploaded"], b"PK")
+        self.assertEqual((serial_home / "files" / "tool.zip").read_bytes(), b"PK")
         parallel = run(parallel_home, 8, peers_so_far())
 
         self.assertEqual(parallel[0], serial[0])  # the run log and transfer list
@@ -167,6 +171,34 @@ class ParallelSubmitTest(unittest.TestCase):
         self.assertIn("failed  Silent: HTTP 127.0.0.1:PORT: Operation timed out", log)
         # No work folder of a job is left behind.
         self.assertEqual([p.name for p in (parallel_home / "files").iterdir()], ["tool.zip"])
+
+    def test_a_preview_of_eight_at_once_says_what_one_at_a_time_says(self):
+        ftp_keys = ("USE_FTP_UPLOAD=1\r\nFTP_SERVER=ftp.site.test\r\nLOGIN_NAME=maker\r\n"
+                    "LOGIN_PASSWORD=s3cret\r\nREMOTE_PATH=/incoming/\r\nUSE_ZIP_FILE=1\r\n")
+        http = "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://%s.test/add\r\n"
+        self.catalogue([("Site%d" % i, http % i, "n=%d&a=%%APPNAME%%\r\n" % i, None)
+                        for i in range(6)] + [
+            ("Uploads", ftp_keys, None, None),
+            ("Mailer", "USE_EMAIL=1\r\nEMAIL_TONAME=site@mailer.test\r\n", None,
+             "Hello from %APPNAME%\r\n"),
+        ])
+        self.write("settings.dat",
+                   "[SETTINGS]\r\nSMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\n")
+        other = self.root / "home8"
+        shutil.copytree(self.home, other)
+        self.write("data/My App.dat", (self.home / "data" / "My App.dat").read_text()
+                   .replace(str(self.home), str(other)), other)
+        runs = []
+        for home, jobs in ((self.home, "1"), (other, "8")):
+            code, out, err = self.submit(home, "--dry-run", "--jobs", jobs)
+            self.assertEqual(code, 0, out + err)
+            runs.append((self.normal(out, home), self.pages(out, home), site_list(home)))
+        self.assertEqual(runs[1], runs[0])
+        self.assertIn("Preview: 8 would be posted, 0 failed, 0 skipped - nothing was sent",
+                      runs[0][0])
+        self.assertIn("Would upload tool.zip to Uploads", runs[0][0])
+        # A preview leaves the files folder as it was.
+        self.assertEqual([p.name for p in (other / "files").iterdir()], ["tool.zip"])
 
     def mail_text(self, path):
         text = path.read_bytes().decode("latin-1")
@@ -189,7 +221,10 @@ class ParallelSubmitTest(unittest.TestCase):
         text = re.sub(r"/\.tvjob-\d+", "", text)
         text = re.sub(r"127\.0\.0\.1\|\d+\|", "127.0.0.1|PORT|", text)
         text = re.sub(r"127\.0\.0\.1:\d+", "127.0.0.1:PORT", text)
-        return re.sub(r"\(127,0,0,1,\d+,\d+\)", "(127,0,0,1,PORT)", text)
+        text = re.sub(r"\(127,0,0,1,\d+,\d+\)", "(127,0,0,1,PORT)", text)
+        # What the clock and chance put in a message a preview shows.
+        text = re.sub(r"Message-I[Dd]: (<|&lt;)[^\r\n]*", "Message-ID: -", text)
+        return re.sub(r"(?m)^Date: [^\r\n]*", "Date: -", text)
 
     def pages(self, out, home):
         report = Path(next(line for line in out.splitlines() if line.startswith("Report: "))[8:])

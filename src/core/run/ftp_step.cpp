@@ -22,6 +22,7 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr const char* kParseTempFile = "FTP_Parse_Temp.tmp";
+constexpr const char* kOwnArchiveFolder = ".tvupload";
 constexpr std::size_t kSizeColumn = 29;  // the listing's size: 9 characters from the 30th
 constexpr std::size_t kSizeWidth = 9;
 
@@ -260,18 +261,22 @@ bool SiteJob::FtpUploadAttempt() {
     }
     fs::path zip = workFolder_ / Cp1252ToUtf8(zipName);
     // The application's archive may be that very file: removing it to prepare the copy
-    // would lose it, and adding the text file would change it. The copy sent then goes
-    // beside it under a name of its own, removed after the attempt.
+    // would lose it, and adding the text file would change it. The copy sent then goes into
+    // a folder of its own under the same name, removed after the attempt.
     std::error_code notSame;
     const bool ownArchive = fs::equivalent(archive, zip, notSame);
-    if (ownArchive) zip = workFolder_ / Cp1252ToUtf8(".tvupload-" + zipName);
+    if (ownArchive) {
+      fs::create_directory(workFolder_ / kOwnArchiveFolder, notSame);
+      zip = workFolder_ / kOwnArchiveFolder / Cp1252ToUtf8(zipName);
+    }
     struct RemoveOwnCopy {
-      const fs::path& copy;
+      const fs::path& folder;
       bool own;
       ~RemoveOwnCopy() {
-        if (own) (void)DeleteFileIfPresent(copy);
+        std::error_code ignored;
+        if (own) fs::remove_all(folder / kOwnArchiveFolder, ignored);
       }
-    } removeOwnCopy{zip, ownArchive};
+    } removeOwnCopy{workFolder_, ownArchive};
     (void)DeleteFileIfPresent(zip);
     try {
       if (!readyZip) {
