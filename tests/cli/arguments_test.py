@@ -57,6 +57,12 @@ class ArgumentsTest(unittest.TestCase):
             (["--bogus", "expand", "--app", "Tool", "x"], "unknown option --bogus"),
             (["--home", "elsewhere", "expand", "--app", "Tool", "x"],
              "option --home given twice"),
+            (["submit", "--app", "Tool", "--jobs", "0"],
+             'submit: --jobs takes a number from 1 to 16, not "0"'),
+            (["submit", "--app", "Tool", "--jobs", "17"],
+             'submit: --jobs takes a number from 1 to 16, not "17"'),
+            (["submit", "--app", "Tool", "--jobs", "two"],
+             'submit: --jobs takes a number from 1 to 16, not "two"'),
         ]
         for args, message in cases:
             with self.subTest(args=args):

@@ -140,6 +140,27 @@ TEST_F(SettingsTest, RetriesAndTimeOutAreClampedToTheDialogsRanges) {
   }
 }
 
+// Sites at once: 1 to 16, 1 when missing or not a number; written only once it is not 1 or
+// the file holds it.
+TEST_F(SettingsTest, SitesAtOnceAreClampedAndWrittenOnlyOnceSet) {
+  const struct {
+    const char* stored;
+    int expected;
+  } cases[] = {{"", 1}, {"x", 1}, {"0", 1}, {"1", 1}, {"8", 8}, {"16", 16}, {"17", 16}};
+  for (const auto& c : cases) {
+    WriteBytes(path, std::string("[SETTINGS]\r\nSimultaneousSites=") + c.stored + "\r\n");
+    EXPECT_EQ(file.LoadSettings().SimultaneousSites, c.expected) << c.stored;
+  }
+  WriteBytes(path, "[SETTINGS]\r\nSMTP=mail.example.com\r\n");
+  Settings s = file.LoadSettings();
+  file.SaveDialogKeys(s);
+  EXPECT_EQ(ReadBytes(path).find("SimultaneousSites"), std::string::npos);
+  s.SimultaneousSites = 8;
+  file.SaveDialogKeys(s);
+  EXPECT_NE(ReadBytes(path).find("SimultaneousSites=8\r\n"), std::string::npos);
+  EXPECT_EQ(file.LoadSettings().SimultaneousSites, 8);
+}
+
 TEST_F(SettingsTest, GridLinesSwitchIsWrittenAtOnce) {
   WriteBytes(path, "[SETTINGS]\r\nSMTP=mail.example.com\r\n");
   file.SaveUseGridLines(true);
