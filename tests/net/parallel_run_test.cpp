@@ -26,6 +26,10 @@ struct SkipCase {
   std::string skipped;  // the site Skip reaches
 };
 
+void PrintTo(const SkipCase& c, std::ostream* out) {
+  *out << "chosen \"" << c.chosen << "\"";
+}
+
 class SkipAtOnce : public ::testing::TestWithParam<SkipCase> {};
 
 TEST_P(SkipAtOnce, ReachesTheChosenSiteAndTheRestGoesOn) {
@@ -57,9 +61,9 @@ TEST_P(SkipAtOnce, ReachesTheChosenSiteAndTheRestGoesOn) {
   Lines expected;
   for (const std::string site : {"Alpha", "Beta", "Gamma", "Omega"}) {
     if (site == gone) {
-      expected.insert(expected.end(), {"ERROR:  [Operation has been canceled]",
-                                       "Posting Error - (" + site + ")", "SKIPPED -> " + site +
-                                                                            " - "});
+      expected.insert(expected.end(),
+                      {"ERROR:  [Operation has been canceled]", "Posting Error - (" + site + ")",
+                       "SKIPPED -> " + site + " - "});
     } else {
       expected.push_back("Completed HTTP Post to: " + site);
     }
