@@ -103,6 +103,15 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
   SimultaneousSitesSpin->setToolTip(
       u"How many sites a submission posts at once (at most one at a time per FTP server)."_s);
   http->addRow(u"Sites at once:"_s, SimultaneousSitesSpin);
+  TransferTimeLimitSpin = new QSpinBox;
+  TransferTimeLimitSpin->setObjectName("TransferTimeLimitSpin");
+  TransferTimeLimitSpin->setRange(kMinTransferTimeLimit, kMaxTransferTimeLimit);
+  TransferTimeLimitSpin->setValue(settings.TransferTimeLimit);
+  TransferTimeLimitSpin->setSuffix(u" s"_s);
+  TransferTimeLimitSpin->setToolTip(
+      u"The longest one transfer (a post, an upload, a mail) may take, however steadily its "
+      "bytes come; raise it for large uploads over a slow line."_s);
+  http->addRow(u"Longest transfer:"_s, TransferTimeLimitSpin);
 
   QFormLayout* misc = group("MiscGroup", u"Misc. Settings:"_s);
   misc->addRow(ShowHintsChk = Check("ShowHintsChk", u"Show Hints"_s, settings.ShowHints));
@@ -160,6 +169,7 @@ Settings TSettingsForm::Values() const {
   s.FTPRetries = MaxRetrySpin->value();
   s.HTTPTimeOut = HTTPTimeOutSpin->value();
   s.SimultaneousSites = SimultaneousSitesSpin->value();
+  s.TransferTimeLimit = TransferTimeLimitSpin->value();
   s.ShowHints = ShowHintsChk->isChecked();
   s.ResetToNoPost = ResetToNOChk->isChecked();
   s.HTTPSPosts = HTTPSPostsChk->isChecked();

@@ -31,6 +31,7 @@ class TSettingsForm final : public QDialog {
   QSpinBox* MaxRetrySpin;
   QSpinBox* HTTPTimeOutSpin;
   QSpinBox* SimultaneousSitesSpin;
+  QSpinBox* TransferTimeLimitSpin;
   QCheckBox* ShowHintsChk;
   QCheckBox* ResetToNOChk;
   QCheckBox* HTTPSPostsChk;

@@ -49,7 +49,7 @@ struct CurlFtpClient::Action {
   bool ascii = false;
   bool heldCr = false;
   // A listing: the received text not yet ended by a line break.
-  std::string pendingLine;
+  LineAssembler listing;  // the lines of a listing as they arrive
 
   [[nodiscard]] bool Aborted() const { return client.aborted_; }
 
@@ -162,9 +162,9 @@ int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t uploaded
 std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* user) {
   auto& action = *static_cast<Action*>(user);
   const std::size_t bytes = size * count;
-  ForEachCompleteLine(
-      action.pendingLine, std::string_view(data, bytes),
-      [&](const std::string& line) { action.Raise([&] { action.events.DirectoryEntry(line); }); });
+  action.listing.Feed(std::string_view(data, bytes), [&](const std::string& line) {
+    action.Raise([&] { action.events.DirectoryEntry(line); });
+  });
   return bytes;
 }
 
@@ -255,6 +255,9 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
     options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     options.Set(CURLOPT_LOW_SPEED_TIME, static_cast<long>(logon.stallSeconds));
   }
+  // Each action (the log-on, an upload, a listing) as a whole.
+  if (logon.deadlineSeconds > 0)
+    options.Set(CURLOPT_TIMEOUT, static_cast<long>(logon.deadlineSeconds));
   // No user name: an anonymous log-on, with the site's password as its password (the
   // address servers ask of anonymous uploaders); with none, libcurl's own.
   if (!logon.user.empty() || !logon.password.empty())
@@ -338,10 +341,8 @@ FtpResult CurlFtpClient::LongList(const std::string& remoteFile, FtpEvents& even
   Action action(*this, events, pump);
   FtpResult result = Perform(action);
   if (easy_) options.Set(CURLOPT_CUSTOMREQUEST, static_cast<const char*>(nullptr));
-  if (!action.pendingLine.empty() && !action.failure) {
-    if (action.pendingLine.back() == '\r') action.pendingLine.pop_back();
-    events.DirectoryEntry(action.pendingLine);
-  }
+  if (std::optional<std::string> last = action.listing.TakeRest(); last && !action.failure)
+    events.DirectoryEntry(*last);
   return result;
 }
 

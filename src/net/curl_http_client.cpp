@@ -40,7 +40,9 @@ struct Transfer {
   std::size_t maxBody;
   std::string body;
   std::uint64_t bodyBytes = 0;  // received, kept or not
-  bool truncated = false;
+  bool truncated = false;       // the body passed maxBody: reading stopped there
+  std::size_t headerBytes = 0;  // of the header lines and trailers
+  bool headersTooLong = false;
   std::uint64_t bytesMoved = 0;    // on the wire, both ways, headers included
   Clock::time_point lastProgress;  // the last byte moved or step taken
   std::exception_ptr failure;      // thrown by an event handler inside a callback
@@ -56,9 +58,13 @@ std::size_t WriteBody(char* data, std::size_t size, std::size_t count, void* use
   const std::size_t bytes = size * count;
   const std::size_t room = transfer.maxBody - transfer.body.size();
   transfer.body.append(data, std::min(bytes, room));
-  if (bytes > room) transfer.truncated = true;
   transfer.bodyBytes += bytes;
-  return bytes;  // the rest is read and dropped
+  if (bytes > room) {
+    // The rest is not read at all: an endless reply ends here.
+    transfer.truncated = true;
+    return 0;
+  }
+  return bytes;
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -72,6 +78,11 @@ std::string_view Trimmed(std::string_view text) {
 std::size_t HeaderLine(char* data, std::size_t size, std::size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::size_t bytes = size * count;
+  transfer.headerBytes += bytes;
+  if (transfer.headerBytes > kMaxHttpHeaderBytes) {
+    transfer.headersTooLong = true;
+    return 0;
+  }
   const std::string_view line(data, bytes);
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos || line.starts_with("HTTP/")) return bytes;
@@ -126,6 +137,8 @@ int BeforeRequest(void* user, char*, char*, int, int) {
 void Configure(const CurlOptions& options, const HttpRequest& request, const HttpUrl& url,
                const std::optional<HostPort>& proxy, const curl_slist* headers,
                long timeoutSeconds) {
+  // A peer that drips its reply is cut off at the request's deadline, whatever each wait.
+  options.Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(1, request.deadlineSeconds)));
   // libcurl connects to this address; what is sent as target and Host is set apart, as given.
   const char* scheme = url.secure ? "https" : "http";
   const std::string connectUrl =
@@ -270,6 +283,11 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
     if (canceled_) return Failed(kCanceled);
   }
 
+  if (transfer.headersTooLong)
+    return Failed("The server's reply headers are longer than " +
+                  std::to_string(kMaxHttpHeaderBytes / 1024) + " KiB");
+  // The reply was cut at its bound: what came is the reply, marked truncated.
+  if (*result == CURLE_WRITE_ERROR && transfer.truncated) result = CURLE_OK;
   if (*result == CURLE_UNSUPPORTED_PROTOCOL || *result == CURLE_WEIRD_SERVER_REPLY) {
     // The URL passed its checks before anything was sent: what failed is the server's answer.
     return Failed(std::string("The server's reply is no HTTP reply") +

@@ -25,6 +25,8 @@ namespace {
 constexpr int kPollMilliseconds = 50;
 constexpr const char* kCancelled = "Operation has been canceled";
 constexpr const char* kClientName = "Mail client";
+// The answer to QUIT after an accepted mail changes nothing: it is not waited for long.
+constexpr std::chrono::seconds kQuitWait{5};
 
 }  // namespace
 
@@ -44,13 +46,24 @@ struct CurlSmtpClient::Transfer {
   // The mail's transfer starts with the server's greeting; the QUIT's does not.
   bool awaitingGreeting = false;
   // Protocol lines not yet ended by their line break.
-  std::string pendingOut;
-  std::string pendingIn;
+  LineAssembler linesOut;
+  LineAssembler linesIn;
   std::string lastCommand;
   // Between "AUTH" and its last reply: what the client says is credentials.
   bool authenticating = false;
   int lastCode = 0;       // of the last reply that ended
   std::string lastReply;  // its final line, code and text
+  // The longest the server may stay silent (or stop taking the message); then the
+  // transfer ends, timed out.
+  std::chrono::seconds idleLimit{kDefaultReplyTimeout};
+  std::chrono::steady_clock::time_point lastActivity = std::chrono::steady_clock::now();
+  bool timedOut = false;
+
+  [[nodiscard]] bool IdleTooLong() {
+    if (std::chrono::steady_clock::now() - lastActivity < idleLimit) return false;
+    timedOut = true;
+    return true;
+  }
 
   [[nodiscard]] bool Stopping() const { return client.stopping_; }
 
@@ -132,12 +145,11 @@ void Reply(Transfer& transfer, const std::string& line) {
 int Debug(CURL*, curl_infotype type, char* data, std::size_t size, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const std::string_view text(data, size);
+  if (type != CURLINFO_TEXT) transfer.lastActivity = std::chrono::steady_clock::now();
   if (type == CURLINFO_HEADER_OUT) {
-    ForEachCompleteLine(transfer.pendingOut, text,
-                        [&](const std::string& line) { Command(transfer, line); });
+    transfer.linesOut.Feed(text, [&](const std::string& line) { Command(transfer, line); });
   } else if (type == CURLINFO_HEADER_IN) {
-    ForEachCompleteLine(transfer.pendingIn, text,
-                        [&](const std::string& line) { Reply(transfer, line); });
+    transfer.linesIn.Feed(text, [&](const std::string& line) { Reply(transfer, line); });
   }
   // The message itself (CURLINFO_DATA_OUT) and libcurl's notes stay out of the log.
   return 0;
@@ -161,7 +173,8 @@ std::size_t ReadMessage(char* buffer, std::size_t size, std::size_t count, void*
 int Progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   auto& transfer = *static_cast<Transfer*>(user);
   if (!transfer.Stopping()) transfer.PumpIfBlocked();
-  return transfer.Stopping() ? 1 : 0;
+  // libcurl's own waits (the answer to the message's final ".") keep to the same limit.
+  return transfer.Stopping() || transfer.IdleTooLong() ? 1 : 0;
 }
 
 // Discards what a command's reply would write as data (there is none to keep).
@@ -219,6 +232,7 @@ void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) 
   // A server that stops taking the message times out like one that keeps an answer back.
   options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
   options.Set(CURLOPT_LOW_SPEED_TIME, seconds);
+  options.Set(CURLOPT_TIMEOUT, static_cast<long>(std::max(1, envelope.deadlineSeconds)));
   options.Set(CURLOPT_URL, url.c_str());
   options.Set(CURLOPT_MAIL_FROM, ("<" + envelope.sender + ">").c_str());
   options.Set(CURLOPT_MAIL_RCPT, recipients_.get());
@@ -276,6 +290,7 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
   Transfer transfer(*this, events, pump, envelope, log.get());
   transfer.message = &message;
   transfer.awaitingGreeting = true;
+  transfer.idleLimit = replyTimeout_;
 
   events.Opening();
   const Outcome outcome = Run(transfer);
@@ -295,6 +310,8 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
     std::string text;
     if (outcome.multiFailure) {
       text = curl_multi_strerror(*outcome.multiFailure);
+    } else if (transfer.timedOut) {
+      text = "Operation timed out";
     } else if (transfer.lastCode >= 400) {
       text = transfer.lastReply;
     } else {
@@ -310,6 +327,7 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
   events.MailSent();
   events.Closing();
   Transfer quit(*this, events, pump, envelope, log.get());
+  quit.idleLimit = kQuitWait;
   Quit(quit);
   Close();
   if (quit.failure) std::rethrow_exception(quit.failure);
@@ -325,6 +343,7 @@ void CurlSmtpClient::Quit(Transfer& transfer) {
   options.Set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
   options.Set(CURLOPT_NOBODY, 1L);
   options.Set(CURLOPT_CUSTOMREQUEST, "QUIT");
+  options.Set(CURLOPT_TIMEOUT, static_cast<long>(kQuitWait.count()));
   sockets_.RefuseNew(true);
   static_cast<void>(Run(transfer));
   sockets_.RefuseNew(false);
@@ -358,7 +377,7 @@ CurlSmtpClient::Outcome CurlSmtpClient::Run(Transfer& transfer) {
       outcome.multiFailure = code;
       break;
     }
-    if (outcome.result || stopping_) break;
+    if (outcome.result || stopping_ || transfer.IdleTooLong()) break;
     blockedWait_.Ran();
     transfer.pump.RunPending();
   }

@@ -234,8 +234,49 @@ TEST(CurlHttpClient, KeepsALongBodyUpToTheBound) {
   EXPECT_EQ(reply.body.substr(0, 12), "012345678901");
   // The pattern "0123456789" runs on unbroken to the bound.
   EXPECT_EQ(reply.body.back(), static_cast<char>('0' + (kMaxHttpReplyBytes - 1) % 10));
-  // The rest was read, not left in the connection.
-  EXPECT_GT(events.bytes, size);
+  // Reading stopped at the bound: a reply without end cannot hold the run.
+  EXPECT_LT(events.bytes, size);
+}
+
+// Peers that drip, or never stop: each request ends by its bounds, with what the bound says.
+TEST(CurlHttpClient, HostileRepliesEndByTheirBounds) {
+  const struct {
+    std::vector<std::string> peer;
+    int timeoutSeconds;
+    int deadlineSeconds;
+    std::string error;  // empty: a reply cut at the body's bound
+  } cases[] = {
+      // A byte every 0.2 s for 40 s: each wait is short, the whole is past the deadline.
+      {{"--reply", "trickle", "--interval", "0.2", "--body", std::string(200, 'd')},
+       10,
+       2,
+       "Operation timed out"},
+      {{"--reply", "endless"}, 10, 60, ""},
+      {{"--reply", "endless-chunks"}, 10, 60, ""},
+      {{"--reply", "endless-headers"}, 10, 60,
+       "The server's reply headers are longer than 256 KiB"},
+      {{"--reply", "endless-trailers"}, 10, 60,
+       "The server's reply headers are longer than 256 KiB"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.peer[1]);
+    const HttpRecorder recorder(c.peer);
+    CurlHttpClient client;
+    RecordingEvents events;
+    NoPump pump;
+    HttpRequest request = Get(recorder.Url("/hostile"), c.timeoutSeconds);
+    request.deadlineSeconds = c.deadlineSeconds;
+    const HttpReply reply = client.Send(request, events, pump);
+    if (c.error.empty()) {
+      ASSERT_TRUE(reply.ok) << reply.error;
+      EXPECT_TRUE(reply.truncated);
+      EXPECT_EQ(reply.body.size(), kMaxHttpReplyBytes);
+    } else {
+      EXPECT_FALSE(reply.ok);
+      EXPECT_EQ(reply.error, c.error);
+      EXPECT_LE(reply.body.size(), kMaxHttpReplyBytes);
+    }
+  }
 }
 
 // Records the reply's header lines and the body's progress.

@@ -319,7 +319,7 @@ TEST_F(SmtpClientTest, CancelFromThePumpEndsAWaitingSendAtOnce) {
 
 TEST_F(SmtpClientTest, ServerThatStopsAnsweringTimesOut) {
   CurlSmtpClient client(std::chrono::seconds(1));
-  for (const char* option : {"--delay-data", "--delay-end"}) {
+  for (const char* option : {"--delay-mail", "--delay-data", "--delay-end"}) {
     SCOPED_TRACE(option);
     TempDir folder;
     const SmtpSink sink(folder.path(), {option, "8"});
@@ -334,6 +334,19 @@ TEST_F(SmtpClientTest, ServerThatStopsAnsweringTimesOut) {
     EXPECT_EQ(events.order.back(), "Closed");
     EXPECT_TRUE(sink.Messages().empty());
   }
+}
+
+// The server has the message: a QUIT it never answers is not waited for past a few seconds
+// (the reply time-out here is a minute), and the mail counts as sent.
+TEST_F(SmtpClientTest, AnUnansweredQuitAfterTheMailIsNoFailure) {
+  StartSink({"--silent-quit"});
+  const auto started = std::chrono::steady_clock::now();
+  const MailResult result = client_.Send(Envelope(), PlainMessage(), events_, pump_);
+  const auto waited = std::chrono::steady_clock::now() - started;
+  EXPECT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(sink_->Messages().size(), 1u);
+  EXPECT_EQ(events_.order.back(), "Closed");
+  EXPECT_LT(waited, CurlSmtpClient::kDefaultReplyTimeout);
 }
 
 TEST_F(SmtpClientTest, CancelOrAnExceptionFromAnEventHandlerEndsTheSend) {

@@ -16,6 +16,10 @@ Replies (--reply):
   close     the body without a length, ended by closing the connection
   huge      --size bytes of "0123456789" repeated, with Content-Length
   trickle   Content-Length, then the body one byte every --interval seconds
+  endless   a body of "x" without end and without a length, as fast as it is read
+  endless-headers   the status line, then header lines without end
+  endless-chunks    chunked, 1 KiB chunks without end
+  endless-trailers  chunked, a last chunk, then trailer lines without end
   silent    reads the request and says nothing, the connection left open
   hangup    reads the request and closes the connection without a reply
   garbage   a few lines that are no HTTP reply (no status line), then the close
@@ -154,6 +158,24 @@ class Recorder:
                 piece = block[:min(left, len(block))]
                 connection.sendall(piece)
                 left -= len(piece)
+        elif mode == "endless":
+            # A fast body without end, until the client goes.
+            connection.sendall(status + b"Content-Type: text/plain\r\n\r\n")
+            block = b"x" * 65536
+            while True:
+                connection.sendall(block)
+        elif mode == "endless-headers":
+            connection.sendall(status)
+            while True:
+                connection.sendall(b"X-Pad: " + b"a" * 1000 + b"\r\n")
+        elif mode == "endless-chunks":
+            connection.sendall(status + b"Transfer-Encoding: chunked\r\n\r\n")
+            while True:
+                connection.sendall(b"400\r\n" + b"c" * 1024 + b"\r\n")
+        elif mode == "endless-trailers":
+            connection.sendall(status + b"Transfer-Encoding: chunked\r\n\r\n2\r\nok\r\n0\r\n")
+            while True:
+                connection.sendall(b"X-Trailer: " + b"t" * 1000 + b"\r\n")
         elif mode == "trickle":
             connection.sendall(status + b"Content-Length: %d\r\n\r\n" % len(body))
             for byte in body:
@@ -169,7 +191,8 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--reply", default="normal",
                         choices=["normal", "continue", "chunked", "close", "huge", "trickle",
-                                 "silent", "hangup", "echo", "garbage"])
+                                 "silent", "hangup", "echo", "garbage", "endless",
+                                 "endless-headers", "endless-chunks", "endless-trailers"])
     parser.add_argument("--status", default="200 OK")
     parser.add_argument("--body", default="Thank you")
     parser.add_argument("--body-file", default="")

@@ -6,6 +6,8 @@ Usage: smtp_sink.py FOLDER [options]
   --refuse-data          the message gets "554 5.7.1 Rejected" after its data, and is not stored
   --delay-data SECONDS   the answer to DATA (354) comes only after SECONDS
   --delay-end SECONDS    the answer after the message's data comes only after SECONDS
+  --delay-mail SECONDS   the answer to MAIL FROM comes only after SECONDS
+  --silent-quit          QUIT is never answered (the connection stays open)
   --tls-cert PEM --tls-key KEY
                          offers STARTTLS with that certificate and takes no mail without it
   --auth USER:PASSWORD   takes mail only after a log-on (AUTH, over TLS) with these
@@ -38,6 +40,8 @@ def main():
     parser.add_argument("--refuse-data", action="store_true")
     parser.add_argument("--delay-data", type=float, default=0)
     parser.add_argument("--delay-end", type=float, default=0)
+    parser.add_argument("--delay-mail", type=float, default=0)
+    parser.add_argument("--silent-quit", action="store_true")
     parser.add_argument("--tls-cert", default=None)
     parser.add_argument("--tls-key", default=None)
     parser.add_argument("--auth", default=None)
@@ -96,6 +100,18 @@ def main():
             with open(os.path.join(options.folder, "connections"), "a", encoding="utf-8") as note:
                 note.write("CONNECT\n")
             super().connection_made(transport)
+
+        @syntax("MAIL FROM: <address>", extended=" [SP <mail-parameters>]")
+        async def smtp_MAIL(self, arg):
+            if options.delay_mail:
+                await asyncio.sleep(options.delay_mail)
+            await super().smtp_MAIL(arg)
+
+        @syntax("QUIT")
+        async def smtp_QUIT(self, arg):
+            if options.silent_quit:
+                await asyncio.sleep(3600)
+            await super().smtp_QUIT(arg)
 
         @syntax("DATA")
         async def smtp_DATA(self, arg):

@@ -49,6 +49,8 @@ const DialogKey kLaterKeys[] = {
     {"CAFile", &Settings::CAFile},
     {"SimultaneousSites", &Settings::SimultaneousSites, kMinSimultaneousSites,
      kMaxSimultaneousSites},
+    {"TransferTimeLimit", &Settings::TransferTimeLimit, kMinTransferTimeLimit,
+     kMaxTransferTimeLimit},
 };
 
 // The keys whose values pass through the password vault.

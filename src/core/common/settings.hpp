@@ -11,6 +11,10 @@ namespace tavrisk {
 
 class PasswordVault;
 
+inline constexpr int kMinTransferTimeLimit = 60;
+inline constexpr int kMaxTransferTimeLimit = 86400;
+inline constexpr int kDefaultTransferDeadlineSeconds = 900;
+
 struct Settings {
   std::string LastAppLoaded;
   std::string SMTP;
@@ -36,6 +40,9 @@ struct Settings {
   std::string CAFile;
   // How many sites a run posts at once; 1 posts them one after the other.
   int SimultaneousSites = 1;
+  // The longest one transfer may take (an HTTP request, an FTP upload or listing, a mail),
+  // in seconds, however steadily its bytes come.
+  int TransferTimeLimit = kDefaultTransferDeadlineSeconds;
   // The Simtel maintainer's address and the host of Simtel's upload instructions, named in
   // the FTP step's Simtel messages.
   std::string SimtelMaintainer = "simtel-maintainer@halvenor.example";

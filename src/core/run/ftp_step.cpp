@@ -213,7 +213,8 @@ bool SiteJob::FtpUploadAttempt() {
                        settings.FTPPassiveMode,
                        engine.FTP_TLS,
                        settings.CAFile,
-                       settings.HTTPTimeOut};
+                       settings.HTTPTimeOut,
+                       settings.TransferTimeLimit};
   if (const FtpResult result = clients_.ftp.Logon(logon, events, clients_.pump); !result.ok) {
     lastFtpError_ = result.message;
     uploadFailed_ = true;

@@ -1,6 +1,7 @@
 // The HTTP step of a row: the site's script expanded, escaped and sent to its URL by POST or
 // GET; the reply kept for the step page, whatever its status.
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ namespace {
 // A proxy address this short means a direct connection.
 constexpr std::size_t kProxyMinimumLength = 4;
 constexpr int kProxyAuthenticationRequired = 407;
+constexpr int kPostDeadlineTimeOuts = 10;
 constexpr const char* kHttpsPostsOffMessage =
     "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow HTTPS post "
     "URLs\".";
@@ -113,6 +115,9 @@ bool SiteJob::HttpSubmit(bool isNew) {
   HttpRequest request;
   const Settings& settings = context_.settings;
   request.timeoutSeconds = settings.HTTPTimeOut;
+  // A post and its reply are small: ten time-outs are plenty, the longest transfer the most.
+  request.deadlineSeconds =
+      std::min(settings.TransferTimeLimit, kPostDeadlineTimeOuts * settings.HTTPTimeOut);
   request.allowHttps = settings.HTTPSPosts;
   request.caFile = settings.CAFile;
   request.proxy = SettingsProxy(settings);

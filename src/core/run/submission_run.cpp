@@ -239,6 +239,7 @@ bool SubmissionRun::Prepare() {
   mailSetup_.address = settings_.Values().EMAIL;
   mailSetup_.name = settings_.Values().NAME;
   mailSetup_.security = MailSecurityOf(settings_.Values());
+  mailSetup_.deadlineSeconds = settings_.Values().TransferTimeLimit;
   // 5.-7.
   return CheckApplication() && OfferToSave() && CountSitesToPost(true);
 }

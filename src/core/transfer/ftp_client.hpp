@@ -44,6 +44,9 @@ struct FtpLogon {
   // A transfer that moves no byte for this many seconds (a server that stops reading the
   // upload or stops in the middle of a listing) ends with an error; 0: no such limit.
   int stallSeconds = 0;
+  // An action (the log-on, an upload, a listing) that takes longer than this many seconds
+  // ends with an error, however steadily it moves; 0: no such limit.
+  int deadlineSeconds = 0;
 };
 
 struct FtpResult {

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/settings.hpp"
 #include "transfer/pump.hpp"
 
 namespace tavrisk {
@@ -37,14 +38,20 @@ struct HttpRequest {
   // Each wait (name lookup, connect, send, each read) fails with "Operation timed out" after
   // this many seconds without progress.
   int timeoutSeconds = 60;
+  // The whole request, from the name lookup to the reply's last byte, fails with "Operation
+  // timed out" after this many seconds: a peer that drips its reply cannot hold the caller.
+  int deadlineSeconds = kDefaultTransferDeadlineSeconds;
   // Sent as the User-Agent line when not empty; by default no such line is sent.
   std::string userAgent;
-  // The reply body is kept up to this many bytes; the rest is read and dropped.
+  // The reply body is kept up to this many bytes; a longer one ends the transfer there
+  // (the reply is marked truncated).
   std::size_t maxReplyBytes = 0;  // 0: kMaxHttpReplyBytes
 };
 
 // The reply body is kept up to this many bytes unless the request says otherwise.
 inline constexpr std::size_t kMaxHttpReplyBytes = 4 * 1024 * 1024;
+// A reply whose header lines (trailers included) pass this many bytes fails.
+inline constexpr std::size_t kMaxHttpHeaderBytes = 256 * 1024;
 
 struct HttpReply {
   bool ok = false;
@@ -53,7 +60,7 @@ struct HttpReply {
   std::string error;
   int status = 0;  // not judged by the step
   std::string body;
-  bool truncated = false;  // the body was longer than the request's limit
+  bool truncated = false;  // the body was longer than the request's limit: reading stopped
 };
 
 // The step's handlers of the client's events.

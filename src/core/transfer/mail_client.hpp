@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/settings.hpp"
 #include "transfer/pump.hpp"
 
 namespace tavrisk {
@@ -75,6 +76,9 @@ struct MailEnvelope {
   // The protocol log: every command and reply line appended to this file. Empty: none.
   std::filesystem::path logFile;
   MailSecurity security = {};
+  // The whole mail, from the connect to the server's last answer, ends timed out after this
+  // many seconds.
+  int deadlineSeconds = kDefaultTransferDeadlineSeconds;
 };
 
 struct MailResult {

@@ -119,8 +119,8 @@ MailResult MailSession::Send(Pump& pump, const MailStamp& stamp) {
   const MailMessage message = Message();
   // Composed before anything is shown busy: an attachment that cannot be read sends nothing.
   const std::string text = ComposeMail(message, stamp);
-  const MailEnvelope envelope{setup_.server, setup_.address, recipient_, setup_.logFile,
-                              setup_.security};
+  const MailEnvelope envelope{setup_.server,  setup_.address,  recipient_,
+                              setup_.logFile, setup_.security, setup_.deadlineSeconds};
   busy_ = true;
   view_.BusyChanged(true);
   struct LeaveBusy {

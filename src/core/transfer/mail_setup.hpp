@@ -21,6 +21,8 @@ struct MailSetup {
   MailEncoding encoding = MailEncoding::Mime;  // "Encoding": 0 MIME, 1 UUCode
   // From the program's settings, never from "tavrisk.ini".
   MailSecurity security = {};
+  // The longest one mail may take, in seconds (the settings' TransferTimeLimit).
+  int deadlineSeconds = kDefaultTransferDeadlineSeconds;
 };
 
 // STARTTLS, log-on and CA file as the program's settings give them.

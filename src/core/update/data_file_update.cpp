@@ -111,6 +111,7 @@ bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
   request.method = HttpMethod::Get;
   request.url = settings_.UpdateArchiveUrl;
   request.timeoutSeconds = kUpdateTimeoutSeconds;
+  request.deadlineSeconds = settings_.TransferTimeLimit;
   request.userAgent = kUpdateUserAgent;
   request.maxReplyBytes = static_cast<std::size_t>(kMaxDataFileBytes);
   if (!settings_.PROXY.empty())
