@@ -23,10 +23,10 @@ class FakeWindow final : public ReportSource {
  public:
   std::string application = "Demo";
   std::vector<std::string> log;
-  std::vector<std::string> xfer;
+  std::string xfer;
   std::string ApplicationName() const override { return application; }
   std::vector<std::string> RunLog() const override { return log; }
-  std::vector<std::string> HttpReply() const override { return xfer; }
+  std::string HttpReply() const override { return xfer; }
 };
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -65,7 +65,7 @@ class ReportWriterTest : public ::testing::Test {
     return R"page(
 <html>
 <head>
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; form-action 'none'; base-uri 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data:; style-src 'unsafe-inline' file:; form-action 'none'; base-uri 'none'">
 <title>)page" +
            title +
            R"page( </title>
@@ -138,8 +138,8 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
   writer.AddLogLine("<b>Post String:</b> http://www.example.com/add.cgi");
   clock.Set(DateTime{1999, 3, 2, 14, 5, 33, 0});
   writer.AddLogLine("[End Transfer]");
-  window.xfer = {"<html><head><title>Thanks</title></head>", "<body><h1>Thank you!</h1>",
-                 "</body></html>"};
+  window.xfer =
+      "<html><head><title>Thanks</title></head>\r\n<body><h1>Thank you!</h1>\r\n</body></html>";
   clock.Set(DateTime{1999, 3, 2, 14, 5, 40, 0});
   writer.SaveSiteResponse("HTTP", "Simtel");
 
@@ -147,9 +147,9 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
 <p><small><font face="Arial">[14:05:31] - [Starting Transfer]</font></small></p>
 <p><small><font face="Arial">[14:05:31] - <b>Post String:</b> http://www.example.com/add.cgi</font></small></p>
 <p><small><font face="Arial">[14:05:33] - [End Transfer]</font></small></p>
-<html><head><title>Thanks</title></head>
-<body><h1>Thank you!</h1>
-</body></html>
+<pre>&lt;html&gt;&lt;head&gt;&lt;title&gt;Thanks&lt;/title&gt;&lt;/head&gt;
+&lt;body&gt;&lt;h1&gt;Thank you!&lt;/h1&gt;
+&lt;/body&gt;&lt;/html&gt;</pre>
 {SP}
 <p><small><font face="Arial" color="#400080">{FOOTER}</font></small></p>
 </body>
@@ -165,7 +165,7 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
 TEST_F(ReportWriterTest, ReplyGoesOnlyIntoHttpPages) {
   writer.BeginReport();
   writer.SetCurrentSite("Simtel");
-  window.xfer = {"<p>reply of an earlier HTTP step</p>"};
+  window.xfer = "<p>reply of an earlier HTTP step</p>";
   writer.BeginStepPage("FTP");
   writer.AddLogLine("Connected");
   writer.SaveSiteResponse("FTP", "Simtel");
@@ -234,7 +234,7 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   const std::string expected = R"page(
 <html>
 <head>
-<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; form-action 'none'; base-uri 'none'">
+<meta http-equiv="Content-Security-Policy" content="default-src 'none'; img-src file: data:; style-src 'unsafe-inline' file:; form-action 'none'; base-uri 'none'">
 <title>Submission Report</title>
 </head>
 <body topmargin="0" leftmargin="0" background="file://{HOME}/images/back.jpg">

@@ -66,7 +66,9 @@ TEST(SubmissionRun, PostsEachSiteBooksItAndWritesTheReport) {
   const std::string page = ReadBytes(runFolder / "Alpha _HTTP.htm");
   for (const char* part :
        {"[Starting Transfer]", "<b>Post String:</b> ", "<b>Post Data:</b> a=1", "[End Transfer]",
-        "Completed HTTP Post to: Alpha", "<html><body>Thanks for My App</body></html>",
+        "Completed HTTP Post to: Alpha",
+        // The site's reply, as text.
+        "<pre>&lt;html&gt;&lt;body&gt;Thanks for My App&lt;/body&gt;&lt;/html&gt;</pre>",
         "Content-Security-Policy"})
     EXPECT_TRUE(Contains(page, part)) << part;
   EXPECT_TRUE(Contains(ReadBytes(runFolder / "Beta _HTTP.htm"), "<b>Get String:</b> "));

@@ -24,11 +24,11 @@ struct PageHead {
 
 void AppendPageHead(PageLines& page, const PageHead& head);
 
-// Every page carries this policy: a site's reply is shown as the page it is, but nothing in it
-// may run a script, load a plugin or a frame, or send a form from the local report.
+// Every page carries this policy: nothing on it may run a script, load a plugin or a frame,
+// fetch anything from the network or send a form from the local report.
 inline constexpr const char* kReportPolicy =
     "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-    "img-src file: data: http: https:; style-src 'unsafe-inline' file: http: https:; "
+    "img-src file: data:; style-src 'unsafe-inline' file:; "
     "form-action 'none'; base-uri 'none'\">";
 
 // One time-stamped paragraph; the text goes in unchanged, markup included.

@@ -94,8 +94,10 @@ void ReportWriter::AddLogLine(std::string_view text, const std::string& time) {
 
 void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site) {
   if (kind == "HTTP") {
-    const std::vector<std::string> reply = source_.HttpReply();
-    xferMemo_.insert(xferMemo_.end(), reply.begin(), reply.end());
+    // The site's reply is shown as the text it is: nothing in it reaches the network or
+    // moves the page elsewhere.
+    const std::string reply = source_.HttpReply();
+    if (!reply.empty()) xferMemo_.push_back("<pre>" + EscapeHtml(reply) + "</pre>");
   }
   xferMemo_.emplace_back(" ");
   AppendPageEnd(xferMemo_, footerText_);

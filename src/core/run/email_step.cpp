@@ -27,7 +27,8 @@ bool Blank(const std::string& text) {
 class SiteJob::MailStepView final : public MailSessionView {
  public:
   explicit MailStepView(SiteJob& job) : job_(job) {}
-  void StepLine(const std::string& line) override { job_.AddLogLine(line); }
+  // The server's replies are shown as text, whatever they hold.
+  void StepLine(const std::string& line) override { job_.AddLogLine(EscapeHtml(line)); }
   void RunLogLine(const std::string& line) override { job_.AddRunLog(line); }
   void StatusChanged(const std::string&) override {}
   void SessionProgressChanged(int) override {}

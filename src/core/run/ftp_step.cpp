@@ -190,7 +190,8 @@ void SiteJob::FtpStep() {
   ftpActive_ = false;
   if (!siteOk_)
     NoteStepFailure("FTP", engine_.FTP_SERVER, abandoned_ ? abandonReason_ : lastFtpError_);
-  for (const std::string& line : transferLog_) AddLogLine(line);
+  // The server's replies are shown as text, whatever they hold.
+  for (const std::string& line : transferLog_) AddLogLine(EscapeHtml(line));
   SavePage("FTP");
 }
 

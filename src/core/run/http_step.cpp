@@ -124,14 +124,14 @@ bool SiteJob::HttpSubmit(bool isNew) {
   if (engine.HTTP_POST_TYPE == 2) {
     request.method = HttpMethod::Get;
     request.url = TrimControls(FlattenLineBreaks(url + escaped));
-    AddLogLine("<b>Get String:</b> " + request.url);
-    AddLogLine("<b>Get Data:</b> " + escaped);
+    AddLogLine("<b>Get String:</b> " + EscapeHtml(request.url));
+    AddLogLine("<b>Get Data:</b> " + EscapeHtml(escaped));
   } else {
     request.method = HttpMethod::Post;
     request.url = url;
     request.body = HttpPostBody(escaped);
-    AddLogLine("<b>Post String:</b> " + url);
-    AddLogLine("<b>Post Data:</b> " + escaped);
+    AddLogLine("<b>Post String:</b> " + EscapeHtml(url));
+    AddLogLine("<b>Post Data:</b> " + EscapeHtml(escaped));
   }
 
   HttpEventsOfStep events(*this);
@@ -147,7 +147,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   }
   if (!reply.ok) {
     const std::string error = "ERROR:  [" + reply.error + "]";
-    AddLogLine(error);
+    AddLogLine(EscapeHtml(error));
     AddRunLog(error);
     NoteStepFailure("HTTP", host, reply.error);
     const std::string line = "Posting Error - (" + site + ")";
@@ -163,7 +163,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   const std::string completed =
       (context_.preview ? "Would post HTTP to: " : "Completed HTTP Post to: ") + site;
   AddLogLine(completed);
-  xfer_ = SplitLines(reply.body);
+  xfer_ = std::move(reply.body);
   if (reply.truncated)
     AddLogLine("The site's reply was longer than " + std::to_string(kMaxHttpReplyBytes) +
                " bytes; only its beginning is shown.");

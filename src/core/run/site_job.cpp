@@ -53,7 +53,8 @@ void SiteJob::BeginPage(const char* kind) {
 }
 
 void SiteJob::SavePage(const char* kind) {
-  output_.Emit({JobEvent::Kind::PageSave, kind, {}, xfer_, {}});
+  output_.Emit({JobEvent::Kind::PageSave, kind, {}, std::move(xfer_), {}});
+  xfer_.clear();
 }
 
 void SiteJob::Show() {

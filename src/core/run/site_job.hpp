@@ -60,13 +60,13 @@ struct JobEvent {
     TransferCleared,  // the transfer list starts afresh (the FTP step)
     PageBegin,        // text: the step page's kind
     PageLine,         // text: a paragraph of the step page, time: when it was written
-    PageSave,         // text: the page's kind, reply: the HTTP reply's lines
+    PageSave,         // text: the page's kind, reply: the HTTP reply body
     Progress,         // progress: the job's display
   };
   Kind kind = Kind::RunLog;
   std::string text;
   std::string time;
-  std::vector<std::string> reply;
+  std::string reply;
   SiteProgress progress;
 };
 
@@ -188,7 +188,7 @@ class SiteJob {
 
   SiteProgress display_;
   std::vector<std::string> transferLog_;  // since the FTP step began: copied into its page
-  std::vector<std::string> xfer_;         // the lines of the HTTP reply
+  std::string xfer_;                      // the HTTP reply body
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
   RowOutcome rowFailure_;  // the first failure of the row

@@ -119,7 +119,7 @@ class SubmissionRun final : public ReportSource {
   // ReportSource
   [[nodiscard]] std::string ApplicationName() const override;
   [[nodiscard]] std::vector<std::string> RunLog() const override { return runLog_; }
-  [[nodiscard]] std::vector<std::string> HttpReply() const override { return xfer_; }
+  [[nodiscard]] std::string HttpReply() const override { return xfer_; }
 
  private:
   class ParallelRows;
@@ -182,7 +182,7 @@ class SubmissionRun final : public ReportSource {
   RunDisplay display_;
   std::vector<std::string> runLog_;
   std::vector<std::string> transferLog_;
-  std::vector<std::string> xfer_;  // the lines of the last HTTP reply
+  std::string xfer_;  // the last HTTP reply body
   std::atomic<bool> cancelRequested_ = false;
   SiteJob* currentJob_ = nullptr;     // the row posted in turn
   ParallelRows* parallel_ = nullptr;  // the rows posted at once
