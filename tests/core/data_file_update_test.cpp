@@ -1,6 +1,9 @@
 #include "update/data_file_update.hpp"
 
 #include <gtest/gtest.h>
+#include <zip.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <filesystem>
@@ -163,6 +166,53 @@ TEST_F(DataFileUpdateTest, ABrokenArchiveIsReportedAndChangesNothing) {
     ASSERT_EQ(prompter.log.size(), 1u);
     EXPECT_TRUE(prompter.log[0].starts_with("error: Unable to unpack the archive"));
     EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "old catalogue\r\n");
+    EXPECT_EQ(Names(paths.sites), std::set<std::string>{"sites.dat"});
+    EXPECT_TRUE(Names(paths.updates).empty());
+  }
+}
+
+// A small archive that unpacks to too much, or holds too many members, is refused before a
+// single file is written.
+TEST_F(DataFileUpdateTest, AnArchivePastItsBoundsIsRefusedBeforeAnythingIsWritten) {
+  const fs::path archive = paths.updates / "tvsites.zip";
+  const std::string zeros(60 * 1024 * 1024, '\0');
+  const struct {
+    const char* name;
+    std::function<void()> write;
+    const char* reason;
+  } cases[] = {
+      {"five members of 60 MB of zeros",
+       [&] {
+         int code = 0;
+         zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+         ASSERT_NE(zip, nullptr);
+         for (int i = 0; i < 5; ++i) {
+           zip_source_t* source = zip_source_buffer(zip, zeros.data(), zeros.size(), 0);
+           ASSERT_GE(zip_file_add(zip, ("Site" + std::to_string(i) + ".ini").c_str(), source, 0),
+                     0);
+         }
+         ASSERT_EQ(zip_close(zip), 0);
+       },
+       "it unpacks to more than 256 MB"},
+      {"20,001 empty members",
+       [&] {
+         std::vector<testing::ZipMember> members;
+         for (std::size_t i = 0; i <= kMaxUpdateMembers; ++i)
+           members.push_back({"Site" + std::to_string(i) + ".scp", ""});
+         WriteZip(archive, members);
+       },
+       "it has 20001 members, more than the 20000 a data archive may have"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteBytes(paths.sites / "sites.dat", "old catalogue\r\n");
+    c.write();
+    EXPECT_LT(fs::file_size(archive), 2u * 1024 * 1024);
+    prompter.log.clear();
+    DataFileUpdate update(paths, settings, prompter);
+    EXPECT_FALSE(update.Install(view));
+    ASSERT_EQ(prompter.log.size(), 1u);
+    EXPECT_NE(prompter.log[0].find(c.reason), std::string::npos) << prompter.log[0];
     EXPECT_EQ(Names(paths.sites), std::set<std::string>{"sites.dat"});
     EXPECT_TRUE(Names(paths.updates).empty());
   }

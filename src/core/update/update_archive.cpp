@@ -65,6 +65,40 @@ std::string ReadMember(zip_t* zip, zip_uint64_t index, const fs::path& archive,
   return bytes;
 }
 
+constexpr std::uint64_t kMiB = 1024 * 1024;
+
+// Refuses an archive past the bounds, or larger unpacked than the folder's free space, before
+// anything is written; the sizes are those the archive states (a member longer than it says
+// fails as it is read).
+void CheckBounds(zip_t* zip, std::size_t count, const fs::path& archive, const fs::path& folder) {
+  if (count > kMaxUpdateMembers)
+    Fail(archive, "it has " + std::to_string(count) + " members, more than the " +
+                      std::to_string(kMaxUpdateMembers) + " a data archive may have");
+  std::uint64_t total = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto index = static_cast<zip_uint64_t>(i);
+    const char* raw = zip_get_name(zip, index, 0);
+    if (!raw) Fail(archive, zip_strerror(zip));
+    const std::string name = MemberFileName(raw);
+    if (name.empty()) continue;
+    zip_stat_t stat;
+    zip_stat_init(&stat);
+    if (zip_stat_index(zip, index, 0, &stat) != 0) Fail(archive, zip_strerror(zip));
+    if ((stat.valid & ZIP_STAT_SIZE) == 0 || stat.size > kMaxDataFileBytes)
+      Fail(archive, name + " is larger than a data file may be");
+    total += stat.size;
+    if (total > kMaxUpdateUnpackedBytes)
+      Fail(archive, "it unpacks to more than " + std::to_string(kMaxUpdateUnpackedBytes / kMiB) +
+                        " MB, more than a data archive may");
+  }
+  std::error_code error;
+  const fs::space_info space = fs::space(folder, error);
+  if (!error && space.available < total)
+    Fail(archive, "it unpacks to " + std::to_string((total + kMiB - 1) / kMiB) + " MB, and " +
+                      std::to_string(space.available / kMiB) + " MB are free in " +
+                      folder.string());
+}
+
 }  // namespace
 
 std::string MemberFileName(std::string_view memberName) {
@@ -84,6 +118,7 @@ std::vector<std::string> ExtractFlat(
   const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
   if (entries < 0) Fail(archive, zip_strerror(zip.get()));
   const auto count = static_cast<std::size_t>(entries);
+  CheckBounds(zip.get(), count, archive, folder);
   std::vector<std::string> written;
   for (std::size_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);

@@ -3,6 +3,7 @@
 // file name, so no member can land anywhere else.
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,10 +17,17 @@ namespace tavrisk {
 // ".", "..", a control character).
 [[nodiscard]] std::string MemberFileName(std::string_view memberName);
 
+// An archive of site engines is small: one with more members, or more bytes unpacked, is
+// refused before anything is written.
+inline constexpr std::size_t kMaxUpdateMembers = 20000;
+inline constexpr std::uint64_t kMaxUpdateUnpackedBytes = 256ull * 1024 * 1024;
+
 // Extracts every member of the archive into folder under MemberFileName, overwriting files
 // of the same name; members without a usable name are passed over. progress(done, count) is
 // called after each member. Gives the names written, in archive order. Throws ZipError when
-// the archive cannot be read or a member is damaged or larger than a data file may be, and
+// the archive cannot be read, has more than kMaxUpdateMembers members, unpacks to more than
+// kMaxUpdateUnpackedBytes or more than the folder's free space, or a member is damaged or
+// larger than a data file may be (all but the damage found before anything is written), and
 // FileWriteError when a file cannot be written; members written before stay.
 std::vector<std::string> ExtractFlat(
     const std::filesystem::path& archive, const std::filesystem::path& folder,
