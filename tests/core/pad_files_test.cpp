@@ -186,6 +186,34 @@ TEST_F(PadFilesTest, FilesThatAreNotPadAreRefusedWithAMessage) {
   }
 }
 
+// A PAD file of 40 MB of line breaks in its description, or of empty elements: refused
+// before it is parsed, nothing created.
+TEST_F(PadFilesTest, AnOversizedPadFileIsRefusedBeforeItIsRead) {
+  Start();
+  const fs::path file = dir.path() / "huge.xml";
+  const std::string head =
+      "<?xml version=\"1.0\"?>\n<XML_DIZ_INFO><Program_Info><Program_Name>Huge</Program_Name>"
+      "</Program_Info><Program_Descriptions><English><Char_Desc_2000>";
+  const std::string tail = "</Char_Desc_2000></English></Program_Descriptions></XML_DIZ_INFO>";
+  for (const std::string& filler : {std::string(kMaxPadFileBytes, '\n'), [] {
+                                      std::string empties;
+                                      for (std::size_t i = 0; i < kMaxPadFileBytes / 4 + 1; ++i)
+                                        empties += "<a/>";
+                                      return empties;
+                                    }()}) {
+    WriteBytes(file, head + filler + tail);
+    prompter.log.clear();
+    prompter.answers = {Answer::Yes};
+    EXPECT_FALSE(ws->Profiles().ImportPad(file));
+    const std::size_t kib = (fs::file_size(file) + 1023) / 1024;
+    EXPECT_EQ(prompter.log,
+              (std::vector<std::string>{"beep", "error: " + file.string() + ": The file is " +
+                                                    std::to_string(kib) +
+                                                    " KB; a PAD file is at most 2048 KB."}));
+    ExpectNothingCreated();
+  }
+}
+
 TEST_F(PadFilesTest, AKnownCompanyIsKeptAndAKnownApplicationRefused) {
   WriteBytes(Companies() / "companies.dat", "BRIGHTWATER SOFTWARE\r\n");
   const std::string stored = "[COMPANY]\r\nCONAME=BRIGHTWATER SOFTWARE\r\nCONTACT=Kept\r\n";

@@ -31,6 +31,10 @@ struct PadReadResult {
   std::string error;  // in the data files' code page; empty when profile is set
 };
 
+// A PAD file is a few kilobytes: a larger one is refused before it is parsed, so nothing in
+// it can outgrow what a profile file may hold and be read back.
+inline constexpr std::size_t kMaxPadFileBytes = 2 * 1024 * 1024;
+
 [[nodiscard]] PadReadResult ParsePad(std::string_view bytes);
 [[nodiscard]] PadReadResult ReadPadFile(const std::filesystem::path& file);
 

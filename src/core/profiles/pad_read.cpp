@@ -398,10 +398,20 @@ AppInfo ReadAppInfo(PadFields& pad) {
   return app;
 }
 
+std::string TooLargeMessage(std::uintmax_t size) {
+  constexpr std::uintmax_t kKiB = 1024;
+  return "The file is " + std::to_string((size + kKiB - 1) / kKiB) + " KB; a PAD file is at most " +
+         std::to_string(kMaxPadFileBytes / kKiB) + " KB.";
+}
+
 }  // namespace
 
 PadReadResult ParsePad(std::string_view bytes) {
   PadReadResult result;
+  if (bytes.size() > kMaxPadFileBytes) {
+    result.error = TooLargeMessage(bytes.size());
+    return result;
+  }
   const Decoded decoded = Decode(bytes);
   if (!decoded.error.empty()) {
     result.error = decoded.error;
@@ -446,6 +456,13 @@ PadReadResult ReadPadFile(const std::filesystem::path& file) {
   PadReadResult result;
   const std::string name = Utf8ToCp1252(file.string());
   std::optional<std::string> bytes;
+  std::error_code unknown;
+  // Refused before it is read: a PAD file is a few kilobytes.
+  if (const auto size = std::filesystem::file_size(file, unknown);
+      !unknown && size > kMaxPadFileBytes) {
+    result.error = name + ": " + TooLargeMessage(size);
+    return result;
+  }
   try {
     bytes = ReadFileBytes(file);
   } catch (const FileError& error) {
