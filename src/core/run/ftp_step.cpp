@@ -14,6 +14,7 @@
 #include "common/text_utils.hpp"
 #include "common/zip_file.hpp"
 #include "engines/simtel_password.hpp"
+#include "run/listing_size.hpp"
 #include "run/site_job.hpp"
 
 namespace tavrisk {
@@ -23,8 +24,6 @@ namespace fs = std::filesystem;
 namespace {
 constexpr const char* kParseTempFile = "FTP_Parse_Temp.tmp";
 constexpr const char* kOwnArchiveFolder = ".tvupload";
-constexpr std::size_t kSizeColumn = 29;  // the listing's size: 9 characters from the 30th
-constexpr std::size_t kSizeWidth = 9;
 
 std::string Upper(std::string text) {
   for (char& c : text)
@@ -49,28 +48,6 @@ int ReplyCode(const std::string& line) {
   for (std::size_t i = 0; i < 3; ++i)
     if (line[i] < '0' || line[i] > '9') return 0;
   return std::stoi(line.substr(0, 3));
-}
-
-// The size of a long-listing line: the fifth field of the Unix form ("-rw-r--r-- 1 owner group
-// SIZE month day time name"), wherever the server's column widths put it; for other forms the
-// nine characters from the 30th, blanks removed.
-std::string SizeField(const std::string& entry) {
-  std::vector<std::string> fields;
-  std::size_t at = 0;
-  while (at < entry.size() && fields.size() < 9) {
-    const auto start = entry.find_first_not_of(' ', at);
-    if (start == std::string::npos) break;
-    const auto end = entry.find(' ', start);
-    fields.push_back(entry.substr(start, end == std::string::npos ? end : end - start));
-    at = end == std::string::npos ? entry.size() : end;
-  }
-  if (fields.size() >= 9 && !fields[0].empty() && (fields[0][0] == '-' || fields[0][0] == 'd'))
-    return fields[4];
-  if (entry.size() <= kSizeColumn) return {};
-  std::string digits;
-  for (const char c : entry.substr(kSizeColumn, kSizeWidth))
-    if (c != ' ') digits += c;
-  return digits;
 }
 
 std::uintmax_t SizeOf(const fs::path& file) {
@@ -131,13 +108,8 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
   void DirectoryEntry(const std::string& entry) override {
     job_.display_.ftpStatus = "Getting Directory Info";
     job_.Show();
-    if (Upper(entry).find(Upper(job_.remoteFile_)) == std::string::npos) return;
-    const std::string digits = SizeField(entry);
-    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos) return;
-    // A size too large for any file is no size: the value stays as it was.
-    std::uintmax_t size = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), size);
-    if (error == std::errc() && end == digits.data() + digits.size()) job_.remoteFileSize_ = size;
+    if (const std::optional<std::uintmax_t> size = ListedFileSize(entry, job_.remoteFile_))
+      job_.remoteFileSize_ = *size;
   }
 
  private:
