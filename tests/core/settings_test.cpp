@@ -161,6 +161,18 @@ TEST_F(SettingsTest, SitesAtOnceAreClampedAndWrittenOnlyOnceSet) {
   EXPECT_EQ(file.LoadSettings().SimultaneousSites, 8);
 }
 
+// The longest transfer: 60 s to a day, a quarter of an hour when missing.
+TEST_F(SettingsTest, TheTransferTimeLimitIsClampedToItsRange) {
+  const struct {
+    const char* stored;
+    int expected;
+  } cases[] = {{"", 900}, {"x", 900}, {"59", 60}, {"3600", 3600}, {"86401", 86400}};
+  for (const auto& c : cases) {
+    WriteBytes(path, std::string("[SETTINGS]\r\nTransferTimeLimit=") + c.stored + "\r\n");
+    EXPECT_EQ(file.LoadSettings().TransferTimeLimit, c.expected) << c.stored;
+  }
+}
+
 TEST_F(SettingsTest, GridLinesSwitchIsWrittenAtOnce) {
   WriteBytes(path, "[SETTINGS]\r\nSMTP=mail.example.com\r\n");
   file.SaveUseGridLines(true);
