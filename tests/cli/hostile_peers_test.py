@@ -2,6 +2,7 @@
 text, and nothing on a page fetches from the network or moves the page elsewhere."""
 
 import re
+import resource
 import subprocess
 import sys
 import tempfile
@@ -62,14 +63,36 @@ class HostilePeersTest(unittest.TestCase):
         self.write("sites/Files.ini", "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\n"
                    "FTP_SERVER=127.0.0.1:%d\r\nLOGIN_NAME=maker\r\nLOGIN_PASSWORD=s3cret\r\n"
                    "REMOTE_PATH=/incoming/\r\n" % ftp.port)
-        self.write("sites/Sites.dat", "Files\r\nWeb\r\n")
-        self.write("settings.dat", "[SETTINGS]\r\nSMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\n"
-                   "HTTPTimeOut=10\r\nFTPRetries=0\r\n")
-        done = subprocess.run([CLI, "--home", str(self.home), "submit", "--app", "My App",
-                               "--yes"], capture_output=True, timeout=60)
-        out = done.stdout.decode("utf-8")
-        self.assertEqual(done.returncode, 0, out + done.stderr.decode())
-        self.assertIn("2 posted, 0 failed, 0 skipped", out)
+        mails = self.root / "mails"
+        mails.mkdir()
+        sink = self.peer("smtp_sink.py", str(mails), "--data-reply", "554 " + REFRESH + IMAGE)
+        self.write("sites/Mailer.ini", "[SETTINGS]\r\nUSE_EMAIL=1\r\n"
+                   "EMAIL_TONAME=site@mailer.test\r\n")
+        self.write("sites/Mailer EMAIL_NEW.scp", "Hello from %APPNAME%\r\n")
+        # A reply of 4 MiB of line breaks, and one without end.
+        breaks = self.root / "breaks.txt"
+        breaks.write_bytes(b"\n" * (4 * 1024 * 1024))
+        newlines = self.peer("http_recorder.py", "--body-file", str(breaks))
+        endless = self.peer("http_recorder.py", "--reply", "endless")
+        for name, peer in (("Breaks", newlines), ("Endless", endless)):
+            self.write("sites/%s.ini" % name, "[SETTINGS]\r\nUSE_HTTP_POST=1\r\n"
+                       "HTTP_NEW_SCRIPT_URL=http://127.0.0.1:%d/add\r\n" % peer.port)
+            self.write("sites/%s HTTP_NEW.scp" % name, "a=%APPNAME%\r\n")
+        self.write("sites/Sites.dat", "Breaks\r\nEndless\r\nFiles\r\nMailer\r\nWeb\r\n")
+        self.write("settings.dat", "[SETTINGS]\r\nSMTP=127.0.0.1:%d\r\nEMAIL=me@test\r\n"
+                   "NAME=Me\r\nHTTPTimeOut=10\r\nFTPRetries=0\r\n" % sink.port)
+        process = subprocess.Popen([CLI, "--home", str(self.home), "submit", "--app", "My App",
+                                    "--yes"], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        out, err = process.communicate(timeout=60)
+        # The run is the one child waited for so far: its peak memory, however much the peers
+        # sent, in KiB.
+        peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss
+        self.assertLess(peak, 100 * 1024)
+        out = out.decode("utf-8")
+        self.assertEqual(process.returncode, 1, out + err.decode())  # the mail is refused
+        self.assertIn("4 posted, 1 failed, 0 skipped", out)
+        self.assertIn("failed  Mailer: EMAIL 127.0.0.1:%d: 554 " % sink.port + REFRESH + IMAGE,
+                      out)
         report = Path(out.splitlines()[-1][len("Report: "):])
         pages = {page.name: page.read_text(encoding="cp1252")
                  for page in report.parent.glob("*.htm")}
@@ -78,6 +101,8 @@ class HostilePeersTest(unittest.TestCase):
         shown = '&lt;meta http-equiv=&quot;refresh&quot;'
         self.assertIn(shown, pages["Web _HTTP.htm"])
         self.assertIn(shown, pages["Files _FTP.htm"])
+        self.assertIn(shown, pages["Mailer _EMAIL.htm"])
+        self.assertIn(shown, pages["MainReport.htm"])  # the failed site's reason
         for name, page in pages.items():
             with self.subTest(page=name):
                 # Our own policy is the one meta element; no element names the network.

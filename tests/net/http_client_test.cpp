@@ -253,9 +253,13 @@ TEST(CurlHttpClient, HostileRepliesEndByTheirBounds) {
        "Operation timed out"},
       {{"--reply", "endless"}, 10, 60, ""},
       {{"--reply", "endless-chunks"}, 10, 60, ""},
-      {{"--reply", "endless-headers"}, 10, 60,
+      {{"--reply", "endless-headers"},
+       10,
+       60,
        "The server's reply headers are longer than 256 KiB"},
-      {{"--reply", "endless-trailers"}, 10, 60,
+      {{"--reply", "endless-trailers"},
+       10,
+       60,
        "The server's reply headers are longer than 256 KiB"},
   };
   for (const auto& c : cases) {

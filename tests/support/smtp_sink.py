@@ -8,6 +8,7 @@ Usage: smtp_sink.py FOLDER [options]
   --delay-end SECONDS    the answer after the message's data comes only after SECONDS
   --delay-mail SECONDS   the answer to MAIL FROM comes only after SECONDS
   --silent-quit          QUIT is never answered (the connection stays open)
+  --data-reply TEXT      the message gets this reply after its data, and is not stored
   --tls-cert PEM --tls-key KEY
                          offers STARTTLS with that certificate and takes no mail without it
   --auth USER:PASSWORD   takes mail only after a log-on (AUTH, over TLS) with these
@@ -42,6 +43,7 @@ def main():
     parser.add_argument("--delay-end", type=float, default=0)
     parser.add_argument("--delay-mail", type=float, default=0)
     parser.add_argument("--silent-quit", action="store_true")
+    parser.add_argument("--data-reply", default=None)
     parser.add_argument("--tls-cert", default=None)
     parser.add_argument("--tls-key", default=None)
     parser.add_argument("--auth", default=None)
@@ -77,6 +79,8 @@ def main():
                 await asyncio.sleep(options.delay_end)
             if options.refuse_data:
                 return "554 5.7.1 Rejected"
+            if options.data_reply:
+                return options.data_reply
             Handler.count += 1
             base = os.path.join(options.folder, str(Handler.count))
             with open(base + ".data", "wb") as data:

@@ -143,7 +143,9 @@ void ReportWriter::WriteLogReport() {
   const std::string application = source_.ApplicationName();
   std::vector<std::string> page;
   AppendHead(page, application + " Log File", application);
-  for (const auto& line : source_.RunLog()) page.push_back(LogParagraph(CurrentTime(), line));
+  // The run log is text, peers' replies among it: shown as text.
+  for (const auto& line : source_.RunLog())
+    page.push_back(LogParagraph(CurrentTime(), EscapeHtml(line)));
   AppendPageEnd(page, footerText_);
   WritePage(kLogReportName, page);
 }

@@ -333,7 +333,7 @@ class SubmissionRun::ParallelRows {
   const JobContext context_;
   std::deque<std::unique_ptr<Row>> rows_;  // in list order: the front is the oldest
   int next_ = 0;                           // the next row of the list to start
-  bool unsavedBookings_ = false;  // a row was booked since the site list was last written
+  bool unsavedBookings_ = false;           // a row was booked since the site list was last written
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
   bool woken_ = false;
