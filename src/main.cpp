@@ -6,11 +6,13 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string_view>
 
 #include "app/first_start.hpp"
 #include "app/workspace.hpp"
 #include "common/clock.hpp"
 #include "common/data_home.hpp"
+#include "common/product.hpp"
 #include "common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
@@ -22,7 +24,32 @@
 using namespace tavrisk;
 using namespace Qt::StringLiterals;
 
+namespace {
+constexpr const char* kUsage =
+    "Usage: tavrisk [--help] [--version] [Qt options such as -platform NAME]\n"
+    "The Tavrisk desktop program: company and application profiles, the catalogue of\n"
+    "download sites and the submission run. The data home is the one tavrisk-cli uses;\n"
+    "the same work without a display: tavrisk-cli --help\n";
+
+// --help and --version answer without a display: before Qt looks for one.
+bool AnsweredWithoutDisplay(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view word = argv[i];
+    if (word == "--version") {
+      std::cout << "tavrisk " << kProductVersion << "\n";
+      return true;
+    }
+    if (word == "--help" || word == "-h") {
+      std::cout << kUsage;
+      return true;
+    }
+  }
+  return false;
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+  if (AnsweredWithoutDisplay(argc, argv)) return 0;
   gui::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavrisk"));
   QApplication::setOrganizationName(QStringLiteral("Halvenor"));

@@ -36,6 +36,8 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
     }
     if (word == "--help" || word == "-h") {
       args.help = true;
+    } else if (word == "--version") {
+      args.version = true;
     } else if (word == "--home" || word.starts_with("--home=")) {
       if (args.home) {
         error = "option --home given twice";
@@ -170,7 +172,8 @@ std::string UsageText() {
          "\n"
          "Options:\n"
          "  --home DIR   the data home (default: TAVRISK_HOME, else the program's folder)\n"
-         "  --help       show this text\n"
+         "  --help       show this text (also COMMAND --help)\n"
+         "  --version    show the program's version\n"
          "  --           ends the options: every word after it is an argument\n"
          "\n"
          "Commands:\n"
@@ -181,21 +184,30 @@ std::string UsageText() {
          "  check-engines [--site SITE]\n"
          "               expand every script file of every site as the engine checker does,\n"
          "               with SITE as the Site Builder's site; prints the errors found\n"
+         "  settings [get KEY | set KEY VALUE | set KEY --stdin]\n"
+         "               the settings dialog's keys: all as KEY=VALUE (a password shows as\n"
+         "               (set) or nothing), one, or one changed as the dialog would take it;\n"
+         "               a password only with --stdin, stored as the desktop stores it\n"
+         "  apps         list the applications, one a line\n"
+         "  companies    list the companies, one a line\n"
+         "  sites        list the catalogue's sites, one a line\n"
          "  reports [--app APP]\n"
          "               list the report folders: the applications, or the runs of APP\n"
-         "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N]\n"
+         "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
          "               submit APP to every site marked to post; prints the run log and the\n"
          "               main report's path (--yes answers the questions Yes; Ctrl-C cancels;\n"
          "               --dry-run sends nothing and writes what would be sent into the report;\n"
          "               --jobs posts N sites at once, 1 to 16, instead of the setting\n"
-         "               SimultaneousSites)\n"
+         "               SimultaneousSites; --json writes the result for scripts into FILE, or\n"
+         "               with - onto standard output, the log then on standard error)\n"
          "  pad-import FILE [--yes]\n"
          "               import a PAD file as a new application (and company); prints what\n"
          "               does not fit the profile, and imports only with --yes\n"
          "  pad-export --app APP FILE\n"
          "               write the stored profile of APP and its company as a PAD 3.11 file\n"
          "\n"
-         "Exit codes: 0 success, 1 the command found failures, 2 bad usage.\n";
+         "Exit codes: 0 success, 1 the command found failures, 2 bad usage, 130 a submission\n"
+         "cancelled by Ctrl-C.\n";
 }
 
 }  // namespace tavrisk::cli

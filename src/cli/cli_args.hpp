@@ -17,12 +17,14 @@ namespace tavrisk::cli {
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailures = 1;
 inline constexpr int kExitUsage = 2;
+inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT
 
 struct Arguments {
   std::optional<std::string> home;
   std::string command;
   std::vector<std::string> rest;  // the command's own arguments
   bool help = false;
+  bool version = false;  // "--version": the program's name and version
 };
 
 // nullopt (with a message in error) on a malformed command line, including a --home that is

@@ -22,6 +22,14 @@ int PadImportCommand(const std::filesystem::path& home, std::vector<std::string>
                      std::ostream& out, std::ostream& err);
 int PadExportCommand(const std::filesystem::path& home, std::vector<std::string> args,
                      std::ostream& out, std::ostream& err);
+int AppsCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
+                std::ostream& err);
+int CompaniesCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                     std::ostream& out, std::ostream& err);
+int SitesCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                 std::ostream& out, std::ostream& err);
+int SettingsCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                    std::ostream& out, std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   const std::optional<DataHome> found =
@@ -37,6 +45,10 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "submit") return SubmitCommand(home, args.rest, out, err);
   if (args.command == "pad-import") return PadImportCommand(home, args.rest, out, err);
   if (args.command == "pad-export") return PadExportCommand(home, args.rest, out, err);
+  if (args.command == "apps") return AppsCommand(home, args.rest, out, err);
+  if (args.command == "companies") return CompaniesCommand(home, args.rest, out, err);
+  if (args.command == "sites") return SitesCommand(home, args.rest, out, err);
+  if (args.command == "settings") return SettingsCommand(home, args.rest, out, err);
   err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
   return kExitUsage;
 }

@@ -8,6 +8,7 @@
 #include "cli/cli_args.hpp"
 #include "cli/commands.hpp"
 #include "cli/terminal_text.hpp"
+#include "common/product.hpp"
 
 namespace {
 
@@ -18,6 +19,10 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
   if (!args) {
     err << "tavrisk-cli: " << error << "\n" << UsageText();
     return kExitUsage;
+  }
+  if (args->version) {
+    out << "tavrisk-cli " << tavrisk::kProductVersion << "\n";
+    return kExitOk;
   }
   if (args->help) {
     out << UsageText();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "app/workspace.hpp"
+#include "cli/terminal_prompter.hpp"
+#include "common/clock.hpp"
 #include "common/sodium_password_vault.hpp"
 
 namespace tavrisk::cli {
@@ -31,6 +33,18 @@ class OpenedWorkspace {
 // Empty after a message on err when start-up failed.
 [[nodiscard]] OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter,
                                        const Clock& clock, std::ostream& err, int& exitCode);
+
+// For a command's length: the data home's workspace (as OpenHome opens it) with the terminal
+// as its prompter and the system's clock. ws is empty after a message when start-up failed;
+// exitCode then says how the command ends.
+struct TerminalHome {
+  TerminalHome(const std::filesystem::path& home, std::ostream& err)
+      : prompter(err), ws(OpenHome(home, prompter, clock, err, exitCode)) {}
+  TerminalPrompter prompter;
+  SystemClock clock;
+  int exitCode = 0;
+  OpenedWorkspace ws;
+};
 
 // The workspace of the data home with the named application selected (the exact name, else
 // the only one equal ignoring case; the name is UTF-8 as typed). Empty after a message on

@@ -31,11 +31,9 @@ int ReportsCommand(const std::filesystem::path& home, std::vector<std::string> a
     return kExitUsage;
   }
 
-  TerminalPrompter prompter(err);
-  SystemClock clock;
-  int exitCode = kExitOk;
-  const auto ws = OpenHome(home, prompter, clock, err, exitCode);
-  if (!ws) return exitCode;
+  const TerminalHome opened(home, err);
+  if (!opened.ws) return opened.exitCode;
+  const OpenedWorkspace& ws = opened.ws;
   const std::vector<std::string> names =
       ListFolders(app ? ws->Paths().reports / *app : ws->Paths().reports);
   if (names.empty()) {

@@ -1,16 +1,19 @@
-// submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N]: a whole submission run without a
-// display, through the same run as the desktop's "Save/Submit" (or its "Preview", which sends
-// nothing), with the terminal as its view.
+// submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]: a whole submission run
+// without a display, through the same run as the desktop's "Save/Submit" (or its "Preview", which
+// sends nothing), with the terminal as its view.
 
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
+#include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
+#include "common/text_file.hpp"
 #include "net/curl_client_factory.hpp"
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
@@ -26,16 +29,24 @@ extern "C" void OnInterrupt(int /*signal*/) {
   interrupted = 1;
 }
 
-// Ctrl-C cancels the run as the Cancel button does; the report is still written.
+// Ctrl-C cancels the run as the Cancel button does, and says so at once; the report is still
+// written.
 class InterruptPump final : public Pump {
  public:
-  explicit InterruptPump(SubmissionRun& run) : run_(run) {}
+  InterruptPump(SubmissionRun& run, std::ostream& err) : run_(run), err_(err) {}
   void RunPending() override {
-    if (interrupted) run_.CancelNow();
+    if (!interrupted) return;
+    if (!said_) {
+      said_ = true;
+      err_ << "\nCancelling after the current step\u2026\n" << std::flush;
+    }
+    run_.CancelNow();
   }
 
  private:
   SubmissionRun& run_;
+  std::ostream& err_;
+  bool said_ = false;
 };
 
 // The run log on standard output as it is written; with verbose the transfer lines too; on
@@ -125,7 +136,8 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
                                                {"--yes", false},
                                                {"--verbose", false},
                                                {"--dry-run", false},
-                                               {"--jobs", true}},
+                                               {"--jobs", true},
+                                               {"--json", true}},
                                               err);
   if (!options) return kExitUsage;
   int jobs = 0;  // the setting
@@ -149,6 +161,12 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
   const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
   if (!ws) return exitCode;
 
+  // A pipeline's secrets: for this run only, never written.
+  for (const auto& [variable, key] : {std::pair{"TAVRISK_PROXY_PASSWORD", "PROXYPASSWORD"},
+                                      std::pair{"TAVRISK_SMTP_PASSWORD", "SMTPPassword"}})
+    if (const char* secret = std::getenv(variable))
+      ws->Config().UsePasswordForThisProcess(key, Utf8ToCp1252(secret));
+
   // The mail settings come from the settings dialog, which has no place here.
   std::string missing;
   const Settings& settings = ws->Config().Values();
@@ -158,16 +176,21 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
     if (value->empty()) missing += (missing.empty() ? "" : ", ") + std::string(key);
   if (!missing.empty()) {
     err << "tavrisk-cli: settings.dat lacks " << missing
-        << " (set them in the desktop program's settings)\n";
+        << " (set them with tavrisk-cli settings set KEY VALUE, or in the desktop program's "
+           "settings)\n";
     return kExitUsage;
   }
 
   CurlHttpClient http;
   CurlFtpClient ftp;
   CurlSmtpClient mail;
-  TerminalRunView view(out, err, options->Has("--verbose"));
+  // "--json -": the result on standard output, so the log goes to standard error.
+  const std::optional<std::string> jsonFile = options->Value("--json");
+  const bool jsonOut = jsonFile == "-";
+  std::ostream& log = jsonOut ? err : out;
+  TerminalRunView view(log, err, options->Has("--verbose"));
   TerminalRunDialogs dialogs(err, yes, ws->SimtelRequests());
-  InterruptPump pump(ws->Run());
+  InterruptPump pump(ws->Run(), err);
   interrupted = 0;
   struct sigaction action {};
   action.sa_handler = OnInterrupt;
@@ -181,7 +204,23 @@ int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> ar
   view.Done();
 
   if (result.outcome == RunOutcome::NotStarted) return kExitFailures;
-  out << "Report: " << result.mainReport.string() << "\n";
+  log << "Report: " << result.mainReport.string() << "\n";
+  if (jsonFile) {
+    const std::string json =
+        RunResultJson(ws->Profiles().App().NAME, result, options->Has("--dry-run"));
+    if (jsonOut) {
+      out << json << std::flush;
+    } else {
+      try {
+        WriteFileWhole(*jsonFile, json);
+      } catch (const std::exception& error) {
+        err << "tavrisk-cli: " << error.what() << "\n";
+        return kExitFailures;
+      }
+    }
+  }
+  // Ended by Ctrl-C: the shell's code for a program stopped by SIGINT.
+  if (interrupted) return kExitInterrupted;
   return result.outcome == RunOutcome::Cancelled || result.failures > 0 ? kExitFailures : kExitOk;
 }
 

@@ -40,6 +40,10 @@ class ArgumentsTest(unittest.TestCase):
             with self.subTest(args=args):
                 self.assertEqual(self.run_cli(*args), (0, expected, ""))
 
+    def test_version_needs_no_home(self):
+        code, out, err = self.run_raw("--version")
+        self.assertEqual((code, out, err), (0, "tavrisk-cli 2.26\n", ""))
+
     def test_usage_errors_name_the_option(self):
         cases = [
             (["expand", "--app", "Tool", "--foo", "x"], "unknown option --foo"),

@@ -254,7 +254,7 @@ class ParallelSubmitTest(unittest.TestCase):
         time.sleep(1.2)
         process.send_signal(signal.SIGINT)
         out, err = process.communicate(timeout=60)
-        self.assertEqual(process.returncode, 1, err)
+        self.assertEqual(process.returncode, 130, err)
         lines = out.decode("utf-8").splitlines()
         totals = next(line for line in lines if " posted, " in line)
         posted = int(totals.split()[0])

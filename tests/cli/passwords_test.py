@@ -138,6 +138,22 @@ class PasswordsTest(unittest.TestCase):
         self.assertFalse((self.home / "reports" / "My App").exists())
 
     def test_the_stored_mail_password_logs_on_to_the_mail_server(self):
+        self.mail_log_on(stored=True)
+
+    def test_a_mail_password_from_the_environment_logs_on_and_is_never_written(self):
+        # The stored one, under another account's key, is not used: the run is not stopped.
+        other = dict(self.env, XDG_CONFIG_HOME=str(Path(self.tmp.name) / "other"))
+        self.store("SMTPPassword", "stale", env=other)
+        before = (self.home / "settings.dat").read_bytes()
+        self.mail_log_on(stored=False, extra_env={"TAVRISK_SMTP_PASSWORD": "m4il pass"})
+        self.assertEqual((self.home / "settings.dat").read_bytes().count(b"m4il"), 0)
+        self.assertEqual(self.settings_password(), self.settings_password(before))
+
+    def settings_password(self, data=None):
+        data = data if data is not None else (self.home / "settings.dat").read_bytes()
+        return [line for line in data.split(b"\r\n") if line.startswith(b"SMTPPassword=")]
+
+    def mail_log_on(self, stored, extra_env=None):
         certs = Path(self.tmp.name) / "certs"
         certs.mkdir()
         subprocess.run(["/usr/bin/python3", str(SUPPORT / "test_ca.py"), str(certs)], check=True)
@@ -145,16 +161,19 @@ class PasswordsTest(unittest.TestCase):
         mails.mkdir()
         sink = self.peer("smtp_sink.py", str(mails), "--tls-cert", str(certs / "server.pem"),
                          "--tls-key", str(certs / "server.key"), "--auth", "mailer:m4il pass")
+        stale = self.settings_password() if not stored else []
         self.write("settings.dat",
                    "[SETTINGS]\r\nSMTP=127.0.0.1:%d\r\nEMAIL=me@test\r\nNAME=Me\r\n"
                    "SMTPStartTLS=1\r\nSMTPUserName=mailer\r\nCAFile=%s\r\n"
-                   % (sink.port, certs / "ca.pem"))
-        self.store("SMTPPassword", "m4il pass")
+                   % (sink.port, certs / "ca.pem")
+                   + "".join(line.decode() + "\r\n" for line in stale))
+        if stored:
+            self.store("SMTPPassword", "m4il pass")
         self.write("sites/Mailer.ini",
                    "[SETTINGS]\r\nUSE_EMAIL=1\r\nEMAIL_TONAME=listing@site.test\r\n")
         self.write("sites/Mailer EMAIL_NEW.scp", "Hello\r\n")
         self.write("sites/Sites.dat", "Mailer\r\n")
-        code, out, err = self.submit()
+        code, out, err = self.submit(dict(self.env, **extra_env) if extra_env else None)
         self.assertEqual(code, 0, out + err)
         self.assertIn("Mailer E-Mailed Information.", out.splitlines())
         self.assertIn("USER mailer", (mails / "1.envelope").read_text())

@@ -1,5 +1,6 @@
 """tavrisk-cli submit: a whole run against a loopback HTTP recorder, its output and exit codes."""
 
+import json
 import os
 import signal
 import subprocess
@@ -137,6 +138,33 @@ class SubmitTest(unittest.TestCase):
             "1 posted, 1 failed, 0 skipped"])
         self.assertTrue(out.splitlines()[7].startswith("Report: "))
 
+    def test_the_result_for_scripts(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")), ("Beta", "https://secure.example/b"))
+        for target in ("-", str(Path(self.tmp.name) / "result.json")):
+            with self.subTest(target=target):
+                (self.home / "data" / "My App_SITES.dat").unlink(missing_ok=True)
+                code, out, err = self.submit("--yes", "--json", target)
+                self.assertEqual(code, 1, err)
+                text = out if target == "-" else Path(target).read_text(encoding="utf-8")
+                result = json.loads(text)
+                # With "-" the run log goes to standard error, the result alone to output.
+                log = err if target == "-" else out
+                self.assertIn("Completed HTTP Post to: Alpha", log.splitlines())
+                self.assertEqual(result["application"], "My App")
+                self.assertEqual(result["outcome"], "completed")
+                self.assertFalse(result["preview"])
+                self.assertTrue(Path(result["report"]).is_file())
+                self.assertEqual((result["posted"], result["failed"], result["skipped"]),
+                                 (1, 1, 0))
+                self.assertEqual(result["sites"], [
+                    {"site": "Alpha", "result": "posted", "reason": "",
+                     "steps": [{"step": "HTTP", "ok": True, "detail": "HTTP 200"}]},
+                    {"site": "Beta", "result": "failed",
+                     "reason": "HTTP secure.example: Invalid URL",
+                     "steps": [{"step": "HTTP", "ok": False, "detail": "Invalid URL"}]},
+                ])
+
     def test_without_yes_the_verification_is_refused_and_nothing_is_sent(self):
         recorder = self.recorder()
         self.sites(("Alpha", recorder.url("/a")))
@@ -180,9 +208,10 @@ class SubmitTest(unittest.TestCase):
             time.sleep(0.05)
         time.sleep(0.5)
         process.send_signal(signal.SIGINT)
-        out, _ = process.communicate(timeout=30)
+        out, err = process.communicate(timeout=30)
         lines = out.decode("utf-8").splitlines()
-        self.assertEqual(process.returncode, 1)
+        self.assertEqual(process.returncode, 130)
+        self.assertIn("Cancelling after the current step\u2026", err.decode("utf-8"))
         # The row in progress was skipped by the cancel; the run did not reach Beta.
         self.assertEqual(lines[:4], ["ERROR:  [Operation has been canceled]",
                                      "Posting Error - (Alpha)",

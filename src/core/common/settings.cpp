@@ -5,6 +5,7 @@
 #include <utility>
 #include <variant>
 
+#include "common/cp1252.hpp"
 #include "common/ini_file.hpp"
 #include "common/password_vault.hpp"
 #include "common/text_utils.hpp"
@@ -135,6 +136,71 @@ void FlattenDialogTexts(Settings& settings) {
     if (const auto* text = std::get_if<std::string Settings::*>(&k.field))
       settings.** text = SingleLine(settings.**text);
   });
+}
+
+namespace {
+const DialogKey* FindDialogKey(std::string_view name) {
+  const DialogKey* found = nullptr;
+  ForEachDialogKey([&](const DialogKey& k, bool) {
+    if (name == k.key) found = &k;
+  });
+  return found;
+}
+}  // namespace
+
+std::vector<std::string> DialogKeyNames() {
+  std::vector<std::string> names;
+  ForEachDialogKey([&](const DialogKey& k, bool) { names.emplace_back(k.key); });
+  return names;
+}
+
+bool IsPasswordKey(std::string_view key) {
+  const DialogKey* k = FindDialogKey(key);
+  return k && IsPassword(*k);
+}
+
+std::optional<std::string> DialogKeyValue(const Settings& settings, std::string_view key) {
+  const DialogKey* k = FindDialogKey(key);
+  if (!k) return std::nullopt;
+  return std::visit(
+      [&](auto field) -> std::string {
+        using Value = std::remove_cvref_t<decltype(settings.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>)
+          return settings.*field;
+        else if constexpr (std::is_same_v<Value, int>)
+          return std::to_string(settings.*field);
+        else
+          return settings.*field ? "1" : "0";
+      },
+      k->field);
+}
+
+std::string SetDialogKey(Settings& settings, std::string_view key, std::string_view value) {
+  const DialogKey* k = FindDialogKey(key);
+  if (!k) return "no setting named " + std::string(key);
+  const std::string name(key);
+  return std::visit(
+      [&](auto field) -> std::string {
+        using Value = std::remove_cvref_t<decltype(settings.*field)>;
+        if constexpr (std::is_same_v<Value, std::string>) {
+          settings.*field = SingleLine(value);
+        } else if constexpr (std::is_same_v<Value, int>) {
+          int number = 0;
+          if (!ParseInt32(TrimSpaces(std::string(value)), number))
+            return name + " takes a whole number, not \"" + std::string(value) + "\"";
+          settings.*field = std::clamp(number, k->lowest, k->highest);
+        } else {
+          const std::string word = ToLowerCase(TrimSpaces(std::string(value)));
+          if (word == "1" || word == "true" || word == "yes" || word == "on")
+            settings.*field = true;
+          else if (word == "0" || word == "false" || word == "no" || word == "off")
+            settings.*field = false;
+          else
+            return name + " takes 1 or 0, not \"" + std::string(value) + "\"";
+        }
+        return {};
+      },
+      k->field);
 }
 
 void CopyDialogKeys(const Settings& from, Settings& to) {

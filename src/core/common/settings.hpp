@@ -4,7 +4,9 @@
 // at close.
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrisk {
@@ -71,6 +73,21 @@ inline constexpr int kMaxSimultaneousSites = 16;
 
 // Every text of the settings dialog on one line: each pasted line break becomes one blank.
 void FlattenDialogTexts(Settings& settings);
+
+// The keys of the settings dialog by name, for a front end without the dialog: the twelve, then
+// the later keys, in dialog order.
+[[nodiscard]] std::vector<std::string> DialogKeyNames();
+// True for PROXYPASSWORD and SMTPPassword (names compared as written).
+[[nodiscard]] bool IsPasswordKey(std::string_view key);
+// A dialog key's value as settings.dat writes it ("1"/"0" for a switch); nothing for a name
+// that is no dialog key.
+[[nodiscard]] std::optional<std::string> DialogKeyValue(const Settings& settings,
+                                                        std::string_view key);
+// Sets a dialog key from text as the dialog would take it: a text on one line, a number
+// clamped to the dialog's range, a switch from 1/0 (or true/false, yes/no, on/off). Empty on
+// success, else why not ("no setting named X", "FTPRetries takes a whole number, not "x"").
+[[nodiscard]] std::string SetDialogKey(Settings& settings, std::string_view key,
+                                       std::string_view value);
 // Takes the keys of the settings dialog (the twelve and the security keys) from one copy
 // into another.
 void CopyDialogKeys(const Settings& from, Settings& to);

@@ -37,6 +37,20 @@ bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   return true;
 }
 
+void SettingsStore::UsePasswordForThisProcess(const std::string& key, std::string password) {
+  if (key == "PROXYPASSWORD") {
+    settings_.PROXYPASSWORD = std::move(password);
+    proxyPasswordGiven_ = true;
+  } else if (key == "SMTPPassword") {
+    settings_.SMTPPassword = std::move(password);
+    smtpPasswordGiven_ = true;
+  }
+}
+
+bool SettingsStore::PasswordGivenToProcess(const std::string& key) const {
+  return key == "PROXYPASSWORD" ? proxyPasswordGiven_ : key == "SMTPPassword" && smtpPasswordGiven_;
+}
+
 void SettingsStore::SetUseGridLines(bool on) {
   settings_.UseGridLines = on;
   (void)TellFailure(prompter_, [&] { file_.SaveUseGridLines(on); });

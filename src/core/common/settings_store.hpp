@@ -30,6 +30,11 @@ class SettingsStore {
   void SetUseGridLines(bool on);
   // At close. False (after an error message) when it could not be written.
   bool SaveLastApplication(const std::string& name);
+  // A password given to this process (a release pipeline's secret) takes the stored one's
+  // place until the process ends; it is never written. key: PROXYPASSWORD or SMTPPassword.
+  void UsePasswordForThisProcess(const std::string& key, std::string password);
+  // Whether the password of key was given to this process.
+  [[nodiscard]] bool PasswordGivenToProcess(const std::string& key) const;
 
  private:
   void TellVaultNotice();
@@ -38,6 +43,8 @@ class SettingsStore {
   PasswordVault* vault_;
   Prompter& prompter_;
   Settings settings_;
+  bool proxyPasswordGiven_ = false;
+  bool smtpPasswordGiven_ = false;
 };
 
 }  // namespace tavrisk

@@ -56,11 +56,13 @@ void SiteJob::EmailStep() {
   display_.bytes = 0;
   BeginPage("EMAIL");
   StartLamp(&SiteProgress::mailLamp);
-  if (!SendSubmissionMail(isNew, false))
+  const bool sent = SendSubmissionMail(isNew, false);
+  if (!sent)
     siteOk_ = false;
   else if (engine_.EMAIL_SEND_COPY)
     (void)SendSubmissionMail(isNew, true);  // the copy is not booked
   SavePage("EMAIL");
+  NoteStepRun("EMAIL", sent, address);
 }
 
 bool SiteJob::SendSubmissionMail(bool isNew, bool copy) {

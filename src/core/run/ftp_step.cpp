@@ -165,6 +165,8 @@ void SiteJob::FtpStep() {
   // The server's replies are shown as text, whatever they hold.
   for (const std::string& line : transferLog_) AddLogLine(EscapeHtml(line));
   SavePage("FTP");
+  if (!siteOk_ && stepError_.empty()) stepError_ = abandoned_ ? abandonReason_ : lastFtpError_;
+  NoteStepRun("FTP", siteOk_, engine_.FTP_SERVER);
 }
 
 bool SiteJob::FtpUploadAttempt() {

@@ -72,8 +72,10 @@ void SiteJob::HttpStep() {
   display_.bytes = 0;
   StartLamp(&SiteProgress::httpLamp);
   BeginPage("HTTP");
-  if (!HttpSubmit(isNew)) siteOk_ = false;
+  const bool posted = HttpSubmit(isNew);
+  if (!posted) siteOk_ = false;
   SavePage("HTTP");
+  NoteStepRun("HTTP", posted, "HTTP " + std::to_string(httpStatus_));
 }
 
 bool SiteJob::HttpSubmit(bool isNew) {
@@ -137,6 +139,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   HttpEventsOfStep events(*this);
   httpActive_ = true;
   tavrisk::HttpReply reply = clients_.http.Send(request, events, clients_.pump);
+  httpStatus_ = reply.status;
   httpActive_ = false;
   // A proxy that wants other credentials answers in the site's place: the post never
   // reached the site.

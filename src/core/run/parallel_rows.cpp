@@ -1,7 +1,8 @@
-// Several rows posted at once: each row's job on a thread of its own, with clients of its own
-// and a work folder of its own. The run's thread starts rows in list order, keeps at most one
-// job per FTP server, lets each job's lines through once every earlier row has finished (the
-// row in front live), books the rows in list order and keeps the window going meanwhile.
+// Several rows posted at once: each row's job on one of as many threads as sites at once, with
+// clients of its own and a work folder of its own. The run's thread starts rows in list order,
+// keeps at most one job per FTP server, lets each job's lines through once every earlier row has
+// finished (the row in front live), books the rows in list order and keeps the window going
+// meanwhile.
 
 #include <algorithm>
 #include <chrono>
@@ -101,15 +102,21 @@ class SubmissionRun::ParallelRows {
         settings_(run.settings_.Values()),
         profiles_(run.inputs_),
         context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
-                 run.mailSetup_, run.clock_,      run.preview_} {}
+                 run.mailSetup_, run.clock_,      run.preview_} {
+    for (std::size_t i = 0; i < atOnce_; ++i) workers_.emplace_back([this] { Work(); });
+  }
 
   ~ParallelRows() {
-    // Whatever ended the run early, no job outlives it.
+    // Whatever ended the run early, no job outlives it: the rows in progress are cancelled,
+    // those not begun are dropped.
     for (auto& row : rows_)
-      if (row->thread.joinable()) {
-        if (row->job) row->job->RequestCancel(false);
-        row->thread.join();
-      }
+      if (row->job && !row->done) row->job->RequestCancel(false);
+    {
+      const std::lock_guard lock(queueMutex_);
+      closing_ = true;
+    }
+    queued_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
   }
 
   void Run() {
@@ -161,7 +168,6 @@ class SubmissionRun::ParallelRows {
     JobThreadPump pump;
     std::unique_ptr<QueuedJobOutput> output;
     std::unique_ptr<SiteJob> job;  // none for a row the run does not post
-    std::thread thread;
     std::atomic<bool> done = false;
     bool begun = false;  // it has been the row in front
     SiteProgress shown;  // its progress as last shown
@@ -238,19 +244,36 @@ class SubmissionRun::ParallelRows {
                                         std::move(engine), row.workFolder, run_.cancelRequested_);
     if (row.preview) row.preview->WriteTo(*row.job);
     row.pump.job = row.job.get();
-    row.thread = std::thread([this, &row] {
-      try {
-        row.job->Run();
-      } catch (const std::exception& error) {
-        row.output->Emit({JobEvent::Kind::RunLog,
-                          row.job->Engine().name + " -> error: " + error.what(),
-                          {},
-                          {},
-                          {}});
+    {
+      const std::lock_guard lock(queueMutex_);
+      queue_.push_back(&row);
+    }
+    queued_.notify_one();
+  }
+
+  // A worker thread: runs the rows handed to it, one after another, until the run ends.
+  void Work() {
+    while (true) {
+      Row* row = nullptr;
+      {
+        std::unique_lock lock(queueMutex_);
+        queued_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+        if (closing_) return;
+        row = queue_.front();
+        queue_.pop_front();
       }
-      row.done = true;
+      try {
+        row->job->Run();
+      } catch (const std::exception& error) {
+        row->output->Emit({JobEvent::Kind::RunLog,
+                           row->job->Engine().name + " -> error: " + error.what(),
+                           {},
+                           {},
+                           {}});
+      }
+      row->done = true;
       Wake();
-    });
+    }
   }
 
   // The row in front says what it has said so far; each finished one is booked and the next
@@ -265,7 +288,6 @@ class SubmissionRun::ParallelRows {
         ShowFrontProgress(row);
       }
       if (!finished) break;
-      if (row.thread.joinable()) row.thread.join();
       if (row.job) {
         run_.FinishRow(row.index, *row.job);
         if (row.job->SiteOk()) unsavedBookings_ = true;
@@ -337,6 +359,12 @@ class SubmissionRun::ParallelRows {
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
   bool woken_ = false;
+  // The rows started and not yet taken by a worker, and the workers.
+  std::mutex queueMutex_;
+  std::condition_variable queued_;
+  std::deque<Row*> queue_;
+  bool closing_ = false;
+  std::vector<std::thread> workers_;
 };
 
 void SubmissionRun::PostRowsAtOnce(int atOnce) {

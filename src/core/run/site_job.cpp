@@ -101,6 +101,7 @@ bool SiteJob::RunSteps() {
     const std::string step = display_.step ? display_.step : "";
     AddRunLog(site_ + " -> " + (step.empty() ? "" : step + " ") + "error: " + error.what());
     NoteStepFailure(step.empty() ? "run" : display_.step, {}, error.what());
+    if (display_.step) NoteStepRun(display_.step, false, {});
     if (cancel_) return false;
   }
   return true;
@@ -117,7 +118,13 @@ void SiteJob::SayStepNotRun(const char* step, bool isNew, const char* missing) {
             (isNew ? "new-submission " : "update ") + missing);
 }
 
+void SiteJob::NoteStepRun(const char* step, bool ok, const std::string& reached) {
+  steps_.push_back({step, ok, ok ? reached : stepError_.empty() ? "failed" : stepError_});
+  stepError_.clear();
+}
+
 void SiteJob::NoteStepFailure(const char* step, const std::string& host, const std::string& error) {
+  stepError_ = error.empty() ? "failed" : error;
   if (!rowFailure_.step.empty()) return;  // the first failure is the row's reason
   rowFailure_.step = step;
   rowFailure_.reason = std::string(step) + (host.empty() ? "" : " " + host) + ": " +
@@ -125,7 +132,7 @@ void SiteJob::NoteStepFailure(const char* step, const std::string& host, const s
 }
 
 RowOutcome SiteJob::Outcome(bool booked) const {
-  RowOutcome outcome{site_, RowResult::Posted, {}, {}};
+  RowOutcome outcome{site_, RowResult::Posted, {}, {}, steps_};
   // A row whose steps all went through is posted (booked, unless this is a preview), also
   // when Skip came after its last step.
   if (siteOk_ && booked) return outcome;

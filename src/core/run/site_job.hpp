@@ -30,11 +30,23 @@ namespace tavrisk {
 // How one row marked to post came out of the run.
 enum class RowResult { Posted, Failed, Skipped };
 
+// A step a row ran, and how it went.
+struct StepOutcome {
+  std::string step;  // "FTP", "HTTP", "EMAIL"
+  bool ok = false;
+  // Went through: the FTP server, "HTTP " and the reply's status, the mail's recipient;
+  // else the error.
+  std::string detail;
+
+  friend bool operator==(const StepOutcome&, const StepOutcome&) = default;
+};
+
 struct RowOutcome {
   std::string site;
   RowResult result = RowResult::Posted;
   std::string step;    // the step that failed or was skipped ("FTP", "HTTP", "EMAIL"), or empty
   std::string reason;  // for a failed or skipped row: the step, the host and the error
+  std::vector<StepOutcome> steps = {};  // each step the row ran, in order
 };
 
 // What a row's job shows of itself: the Submit tab's status texts and lamps.
@@ -164,6 +176,8 @@ class SiteJob {
   void SayStepNotRun(const char* step, bool isNew, const char* missing);
   // The first failure of the row: its step, the host it talked to and the error.
   void NoteStepFailure(const char* step, const std::string& host, const std::string& error);
+  // A step ran to its end: ok, with what it reached (else the step's last error).
+  void NoteStepRun(const char* step, bool ok, const std::string& reached);
 
   void AddRunLog(const std::string& line);
   void AddTransferLog(const std::string& line);
@@ -189,9 +203,12 @@ class SiteJob {
   SiteProgress display_;
   std::vector<std::string> transferLog_;  // since the FTP step began: copied into its page
   std::string xfer_;                      // the HTTP reply body
+  int httpStatus_ = 0;                    // the HTTP reply's status
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
   RowOutcome rowFailure_;  // the first failure of the row
+  std::string stepError_;  // the last failure of the step in progress
+  std::vector<StepOutcome> steps_;
   // The four ways a row stops early, kept apart.
   std::atomic<bool> userSkipped_ = false;
   bool abandoned_ = false;  // a server's reply gave up on the site, for abandonReason_

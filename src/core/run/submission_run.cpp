@@ -193,6 +193,7 @@ bool SubmissionRun::PasswordsReadable() {
     return false;
   }
   for (const std::string& key : unreadable) {
+    if (settings_.PasswordGivenToProcess(key)) continue;  // the stored one is not used
     const bool proxy = key == "PROXYPASSWORD";
     if (proxy ? !proxyUsed : !mailLogonUsed) continue;
     prompter_.Error(std::string("The stored ") + (proxy ? "proxy" : "mail server (SMTP)") +

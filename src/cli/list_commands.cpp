@@ -1,0 +1,57 @@
+// apps, companies, sites: the names a script needs before it names one, one a line, as the
+// desktop lists them.
+
+#include <ostream>
+
+#include "cli/commands.hpp"
+#include "cli/open_application.hpp"
+#include "cli/terminal_prompter.hpp"
+#include "common/cp1252.hpp"
+
+namespace tavrisk::cli {
+
+namespace {
+int ListNames(const char* command, const std::filesystem::path& home,
+              const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+              const std::vector<std::string>& (*names)(const Workspace&)) {
+  std::string error;
+  const auto options = ParseCommandOptions(args, {}, error);
+  if (!options) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+  if (!options->positional.empty()) {
+    err << "tavrisk-cli: " << command << " takes no argument " << options->positional[0] << "\n";
+    return kExitUsage;
+  }
+  const TerminalHome opened(home, err);
+  if (!opened.ws) return opened.exitCode;
+  for (const std::string& name : names(*opened.ws)) out << Cp1252ToUtf8(name) << "\n";
+  return kExitOk;
+}
+}  // namespace
+
+int AppsCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
+                std::ostream& err) {
+  return ListNames("apps", home, args, out, err,
+                   [](const Workspace& ws) -> const std::vector<std::string>& {
+                     return ws.Profiles().AppList();
+                   });
+}
+
+int CompaniesCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                     std::ostream& out, std::ostream& err) {
+  return ListNames("companies", home, args, out, err,
+                   [](const Workspace& ws) -> const std::vector<std::string>& {
+                     return ws.Profiles().CompanyList();
+                   });
+}
+
+int SitesCommand(const std::filesystem::path& home, std::vector<std::string> args,
+                 std::ostream& out, std::ostream& err) {
+  return ListNames(
+      "sites", home, args, out, err,
+      [](const Workspace& ws) -> const std::vector<std::string>& { return ws.Builder().Sites(); });
+}
+
+}  // namespace tavrisk::cli

@@ -1,0 +1,91 @@
+#include "cli/run_json.hpp"
+
+#include <cstdio>
+
+#include "common/cp1252.hpp"
+
+namespace tavrisk::cli {
+
+namespace {
+// A UTF-8 text as a JSON string.
+std::string QuotedUtf8(const std::string& text) {
+  std::string out = "\"";
+  for (const char c : text) {
+    switch (c) {
+      case '"':
+        out += "\\\"";
+        break;
+      case '\\':
+        out += "\\\\";
+        break;
+      case '\n':
+        out += "\\n";
+        break;
+      case '\r':
+        out += "\\r";
+        break;
+      case '\t':
+        out += "\\t";
+        break;
+      default:
+        if (static_cast<unsigned char>(c) < 0x20) {
+          char escaped[8];
+          std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned char>(c));
+          out += escaped;
+        } else {
+          out += c;
+        }
+    }
+  }
+  return out + "\"";
+}
+
+// A text of the data files' code page as a JSON string.
+std::string Quoted(const std::string& text) {
+  return QuotedUtf8(Cp1252ToUtf8(text));
+}
+
+const char* ResultName(RowResult result) {
+  switch (result) {
+    case RowResult::Posted:
+      return "posted";
+    case RowResult::Failed:
+      return "failed";
+    case RowResult::Skipped:
+      return "skipped";
+  }
+  return "failed";
+}
+}  // namespace
+
+std::string RunResultJson(const std::string& application, const RunResult& result, bool preview) {
+  int counts[3] = {0, 0, 0};
+  for (const RowOutcome& row : result.rows) ++counts[static_cast<int>(row.result)];
+  std::string json = "{\n";
+  json += "  \"application\": " + Quoted(application) + ",\n";
+  json += std::string("  \"outcome\": \"") +
+          (result.outcome == RunOutcome::Cancelled ? "cancelled" : "completed") + "\",\n";
+  json += std::string("  \"preview\": ") + (preview ? "true" : "false") + ",\n";
+  json += "  \"report\": " + QuotedUtf8(result.mainReport.string()) + ",\n";
+  json += "  \"posted\": " + std::to_string(counts[0]) + ",\n";
+  json += "  \"failed\": " + std::to_string(counts[1]) + ",\n";
+  json += "  \"skipped\": " + std::to_string(counts[2]) + ",\n";
+  json += "  \"sites\": [";
+  for (std::size_t i = 0; i < result.rows.size(); ++i) {
+    const RowOutcome& row = result.rows[i];
+    json += i == 0 ? "\n" : ",\n";
+    json += "    {\"site\": " + Quoted(row.site) + ", \"result\": \"" + ResultName(row.result) +
+            "\", \"reason\": " + Quoted(row.reason) + ", \"steps\": [";
+    for (std::size_t s = 0; s < row.steps.size(); ++s) {
+      const StepOutcome& step = row.steps[s];
+      json += (s == 0 ? "" : ", ");
+      json += "{\"step\": " + Quoted(step.step) + ", \"ok\": " + (step.ok ? "true" : "false") +
+              ", \"detail\": " + Quoted(step.detail) + "}";
+    }
+    json += "]}";
+  }
+  json += result.rows.empty() ? "]\n" : "\n  ]\n";
+  return json + "}\n";
+}
+
+}  // namespace tavrisk::cli

@@ -1,0 +1,16 @@
+#pragma once
+// The result of a submission run as JSON, for the scripts of a release pipeline.
+
+#include <string>
+
+#include "run/submission_run.hpp"
+
+namespace tavrisk::cli {
+
+// {"application", "outcome": "completed"|"cancelled", "preview", "report", "posted",
+// "failed", "skipped", "sites": [{"site", "result": "posted"|"failed"|"skipped", "reason",
+// "steps": [{"step", "ok", "detail"}]}]}; texts in UTF-8.
+[[nodiscard]] std::string RunResultJson(const std::string& application, const RunResult& result,
+                                        bool preview);
+
+}  // namespace tavrisk::cli
