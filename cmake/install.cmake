@@ -12,6 +12,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrisk.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrisk.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrisk.1 ${CMAKE_SOURCE_DIR}/packaging/tavrisk-cli.1
+  DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrisk)

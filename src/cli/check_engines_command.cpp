@@ -12,7 +12,7 @@
 namespace tavrisk::cli {
 
 // check-engines [--site SITE]
-int CheckEnginesCommand(const std::filesystem::path& home, std::vector<std::string> args,
+int CheckEnginesCommand(const DataHomeChoice& home, std::vector<std::string> args,
                         std::ostream& out, std::ostream& err) {
   std::string error;
   const auto options = ParseCommandOptions(args, {{"--site", true}}, error);

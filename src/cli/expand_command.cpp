@@ -11,8 +11,8 @@
 namespace tavrisk::cli {
 
 // expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file F)
-int ExpandCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                  std::ostream& out, std::ostream& err) {
+int ExpandCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                  std::ostream& err) {
   std::string error;
   const auto options = ParseCommandOptions(args,
                                            {{"--check", false},

@@ -11,8 +11,8 @@
 namespace tavrisk::cli {
 
 namespace {
-int ListNames(const char* command, const std::filesystem::path& home,
-              const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
+int ListNames(const char* command, const DataHomeChoice& home, const std::vector<std::string>& args,
+              std::ostream& out, std::ostream& err,
               const std::vector<std::string>& (*names)(const Workspace&)) {
   std::string error;
   const auto options = ParseCommandOptions(args, {}, error);
@@ -31,7 +31,7 @@ int ListNames(const char* command, const std::filesystem::path& home,
 }
 }  // namespace
 
-int AppsCommand(const std::filesystem::path& home, std::vector<std::string> args, std::ostream& out,
+int AppsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                 std::ostream& err) {
   return ListNames("apps", home, args, out, err,
                    [](const Workspace& ws) -> const std::vector<std::string>& {
@@ -39,16 +39,16 @@ int AppsCommand(const std::filesystem::path& home, std::vector<std::string> args
                    });
 }
 
-int CompaniesCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                     std::ostream& out, std::ostream& err) {
+int CompaniesCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                     std::ostream& err) {
   return ListNames("companies", home, args, out, err,
                    [](const Workspace& ws) -> const std::vector<std::string>& {
                      return ws.Profiles().CompanyList();
                    });
 }
 
-int SitesCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                 std::ostream& out, std::ostream& err) {
+int SitesCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                 std::ostream& err) {
   return ListNames(
       "sites", home, args, out, err,
       [](const Workspace& ws) -> const std::vector<std::string>& { return ws.Builder().Sites(); });

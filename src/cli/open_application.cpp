@@ -1,12 +1,22 @@
 #include "cli/open_application.hpp"
 
+#include "app/first_start.hpp"
 #include "cli/cli_args.hpp"
 #include "common/cp1252.hpp"
 
 namespace tavrisk::cli {
 
-OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter, const Clock& clock,
+OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,
                          std::ostream& err, int& exitCode) {
+  // A home in use is left alone; a named --home needs no word.
+  try {
+    if (PrepareDataHome(home.folder) && home.chosen)
+      err << "tavrisk-cli: " << DescribeDataHome(*home.chosen) << "\n";
+  } catch (const std::exception& error) {
+    err << "tavrisk-cli: " << Cp1252ToUtf8(error.what()) << "\n";
+    exitCode = kExitFailures;
+    return {};
+  }
   std::unique_ptr<SodiumPasswordVault> vault;
   try {
     vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
@@ -15,8 +25,8 @@ OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter, 
     exitCode = kExitFailures;
     return {};
   }
-  auto ws = std::make_unique<Workspace>(home, UserStore(UserStore::DefaultFolder()), prompter,
-                                        clock, vault.get());
+  auto ws = std::make_unique<Workspace>(home.folder, UserStore(UserStore::DefaultFolder()),
+                                        prompter, clock, vault.get());
   if (!ws->Open()) {
     err << "tavrisk-cli: " << kUnableToInitialize << "\n"
         << Cp1252ToUtf8(ws->StartupProblem()) << "\n";
@@ -26,9 +36,8 @@ OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter, 
   return OpenedWorkspace(std::move(vault), std::move(ws));
 }
 
-OpenedWorkspace OpenApplication(const std::filesystem::path& home, Prompter& prompter,
-                                const Clock& clock, const std::string& app, std::ostream& err,
-                                int& exitCode) {
+OpenedWorkspace OpenApplication(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,
+                                const std::string& app, std::ostream& err, int& exitCode) {
   auto ws = OpenHome(home, prompter, clock, err, exitCode);
   if (!ws) return {};
   if (!ws->OpenApplicationNamed(Utf8ToCp1252(app))) {

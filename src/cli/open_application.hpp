@@ -9,9 +9,18 @@
 #include "app/workspace.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/clock.hpp"
+#include "common/data_home.hpp"
 #include "common/sodium_password_vault.hpp"
 
 namespace tavrisk::cli {
+
+// The data home a command works on: its folder, and the program's choice when no --home named
+// one. The home is made (as at the desktop's first start) only when a command opens it, after
+// its arguments were found good: a usage error creates nothing.
+struct DataHomeChoice {
+  std::filesystem::path folder;
+  std::optional<DataHome> chosen;  // the first start in a home of the program's choice says so
+};
 
 // An opened workspace with the password store it reads the settings' passwords through:
 // the per-user key the desktop uses, so the stored proxy and mail passwords are the same.
@@ -31,14 +40,14 @@ class OpenedWorkspace {
 
 // The workspace of the data home as the desktop opens it (the last application loaded).
 // Empty after a message on err when start-up failed.
-[[nodiscard]] OpenedWorkspace OpenHome(const std::filesystem::path& home, Prompter& prompter,
+[[nodiscard]] OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter,
                                        const Clock& clock, std::ostream& err, int& exitCode);
 
 // For a command's length: the data home's workspace (as OpenHome opens it) with the terminal
 // as its prompter and the system's clock. ws is empty after a message when start-up failed;
 // exitCode then says how the command ends.
 struct TerminalHome {
-  TerminalHome(const std::filesystem::path& home, std::ostream& err)
+  TerminalHome(const DataHomeChoice& home, std::ostream& err)
       : prompter(err), ws(OpenHome(home, prompter, clock, err, exitCode)) {}
   TerminalPrompter prompter;
   SystemClock clock;
@@ -49,7 +58,7 @@ struct TerminalHome {
 // The workspace of the data home with the named application selected (the exact name, else
 // the only one equal ignoring case; the name is UTF-8 as typed). Empty after a message on
 // err: start-up failed, or there is no such application (usage error).
-[[nodiscard]] OpenedWorkspace OpenApplication(const std::filesystem::path& home, Prompter& prompter,
+[[nodiscard]] OpenedWorkspace OpenApplication(const DataHomeChoice& home, Prompter& prompter,
                                               const Clock& clock, const std::string& app,
                                               std::ostream& err, int& exitCode);
 

@@ -13,8 +13,8 @@ namespace tavrisk::cli {
 
 // pad-import FILE [--yes]: the problems found are shown on standard error; without --yes the
 // import is declined and nothing is created.
-int PadImportCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                     std::ostream& out, std::ostream& err) {
+int PadImportCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                     std::ostream& err) {
   const auto options = ParseFileCommandOptions("pad-import", args, {{"--yes", false}}, err);
   if (!options) return kExitUsage;
   const std::string& file = options->positional[0];
@@ -33,7 +33,7 @@ int PadImportCommand(const std::filesystem::path& home, std::vector<std::string>
 }
 
 // pad-export --app APP FILE: the stored profile of APP and its company as PAD 3.11.
-int PadExportCommand(const std::filesystem::path& home, std::vector<std::string> args,
+int PadExportCommand(const DataHomeChoice& home, std::vector<std::string> args,
                      std::ostream& /*out*/, std::ostream& err) {
   const auto options = ParseFileCommandOptions("pad-export", args, {{"--app", true}}, err);
   if (!options) return kExitUsage;

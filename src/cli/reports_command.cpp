@@ -11,8 +11,8 @@ namespace tavrisk::cli {
 
 // reports [--app APP]: the application folders of the reports folder, or the run folders of
 // one application, one a line in the order the report browser shows them.
-int ReportsCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                   std::ostream& out, std::ostream& err) {
+int ReportsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                   std::ostream& err) {
   std::string error;
   const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
   if (!options) {

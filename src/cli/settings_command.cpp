@@ -34,8 +34,8 @@ std::string ReadStandardInput() {
 }
 }  // namespace
 
-int SettingsCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                    std::ostream& out, std::ostream& err) {
+int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                    std::ostream& err) {
   std::string error;
   const auto options = ParseCommandOptions(args, {{"--stdin", false}}, error);
   if (!options) {

@@ -21,8 +21,8 @@ void PrintRow(const SiteRow& row, std::ostream& out) {
 }  // namespace
 
 // sitelist --app APP
-int SiteListCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                    std::ostream& out, std::ostream& err) {
+int SiteListCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                    std::ostream& err) {
   const auto options = ParseAppCommandOptions("sitelist", args, {{"--app", true}}, err);
   if (!options) return kExitUsage;
   const auto app = options->Value("--app");

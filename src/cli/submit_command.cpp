@@ -129,8 +129,8 @@ class TerminalRunDialogs final : public RunDialogs {
 
 }  // namespace
 
-int SubmitCommand(const std::filesystem::path& home, std::vector<std::string> args,
-                  std::ostream& out, std::ostream& err) {
+int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                  std::ostream& err) {
   const auto options = ParseAppCommandOptions("submit", args,
                                               {{"--app", true},
                                                {"--yes", false},

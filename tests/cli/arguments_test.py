@@ -97,6 +97,15 @@ class ArgumentsTest(unittest.TestCase):
         self.assertEqual(self.run_raw("--home", str(missing), "expand", "--app", "Tool", "x"),
                          (2, "", "tavrisk-cli: no application named Tool\n"))
 
+    def test_a_usage_error_creates_nothing(self):
+        missing = Path(self.tmp.name) / "typo home"
+        for args in (["mark", "--app", "Tool"], ["submit", "--app", "Tool", "--jobs", "99"],
+                     ["settings", "set", "Bogus", "1"], ["nosuchcommand"]):
+            with self.subTest(args=args):
+                code, out, _ = self.run_raw("--home", str(missing), *args)
+                self.assertEqual((code, out), (2, ""))
+                self.assertFalse(missing.exists())
+
     def test_a_site_missing_from_the_catalogue(self):
         (self.home / "sites" / "User_Sites.dat").write_bytes(b"Mine\r\n")
         (self.home / "sites" / "Mine.ini").write_bytes(b"[SETTINGS]\r\n")

@@ -14,7 +14,8 @@ WITH_GUI = sys.argv[2] == "ON"
 
 EXPECTED = ["bin/tavrisk-cli", "share/tavrisk/help/index.html",
             "share/tavrisk/scripts/FTP_DEF_SCRIPT.SCP", "share/tavrisk/catalogue/sites/Sites.dat",
-            "share/applications/tavrisk.desktop", "share/icons/hicolor/scalable/apps/tavrisk.svg"]
+            "share/applications/tavrisk.desktop", "share/icons/hicolor/scalable/apps/tavrisk.svg",
+            "share/man/man1/tavrisk.1", "share/man/man1/tavrisk-cli.1"]
 if WITH_GUI:
     EXPECTED.append("bin/tavrisk")
 
