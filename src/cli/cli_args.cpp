@@ -165,53 +165,85 @@ std::optional<CommandOptions> ParseFileCommandOptions(const std::string& command
   return ParseCheckedOptions(command, words, options, needsApp, 1, err);
 }
 
+namespace {
+// Each command's usage: its synopsis and what it does, as the usage lists them.
+struct CommandUsage {
+  std::string_view command;
+  std::string_view text;
+};
+
+constexpr CommandUsage kCommandUsages[] = {
+    {"expand",
+     "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file "
+     "F)\n"
+     "               expand a script against the stored profile of APP\n"},
+    {"sitelist", "  sitelist --app APP  build and save the site list of APP; one row a line\n"},
+    {"check-engines",
+     "  check-engines [--site SITE]\n"
+     "               expand every script file of every site as the engine checker does,\n"
+     "               with SITE as the Site Builder's site; prints the errors found\n"},
+    {"settings",
+     "  settings [get KEY | set KEY VALUE | set KEY --stdin]\n"
+     "               the settings dialog's keys: all as KEY=VALUE (a password shows as\n"
+     "               (set) or nothing), one, or one changed as the dialog would take it;\n"
+     "               a password only with --stdin, stored as the desktop stores it\n"},
+    {"mark",
+     "  mark --app APP (SITE... | --all) [--post | --no-post] [--new | --update]\n"
+     "       [--cat1 TEXT] [--cat2 TEXT]\n"
+     "               the Sites tab's edits of APP's site list, saved; a category must be\n"
+     "               one of the site's; prints how many sites are to post\n"},
+    {"apps", "  apps         list the applications, one a line\n"},
+    {"companies", "  companies    list the companies, one a line\n"},
+    {"sites", "  sites        list the catalogue's sites, one a line\n"},
+    {"reports",
+     "  reports [--app APP]\n"
+     "               list the report folders: the applications, or the runs of APP\n"},
+    {"submit",
+     "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
+     "               submit APP to every site marked to post; prints the run log and the\n"
+     "               main report's path (--yes answers the questions Yes; Ctrl-C cancels;\n"
+     "               --dry-run sends nothing and writes what would be sent into the report;\n"
+     "               --jobs posts N sites at once, 1 to 16, instead of the setting\n"
+     "               SimultaneousSites; --json writes the result for scripts into FILE, or\n"
+     "               with - onto standard output, the log then on standard error)\n"},
+    {"pad-import",
+     "  pad-import FILE [--yes] [--file ARCHIVE]\n"
+     "               import a PAD file as a new application (and company); prints what\n"
+     "               does not fit the profile, and imports only with --yes; ARCHIVE is the\n"
+     "               application's local file (Full Local Path to File Archive)\n"},
+    {"pad-export",
+     "  pad-export --app APP FILE\n"
+     "               write the stored profile of APP and its company as a PAD 3.11 file\n"},
+};
+
+constexpr std::string_view kExitCodes =
+    "Exit codes: 0 success, 1 the command found failures, 2 bad usage, 130 a submission\n"
+    "cancelled by Ctrl-C.\n";
+}  // namespace
+
 std::string UsageText() {
-  return "Usage: tavrisk-cli [--home DIR] [--] COMMAND [ARGS]\n"
-         "\n"
-         "Works on the data folders of the Tavrisk desktop program without a display.\n"
-         "\n"
-         "Options:\n"
-         "  --home DIR   the data home (default: TAVRISK_HOME, else the program's folder)\n"
-         "  --help       show this text (also COMMAND --help)\n"
-         "  --version    show the program's version\n"
-         "  --           ends the options: every word after it is an argument\n"
-         "\n"
-         "Commands:\n"
-         "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file "
-         "F)\n"
-         "               expand a script against the stored profile of APP\n"
-         "  sitelist --app APP  build and save the site list of APP; one row a line\n"
-         "  check-engines [--site SITE]\n"
-         "               expand every script file of every site as the engine checker does,\n"
-         "               with SITE as the Site Builder's site; prints the errors found\n"
-         "  settings [get KEY | set KEY VALUE | set KEY --stdin]\n"
-         "               the settings dialog's keys: all as KEY=VALUE (a password shows as\n"
-         "               (set) or nothing), one, or one changed as the dialog would take it;\n"
-         "               a password only with --stdin, stored as the desktop stores it\n"
-         "  mark --app APP (SITE... | --all) [--post | --no-post] [--new | --update]\n"
-         "       [--cat1 TEXT] [--cat2 TEXT]\n"
-         "               the Sites tab's edits of APP's site list, saved; a category must be\n"
-         "               one of the site's; prints how many sites are to post\n"
-         "  apps         list the applications, one a line\n"
-         "  companies    list the companies, one a line\n"
-         "  sites        list the catalogue's sites, one a line\n"
-         "  reports [--app APP]\n"
-         "               list the report folders: the applications, or the runs of APP\n"
-         "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
-         "               submit APP to every site marked to post; prints the run log and the\n"
-         "               main report's path (--yes answers the questions Yes; Ctrl-C cancels;\n"
-         "               --dry-run sends nothing and writes what would be sent into the report;\n"
-         "               --jobs posts N sites at once, 1 to 16, instead of the setting\n"
-         "               SimultaneousSites; --json writes the result for scripts into FILE, or\n"
-         "               with - onto standard output, the log then on standard error)\n"
-         "  pad-import FILE [--yes]\n"
-         "               import a PAD file as a new application (and company); prints what\n"
-         "               does not fit the profile, and imports only with --yes\n"
-         "  pad-export --app APP FILE\n"
-         "               write the stored profile of APP and its company as a PAD 3.11 file\n"
-         "\n"
-         "Exit codes: 0 success, 1 the command found failures, 2 bad usage, 130 a submission\n"
-         "cancelled by Ctrl-C.\n";
+  std::string text =
+      "Usage: tavrisk-cli [--home DIR] [--] COMMAND [ARGS]\n"
+      "\n"
+      "Works on the data folders of the Tavrisk desktop program without a display.\n"
+      "\n"
+      "Options:\n"
+      "  --home DIR   the data home (default: TAVRISK_HOME, else the program's folder)\n"
+      "  --help       show this text (COMMAND --help: that command's usage)\n"
+      "  --version    show the program's version\n"
+      "  --           ends the options: every word after it is an argument\n"
+      "\n"
+      "Commands:\n";
+  for (const CommandUsage& usage : kCommandUsages) text += usage.text;
+  return text + "\n" + std::string(kExitCodes);
+}
+
+std::string CommandUsageText(std::string_view command) {
+  for (const CommandUsage& usage : kCommandUsages)
+    if (usage.command == command)
+      return "Usage: tavrisk-cli [--home DIR]\n" + std::string(usage.text) + "\n" +
+             std::string(kExitCodes);
+  return UsageText();
 }
 
 }  // namespace tavrisk::cli

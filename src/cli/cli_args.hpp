@@ -65,5 +65,7 @@ struct CommandOptions {
     std::initializer_list<OptionSpec> options, std::ostream& err);
 
 [[nodiscard]] std::string UsageText();
+// One command's usage ("COMMAND --help"); the whole usage for a name that is no command.
+[[nodiscard]] std::string CommandUsageText(std::string_view command);
 
 }  // namespace tavrisk::cli

@@ -25,7 +25,7 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     return kExitOk;
   }
   if (args->help) {
-    out << UsageText();
+    out << (args->command.empty() ? UsageText() : CommandUsageText(args->command));
     return kExitOk;
   }
   if (args->command.empty()) {

@@ -97,6 +97,18 @@ class ArgumentsTest(unittest.TestCase):
         self.assertEqual(self.run_raw("--home", str(missing), "expand", "--app", "Tool", "x"),
                          (2, "", "tavrisk-cli: no application named Tool\n"))
 
+    def test_command_help_is_that_commands_usage(self):
+        for command, synopsis in (("mark", "mark --app APP (SITE... | --all)"),
+                                  ("submit", "submit --app APP [--yes]"),
+                                  ("settings", "settings [get KEY")):
+            with self.subTest(command=command):
+                code, out, err = self.run_raw(command, "--help")
+                self.assertEqual((code, err), (0, ""))
+                self.assertIn(synopsis, out)
+                # Only that command: no other command's line.
+                self.assertNotIn("pad-export --app APP FILE", out)
+                self.assertIn("Exit codes:", out)
+
     def test_a_usage_error_creates_nothing(self):
         missing = Path(self.tmp.name) / "typo home"
         for args in (["mark", "--app", "Tool"], ["submit", "--app", "Tool", "--jobs", "99"],
