@@ -192,6 +192,10 @@ constexpr CommandUsage kCommandUsages[] = {
      "       [--cat1 TEXT] [--cat2 TEXT]\n"
      "               the Sites tab's edits of APP's site list, saved; a category must be\n"
      "               one of the site's; prints how many sites are to post\n"},
+    {"update-data",
+     "  update-data [--url URL]\n"
+     "               the data file update: the maker's site engines downloaded (from URL\n"
+     "               instead of the setting UpdateArchiveUrl) and installed\n"},
     {"apps", "  apps         list the applications, one a line\n"},
     {"companies", "  companies    list the companies, one a line\n"},
     {"sites", "  sites        list the catalogue's sites, one a line\n"},

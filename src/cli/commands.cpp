@@ -33,6 +33,8 @@ int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, s
                     std::ostream& err);
 int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                 std::ostream& err);
+int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                      std::ostream& err);
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   DataHomeChoice home;
@@ -54,6 +56,7 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "sites") return SitesCommand(home, args.rest, out, err);
   if (args.command == "settings") return SettingsCommand(home, args.rest, out, err);
   if (args.command == "mark") return MarkCommand(home, args.rest, out, err);
+  if (args.command == "update-data") return UpdateDataCommand(home, args.rest, out, err);
   err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
   return kExitUsage;
 }

@@ -1,0 +1,91 @@
+// update-data [--url URL]: the data file update without its dialog — the maker's archive of site
+// engines downloaded, checked, unpacked and installed into the site and category folders, with
+// a progress line on a terminal. It ends with "Data File Update Complete".
+
+#include <unistd.h>
+
+#include <ostream>
+
+#include "cli/commands.hpp"
+#include "cli/open_application.hpp"
+#include "common/cp1252.hpp"
+#include "net/curl_http_client.hpp"
+#include "update/data_file_update.hpp"
+
+namespace tavrisk::cli {
+
+namespace {
+// The dialog's status and bar as one line on a terminal; nothing on a pipe or a file.
+class TerminalUpdateView final : public UpdateView {
+ public:
+  explicit TerminalUpdateView(std::ostream& err) : err_(err), shown_(::isatty(STDERR_FILENO)) {}
+  ~TerminalUpdateView() override {
+    if (shown_ && !line_.empty()) err_ << "\r\x1b[K" << std::flush;
+  }
+  TerminalUpdateView(const TerminalUpdateView&) = delete;
+  TerminalUpdateView& operator=(const TerminalUpdateView&) = delete;
+
+  void Status(const std::string& text) override {
+    status_ = Cp1252ToUtf8(text);
+    Show();
+  }
+  void Bar(std::int64_t, std::int64_t) override {}
+  void Percent(int percent) override {
+    percent_ = percent;
+    Show();
+  }
+
+ private:
+  void Show() {
+    if (!shown_) return;
+    const std::string line =
+        status_ + (percent_ > 0 ? " " + std::to_string(percent_) + " %" : std::string());
+    if (line == line_) return;
+    line_ = line;
+    err_ << "\r\x1b[K" << line << std::flush;
+  }
+
+  std::ostream& err_;
+  const bool shown_;
+  std::string status_;
+  int percent_ = 0;
+  std::string line_;
+};
+}  // namespace
+
+int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                      std::ostream& err) {
+  std::string error;
+  const auto options = ParseCommandOptions(args, {{"--url", true}}, error);
+  if (!options) {
+    err << "tavrisk-cli: " << error << "\n";
+    return kExitUsage;
+  }
+  if (!options->positional.empty()) {
+    err << "tavrisk-cli: update-data takes no argument " << options->positional[0] << "\n";
+    return kExitUsage;
+  }
+  TerminalHome opened(home, err);
+  if (!opened.ws) return opened.exitCode;
+  Settings settings = opened.ws->Config().Values();
+  if (const auto url = options->Value("--url")) settings.UpdateArchiveUrl = Utf8ToCp1252(*url);
+
+  DataFileUpdate update(opened.ws->Paths(), settings, opened.prompter);
+  if (!update.Open()) return kExitFailures;  // the message was shown
+  CurlHttpClient http;
+  NoPump pump;
+  bool installed = false;
+  {
+    TerminalUpdateView view(err);
+    installed = update.Start(http, pump, view);
+  }
+  if (!installed) {
+    if (!opened.prompter.ErrorShown())
+      err << "tavrisk-cli: update-data: the server sent no archive; nothing was changed\n";
+    return kExitFailures;
+  }
+  out << kUpdateCompleteMessage << "\n";
+  return kExitOk;
+}
+
+}  // namespace tavrisk::cli
