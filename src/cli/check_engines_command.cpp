@@ -14,16 +14,8 @@ namespace tavrisk::cli {
 // check-engines [--site SITE]
 int CheckEnginesCommand(const DataHomeChoice& home, std::vector<std::string> args,
                         std::ostream& out, std::ostream& err) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {{"--site", true}}, error);
-  if (!options) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
-  if (!options->positional.empty()) {
-    err << "tavrisk-cli: check-engines takes no argument " << options->positional[0] << "\n";
-    return kExitUsage;
-  }
+  const auto options = ParseNoArgumentOptions("check-engines", args, {{"--site", true}}, err);
+  if (!options) return kExitUsage;
   const auto site = options->Value("--site");
 
   TerminalPrompter prompter(err);

@@ -149,6 +149,21 @@ std::optional<CommandOptions> ParseCheckedOptions(const std::string& command,
 }
 }  // namespace
 
+std::optional<CommandOptions> ParseNoArgumentOptions(const std::string& command,
+                                                     const std::vector<std::string>& words,
+                                                     std::initializer_list<OptionSpec> options,
+                                                     std::ostream& err) {
+  std::string error;
+  auto parsed = ParseCommandOptions(words, options, error);
+  if (parsed && !parsed->positional.empty())
+    error = command + " takes no argument " + parsed->positional[0];
+  if (!error.empty()) {
+    err << "tavrisk-cli: " << error << "\n";
+    return std::nullopt;
+  }
+  return parsed;
+}
+
 std::optional<CommandOptions> ParseAppCommandOptions(const std::string& command,
                                                      const std::vector<std::string>& words,
                                                      std::initializer_list<OptionSpec> options,

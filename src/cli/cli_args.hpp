@@ -58,6 +58,12 @@ struct CommandOptions {
     const std::string& command, const std::vector<std::string>& words,
     std::initializer_list<OptionSpec> options, std::ostream& err);
 
+// The options of a command that takes no plain argument ("COMMAND takes no argument X").
+// nullopt after the message on err (bad usage).
+[[nodiscard]] std::optional<CommandOptions> ParseNoArgumentOptions(
+    const std::string& command, const std::vector<std::string>& words,
+    std::initializer_list<OptionSpec> options, std::ostream& err);
+
 // The options of a command that takes one plain argument, FILE (positional[0]); "--app APP"
 // is needed when options list it. nullopt after the message on err (bad usage).
 [[nodiscard]] std::optional<CommandOptions> ParseFileCommandOptions(

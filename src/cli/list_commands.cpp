@@ -14,16 +14,8 @@ namespace {
 int ListNames(const char* command, const DataHomeChoice& home, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err,
               const std::vector<std::string>& (*names)(const Workspace&)) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {}, error);
-  if (!options) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
-  if (!options->positional.empty()) {
-    err << "tavrisk-cli: " << command << " takes no argument " << options->positional[0] << "\n";
-    return kExitUsage;
-  }
+  const auto options = ParseNoArgumentOptions(command, args, {}, err);
+  if (!options) return kExitUsage;
   const TerminalHome opened(home, err);
   if (!opened.ws) return opened.exitCode;
   for (const std::string& name : names(*opened.ws)) out << Cp1252ToUtf8(name) << "\n";

@@ -9,24 +9,12 @@
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
 #include "common/cp1252.hpp"
+#include "common/name_list.hpp"
 #include "sitelist/eligibility.hpp"
 
 namespace tavrisk::cli {
 
 namespace {
-// The row of a site: the exact name, else the only one equal ignoring case.
-std::optional<int> RowOf(const std::vector<SiteRow>& rows, const std::string& site) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
-    if (rows[i].Site == site) return static_cast<int>(i);
-  std::optional<int> found;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    if (!EqualsIgnoreCase(rows[i].Site, site)) continue;
-    if (found) return std::nullopt;
-    found = static_cast<int>(i);
-  }
-  return found;
-}
-
 bool Listed(const CategoryChoice& choice, const std::string& text) {
   return std::find(choice.items.begin(), choice.items.end(), text) != choice.items.end();
 }
@@ -77,9 +65,11 @@ int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::
     for (std::size_t i = 0; i < list.Rows().size(); ++i) rows.push_back(static_cast<int>(i));
   } else {
     for (const std::string& site : options->positional) {
-      const std::optional<int> row = RowOf(list.Rows(), Utf8ToCp1252(site));
-      if (!row) return usage("no site named " + site + " in the site list of " + *app);
-      rows.push_back(*row);
+      const int row =
+          FindNamed(list.Rows(), Utf8ToCp1252(site),
+                    [](const SiteRow& entry) -> const std::string& { return entry.Site; });
+      if (row < 0) return usage("no site named " + site + " in the site list of " + *app);
+      rows.push_back(row);
     }
   }
   for (const int row : rows) {

@@ -13,16 +13,8 @@ namespace tavrisk::cli {
 // one application, one a line in the order the report browser shows them.
 int ReportsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                    std::ostream& err) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {{"--app", true}}, error);
-  if (!options) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
-  if (!options->positional.empty()) {
-    err << "tavrisk-cli: reports takes no argument " << options->positional[0] << "\n";
-    return kExitUsage;
-  }
+  const auto options = ParseNoArgumentOptions("reports", args, {{"--app", true}}, err);
+  if (!options) return kExitUsage;
   const auto app = options->Value("--app");
   // Report folders are named by the application as typed (UTF-8 on disk); a name that could
   // reach outside the reports folder names no folder of it.

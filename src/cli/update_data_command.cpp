@@ -55,16 +55,8 @@ class TerminalUpdateView final : public UpdateView {
 
 int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                       std::ostream& err) {
-  std::string error;
-  const auto options = ParseCommandOptions(args, {{"--url", true}}, error);
-  if (!options) {
-    err << "tavrisk-cli: " << error << "\n";
-    return kExitUsage;
-  }
-  if (!options->positional.empty()) {
-    err << "tavrisk-cli: update-data takes no argument " << options->positional[0] << "\n";
-    return kExitUsage;
-  }
+  const auto options = ParseNoArgumentOptions("update-data", args, {{"--url", true}}, err);
+  if (!options) return kExitUsage;
   TerminalHome opened(home, err);
   if (!opened.ws) return opened.exitCode;
   Settings settings = opened.ws->Config().Values();

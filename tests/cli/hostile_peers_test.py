@@ -10,25 +10,13 @@ import tempfile
 import unittest
 from pathlib import Path
 
+from peers import Peer
 from submit_home import write_file, write_submit_home
 
 CLI = sys.argv[1]
 FIXTURES = Path(sys.argv[2])
-SUPPORT = FIXTURES.parent / "support"
 REFRESH = '<meta http-equiv="refresh" content="0;url=http://127.0.0.1:9/away">'
 IMAGE = '<img src="http://127.0.0.1:9/track.png">'
-
-
-class Peer:
-    def __init__(self, script, *args):
-        self.process = subprocess.Popen(["/usr/bin/python3", str(SUPPORT / script), *args],
-                                        stdout=subprocess.PIPE)
-        self.port = int(self.process.stdout.readline())
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
 
 
 class HostilePeersTest(unittest.TestCase):

@@ -2,7 +2,6 @@
 same run log, bookings, report pages and bytes at the peers), Ctrl-C ends it as a cancelled
 run, and a kill at any moment leaves the site list whole."""
 
-import os
 import random
 import re
 import shutil
@@ -14,45 +13,12 @@ import time
 import unittest
 from pathlib import Path
 
+from peers import Peer, recordings
 from submit_home import write_file, write_submit_home
 
 CLI = sys.argv[1]
 FIXTURES = Path(sys.argv[2])
-SUPPORT = FIXTURES.parent / "support"
 SEP = "\u00b1"
-
-
-class Peer:
-    """A loopback peer of the tests (Debian's interpreter), on a free port."""
-
-    def __init__(self, script, *args):
-        self.process = subprocess.Popen(["/usr/bin/python3", str(SUPPORT / script), *args],
-                                        stdout=subprocess.PIPE)
-        self.port = int(self.process.stdout.readline())
-
-    def url(self, path):
-        return "http://127.0.0.1:%d%s" % (self.port, path)
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
-
-
-def recordings(port):
-    """What the HTTP recorder received, each connection's bytes."""
-    import socket
-    with socket.create_connection(("127.0.0.1", port)) as connection:
-        connection.sendall(b"RECORDER-LOG\r\n\r\n")
-        data = b""
-        while chunk := connection.recv(65536):
-            data += chunk
-    found = []
-    while data:
-        length, _, rest = data.partition(b"\n")
-        found.append(rest[:int(length)])
-        data = rest[int(length):]
-    return found
 
 
 def site_list(home):

@@ -10,31 +10,18 @@ import time
 import unittest
 from pathlib import Path
 
+from peers import Peer
 from submit_home import write_file, write_submit_home
 
 CLI = sys.argv[1]
 FIXTURES = Path(sys.argv[2])
-RECORDER = FIXTURES.parent / "support" / "http_recorder.py"
 
 SETTINGS = "[SETTINGS]\r\nSMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
 
 
-class Recorder:
+def Recorder(*args):
     """The loopback HTTP peer of the tests, on a free port."""
-
-    def __init__(self, *args):
-        # Debian's interpreter: the first python3 on the path may not be it.
-        self.process = subprocess.Popen(["/usr/bin/python3", str(RECORDER), *args],
-                                        stdout=subprocess.PIPE)
-        self.port = int(self.process.stdout.readline())
-
-    def url(self, path):
-        return "http://127.0.0.1:%d%s" % (self.port, path)
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
+    return Peer("http_recorder.py", *args)
 
 
 class SubmitTest(unittest.TestCase):

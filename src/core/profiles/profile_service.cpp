@@ -230,17 +230,8 @@ void ProfileService::SelectApplication(int index) {
 }
 
 bool ProfileService::SelectApplicationNamed(const std::string& name) {
-  const auto exact = std::find(appList_.begin(), appList_.end(), name);
-  if (exact != appList_.end()) {
-    SelectApplication(static_cast<int>(exact - appList_.begin()));
-    return true;
-  }
-  int found = -1;
-  for (std::size_t i = 0; i < appList_.size(); ++i) {
-    if (!EqualsIgnoreCase(appList_[i], name)) continue;
-    if (found >= 0) return false;  // ambiguous
-    found = static_cast<int>(i);
-  }
+  const int found = FindNamed(appList_, name,
+                              [](const std::string& entry) -> const std::string& { return entry; });
   if (found < 0) return false;
   SelectApplication(found);
   return true;

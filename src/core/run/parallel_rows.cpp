@@ -326,11 +326,7 @@ class SubmissionRun::ParallelRows {
   void ShowFrontProgress(Row& row) {
     SiteProgress latest = row.output->Latest();
     if (latest.site.empty()) return;  // it has not shown anything yet
-    if (latest.httpStatus == row.shown.httpStatus && latest.ftpStatus == row.shown.ftpStatus &&
-        latest.mailStatus == row.shown.mailStatus && latest.httpBytes == row.shown.httpBytes &&
-        latest.ftpLamp == row.shown.ftpLamp && latest.httpLamp == row.shown.httpLamp &&
-        latest.mailLamp == row.shown.mailLamp && latest.mailProgress == row.shown.mailProgress)
-      return;
+    if (latest == row.shown) return;
     row.shown = latest;
     run_.ApplyJobEvent({JobEvent::Kind::Progress, {}, {}, {}, std::move(latest)});
   }

@@ -62,6 +62,8 @@ struct SiteProgress {
   int mailProgress = 0;
   const char* step = nullptr;  // the step in progress: "FTP", "HTTP", "EMAIL"
   std::uint64_t bytes = 0;     // of the transfer in progress
+
+  friend bool operator==(const SiteProgress&, const SiteProgress&) = default;
 };
 
 // One thing a job has to say, in the order it said it.
