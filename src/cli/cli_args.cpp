@@ -192,7 +192,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "  expand [--check] --app APP [--site SITE] [--cat1 TEXT] [--cat2 TEXT] (TEXT | --file "
      "F)\n"
      "               expand a script against the stored profile of APP\n"},
-    {"sitelist", "  sitelist --app APP  build and save the site list of APP; one row a line\n"},
+    {"sitelist",
+     "  sitelist --app APP  build and save the site list of APP; a header line naming the\n"
+     "               columns, then one row a line\n"},
     {"check-engines",
      "  check-engines [--site SITE]\n"
      "               expand every script file of every site as the engine checker does,\n"

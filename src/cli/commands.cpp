@@ -36,6 +36,15 @@ int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::
 int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                       std::ostream& err);
 
+namespace {
+// The commands that write to the data home: only they make a --home folder that is missing.
+bool CommandWrites(const std::string& command, const std::vector<std::string>& rest) {
+  if (command == "settings") return !rest.empty() && rest.front() == "set";
+  return command == "submit" || command == "pad-import" || command == "mark" ||
+         command == "update-data";
+}
+}  // namespace
+
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
   DataHomeChoice home;
   if (args.home) {
@@ -44,6 +53,7 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
     home.chosen = FindDataHome(argv0);
     home.folder = home.chosen->folder;
   }
+  home.commandWrites = CommandWrites(args.command, args.rest);
   if (args.command == "expand") return ExpandCommand(home, args.rest, out, err);
   if (args.command == "sitelist") return SiteListCommand(home, args.rest, out, err);
   if (args.command == "check-engines") return CheckEnginesCommand(home, args.rest, out, err);

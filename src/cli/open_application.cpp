@@ -9,6 +9,13 @@ namespace tavrisk::cli {
 OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,
                          std::ostream& err, int& exitCode) {
   // A home in use is left alone; a named --home needs no word.
+  std::error_code missing;
+  if (!home.chosen && !home.commandWrites && !std::filesystem::exists(home.folder, missing)) {
+    err << "tavrisk-cli: no data home at " << home.folder.string()
+        << " (a command that only reads does not make one)\n";
+    exitCode = kExitUsage;
+    return {};
+  }
   try {
     if (PrepareDataHome(home.folder) && home.chosen)
       err << "tavrisk-cli: " << DescribeDataHome(*home.chosen) << "\n";

@@ -20,6 +20,9 @@ namespace tavrisk::cli {
 struct DataHomeChoice {
   std::filesystem::path folder;
   std::optional<DataHome> chosen;  // the first start in a home of the program's choice says so
+  // A --home folder that does not exist is made only by a command that writes to the home; a
+  // command that only reads refuses it (a mistyped --home makes nothing).
+  bool commandWrites = true;
 };
 
 // An opened workspace with the password store it reads the settings' passwords through:

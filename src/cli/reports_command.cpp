@@ -4,7 +4,9 @@
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
 #include "cli/terminal_prompter.hpp"
+#include "common/cp1252.hpp"
 #include "common/file_names.hpp"
+#include "common/name_list.hpp"
 #include "reports/report_browser.hpp"
 
 namespace tavrisk::cli {
@@ -26,8 +28,17 @@ int ReportsCommand(const DataHomeChoice& home, std::vector<std::string> args, st
   const TerminalHome opened(home, err);
   if (!opened.ws) return opened.exitCode;
   const OpenedWorkspace& ws = opened.ws;
+  // The application's folder as the other commands find an application: the exact name, else
+  // the only one equal ignoring case.
+  std::string folder;
+  if (app) {
+    const std::vector<std::string> apps = ListFolders(ws->Paths().reports);
+    const int found = FindNamed(apps, Utf8ToCp1252(*app),
+                                [](const std::string& name) { return Utf8ToCp1252(name); });
+    folder = found >= 0 ? apps[static_cast<std::size_t>(found)] : *app;
+  }
   const std::vector<std::string> names =
-      ListFolders(app ? ws->Paths().reports / *app : ws->Paths().reports);
+      ListFolders(app ? ws->Paths().reports / folder : ws->Paths().reports);
   if (names.empty()) {
     out << kNoReportsFound << "\n";
     return kExitOk;

@@ -10,9 +10,10 @@
 namespace tavrisk::cli {
 
 namespace {
-void PrintRow(const SiteRow& row, std::ostream& out) {
+template <typename Columns>
+void PrintLine(const Columns& columns, std::ostream& out) {
   const char* sep = "";
-  for (const std::string& column : SiteRowTexts(row)) {
+  for (const auto& column : columns) {
     out << sep << Cp1252ToUtf8(column);
     sep = "\t";
   }
@@ -32,7 +33,9 @@ int SiteListCommand(const DataHomeChoice& home, std::vector<std::string> args, s
   int exitCode = kExitOk;
   const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
   if (!ws) return exitCode;
-  for (const SiteRow& row : ws->SiteList().Rows()) PrintRow(row, out);
+  // A header line names the columns, as the grid's captions do.
+  PrintLine(kSiteRowCaptions, out);
+  for (const SiteRow& row : ws->SiteList().Rows()) PrintLine(SiteRowTexts(row), out);
   return prompter.ErrorShown() ? kExitFailures : kExitOk;
 }
 

@@ -2,6 +2,7 @@
 // without a display, through the same run as the desktop's "Save/Submit" (or its "Preview", which
 // sends nothing), with the terminal as its view.
 
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -10,14 +11,12 @@
 
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
+#include "cli/progress_line.hpp"
 #include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
 #include "common/text_file.hpp"
 #include "net/curl_client_factory.hpp"
-#include "net/curl_ftp_client.hpp"
-#include "net/curl_http_client.hpp"
-#include "net/curl_smtp_client.hpp"
 
 namespace tavrisk::cli {
 
@@ -51,6 +50,14 @@ class InterruptPump final : public Pump {
 
 // The run log on standard output as it is written; with verbose the transfer lines too; on
 // a terminal a one-line progress on standard error.
+// The width of the terminal on standard error; 80 when it does not say.
+std::size_t TerminalWidth() {
+  winsize size{};
+  if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0)
+    return static_cast<std::size_t>(size.ws_col) - 1;  // the cursor stays on the line
+  return 79;
+}
+
 class TerminalRunView final : public RunView {
  public:
   TerminalRunView(std::ostream& out, std::ostream& err, bool verbose)
@@ -58,9 +65,7 @@ class TerminalRunView final : public RunView {
 
   void DisplayChanged(const RunDisplay& display) override {
     if (!progress_ || !display.running || display.currentSite.empty()) return;
-    const int total = display.progressMaximum;
-    const std::string line = "site " + std::to_string(display.progressPosition + 1) + " of " +
-                             std::to_string(total) + ": " + Cp1252ToUtf8(display.currentSite);
+    const std::string line = ProgressLine(display, TerminalWidth());
     if (line == shown_) return;
     shown_ = line;
     err_ << "\r\x1b[K" << line << std::flush;
@@ -181,9 +186,6 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
     return kExitUsage;
   }
 
-  CurlHttpClient http;
-  CurlFtpClient ftp;
-  CurlSmtpClient mail;
   // "--json -": the result on standard output, so the log goes to standard error.
   const std::optional<std::string> jsonFile = options->Value("--json");
   const bool jsonOut = jsonFile == "-";
@@ -196,8 +198,8 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   action.sa_handler = OnInterrupt;
   struct sigaction previous {};
   ::sigaction(SIGINT, &action, &previous);
-  CurlClientFactory clientsForJobs;
-  const RunTools tools{http, ftp, mail, view, dialogs, pump, &clientsForJobs, jobs};
+  CurlClientFactory clients;
+  const RunTools tools{view, dialogs, pump, clients, jobs, {}};
   const RunResult result =
       options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);
   ::sigaction(SIGINT, &previous, nullptr);

@@ -1,15 +1,20 @@
 #include "gui/submit_tab.hpp"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <utility>
 
 #include "app/workspace.hpp"
@@ -23,6 +28,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kCounterDigits = 3;
+// How often the window looks at a run besides the news its jobs send.
+constexpr std::chrono::milliseconds kLookInterval{100};
 constexpr int kMailPercent = 100;
 
 QLabel* NewStatus(const char* name, QWidget* parent) {
@@ -81,9 +88,16 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
   layout->addWidget(log, 2);
   layout->addWidget(BuildButtons());
   ShowRunning(false);
+  advanceTimer_ = new QTimer(this);
+  advanceTimer_->setInterval(kLookInterval);
+  connect(advanceTimer_, &QTimer::timeout, this, &SubmitTab::AdvanceRun);
 }
 
-SubmitTab::~SubmitTab() = default;
+SubmitTab::~SubmitTab() {
+  // The window waits for a run to end before it closes; a tab torn down with a run still
+  // going (the program ending otherwise) cancels it and lets its jobs end first.
+  if (tools_) ws_.Run().FinishNow();
+}
 
 QWidget* SubmitTab::BuildStatus() {
   auto* box = new QWidget(this);
@@ -188,14 +202,48 @@ void SubmitTab::previewBtnClick() {
   StartRun(true);
 }
 
+namespace {
+// What a run's jobs call, from their own threads, when the run has news: one look at the run
+// is queued on the window's thread at a time, and none once the tab is gone.
+struct RunWake {
+  std::atomic<bool> queued = false;
+  QPointer<SubmitTab> tab;
+};
+}  // namespace
+
 void SubmitTab::StartRun(bool preview) {
   if (submitting_) return;  // a click that waited in the queue while the run went on
   submitting_ = true;
-  {
-    const BusyCursor wait;  // every dialog of the run shows the normal cursor
-    const RunTools tools{http_, ftp_, mail_, *this, *dialogs_, pump_, &clientsForJobs_};
-    (void)(preview ? ws_.Run().Preview(tools) : ws_.Run().Submit(tools));
+  busy_.emplace();  // every dialog of the run shows the normal cursor
+  auto wake = std::make_shared<RunWake>();
+  wake->tab = this;
+  tools_.emplace(RunTools{*this, *dialogs_, noPump_, clients_, 0, [wake] {
+                            if (wake->queued.exchange(true)) return;
+                            QMetaObject::invokeMethod(
+                                QCoreApplication::instance(),
+                                [wake] {
+                                  wake->queued = false;
+                                  if (wake->tab) wake->tab->AdvanceRun();
+                                },
+                                Qt::QueuedConnection);
+                          }});
+  const bool started = preview ? ws_.Run().StartPreview(*tools_) : ws_.Run().StartSubmit(*tools_);
+  if (!started) {
+    EndRun();
+    return;
   }
+  advanceTimer_->start();
+}
+
+void SubmitTab::AdvanceRun() {
+  if (!tools_ || ws_.Run().Advance()) return;
+  EndRun();
+}
+
+void SubmitTab::EndRun() {
+  advanceTimer_->stop();
+  tools_.reset();
+  busy_.reset();
   submitting_ = false;
   emit RunFinished();
 }

@@ -5,19 +5,20 @@
 
 #include <QWidget>
 #include <memory>
+#include <optional>
 
-#include "gui/qt_pump.hpp"
+#include "gui/busy_cursor.hpp"
 #include "net/curl_client_factory.hpp"
-#include "net/curl_ftp_client.hpp"
-#include "net/curl_http_client.hpp"
-#include "net/curl_smtp_client.hpp"
 #include "run/run_view.hpp"
+#include "run/submission_run.hpp"
+#include "transfer/pump.hpp"
 
 class QLCDNumber;
 class QLabel;
 class QListWidget;
 class QProgressBar;
 class QPushButton;
+class QTimer;
 
 namespace tavrisk {
 class Workspace;
@@ -63,8 +64,11 @@ class SubmitTab final : public QWidget, public RunView {
   // handlers
   void submitBtnClick();
   void previewBtnClick();
-  // The run, or its preview.
+  // The run, or its preview: its checks and questions, then its rows posted by jobs of their
+  // own while the window goes on; AdvanceRun takes the run on whenever it has news.
   void StartRun(bool preview);
+  void AdvanceRun();
+  void EndRun();
   void skipClick();
   void cancelClick();
 
@@ -73,11 +77,11 @@ class SubmitTab final : public QWidget, public RunView {
 
   Workspace& ws_;
   std::unique_ptr<RunDialogs> dialogs_;
-  CurlHttpClient http_;
-  CurlFtpClient ftp_;
-  CurlSmtpClient mail_;
-  CurlClientFactory clientsForJobs_;
-  QtPump pump_;
+  CurlClientFactory clients_;
+  NoPump noPump_;                  // the run's transfers never wait on this thread
+  std::optional<RunTools> tools_;  // while a run goes
+  std::optional<BusyCursor> busy_;
+  QTimer* advanceTimer_ = nullptr;  // a look at the run now and then, whatever its news
   bool submitting_ = false;
   bool running_ = false;
 

@@ -92,10 +92,20 @@ class ArgumentsTest(unittest.TestCase):
                          (2, "", "tavrisk-cli: --home needs a folder"))
         self.assertEqual(a_file.read_bytes(), b"Tool\r\n")
 
-    def test_a_home_folder_yet_to_be_made_is_accepted(self):
+    def test_only_a_command_that_writes_makes_a_missing_home(self):
         missing = Path(self.tmp.name) / "new home"
-        self.assertEqual(self.run_raw("--home", str(missing), "expand", "--app", "Tool", "x"),
+        for args in (["expand", "--app", "Tool", "x"], ["sitelist", "--app", "Tool"], ["apps"],
+                     ["reports"], ["settings"], ["settings", "get", "SMTP"],
+                     ["check-engines"]):
+            with self.subTest(args=args):
+                code, out, err = self.run_raw("--home", str(missing), *args)
+                self.assertEqual((code, out), (2, ""))
+                self.assertIn("tavrisk-cli: no data home at " + str(missing), err)
+                self.assertFalse(missing.exists())
+        # A writer makes it as the first start does, then finds no such application.
+        self.assertEqual(self.run_raw("--home", str(missing), "mark", "--app", "Tool", "--all"),
                          (2, "", "tavrisk-cli: no application named Tool\n"))
+        self.assertTrue((missing / "sites" / "Sites.dat").is_file())
 
     def test_command_help_is_that_commands_usage(self):
         for command, synopsis in (("mark", "mark --app APP (SITE... | --all)"),

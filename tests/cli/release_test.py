@@ -62,7 +62,9 @@ class ReleaseTest(unittest.TestCase):
         return out
 
     def release(self, home, store_password, env=None):
-        self.ok(home, "apps")  # makes the empty data home
+        # An empty folder is a data home to make, for any command.
+        home.mkdir(parents=True, exist_ok=True)
+        self.ok(home, "apps")
         # The catalogue, as a data file update would bring it.
         (home / "sites" / "Sites.dat").write_bytes(b"Web\r\nMailer\r\nElsewhere\r\n")
         (home / "sites" / "Web.ini").write_bytes(

@@ -17,8 +17,13 @@ def saved_list(*rows):
     return "".join(SEP.join(row) + "\r\n" for row in rows).encode("cp1252")
 
 
+HEADER = ["Site", "Type", "Submit", "Category1", "Category2", "H", "F", "Z", "E", "Last Post",
+          "P"]
+
+
 def printed(*rows):
-    return "".join("\t".join(row) + "\n" for row in rows)
+    """The printed list: a header line naming the grid's columns, then a line per row."""
+    return "".join("\t".join(row) + "\n" for row in (HEADER, *rows))
 
 
 class SiteListTest(unittest.TestCase):
@@ -76,11 +81,11 @@ class SiteListTest(unittest.TestCase):
             ["zeta", "New", "N/A", "NOT SET!", "Unknown", "N"],
         ))
 
-    def test_an_empty_catalogue_prints_nothing_and_keeps_the_file(self):
+    def test_an_empty_catalogue_prints_only_the_header_and_keeps_the_file(self):
         (self.home / "sites" / "Sites.dat").unlink()
         (self.home / "sites" / "User_Sites.dat").unlink()
         before = self.saved.read_bytes()
-        self.assertEqual(self.run_cli("--app", "Tool"), (0, "", ""))
+        self.assertEqual(self.run_cli("--app", "Tool"), (0, printed(), ""))
         self.assertEqual(self.saved.read_bytes(), before)
 
     def test_bad_usage(self):

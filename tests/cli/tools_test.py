@@ -75,6 +75,18 @@ class ToolsTest(unittest.TestCase):
         code, _, err = self.run_cli("reports", "--app", "../reports")
         self.assertEqual(code, 2)
 
+    def test_reports_finds_the_application_as_the_other_commands_do(self):
+        # The exact name, else the only folder equal ignoring case; two such folders name
+        # none of them.
+        for run in ("Tool/1999-03-07 10.00.00", "Café/2001-01-01 09.00.00",
+                    "Twin/2002-02-02 08.00.00", "TWIN/2003-03-03 07.00.00"):
+            (self.home / "reports" / run).mkdir(parents=True)
+        cases = [("tool", "1999-03-07 10.00.00\n"), ("CAFÉ", "2001-01-01 09.00.00\n"),
+                 ("Twin", "2002-02-02 08.00.00\n"), ("twin", "No Reports Found\n")]
+        for name, listed in cases:
+            with self.subTest(name=name):
+                self.assertEqual(self.run_cli("reports", "--app", name), (0, listed, ""))
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1])

@@ -56,6 +56,7 @@ class UpdateDataTest(unittest.TestCase):
 
     def test_a_server_without_the_archive_changes_nothing(self):
         url = self.serve("--status", "404 Not Found", "--body", "gone")
+        self.home.mkdir()
         self.cli("sites")  # the data home as it starts
         before = (self.home / "sites" / "Sites.dat").read_bytes()
         code, out, err = self.cli("update-data", "--url", url)

@@ -78,6 +78,7 @@ class MailWindowsTest : public QObject {
     });
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(2);
     f.Find<QPushButton>("submitBtn")->click();
+    QVERIFY(f.RunEnded());
     QVERIFY(answer.Ran());
     QCOMPARE(title, u"Simtel Password - PLEASE READ!"_s);
     QCOMPARE(closedHeight, 415);

@@ -197,6 +197,7 @@ struct SlowAlpha {
       during();
     });
     f.Button("submitBtn")->click();
+    QVERIFY(f.RunEnded());
   }
 };
 
@@ -271,7 +272,8 @@ class SubmitTabTest : public QObject {
   }
 
   void aRunShowsItselfBooksTheRowsAndOffersTheReport() {
-    HttpRecorder recorder({"--body", "Thanks"});
+    // Each answer comes after 0.3 s: the window is seen while a post waits.
+    HttpRecorder recorder({"--body", "Thanks", "--delay", "0.3"});
     Fixture f(recorder.Url("/a"), recorder.Url("/b"));
     QString title;
     QStringList facts;
@@ -289,6 +291,7 @@ class SubmitTabTest : public QObject {
     UrlRecorder browser({u"file"_s});
     f.prompter.answers = {Answer::Yes};  // "View Report?"
     f.Button("submitBtn")->click();
+    QVERIFY(f.RunEnded());
 
     QVERIFY(verify.Ran());
     QCOMPARE(title, u"Submission Verification:"_s);
@@ -341,6 +344,30 @@ class SubmitTabTest : public QObject {
     QVERIFY2(browser.opened[0].startsWith(u"file:///"_s) &&
                  browser.opened[0].endsWith(u"/MainReport.htm"_s),
              qPrintable(browser.opened[0]));
+  }
+
+  void theWindowNeverWaitsOnTheRun() {
+    // Alpha answers after 2 s. The click returns as soon as the run has started; the window
+    // handles its events meanwhile (the run's transfers are not on its thread).
+    HttpRecorder slow({"--delay", "2"});
+    HttpRecorder fast;
+    Fixture f(slow.Url("/a"), fast.Url("/b"));
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    f.Button("submitBtn")->click();
+    QVERIFY(verify.Ran());
+    QVERIFY(f.ws->Running());
+    QVERIFY(slow.Requests().empty() || fast.Requests().empty());
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+    tick.start(10);
+    QTRY_VERIFY_WITH_TIMEOUT(f.Text("currentsite") == u"Alpha"_s && ticks >= 20, 10000);
+    QVERIFY(f.ws->Running());  // Alpha is still waiting for its answer
+    QVERIFY(f.RunEnded());
+    QCOMPARE(fast.Requests().size(), 1u);
+    QCOMPARE(f.Lines("log").last(), u"2 posted, 0 failed, 0 skipped"_s);
   }
 
   void skipDuringATransferAbandonsThatSiteAndTheNextOneIsPosted() {
@@ -421,6 +448,7 @@ class SubmitTabTest : public QObject {
     });
     Watcher watcher(f);
     f.Button("previewBtn")->click();
+    QVERIFY(f.RunEnded());
     QVERIFY(verify.Ran());
     QCOMPARE(title, u"Submission Preview:"_s);
     QVERIFY(watcher.Saw([](const Seen& s) { return s.running; }));

@@ -83,8 +83,8 @@ class PreviewRunTest : public ::testing::Test {
 TEST_F(PreviewRunTest, APreviewSendsNothingAndLeavesEverythingAsItWas) {
   const std::string listBefore = run_->SiteList();
   const Lines filesBefore = FilesFolder();
-  const RunResult result = run_->ws->Run().Preview(
-      {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
+  const RunResult result =
+      run_->ws->Run().Preview({run_->view, run_->dialogs, run_->pump, run_->clients, 0, {}});
   EXPECT_EQ(result.outcome, RunOutcome::Completed);
   EXPECT_EQ(result.successes, 1);
   // No line claims that anything went out.
@@ -121,23 +121,21 @@ TEST_F(PreviewRunTest, APreviewSendsNothingAndLeavesEverythingAsItWas) {
 TEST_F(PreviewRunTest, APreviewAfterARunThatResetEveryRowSaysSo) {
   ASSERT_EQ(run_->Submit().successes, 1);  // "Reset to No Post" is on by default
   run_->prompter.log.clear();
-  const RunResult result = run_->ws->Run().Preview(
-      {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
+  const RunResult result =
+      run_->ws->Run().Preview({run_->view, run_->dialogs, run_->pump, run_->clients, 0, {}});
   EXPECT_EQ(result.outcome, RunOutcome::NotStarted);
   EXPECT_EQ(run_->prompter.log,
             (Lines{"beep", std::string("error: ") + kNothingToPreviewAfterResetMessage}));
 }
 
 TEST_F(PreviewRunTest, TheEndOfAPreviewSaysNothingWasSent) {
-  (void)run_->ws->Run().Preview(
-      {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
+  (void)run_->ws->Run().Preview({run_->view, run_->dialogs, run_->pump, run_->clients, 0, {}});
   EXPECT_EQ(run_->prompter.log.back(),
             "ask: Preview done: nothing was sent. View the preview report?");
 }
 
 TEST_F(PreviewRunTest, ThePreviewShowsTheBytesTheRealRunSends) {
-  (void)run_->ws->Run().Preview(
-      {run_->http, run_->ftp, run_->mail, run_->view, run_->dialogs, run_->pump});
+  (void)run_->ws->Run().Preview({run_->view, run_->dialogs, run_->pump, run_->clients, 0, {}});
   const Lines shown = run_->view.transferLog;
   const std::string request =
       Joined(Between(shown, "Preview: the request that would be sent:", "Preview: the mail"));

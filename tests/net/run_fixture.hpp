@@ -81,10 +81,7 @@ class RunFixture {
   ScriptedPrompter prompter;
   FixedClock clock{DateTime{1999, 3, 7, 14, 5, 9, 7}, "d/M/yy"};
   std::unique_ptr<Workspace> ws;
-  CurlHttpClient http;
-  CurlFtpClient ftp;
-  CurlSmtpClient mail;
-  CurlClientFactory clientsForJobs;  // used when the settings post several sites at once
+  CurlClientFactory clients;
   RecordingRunView view;
   AnsweringRunDialogs dialogs;
   HookPump pump;
@@ -127,7 +124,7 @@ class RunFixture {
 
   RunResult Submit() {
     if (!ws) Open();
-    return ws->Run().Submit({http, ftp, mail, view, dialogs, pump, &clientsForJobs});
+    return ws->Run().Submit({view, dialogs, pump, clients, 0, {}});
   }
 
   [[nodiscard]] std::string SiteList() const {

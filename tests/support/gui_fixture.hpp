@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -44,6 +45,12 @@ class GuiFixture {
     T* found = window->findChild<T*>(QString::fromLatin1(name));
     if (!found) qFatal("no control %s", name);
     return found;
+  }
+
+  // A run goes on after its button's click, while the window handles events: waits (handling
+  // them) until it is over and its report offered.
+  [[nodiscard]] bool RunEnded() const {
+    return QTest::qWaitFor([this] { return !ws->Running(); }, 60000);
   }
 
   TempDir dir;

@@ -102,7 +102,8 @@ class SubmissionRun::ParallelRows {
         settings_(run.settings_.Values()),
         profiles_(run.inputs_),
         context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
-                 run.mailSetup_, run.clock_,      run.preview_} {
+                 run.mailSetup_, run.clock_,      run.preview_},
+        wakeCaller_(run.tools_->wake) {
     for (std::size_t i = 0; i < atOnce_; ++i) workers_.emplace_back([this] { Work(); });
   }
 
@@ -119,13 +120,10 @@ class SubmissionRun::ParallelRows {
     for (std::thread& worker : workers_) worker.join();
   }
 
+  // The whole run on the caller's thread: a look whenever a job has news (at least every
+  // kLookInterval), the caller's pump between looks.
   void Run() {
-    const int total = static_cast<int>(run_.siteList_.Rows().size());
-    while (true) {
-      StartRows(total);
-      ReleaseFront();
-      ShowSitesInProgress();
-      if (rows_.empty() && (next_ >= total || run_.cancelRequested_)) break;
+    while (Look()) {
       {
         std::unique_lock lock(wakeMutex_);
         wakeUp_.wait_for(lock, kLookInterval, [this] { return woken_; });
@@ -133,7 +131,20 @@ class SubmissionRun::ParallelRows {
       }
       run_.tools_->pump.RunPending();
     }
-    run_.display_.sitesInProgress.clear();
+  }
+
+  // Starts what may start, shows and books what the jobs have done; never waits. False once
+  // every row is over.
+  bool Look() {
+    const int total = static_cast<int>(run_.siteList_.Rows().size());
+    StartRows(total);
+    ReleaseFront();
+    ShowSitesInProgress();
+    if (rows_.empty() && (next_ >= total || run_.cancelRequested_)) {
+      run_.display_.sitesInProgress.clear();
+      return false;
+    }
+    return true;
   }
 
   void Skip(const std::string& site) {
@@ -179,6 +190,7 @@ class SubmissionRun::ParallelRows {
       woken_ = true;
     }
     wakeUp_.notify_one();
+    if (wakeCaller_) wakeCaller_();
   }
 
   [[nodiscard]] std::size_t Running() const {
@@ -234,7 +246,7 @@ class SubmissionRun::ParallelRows {
         row.preview = std::make_unique<PreviewClients>();
         return row.preview->Clients(row.pump);
       }
-      ClientFactory& factory = *run_.tools_->clientsForJobs;
+      ClientFactory& factory = run_.tools_->clients;
       row.http = factory.NewHttpClient();
       row.ftp = factory.NewFtpClient();
       row.mail = factory.NewMailClient();
@@ -332,6 +344,8 @@ class SubmissionRun::ParallelRows {
   }
 
   void ShowSitesInProgress() {
+    // One site at a time shows as the serial run shows it: in the status lines only.
+    if (atOnce_ == 1) return;
     std::vector<SiteInProgress> sites;
     for (const auto& row : rows_) {
       if (!row->job || row->done) continue;
@@ -361,6 +375,7 @@ class SubmissionRun::ParallelRows {
   std::deque<Row*> queue_;
   bool closing_ = false;
   std::vector<std::thread> workers_;
+  const std::function<void()> wakeCaller_;  // a caller driving the run hears of news
 };
 
 void SubmissionRun::PostRowsAtOnce(int atOnce) {
@@ -371,6 +386,41 @@ void SubmissionRun::PostRowsAtOnce(int atOnce) {
     ~Forget() { rows = nullptr; }
   } forget{parallel_};
   rows.Run();
+}
+
+void SubmissionRun::EndRows::operator()(ParallelRows* rows) const {
+  delete rows;  // a run still going is cancelled: its jobs end first
+}
+
+void SubmissionRun::StartDrivenRows(int atOnce) {
+  driven_.reset(new ParallelRows(*this, atOnce));
+  parallel_ = driven_.get();
+}
+
+bool SubmissionRun::Advance() {
+  if (!driven_) return false;
+  // A question asked from here (a save that failed, the report offered) runs the caller's
+  // loop, which may call again: that call has nothing to do.
+  if (advancing_) return true;
+  advancing_ = true;
+  struct Done {
+    bool& advancing;
+    ~Done() { advancing = false; }
+  } done{advancing_};
+  if (driven_->Look()) return true;
+  parallel_ = nullptr;
+  driven_.reset();
+  lastResult_ = EndRun();
+  preview_ = false;
+  return false;
+}
+
+void SubmissionRun::FinishNow() {
+  if (!driven_) return;
+  CancelNow();
+  offerReport_ = false;
+  while (Advance()) std::this_thread::sleep_for(kLookInterval);
+  offerReport_ = true;
 }
 
 void SubmissionRun::SkipAtOnce(const std::string& site) {

@@ -26,7 +26,9 @@ struct RunDisplay {
   std::string httpStatus = "Idle";
   std::string ftpStatus = "Idle";
   std::string mailStatus = "Idle";
-  std::string httpBytes;  // "HTTP Bytes:"
+  std::string httpBytes;           // "HTTP Bytes:"
+  std::string currentStep;         // the current site's step in progress: "FTP", "HTTP", "EMAIL"
+  std::uint64_t currentBytes = 0;  // moved by that step's transfer so far
   LampState ftpLamp = LampState::Off;
   LampState httpLamp = LampState::Off;
   LampState mailLamp = LampState::Off;

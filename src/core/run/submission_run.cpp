@@ -82,6 +82,8 @@ void SubmissionRun::AddTransferLog(const std::string& line) {
 
 void SubmissionRun::ShowIdle() {
   display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
+  display_.currentStep.clear();
+  display_.currentBytes = 0;
   Show();
 }
 
@@ -247,14 +249,12 @@ bool SubmissionRun::Prepare() {
 
 // --- the run ---
 
-RunResult SubmissionRun::Submit(const RunTools& tools) {
-  RunResult result;
-  if (display_.running) return result;
+bool SubmissionRun::BeginRun(const RunTools& tools) {
+  if (display_.running) return false;
   tools_ = &tools;
-  const bool prepared = Prepare();
-  if (!prepared) {
+  if (!Prepare()) {
     tools_ = nullptr;
-    return result;
+    return false;
   }
   if (preview_) filesBefore_ = FilesIn(paths_.files);
   LockForRun();
@@ -263,12 +263,11 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   profiles_.WrapDescriptions(kDescriptionWidth);
   display_.sitesProcessed = 0;
   Show();
-  const int rows = static_cast<int>(siteList_.Rows().size());
-  if (const int atOnce = SitesAtOnce(); atOnce > 1) {
-    PostRowsAtOnce(atOnce);
-  } else {
-    for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
-  }
+  return true;
+}
+
+RunResult SubmissionRun::EndRun() {
+  RunResult result;
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
   result.outcome = cancelRequested_ ? RunOutcome::Cancelled : RunOutcome::Completed;
@@ -281,11 +280,42 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
   return result;
 }
 
+RunResult SubmissionRun::Submit(const RunTools& tools) {
+  if (!BeginRun(tools)) return {};
+  const int rows = static_cast<int>(siteList_.Rows().size());
+  if (const int atOnce = SitesAtOnce(); atOnce > 1) {
+    PostRowsAtOnce(atOnce);
+  } else {
+    // One set of clients for the whole run, as the rows come one after another.
+    serialClients_ = {tools.clients.NewHttpClient(), tools.clients.NewFtpClient(),
+                      tools.clients.NewMailClient()};
+    for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
+    serialClients_ = {};
+  }
+  return EndRun();
+}
+
+bool SubmissionRun::StartSubmit(const RunTools& tools) {
+  // Every row goes to a job on a thread of its own, with clients of its own.
+  if (!BeginRun(tools)) return false;
+  StartDrivenRows(SitesAtOnce());
+  return true;
+}
+
+bool SubmissionRun::StartPreview(const RunTools& tools) {
+  if (display_.running) return false;
+  preview_ = true;
+  if (BeginRun(tools)) {
+    StartDrivenRows(SitesAtOnce());
+    return true;
+  }
+  preview_ = false;
+  return false;
+}
+
 int SubmissionRun::SitesAtOnce() const {
   const int wanted = tools_->simultaneousSites > 0 ? tools_->simultaneousSites
                                                    : settings_.Values().SimultaneousSites;
-  // Rows posted at once need clients of their own; a preview makes its own.
-  if (!preview_ && tools_->clientsForJobs == nullptr) return 1;
   return std::clamp(wanted, 1, kMaxSimultaneousSites);
 }
 
@@ -330,9 +360,9 @@ void SubmissionRun::PostRow(int index) {
                            clock_,   preview_};
   DirectJobOutput direct([this](const JobEvent& event) { ApplyJobEvent(event); });
   PreviewClients previewClients;
-  const JobClients clients =
-      preview_ ? previewClients.Clients(tools_->pump)
-               : JobClients{tools_->http, tools_->ftp, tools_->mail, tools_->pump};
+  const JobClients clients = preview_ ? previewClients.Clients(tools_->pump)
+                                      : JobClients{*serialClients_.http, *serialClients_.ftp,
+                                                   *serialClients_.mail, tools_->pump};
   SiteJob job(context, clients, direct, row, std::move(*engine), paths_.files, cancelRequested_);
   previewClients.WriteTo(job);
   currentJob_ = &job;
@@ -395,6 +425,8 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
       display_.httpLamp = p.httpLamp;
       display_.mailLamp = p.mailLamp;
       display_.mailProgress = p.mailProgress;
+      display_.currentStep = p.step ? p.step : "";
+      display_.currentBytes = p.bytes;
       Show();
       break;
     }
@@ -523,6 +555,7 @@ void SubmissionRun::UnlockAfterRun() {
 }
 
 void SubmissionRun::OfferReport() {
+  if (!offerReport_) return;
   prompter_.Beep();
   if (prompter_.Confirm(preview_ ? kViewPreviewQuestion : kViewReportQuestion, false) ==
       Answer::Yes)

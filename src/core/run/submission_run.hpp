@@ -11,6 +11,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,16 +72,19 @@ struct RunResult {
 
 // What the front end lends the run for its length.
 struct RunTools {
-  HttpClient& http;
-  FtpClient& ftp;
-  MailClient& mail;
   RunView& view;
   RunDialogs& dialogs;
+  // A run that posts on the caller's thread (Submit, Preview) runs the pump while a transfer
+  // waits: Skip and Cancel come in there.
   Pump& pump;
-  // Clients for rows posted alongside others; without it every row is posted in turn.
-  ClientFactory* clientsForJobs = nullptr;
+  // The network clients: one set for the rows posted in turn, one per row posted alongside
+  // others.
+  ClientFactory& clients;
   // Sites posted at once: 0 for the setting SimultaneousSites, else 1 to 16.
   int simultaneousSites = 0;
+  // For a run the caller drives (StartSubmit, StartPreview): called from any thread when the
+  // run has news; the caller then calls Advance soon, on its own thread.
+  std::function<void()> wake;
 };
 
 class SubmissionRun final : public ReportSource {
@@ -98,6 +102,22 @@ class SubmissionRun final : public ReportSource {
   // was. Each step writes what it would send into a report marked as a preview. The
   // network clients of tools are not used.
   RunResult Preview(const RunTools& tools);
+  // The same runs, driven by the caller so that its thread never waits on the network: the
+  // checks and questions come first (as in Submit); when the run starts, every row is posted
+  // by a job on a thread of its own and the caller calls Advance whenever tools.wake says
+  // so (and now and then besides) until it returns false. tools must outlive the run.
+  // False when the run did not start.
+  [[nodiscard]] bool StartSubmit(const RunTools& tools);
+  [[nodiscard]] bool StartPreview(const RunTools& tools);
+  // Shows and books what the jobs have done and starts the next rows; never waits. At the
+  // end of the run it finishes it (the report written and offered) and returns false.
+  [[nodiscard]] bool Advance();
+  // For a caller going away mid-run: cancels the run, waits for its jobs to end and finishes
+  // it without offering the report.
+  void FinishNow();
+  // The result of the last run a caller drove.
+  [[nodiscard]] const RunResult& LastResult() const { return lastResult_; }
+
   // "Skip": abandon the current site; with sites posted at once, the one named (the oldest
   // in progress when none is named or the named one is not in progress).
   void Skip(const std::string& site = {});
@@ -124,6 +144,10 @@ class SubmissionRun final : public ReportSource {
  private:
   class ParallelRows;
 
+  // Prepared, locked and the report begun; false (and nothing changed) when it does not start.
+  [[nodiscard]] bool BeginRun(const RunTools& tools);
+  // The end of every run: the report written, the result kept, the report offered.
+  RunResult EndRun();
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
   [[nodiscard]] bool CheckApplication();
@@ -139,6 +163,8 @@ class SubmissionRun final : public ReportSource {
   void PostRow(int index);
   // Up to atOnce rows at a time, each on a thread of its own.
   void PostRowsAtOnce(int atOnce);
+  // The rows of a run the caller drives, atOnce at a time; Advance takes them on.
+  void StartDrivenRows(int atOnce);
   void SkipAtOnce(const std::string& site);
   void CancelAtOnce();
   // After the row's job: counted, booked when its steps went through, its result noted.
@@ -178,7 +204,7 @@ class SubmissionRun final : public ReportSource {
   const Clock& clock_;
   ReportWriter report_;
 
-  const RunTools* tools_ = nullptr;  // during Submit only
+  const RunTools* tools_ = nullptr;  // during a run only
   RunDisplay display_;
   std::vector<std::string> runLog_;
   std::vector<std::string> transferLog_;
@@ -186,6 +212,18 @@ class SubmissionRun final : public ReportSource {
   std::atomic<bool> cancelRequested_ = false;
   SiteJob* currentJob_ = nullptr;     // the row posted in turn
   ParallelRows* parallel_ = nullptr;  // the rows posted at once
+  struct SerialClients {
+    std::unique_ptr<HttpClient> http;
+    std::unique_ptr<FtpClient> ftp;
+    std::unique_ptr<MailClient> mail;
+  } serialClients_;  // the clients of the rows posted in turn
+  struct EndRows {   // the rows' jobs end with them
+    void operator()(ParallelRows* rows) const;
+  };
+  std::unique_ptr<ParallelRows, EndRows> driven_;  // the rows of a run the caller drives
+  bool advancing_ = false;   // Advance is on the stack (a question's own loop)
+  bool offerReport_ = true;  // false while FinishNow ends the run
+  RunResult lastResult_;
   std::vector<RowOutcome> rowOutcomes_;
   MailSetup mailSetup_;  // the sessions' server, sender and formats
   bool preview_ = false;
