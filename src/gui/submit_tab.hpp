@@ -4,6 +4,7 @@
 // with Skip and Cancel reaching the run while a transfer waits.
 
 #include <QWidget>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -60,6 +61,7 @@ class SubmitTab final : public QWidget, public RunView {
  private:
   QWidget* BuildStatus();
   QWidget* BuildButtons();
+  QWidget* BuildRunSummary();
 
   // handlers
   void submitBtnClick();
@@ -73,6 +75,10 @@ class SubmitTab final : public QWidget, public RunView {
   void cancelClick();
 
   void ShowRunning(bool running);
+  // After a run: its totals, the sites not posted with their reasons, the way to its report.
+  void ShowRunSummary(const RunResult& result);
+  void ClearRunSummary();
+  void OpenReportClick();
   void ShowSitesInProgress(const std::vector<SiteInProgress>& sites);
 
   Workspace& ws_;
@@ -98,6 +104,11 @@ class SubmitTab final : public QWidget, public RunView {
   QProgressBar* PostStatus = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QListWidget* SitesInProgressList = nullptr;
+  QWidget* RunSummaryBox = nullptr;
+  QLabel* RunSummaryLbl = nullptr;
+  QListWidget* NotPostedList = nullptr;
+  QPushButton* OpenReportBtn = nullptr;
+  std::filesystem::path lastReport_;
   QListWidget* ftplist = nullptr;
   QListWidget* log = nullptr;
   QPushButton* submitBtn = nullptr;
