@@ -26,7 +26,7 @@ constexpr int kClosedHeight = 415;
 constexpr int kOpenHeight = 531;
 // The program's width; the dialog grows past it, and past the heights, when the captions
 // need more room (a larger font, a scaled screen).
-constexpr int kWidth = 720;
+constexpr int kWidth = 880;
 
 QLabel* Text(const QString& text, QWidget* parent, const char* name = nullptr) {
   auto* label = new QLabel(text, parent);
@@ -76,10 +76,17 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   Edit1 = Field("Edit1", this);
   Edit1->installEventFilter(this);
   form->addRow(u"Full name of the person who will be uploading\n(Not a company Name)"_s, Edit1);
+  // The address and its mail server share a row, so the dialog keeps its height.
   Edit2 = Field("Edit2", this);
-  form->addRow(u"E-Mail Reply-To Address:"_s, Edit2);
   Edit3 = Field("Edit3", this);
-  form->addRow(u"SMTP Server:"_s, Edit3);
+  auto* mailRow = new QHBoxLayout;
+  mailRow->addWidget(Edit2, 3);
+  auto* serverLabel = new QLabel(u"SMTP Server:"_s, this);
+  serverLabel->setBuddy(Edit3);
+  mailRow->addWidget(serverLabel);
+  mailRow->addWidget(Edit3, 2);
+  form->addRow(u"E-Mail Reply-To Address:"_s, mailRow);
+  if (auto* caption = qobject_cast<QLabel*>(form->labelForField(mailRow))) caption->setBuddy(Edit2);
   Edit6 = Field("Edit6", this);
   form->addRow(u"My home page URL on the web (if any):"_s, Edit6);
   Edit5 = Field("Edit5", this);
@@ -87,7 +94,7 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setTabChangesFocus(true);
-  Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 3 + 2 * Memo1->frameWidth() + 8);
+  Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 2 + 2 * Memo1->frameWidth() + 8);
   form->addRow(u"Brief Description of file you will be uploading (IN ENGLISH):"_s, Memo1);
 
   auto* uploadedRow = new QHBoxLayout;
@@ -117,10 +124,13 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   authorcheck =
       new QCheckBox(u"I am the author of this software or the author's authorized agent"_s, this);
   authorcheck->setObjectName("authorcheck");
-  layout->addWidget(authorcheck);
   auto* Button1 = new QPushButton(u"Send Request to Simtel"_s, this);
   Button1->setObjectName("Button1");
-  layout->addWidget(Button1);
+  auto* sendRow = new QHBoxLayout;
+  sendRow->addWidget(authorcheck);
+  sendRow->addStretch();
+  sendRow->addWidget(Button1);
+  layout->addLayout(sendRow);
 
   okbox = new QCheckBox(
       u"Click here if you have received the Simtel password and agree to all terms."_s, this);

@@ -385,6 +385,19 @@ class ScriptToolsTest : public QObject {
       QTest::qWait(50);
     }
     QCOMPARE(modal, QString());
+
+    // The grid too keeps the key: it opens nothing.
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* grid = f.Find<QWidget>("SiteGrid");
+    grid->setFocus();
+    {
+      testing::WhenModal none([&](QWidget* dialog) {
+        if (dialog) modal = dialog->windowTitle();
+      });
+      QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+      QTest::qWait(50);
+    }
+    QCOMPARE(modal, QString());
     QVERIFY(f.Find<QAction>("About1")->shortcut().isEmpty());
   }
 

@@ -96,7 +96,13 @@ QStringList Unnamed(QWidget* window) {
 // other.
 QStringList LayoutProblems(QWidget* window) {
   QStringList problems;
-  const auto cut = [&](const QWidget* widget) { problems << u"cut: "_s + Describe(widget); };
+  const auto cut = [&](const QWidget* widget) {
+    problems << u"cut: "_s + Describe(widget) +
+                    u" %1x%2, needs %3x%4"_s.arg(widget->width())
+                        .arg(widget->height())
+                        .arg(widget->minimumSizeHint().width())
+                        .arg(widget->minimumSizeHint().height());
+  };
   const QList<QWidget*> widgets = window->findChildren<QWidget*>();
   for (const QWidget* widget : widgets) {
     if (!widget->isVisibleTo(window) || IsPartOfAControl(widget)) continue;
