@@ -14,6 +14,7 @@ class QGroupBox;
 class QLabel;
 class QMenu;
 class QModelIndex;
+class QPushButton;
 class QRadioButton;
 class QTableView;
 
@@ -35,6 +36,8 @@ class SitesTab final : public QWidget {
   // the labels and the grid lines.
   void Refresh();
   void FocusGrid();
+  // The list's "Save" button, which Ctrl+S presses on this tab.
+  [[nodiscard]] QPushButton* SaveButton() const { return AppSiteChangeBtn; }
 
  signals:
   // "View in Site Builder" (the menu item or Enter on the grid).
@@ -77,6 +80,7 @@ class SitesTab final : public QWidget {
   bool selecting_ = false;  // the grid's selection is being set from the workspace
 
   QTableView* SiteGrid = nullptr;
+  QPushButton* AppSiteChangeBtn = nullptr;
   QGroupBox* GroupBox4 = nullptr;
   QCheckBox* DoPostCheckBox = nullptr;
   QRadioButton* SubmitNewRadio = nullptr;

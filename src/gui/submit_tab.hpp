@@ -4,6 +4,7 @@
 // with Skip and Cancel reaching the run while a transfer waits.
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -39,6 +40,14 @@ class SubmitTab final : public QWidget, public RunView {
   void Refresh();
   // True while a run (its checks and questions included) is under way on this tab.
   [[nodiscard]] bool Submitting() const { return submitting_; }
+  // "View Reports" and "Print Log", which the main window serves, and the run log, whose
+  // font the printout takes.
+  [[nodiscard]] QPushButton* ViewReportButton() const { return ViewReport; }
+  [[nodiscard]] QPushButton* PrintButton() const { return print; }
+  [[nodiscard]] QListWidget* RunLog() const { return log; }
+  [[nodiscard]] QListWidget* TransferList() const { return ftplist; }
+  // The FTP, HTTP and e-mail lamps, which the main window gives their hints.
+  [[nodiscard]] std::array<RunLamp*, 3> Lamps() const { return {ftpled, httpled, mailled}; }
 
   // RunView
   void DisplayChanged(const RunDisplay& display) override;
