@@ -15,7 +15,8 @@ WITH_GUI = sys.argv[2] == "ON"
 EXPECTED = ["bin/tavrisk-cli", "share/tavrisk/help/index.html",
             "share/tavrisk/scripts/FTP_DEF_SCRIPT.SCP", "share/tavrisk/catalogue/sites/Sites.dat",
             "share/applications/tavrisk.desktop", "share/icons/hicolor/scalable/apps/tavrisk.svg",
-            "share/man/man1/tavrisk.1", "share/man/man1/tavrisk-cli.1"]
+            "share/man/man1/tavrisk.1.gz", "share/man/man1/tavrisk-cli.1.gz",
+            "share/doc/tavrisk/copyright", "share/doc/tavrisk/changelog.gz"]
 if WITH_GUI:
     EXPECTED.append("bin/tavrisk")
 
@@ -79,9 +80,20 @@ class InstallTest(unittest.TestCase):
         names = {line.split()[-1] for line in listing.splitlines()}
         for name in EXPECTED:
             self.assertIn("./usr/" + name, names)
-        fields = subprocess.run(["dpkg-deb", "-f", str(packages[0]), "Package"], check=True,
-                                capture_output=True, text=True).stdout
-        self.assertEqual(fields.strip(), "tavrisk")
+        fields = subprocess.run(["dpkg-deb", "-f", str(packages[0]), "Package", "Version",
+                                 "Section"], check=True, capture_output=True, text=True).stdout
+        self.assertEqual(fields.splitlines(),
+                         ["Package: tavrisk", "Version: 2.26", "Section: net"])
+        # Debian's own checks find no error in the package, nor any in the desktop entry.
+        checked = subprocess.run(["lintian", "--tag-display-limit", "0", str(packages[0])],
+                                 capture_output=True, text=True, timeout=240)
+        complaints = [line for line in checked.stdout.splitlines()
+                      if line.startswith("E:")]
+        self.assertEqual(complaints, [])
+        entry = subprocess.run(["desktop-file-validate",
+                                str(self.prefix / "share/applications/tavrisk.desktop")],
+                               capture_output=True, text=True)
+        self.assertEqual((entry.returncode, entry.stdout), (0, ""))
 
 
 if __name__ == "__main__":
