@@ -73,6 +73,46 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
   BuildToolMenus();
   BuildPadMenu();
   resize(900, 680);
+  RestoreWindowState();
+}
+
+namespace {
+// The keys of the window's state in the per-user store.
+constexpr const char* kGeometryKey = "MainWindow";
+constexpr const char* kPageKey = "MainPage";
+constexpr const char* kColumnsKey = "SiteGridColumns";
+
+QByteArray Unpacked(const std::string& kept) {
+  return QByteArray::fromBase64(QByteArray::fromStdString(kept));
+}
+
+std::string Packed(const QByteArray& state) {
+  return state.toBase64().toStdString();
+}
+
+// A page index kept from an earlier start, when it still names a page.
+void ShowKeptPage(QTabWidget* pages, const std::string& kept) {
+  bool number = false;
+  const int page = QString::fromStdString(kept).toInt(&number);
+  if (number && page >= 0 && page < pages->count()) pages->setCurrentIndex(page);
+}
+}  // namespace
+
+void TMainFrm::RestoreWindowState() {
+  if (const QByteArray geometry = Unpacked(ws_.WindowState(kGeometryKey)); !geometry.isEmpty())
+    restoreGeometry(geometry);
+  if (const QByteArray columns = Unpacked(ws_.WindowState(kColumnsKey)); !columns.isEmpty())
+    sites_->RestoreColumnState(columns);
+}
+
+void TMainFrm::KeepWindowState() {
+  const std::string problem = ws_.RememberWindowState({
+      {kGeometryKey, Packed(saveGeometry())},
+      {kColumnsKey, Packed(sites_->ColumnState())},
+      {kPageKey, std::to_string(PageControl1->currentIndex())},
+  });
+  // Not worth a question at the close: the next start opens as a new window.
+  if (!problem.empty()) qWarning("The window's state was not kept: %s", problem.c_str());
 }
 
 TMainFrm::~TMainFrm() = default;
@@ -159,6 +199,8 @@ void TMainFrm::showEvent(QShowEvent* event) {
   }
   AppInfoPages->setCurrentIndex(kCompanyPage);
   RefreshAll();
+  // The page the user left last time, entered as a click on its tab would.
+  ShowKeptPage(PageControl1, ws_.WindowState(kPageKey));
   emit FirstShown();
 }
 
@@ -175,6 +217,7 @@ void TMainFrm::closeEvent(QCloseEvent* event) {
     return;
   }
   (void)ws_.Close();  // a Simtel password that could not be written was shown
+  KeepWindowState();
   event->accept();
 }
 

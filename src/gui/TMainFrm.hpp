@@ -39,6 +39,10 @@ class TMainFrm final : public QMainWindow {
   void BringToFront();
   // Redraws every page from the workspace.
   void RefreshAll();
+  // The window's size and place, the page shown and the grid's columns, kept for this user
+  // between starts.
+  void RestoreWindowState();
+  void KeepWindowState();
 
  signals:
   void FirstShown();

@@ -402,4 +402,12 @@ void SitesTab::UseGridLinesChkClick(bool on) {
   SiteGrid->setShowGrid(ws_.Config().Values().UseGridLines);
 }
 
+QByteArray SitesTab::ColumnState() const {
+  return SiteGrid->horizontalHeader()->saveState();
+}
+
+void SitesTab::RestoreColumnState(const QByteArray& state) {
+  SiteGrid->horizontalHeader()->restoreState(state);
+}
+
 }  // namespace tavrisk::gui

@@ -36,6 +36,9 @@ class SitesTab final : public QWidget {
   // the labels and the grid lines.
   void Refresh();
   void FocusGrid();
+  // The grid's column widths and order, as the header keeps them between starts.
+  [[nodiscard]] QByteArray ColumnState() const;
+  void RestoreColumnState(const QByteArray& state);
   // The list's "Save" button, which Ctrl+S presses on this tab.
   [[nodiscard]] QPushButton* SaveButton() const { return AppSiteChangeBtn; }
 

@@ -1,10 +1,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
+#include <filesystem>
 
 #include "support/gui_fixture.hpp"
 
@@ -35,6 +38,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(f.Find<QLineEdit>("conname")->text(), u"Jane"_s);
     QVERIFY(f.window->close());
     QVERIFY(f.prompter.log.empty());
+  }
+
+  void theWindowComesBackAsItWasLeft() {
+    Fixture f;
+    f.window->resize(1111, 777);
+    auto* tabs = f.Find<QTabWidget>("PageControl1");
+    tabs->setCurrentIndex(3);  // the Site Builder
+    auto* header = f.Find<QTableView>("SiteGrid")->horizontalHeader();
+    header->resizeSection(0, 321);
+    QVERIFY(f.window->close());
+    // The next start, for the same user: a new window over the same data.
+    f.window = std::make_unique<gui::TMainFrm>(*f.ws);
+    f.window->show();
+    QCOMPARE(f.window->size(), QSize(1111, 777));
+    QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 3);
+    QCOMPARE(f.Find<QTableView>("SiteGrid")->horizontalHeader()->sectionSize(0), 321);
+    // Kept in the user's own folder, not in the data home.
+    QVERIFY(std::filesystem::exists(f.dir.path() / "store" / "Tavrisk.ini"));
   }
 
   void typingRaisesTheChangeFlagsAndTheCloseAsks() {

@@ -3,6 +3,8 @@
 // password, under $XDG_CONFIG_HOME/Halvenor/ (default ~/.config/Halvenor/).
 
 #include <filesystem>
+#include <map>
+#include <string>
 
 namespace tavrisk {
 
@@ -18,6 +20,12 @@ class UserStore {
   [[nodiscard]] bool Convert210() const;
   // Throws FileWriteError when the store cannot be written.
   void SetConvert210() const;
+
+  // What the windows keep of themselves between starts (size and place, the page shown,
+  // column widths): texts of their own under section WindowState, empty when none was kept.
+  [[nodiscard]] std::string WindowState(const std::string& key) const;
+  // Throws FileWriteError when the store cannot be written.
+  void SetWindowState(const std::map<std::string, std::string>& values) const;
 
  private:
   std::filesystem::path folder_;

@@ -221,3 +221,24 @@ const SiteRow& Workspace::CurrentRow() const {
 }
 
 }  // namespace tavrisk
+
+namespace tavrisk {
+
+std::string Workspace::WindowState(const std::string& key) const {
+  try {
+    return wide_->Store().WindowState(key);
+  } catch (const std::exception&) {
+    return {};  // a store that cannot be read keeps nothing: the windows start as new
+  }
+}
+
+std::string Workspace::RememberWindowState(const std::map<std::string, std::string>& values) {
+  try {
+    wide_->Store().SetWindowState(values);
+    return {};
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
+}  // namespace tavrisk

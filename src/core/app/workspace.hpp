@@ -4,6 +4,7 @@
 // ends open the data home and an application through this one object; they read the
 // services' views and change things only through their methods.
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -108,6 +109,12 @@ class Workspace final : public ScriptInputs {
   // The Simtel password dialog's work, and sending a site to the maker.
   [[nodiscard]] SimtelPasswordRequest& SimtelRequests() { return simtel_; }
   [[nodiscard]] EngineContribution& Contribution() { return contribution_; }
+
+  // What the windows keep of themselves for this user between starts (per-user folder);
+  // empty when nothing was kept or it cannot be read.
+  [[nodiscard]] std::string WindowState(const std::string& key) const;
+  // Keeps them; the reason when the per-user store cannot be written, else empty.
+  [[nodiscard]] std::string RememberWindowState(const std::map<std::string, std::string>& values);
 
   // "View in Site Builder": the selected row's site becomes the Site Builder's. False when
   // no row is selected.
