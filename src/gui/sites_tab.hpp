@@ -1,9 +1,14 @@
 #pragma once
 // The "Sites" tab: the application's site list in the grid, the editing group for the
-// selected row, the bulk buttons, the grid's context menu and the list's Save button. Every
-// handler makes one core call and shows the result.
+// selected row, the bulk buttons, the grid's context menu and the list's Save button; above
+// the grid a filter, and one change for all selected rows. The grid sorts by a clicked
+// column without changing the list's order. Every handler makes one core call and shows the
+// result.
 
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "sitelist/site_list_edits.hpp"
 
@@ -12,9 +17,11 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QRadioButton;
+class QPushButton;
 class QTableView;
 
 namespace tavrisk {
@@ -24,6 +31,7 @@ class Workspace;
 namespace tavrisk::gui {
 
 class KeyFilterObject;
+class SiteGridFilter;
 class SiteGridModel;
 
 class SitesTab final : public QWidget {
@@ -35,6 +43,11 @@ class SitesTab final : public QWidget {
   // the labels and the grid lines.
   void Refresh();
   void FocusGrid();
+  // The filter box, with its text selected (Ctrl+F).
+  void FocusFilter();
+  // A row the program points the user to (a refused run) is shown: a filter that hides the
+  // selected row is cleared.
+  void RevealSelectedRow();
 
  signals:
   // "View in Site Builder" (the menu item or Enter on the grid).
@@ -46,6 +59,7 @@ class SitesTab final : public QWidget {
  private:
   QWidget* BuildGroup();
   QWidget* BuildButtons();
+  QWidget* BuildFilterBar();
   void BuildMenu();
 
   // handlers
@@ -64,19 +78,36 @@ class SitesTab final : public QWidget {
   void AppSiteChangeBtnClick();
   void AppSiteGoUrlBtnClick();
   void UseGridLinesChkClick(bool on);
+  void SiteFilterChange();
+  void SelectedRowsClick(RowsChange change);
 
   // views of the workspace
   void ShowSelection();
   void ShowSiteRow();
   void ShowLabels();
   void ShowRowEdit();
+  void ShowFilterCount();
+  // The list rows of the grid's selected rows, in list order.
+  [[nodiscard]] std::vector<int> SelectedListRows() const;
+  // The category for a change of the selected rows, picked from those their sites list;
+  // nullopt when cancelled or none is on offer.
+  [[nodiscard]] std::optional<std::string> PickCategory(const std::vector<int>& rows,
+                                                        RowsChange column);
 
   Workspace& ws_;
   SiteGridModel* model_;
+  SiteGridFilter* filter_;
   KeyFilterObject* keys_;
   bool selecting_ = false;  // the grid's selection is being set from the workspace
 
   QTableView* SiteGrid = nullptr;
+  QLineEdit* SiteFilterEdit = nullptr;
+  QCheckBox* OnlyMarkedChk = nullptr;
+  QCheckBox* CategoryNotSetChk = nullptr;
+  QLabel* FilterCountLbl = nullptr;
+  QPushButton* SelectedRowsBtn = nullptr;
+  QMenu* SelectedRowsMenu = nullptr;
+  QLabel* SelectedRowsResultLbl = nullptr;
   QGroupBox* GroupBox4 = nullptr;
   QCheckBox* DoPostCheckBox = nullptr;
   QRadioButton* SubmitNewRadio = nullptr;
