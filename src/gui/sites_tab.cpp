@@ -108,6 +108,10 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildFilterBar());
   layout->addWidget(SiteGrid, 1);
+  // The filter comes before the grid it narrows, for Tab as on the screen.
+  setTabOrder(SiteFilterEdit, OnlyMarkedChk);
+  setTabOrder(OnlyMarkedChk, CategoryNotSetChk);
+  setTabOrder(CategoryNotSetChk, SiteGrid);
   auto* below = new QHBoxLayout;
   below->addWidget(BuildGroup(), 1);
   below->addWidget(BuildButtons());
@@ -195,6 +199,7 @@ QWidget* SitesTab::BuildButtons() {
     buttons->addWidget(button, at / 2, at % 2);
     ++at;
   }
+  buttons->addWidget(BuildSelectedRows(panel), at / 2, at % 2);
   column->addLayout(buttons);
 
   auto* counts = new QGridLayout;
@@ -221,6 +226,7 @@ QWidget* SitesTab::BuildButtons() {
   commands->addWidget(web);
   commands->addWidget(UseGridLinesChk);
   column->addLayout(commands);
+  column->addWidget(SelectedRowsResultLbl);
   column->addStretch();
   return panel;
 }
@@ -241,6 +247,8 @@ QWidget* SitesTab::BuildFilterBar() {
   caption->setObjectName("SiteFilterLabel");
   caption->setBuddy(SiteFilterEdit);
   connect(SiteFilterEdit, &QLineEdit::textChanged, this, &SitesTab::SiteFilterChange);
+  // Enter goes on to the rows found.
+  connect(SiteFilterEdit, &QLineEdit::returnPressed, this, &SitesTab::FocusGrid);
 
   OnlyMarkedChk = new QCheckBox(tr("only marked"), bar);
   OnlyMarkedChk->setObjectName("OnlyMarkedChk");
@@ -258,7 +266,21 @@ QWidget* SitesTab::BuildFilterBar() {
   FilterCountLbl->setObjectName("FilterCountLbl");
   FilterCountLbl->setAccessibleName(tr("Sites shown"));
 
-  SelectedRowsResultLbl = new QLabel(bar);
+  row->addWidget(caption);
+  row->addWidget(SiteFilterEdit, 1);
+  row->addWidget(OnlyMarkedChk);
+  row->addWidget(CategoryNotSetChk);
+  row->addWidget(FilterCountLbl);
+
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  find->setObjectName("SiteFilterShortcut");
+  connect(find, &QShortcut::activated, this, &SitesTab::FocusFilter);
+  return bar;
+}
+
+// "Selected Rows": one change for every selected row, and what it did.
+QPushButton* SitesTab::BuildSelectedRows(QWidget* panel) {
+  SelectedRowsResultLbl = new QLabel(panel);
   SelectedRowsResultLbl->setObjectName("SelectedRowsResultLbl");
   SelectedRowsResultLbl->setAccessibleName(tr("Result of the last change of the selected rows"));
 
@@ -282,26 +304,16 @@ QWidget* SitesTab::BuildFilterBar() {
     connect(action, &QAction::triggered, this,
             [this, change = c.change] { SelectedRowsClick(change); });
   }
-  SelectedRowsBtn = NewButton("SelectedRowsBtn", tr("Selected Rows"), bar);
+  SelectedRowsBtn = NewButton("SelectedRowsBtn", tr("Selected Rows"), panel);
   SelectedRowsBtn->setMenu(SelectedRowsMenu);
   SelectedRowsBtn->setAccessibleName(tr("Change the selected rows"));
   SelectedRowsBtn->setToolTip(
       tr("One change for every selected row: post or not, new or update, a category. Select "
          "rows with Shift or Ctrl and a click, or all shown with Ctrl+A."));
 
-  row->addWidget(caption);
-  row->addWidget(SiteFilterEdit, 1);
-  row->addWidget(OnlyMarkedChk);
-  row->addWidget(CategoryNotSetChk);
-  row->addWidget(FilterCountLbl);
-  row->addStretch(1);
-  row->addWidget(SelectedRowsResultLbl);
-  row->addWidget(SelectedRowsBtn);
-
-  auto* find = new QShortcut(QKeySequence::Find, this);
-  find->setObjectName("SiteFilterShortcut");
-  connect(find, &QShortcut::activated, this, &SitesTab::FocusFilter);
-  return bar;
+  // Two lines at most, in the width of the buttons above it.
+  SelectedRowsResultLbl->setWordWrap(true);
+  return SelectedRowsBtn;
 }
 
 void SitesTab::BuildMenu() {

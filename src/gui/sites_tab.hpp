@@ -60,6 +60,7 @@ class SitesTab final : public QWidget {
   QWidget* BuildGroup();
   QWidget* BuildButtons();
   QWidget* BuildFilterBar();
+  QPushButton* BuildSelectedRows(QWidget* panel);
   void BuildMenu();
 
   // handlers

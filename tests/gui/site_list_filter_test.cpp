@@ -200,6 +200,24 @@ class SiteListFilterTest : public QObject {
     }
   }
 
+  // Under "category not set", a row whose category is picked leaves the grid and the next
+  // one is the row to edit.
+  void aRowWhoseCategoryIsSetLeavesTheFilter() {
+    Fixture f(shared.path());
+    f.Find<QCheckBox>("CategoryNotSetChk")->click();
+    f.Click(2);
+    QCOMPARE(f.ws->SiteList().SelectedRow(), 2);
+    auto* cat1 = f.Find<QComboBox>("CatCombo1");
+    QCOMPARE(cat1->itemText(1), u"Utilities"_s);
+    cat1->setCurrentIndex(1);
+    emit cat1->activated(1);
+    QCOMPARE(f.ws->SiteList().Rows()[2].Category1, std::string("Utilities"));
+    QCOMPARE(f.grid->model()->rowCount(), kSites - 1);
+    QCOMPARE(f.Cell(f.grid->currentIndex().row(), 0), Name(f.ws->SiteList().SelectedRow()));
+    QVERIFY(f.Find<QWidget>("GroupBox4")->isEnabled());
+    QVERIFY(f.ws->Flags().SiteListChanged);
+  }
+
   void theFilterFindsPartsOfNamesAndMarkedRows() {
     Fixture f(shared.path());
     QTest::keyClicks(f.name, u"site 01"_s);
