@@ -39,15 +39,15 @@ class SitesTab final : public QWidget {
  public:
   SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent = nullptr);
 
-  // Shows the list anew — it may have been rebuilt — with the selection, the editing group,
-  // the labels and the grid lines.
-  void Refresh();
-  void FocusGrid();
   // The filter box, with its text selected (Ctrl+F).
   void FocusFilter();
   // A row the program points the user to (a refused run) is shown: a filter that hides the
   // selected row is cleared.
   void RevealSelectedRow();
+  // Shows the list anew — it may have been rebuilt — with the selection, the editing group,
+  // the labels and the grid lines.
+  void Refresh();
+  void FocusGrid();
 
  signals:
   // "View in Site Builder" (the menu item or Enter on the grid).
@@ -102,13 +102,6 @@ class SitesTab final : public QWidget {
   bool selecting_ = false;  // the grid's selection is being set from the workspace
 
   QTableView* SiteGrid = nullptr;
-  QLineEdit* SiteFilterEdit = nullptr;
-  QCheckBox* OnlyMarkedChk = nullptr;
-  QCheckBox* CategoryNotSetChk = nullptr;
-  QLabel* FilterCountLbl = nullptr;
-  QPushButton* SelectedRowsBtn = nullptr;
-  QMenu* SelectedRowsMenu = nullptr;
-  QLabel* SelectedRowsResultLbl = nullptr;
   QGroupBox* GroupBox4 = nullptr;
   QCheckBox* DoPostCheckBox = nullptr;
   QRadioButton* SubmitNewRadio = nullptr;
@@ -124,6 +117,13 @@ class SitesTab final : public QWidget {
   QAction* SG_PopUp_ToPost = nullptr;
   QAction* SG_PopUp_AsPost = nullptr;
   QAction* SG_PopUp_ChangePostDate = nullptr;
+  QLineEdit* SiteFilterEdit = nullptr;
+  QCheckBox* OnlyMarkedChk = nullptr;
+  QCheckBox* CategoryNotSetChk = nullptr;
+  QLabel* FilterCountLbl = nullptr;
+  QPushButton* SelectedRowsBtn = nullptr;
+  QMenu* SelectedRowsMenu = nullptr;
+  QLabel* SelectedRowsResultLbl = nullptr;
 };
 
 }  // namespace tavrisk::gui
