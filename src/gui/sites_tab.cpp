@@ -19,6 +19,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -240,6 +241,11 @@ QWidget* SitesTab::BuildFilterBar() {
   SiteFilterEdit->setObjectName("SiteFilterEdit");
   SiteFilterEdit->setPlaceholderText(tr("Site name contains"));
   SiteFilterEdit->setClearButtonEnabled(true);
+  // The clear button is the box's own; it is named for a screen reader all the same.
+  for (auto* clear : SiteFilterEdit->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(tr("Clear the filter"));
+    clear->setToolTip(tr("Clear the filter"));
+  }
   SiteFilterEdit->setAccessibleName(tr("Filter sites by name"));
   SiteFilterEdit->setToolTip(
       tr("Shows only the sites whose name contains this text, letter case aside (Ctrl+F)"));
