@@ -36,12 +36,14 @@ TAboutBox::TAboutBox(std::function<void()> openMakerPage, QWidget* parent)
 
   auto* web = new QPushButton(u"Halvenor Web"_s, this);
   web->setObjectName("WebBtn");
-  web->setDefault(true);
+  // Enter closes the box; the web page opens only when its button is pressed.
+  web->setAutoDefault(false);
   connect(web, &QPushButton::clicked, this, [this] {
     if (openMakerPage_) openMakerPage_();
   });
   auto* cancel = new QPushButton(u"Cancel"_s, this);
   cancel->setObjectName("CancelBtn");
+  cancel->setDefault(true);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
   // Tiny, as it always was; Alt+D reaches it, and the Tools menu offers the checker openly.
   MassBtn = new QPushButton(u"&D"_s, this);

@@ -46,6 +46,7 @@ TBHSFrm::TBHSFrm(ProfileService& profiles, Prompter& prompter, HttpClient& clien
 
   AccountList = new QTreeWidget(this);
   AccountList->setObjectName("AccountList");
+  AccountList->setAccessibleName(u"BHS accounts"_s);
   AccountList->setColumnCount(2);
   AccountList->setHeaderHidden(true);
   AccountList->setRootIsDecorated(false);

@@ -30,6 +30,7 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
   text->setWordWrap(true);
   layout->addWidget(text);
   auto* fields = new QFormLayout;
+  fields->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
   layout->addLayout(fields);
   for (std::size_t i = 0; i < kBhsFormFields.size(); ++i) {
     auto* edit = new QLineEdit(this);
@@ -39,6 +40,14 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
     edits_[i] = edit;
   }
   ShowForm(NewAccountForm(company));
+  // Room for an address as people write it, and for the longest value filled in, at any font
+  // size; a value longer than the screen allows scrolls in its field.
+  const QFontMetrics metrics = fontMetrics();
+  int fieldWidth = metrics.averageCharWidth() * 40;
+  for (const QLineEdit* edit : edits_)
+    fieldWidth = std::max(fieldWidth, metrics.horizontalAdvance(edit->text()) + 16);
+  fieldWidth = std::min(fieldWidth, metrics.averageCharWidth() * 80);
+  for (QLineEdit* edit : edits_) edit->setMinimumWidth(fieldWidth);
 
   StatPanel = new QFrame(this);
   StatPanel->setObjectName("StatPanel");

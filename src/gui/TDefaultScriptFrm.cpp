@@ -24,6 +24,7 @@ TDefaultScriptFrm::TDefaultScriptFrm(const DataPaths& paths, DefaultScript which
   HeadLbl->setFont(heading);
   DefaultScriptMemo = new QPlainTextEdit(this);
   DefaultScriptMemo->setObjectName("DefaultScriptMemo");
+  DefaultScriptMemo->setAccessibleName(u"Default script"_s);
   SaveBtn = new QPushButton(u"Save Script"_s, this);
   SaveBtn->setObjectName("SaveBtn");
   connect(SaveBtn, &QPushButton::clicked, this, &TDefaultScriptFrm::SaveBtnClick);

@@ -44,8 +44,10 @@ TEngineCheckFrm::TEngineCheckFrm(const TEngBuild& engines, Prompter& prompter, Q
   setWindowTitle(u"Engine Checker"_s);
   EditMemo = new QPlainTextEdit(this);
   EditMemo->setObjectName("EditMemo");
+  EditMemo->setAccessibleName(u"Script"_s);
   ErrorList = new QTreeWidget(this);
   ErrorList->setObjectName("ErrorList");
+  ErrorList->setAccessibleName(u"Errors found"_s);
   ErrorList->setColumnCount(3);
   ErrorList->setHeaderLabels({u"Site"_s, u"Error"_s, u"Script File"_s});
   ErrorList->setRootIsDecorated(false);
@@ -54,6 +56,7 @@ TEngineCheckFrm::TEngineCheckFrm(const TEngBuild& engines, Prompter& prompter, Q
   connect(ErrorList, &QTreeWidget::itemDoubleClicked, this, &TEngineCheckFrm::LoadBtnClick);
   FileNameEdit = new QLineEdit(this);
   FileNameEdit->setObjectName("FileNameEdit");
+  FileNameEdit->setAccessibleName(u"Script file"_s);
   FileNameEdit->setReadOnly(true);
   LoadPanel = new QLabel(QString::fromLatin1(kCheckingAllEngines), this);
   LoadPanel->setObjectName("LoadPanel");
@@ -103,6 +106,8 @@ void TEngineCheckFrm::BeginBtnClick() {
   ShowWaiting(true);
   ErrorList->clear();
   EditMemo->clear();
+  // The editor no longer holds that file's lines: "Save Script" must not write to it.
+  FileNameEdit->clear();
   std::vector<EngineCheckError> errors;
   bool checked = false;
   {
@@ -138,6 +143,9 @@ void TEngineCheckFrm::LoadBtnClick() {
 
 void TEngineCheckFrm::SaveBtnClick() {
   if (FileNameEdit->text().isEmpty()) return;
+  if (EditMemo->toPlainText().isEmpty() &&
+      prompter_.Confirm(EmptyScriptQuestion(C(FileNameEdit->text())), false) != Answer::Yes)
+    return;
   const std::filesystem::path file = QFile::encodeName(FileNameEdit->text()).toStdString();
   (void)TellFailure(prompter_, [&] { WriteLines(file, SplitLines(C(EditMemo->toPlainText()))); });
 }

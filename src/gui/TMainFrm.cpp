@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -79,6 +80,11 @@ TMainFrm::~TMainFrm() = default;
 void TMainFrm::BuildMenus() {
   QMenu* file = File1 = menuBar()->addMenu(u"&File"_s);
   file->setObjectName("File1");
+  QAction* save = file->addAction(u"&Save"_s);
+  save->setObjectName("Mnu_Save");
+  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+  connect(save, &QAction::triggered, this, &TMainFrm::Mnu_SaveClick);
+  file->addSeparator();
   QAction* settings = file->addAction(u"&Settings..."_s);
   settings->setObjectName("Mnu_Settings");
   connect(settings, &QAction::triggered, this, &TMainFrm::Mnu_SettingsClick);
@@ -87,23 +93,28 @@ void TMainFrm::BuildMenus() {
   connect(testMail, &QAction::triggered, this, &TMainFrm::Mnu_TestMailClick);
   AddUpdateMenuItem(file);
   file->addSeparator();
-  QAction* exit = file->addAction(u"E&xit"_s);
+  QAction* exit = exitpd = file->addAction(u"E&xit"_s);
   exit->setObjectName("exitpd");
+  exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
   QMenu* help = Help2 = menuBar()->addMenu(u"&Help"_s);
   help->setObjectName("Help2");
-  QAction* helpItem = help->addAction(u"&Help"_s);
+  // F1 is the window's context help, which opens these contents outside the pages with a
+  // topic; the entry shows the key.
+  QAction* helpItem = help->addAction(u"&Help\tF1"_s);
   helpItem->setObjectName("Help1");
   connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
 }
 
 void TMainFrm::BuildTabs() {
   PageControl1 = NewPages(this, "PageControl1");
+  PageControl1->setAccessibleName(u"Main pages"_s);
   setCentralWidget(PageControl1);
 
   auto* appInfo = NewPage("AppInfoSheet");
   AppInfoPages = NewPages(appInfo, "AppInfoPages");
+  AppInfoPages->setAccessibleName(u"Application pages"_s);
   (new QVBoxLayout(appInfo))->addWidget(AppInfoPages);
   AppInfoPages->addTab(BuildGeneralPage(), u"General"_s);
   AppInfoPages->addTab(BuildLocationsPage(), u"Locations"_s);
@@ -127,6 +138,9 @@ void TMainFrm::BuildTabs() {
 
   SiteBuilderSheet = new SiteBuilderTab(ws_);
   SiteBuilderPages = SiteBuilderSheet->Pages();
+  SiteBuilderPages->setAccessibleName(u"Site Builder pages"_s);
+  pageSaveButtons_[sites_] = sites_->SaveButton();
+  pageSaveButtons_[SiteBuilderSheet] = SiteBuilderSheet->SaveButton();
   PageControl1->addTab(SiteBuilderSheet, u"Site Builder"_s);
 
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainFrm::PageControl1Change);
@@ -201,6 +215,14 @@ void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
   }
   if (outcome.showPage) AppInfoPages->setCurrentIndex(static_cast<int>(*outcome.showPage));
   if (outcome.focusSiteList) sites_->FocusGrid();
+}
+
+void TMainFrm::Mnu_SaveClick() {
+  QWidget* page = PageControl1->currentIndex() == kAppInfoTab ? AppInfoPages->currentWidget()
+                                                              : PageControl1->currentWidget();
+  // A button that is disabled (during a run, say) is not pressed by its key either.
+  if (QPushButton* button = pageSaveButtons_.value(page); button && button->isEnabled())
+    button->click();
 }
 
 void TMainFrm::Help1Click() {

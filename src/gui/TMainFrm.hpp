@@ -2,6 +2,7 @@
 // The main window: four tabs over the workspace. Every handler reads the form into the
 // workspace, makes one core call and shows the result.
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "app/workspace.hpp"
 #include "engines/tools/default_scripts.hpp"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -97,6 +99,8 @@ class TMainFrm final : public QMainWindow {
   void char8nameExit();
   void yearExit();
   void Help1Click();
+  // Ctrl+S: the save button of the page shown.
+  void Mnu_SaveClick();
   void SG_PopUp_GoToSiteBuilderClick();
   void Mnu_SettingsClick();
   // A mail to the user's own address through the mail window, to try the mail settings.
@@ -110,7 +114,7 @@ class TMainFrm final : public QMainWindow {
   void RunFinished();
   void ShowSitesPage();
   // TMainFrm_tools.cpp
-  void ScriptCheckClick(QPlainTextEdit* memo);
+  void ScriptCheckClick(const QString& script);
   void Eb_ScriptDefaultBtnClick(DefaultScript which);
   void Mnu_DefaultScriptClick(DefaultScript which);
   [[nodiscard]] TVarsForm* Variables();
@@ -144,6 +148,8 @@ class TMainFrm final : public QMainWindow {
   QMenu* File1 = nullptr;
   QMenu* Help2 = nullptr;
   QMenu* Tools1 = nullptr;
+  QAction* exitpd = nullptr;
+  QAction* Mnu_Reports = nullptr;
   TVarsForm* varsForm_ = nullptr;
   SitesTab* sites_ = nullptr;
   SubmitTab* submit_ = nullptr;
@@ -162,6 +168,8 @@ class TMainFrm final : public QMainWindow {
   std::vector<CompanyBinding> companyFields_;
   std::vector<AppBinding> appFields_;
   std::vector<ChoiceBinding> choiceFields_;
+  // The button Ctrl+S presses on each page that has one.
+  QHash<QWidget*, QPushButton*> pageSaveButtons_;
 };
 
 }  // namespace tavrisk::gui

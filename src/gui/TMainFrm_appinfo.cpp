@@ -12,6 +12,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+#include <string_view>
 
 #include "common/text_file.hpp"
 #include "gui/TMainFrm.hpp"
@@ -133,6 +134,7 @@ void TMainFrm::AddAppButtons(QWidget* page, QBoxLayout* layout, const QString& s
   for (const auto& b : buttons) {
     auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
     button->setObjectName(QString::fromLatin1(b.name) + suffix);
+    if (b.command == &ProfileService::SaveApplicationAndCompany) pageSaveButtons_[page] = button;
     connect(button, &QPushButton::clicked, this, [this, command = b.command, busy = b.busy] {
       std::optional<BusyCursor> cursor;
       if (busy) cursor.emplace();
@@ -174,12 +176,14 @@ QWidget* TMainFrm::BuildGeneralPage() {
     keys_->Watch(edit, KeyFilter::DigitsOnly);
     connect(edit, &QLineEdit::editingFinished, this, &TMainFrm::yearExit);
   }
-  dateRow->addWidget(new QLabel(u"Day"_s));
-  dateRow->addWidget(day);
-  dateRow->addWidget(new QLabel(u"Release Month:"_s));
-  dateRow->addWidget(month);
-  dateRow->addWidget(new QLabel(u"Year"_s));
-  dateRow->addWidget(year);
+  for (const auto& [caption, edit] :
+       {std::pair{u"Day"_s, day}, std::pair{u"Release Month:"_s, month},
+        std::pair{u"Year"_s, year}}) {
+    auto* label = new QLabel(caption);
+    label->setBuddy(edit);
+    dateRow->addWidget(label);
+    dateRow->addWidget(edit);
+  }
   dateRow->addWidget(ldatel);
   dateRow->addStretch();
   form->addRow(u"Release Date:"_s, dateRow);
@@ -249,6 +253,7 @@ QWidget* TMainFrm::BuildLocationsPage() {
     row->addWidget(AddBrowse(edit, button, QString::fromLatin1(filter), QString::fromLatin1(suffix),
                              QString::fromLatin1(title)));
     form->addRow(QString::fromLatin1(label), row);
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row))) caption->setBuddy(edit);
   }
   AddAppButtons(page, layout, u"Locations"_s);
   return page;
@@ -270,7 +275,9 @@ QWidget* TMainFrm::BuildDescriptionPage() {
        {std::tuple{longdesc, "Long Description", &AppInfo::LONGDESC},
         std::tuple{NotesToReviewer, "Notes to the Reviewer", &AppInfo::NOTES}}) {
     keys_->Watch(memo, KeyFilter::NoDollar);
-    layout->addWidget(new QLabel(QString::fromLatin1(label)));
+    auto* caption = new QLabel(QString::fromLatin1(label));
+    caption->setBuddy(memo);
+    layout->addWidget(caption);
     layout->addWidget(memo);
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo = memo, field = field] {
       ws_.Profiles().SetAppLines(field, SplitLines(C(memo->toPlainText())));
@@ -323,6 +330,8 @@ QWidget* TMainFrm::BuildCompanyPage() {
   for (const auto& b : buttons) {
     auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
     button->setObjectName(b.name);
+    // The page shows the company: Ctrl+S saves it.
+    if (std::string_view(b.name) == "SaveCompanyBtn") pageSaveButtons_[page] = button;
     connect(button, &QPushButton::clicked, this, [this, command = b.command] {
       command();
       RefreshAll();

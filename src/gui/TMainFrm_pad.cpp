@@ -29,7 +29,7 @@ QString PickPadFile(QWidget* parent, const QString& title, bool save) {
 }  // namespace
 
 void TMainFrm::BuildPadMenu() {
-  QAction* before = File1->findChild<QAction*>(u"Mnu_Reports"_s);
+  QAction* before = Mnu_Reports;
   auto* import = new QAction(u"&Import PAD File..."_s, File1);
   import->setObjectName("Mnu_ImportPad");
   connect(import, &QAction::triggered, this, &TMainFrm::Mnu_ImportPadClick);

@@ -25,6 +25,7 @@
 #include "gui/TVarsForm.hpp"
 #include "gui/print_log.hpp"
 #include "gui/qt_text.hpp"
+#include "gui/run_lamp.hpp"
 #include "gui/site_builder_tab.hpp"
 #include "gui/sites_tab.hpp"
 #include "gui/submit_tab.hpp"
@@ -52,8 +53,8 @@ std::optional<HelpTopic> TopicOf(const QWidget* widget) {
 
 void TMainFrm::BuildToolMenus() {
   // File: the report browser and the default scripts, before "Exit".
-  QAction* exit = File1->findChild<QAction*>(u"exitpd"_s);
-  QAction* reports = new QAction(u"&View Reports"_s, File1);
+  QAction* exit = exitpd;
+  QAction* reports = Mnu_Reports = new QAction(u"&View Reports"_s, File1);
   reports->setObjectName("Mnu_Reports");
   connect(reports, &QAction::triggered, this, &TMainFrm::Mnu_ReportsClick);
   File1->insertAction(exit, reports);
@@ -95,7 +96,6 @@ void TMainFrm::BuildToolMenus() {
   Help2->addSeparator();
   QAction* about = Help2->addAction(u"&About"_s);
   about->setObjectName("About1");
-  about->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
   connect(about, &QAction::triggered, this, &TMainFrm::About1Click);
 
   // F1 opens the topic of the page the focus is on.
@@ -119,53 +119,35 @@ void TMainFrm::BuildToolMenus() {
   WireScriptTools();
 
   // Submit tab: "View Reports" is the File menu's item; "Print Log" prints the run log.
-  if (auto* view = submit_->findChild<QPushButton*>(u"ViewReport"_s)) {
-    view->setToolTip(u"View Submission reports with your default web browser."_s);
-    connect(view, &QPushButton::clicked, this, &TMainFrm::Mnu_ReportsClick);
-  }
-  if (auto* print = submit_->findChild<QPushButton*>(u"print"_s)) {
-    print->setToolTip(u"Print the current log to your printer."_s);
-    connect(print, &QPushButton::clicked, this, &TMainFrm::printClick);
+  QPushButton* view = submit_->ViewReportButton();
+  view->setToolTip(u"View Submission reports with your default web browser."_s);
+  connect(view, &QPushButton::clicked, this, &TMainFrm::Mnu_ReportsClick);
+  QPushButton* print = submit_->PrintButton();
+  print->setToolTip(u"Print the current log to your printer."_s);
+  connect(print, &QPushButton::clicked, this, &TMainFrm::printClick);
+  submit_->RunLog()->setAccessibleName(u"Run log"_s);
+  submit_->TransferList()->setAccessibleName(u"Transfer log"_s);
+  const auto lamps = submit_->Lamps();
+  const QString steps[] = {u"FTP upload"_s, u"HTTP post"_s, u"e-mail"_s};
+  for (std::size_t i = 0; i < lamps.size(); ++i) {
+    lamps[i]->setToolTip(
+        steps[i] + u": blinks while the step runs for the site being posted, then stays lit"_s);
+    lamps[i]->setAccessibleName(steps[i] + u" lamp"_s);
   }
 }
 
 // The Site Builder's "Test Script" and "Default Script" buttons and the script fields'
 // "Variable List" item.
 void TMainFrm::WireScriptTools() {
-  const struct {
-    const char* button;
-    const char* memo;
-  } checks[] = {
-      {"EB_HTTPNew_ScriptCheck", "EB_HTTPNewScriptMemo"},
-      {"EB_HTTPUpdate_ScriptCheck", "EB_HTTPUpdateScriptMemo"},
-      {"EB_FTPScriptCheck", "EB_FTPScriptMemo"},
-      {"EB_EMailNew_ScriptCheck", "EB_EmailNewScriptMemo"},
-      {"EB_EMailUpdate_ScriptCheck", "EB_EmailUpdateScriptMemo"},
-  };
-  for (const auto& c : checks) {
-    auto* button = SiteBuilderSheet->findChild<QPushButton*>(QString::fromLatin1(c.button));
-    auto* memo = SiteBuilderSheet->findChild<QPlainTextEdit*>(QString::fromLatin1(c.memo));
-    if (button && memo)
-      connect(button, &QPushButton::clicked, this, [this, memo] { ScriptCheckClick(memo); });
-  }
-  const struct {
-    const char* button;
-    DefaultScript which;
-  } defaults[] = {
-      {"Eb_FTPScriptDefaultBtn", DefaultScript::Ftp},
-      {"Eb_MailNewScriptDefaultBtn", DefaultScript::EmailNew},
-      {"Eb_MailUpdateScriptDefaultBtn", DefaultScript::EmailUpdate},
-  };
-  for (const auto& d : defaults)
-    if (auto* button = SiteBuilderSheet->findChild<QPushButton*>(QString::fromLatin1(d.button)))
-      connect(button, &QPushButton::clicked, this,
-              [this, which = d.which] { Eb_ScriptDefaultBtnClick(which); });
+  connect(SiteBuilderSheet, &SiteBuilderTab::ScriptCheckWanted, this, &TMainFrm::ScriptCheckClick);
+  connect(SiteBuilderSheet, &SiteBuilderTab::DefaultScriptWanted, this,
+          &TMainFrm::Eb_ScriptDefaultBtnClick);
   connect(SiteBuilderSheet->VariableListAction(), &QAction::triggered, this,
           &TMainFrm::ShowVariables);
 }
 
-void TMainFrm::ScriptCheckClick(QPlainTextEdit* memo) {
-  TScriptCheckFrm dialog(ScriptCheckText(ws_.Engines(), C(memo->toPlainText())), this);
+void TMainFrm::ScriptCheckClick(const QString& script) {
+  TScriptCheckFrm dialog(ScriptCheckText(ws_.Engines(), C(script)), this);
   dialog.exec();
 }
 
@@ -194,8 +176,7 @@ void TMainFrm::Mnu_ReportsClick() {
 }
 
 void TMainFrm::printClick() {
-  const auto* log = submit_->findChild<QListWidget*>(u"log"_s);
-  PrintLog(ws_.Run().RunLogLines(), log ? log->font() : font(), ws_.Prompts(), this);
+  PrintLog(ws_.Run().RunLogLines(), submit_->RunLog()->font(), ws_.Prompts(), this);
 }
 
 void TMainFrm::GoMassChangeClick() {

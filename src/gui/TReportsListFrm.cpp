@@ -20,6 +20,7 @@ TReportsListFrm::TReportsListFrm(ReportBrowser& browser, QWidget* parent)
   setWindowTitle(u"Submission Reports"_s);
   RepListBox = new QListWidget(this);
   RepListBox->setObjectName("RepListBox");
+  RepListBox->setAccessibleName(u"Reports"_s);
   connect(RepListBox, &QListWidget::itemDoubleClicked, this, &TReportsListFrm::GoBtnClick);
   connect(RepListBox, &QListWidget::currentRowChanged, this,
           [this](int row) { browser_.Select(row); });

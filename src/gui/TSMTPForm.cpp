@@ -89,6 +89,7 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
   form->addRow(u"Subject:"_s, SubjectEdit);
   BodyMemo = new QPlainTextEdit(central);
   BodyMemo->setObjectName("BodyMemo");
+  BodyMemo->setAccessibleName(u"Message"_s);
   layout->addWidget(SendInfoPanel);
   layout->addWidget(BodyMemo);
   setCentralWidget(central);

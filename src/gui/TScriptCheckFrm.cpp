@@ -17,6 +17,7 @@ TScriptCheckFrm::TScriptCheckFrm(const std::string& shown, QWidget* parent) : QD
   setWindowTitle(u"Script Check"_s);
   ScriptMemo = new QPlainTextEdit(this);
   ScriptMemo->setObjectName("ScriptMemo");
+  ScriptMemo->setAccessibleName(u"Expanded script"_s);
   ScriptMemo->setReadOnly(true);
   ScriptMemo->setPlainText(Q(ScriptToEditorText(shown)));
   auto* ok = new QPushButton(u"OK"_s, this);

@@ -53,6 +53,7 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
 
   auto* pages = new QTabWidget(this);
   pages->setObjectName("SettingsPages");
+  pages->setAccessibleName(u"Settings pages"_s);
   auto* page = new QWidget;
   page->setObjectName("SettingsSheet");
   pages->addTab(page, u"Settings"_s);

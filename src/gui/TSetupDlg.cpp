@@ -42,6 +42,7 @@ TSetupDlg::TSetupDlg(const MailSetup& setup, QWidget* parent) : QDialog(parent) 
   form->addRow(u"EMail address"_s, UserAddressEdit);
   form->addRow(u"Name"_s, UserNameEdit);
   LogFileNameEdit = Field("LogFileNameEdit", setup.logFile, this);
+  LogFileNameEdit->setAccessibleName(u"Log file"_s);
   LogFileNameEdit->hide();
   CharSetComboBox = Choice("CharSetComboBox", {u"US-ASCII"_s, u"ISO-8859-1"_s},
                            setup.charSet == MailCharSet::Iso88591 ? 1 : 0, this);

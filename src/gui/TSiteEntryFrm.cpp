@@ -18,6 +18,7 @@ TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(pa
   SiteEdit = new QLineEdit(this);
   KeepOnOneLine(SiteEdit);
   SiteEdit->setObjectName("SiteEdit");
+  SiteEdit->setAccessibleName(title);
   auto* buttons = new QDialogButtonBox(this);
   auto* ok = buttons->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");

@@ -28,12 +28,15 @@ bool IsTextField(const QWidget* widget) {
 }  // namespace
 
 TVarsForm::TVarsForm(QWidget* target)
-    : QDialog(target, Qt::Tool | Qt::WindowStaysOnTopHint), target_(target) {
+    // A tool window of the main window: above it, but never above the program's own modal
+    // dialogs, as a window kept on top of everything would be.
+    : QDialog(target, Qt::Tool), target_(target) {
   setObjectName("TVarsForm");
   setWindowTitle(u"SiteBuilder Variables"_s);
   setModal(false);
   VarListBox = new QTreeWidget(this);
   VarListBox->setObjectName("VarListBox");
+  VarListBox->setAccessibleName(u"Variables"_s);
   VarListBox->setColumnCount(2);
   VarListBox->setHeaderLabels({u"Variable"_s, u"Description"_s});
   VarListBox->setRootIsDecorated(false);

@@ -50,8 +50,9 @@ Tgeteng::Tgeteng(DataFileUpdate& update, HttpClient& client, QWidget* parent)
 }
 
 void Tgeteng::reject() {
-  // Closing during the download ends it; Start then returns and the dialog goes.
-  if (busy_) client_.Cancel();
+  // Closing during the download ends it without a word; Start then returns and the dialog
+  // goes.
+  if (busy_) update_.Abandon(client_);
   QDialog::reject();
 }
 

@@ -10,6 +10,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "gui/busy_cursor.hpp"
 #include "gui/held_text.hpp"
@@ -23,7 +24,9 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kClosedHeight = 415;
 constexpr int kOpenHeight = 531;
-constexpr int kWidth = 560;
+// The program's width; the dialog grows past it, and past the heights, when the captions
+// need more room (a larger font, a scaled screen).
+constexpr int kWidth = 880;
 
 QLabel* Text(const QString& text, QWidget* parent, const char* name = nullptr) {
   auto* label = new QLabel(text, parent);
@@ -73,10 +76,17 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   Edit1 = Field("Edit1", this);
   Edit1->installEventFilter(this);
   form->addRow(u"Full name of the person who will be uploading\n(Not a company Name)"_s, Edit1);
+  // The address and its mail server share a row, so the dialog keeps its height.
   Edit2 = Field("Edit2", this);
-  form->addRow(u"E-Mail Reply-To Address:"_s, Edit2);
   Edit3 = Field("Edit3", this);
-  form->addRow(u"SMTP Server:"_s, Edit3);
+  auto* mailRow = new QHBoxLayout;
+  mailRow->addWidget(Edit2, 3);
+  auto* serverLabel = new QLabel(u"SMTP Server:"_s, this);
+  serverLabel->setBuddy(Edit3);
+  mailRow->addWidget(serverLabel);
+  mailRow->addWidget(Edit3, 2);
+  form->addRow(u"E-Mail Reply-To Address:"_s, mailRow);
+  if (auto* caption = qobject_cast<QLabel*>(form->labelForField(mailRow))) caption->setBuddy(Edit2);
   Edit6 = Field("Edit6", this);
   form->addRow(u"My home page URL on the web (if any):"_s, Edit6);
   Edit5 = Field("Edit5", this);
@@ -84,7 +94,7 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setTabChangesFocus(true);
-  Memo1->setFixedHeight(52);
+  Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 2 + 2 * Memo1->frameWidth() + 8);
   form->addRow(u"Brief Description of file you will be uploading (IN ENGLISH):"_s, Memo1);
 
   auto* uploadedRow = new QHBoxLayout;
@@ -114,15 +124,24 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   authorcheck =
       new QCheckBox(u"I am the author of this software or the author's authorized agent"_s, this);
   authorcheck->setObjectName("authorcheck");
-  layout->addWidget(authorcheck);
   auto* Button1 = new QPushButton(u"Send Request to Simtel"_s, this);
   Button1->setObjectName("Button1");
-  layout->addWidget(Button1);
+  auto* sendRow = new QHBoxLayout;
+  sendRow->addWidget(authorcheck);
+  sendRow->addStretch();
+  sendRow->addWidget(Button1);
+  layout->addLayout(sendRow);
 
   okbox = new QCheckBox(
       u"Click here if you have received the Simtel password and agree to all terms."_s, this);
   okbox->setObjectName("okbox");
-  okbox->setStyleSheet(u"font-weight: bold; color: navy;"_s);
+  // Bold in the palette's link colour: it stands out under a light and a dark theme alike.
+  QFont bold = okbox->font();
+  bold.setBold(true);
+  okbox->setFont(bold);
+  QPalette accent = okbox->palette();
+  accent.setColor(QPalette::WindowText, accent.color(QPalette::Link));
+  okbox->setPalette(accent);
   layout->addWidget(okbox);
 
   passwordPart_ = new QWidget(this);
@@ -133,6 +152,7 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
            "with the current Simtel password:"_s,
            passwordPart_));
   Edit4 = Field("Edit4", passwordPart_);
+  Edit4->setAccessibleName(u"Simtel password"_s);
   Edit4->setEchoMode(QLineEdit::Password);
   passwordLayout->addWidget(Edit4);
   passwordLayout->addWidget(Text(
@@ -185,7 +205,13 @@ bool Tsimtellpassfrm::eventFilter(QObject* watched, QEvent* event) {
 
 void Tsimtellpassfrm::okboxClick() {
   passwordPart_->setVisible(okbox->isChecked());
-  setFixedSize(kWidth, okbox->isChecked() ? kOpenHeight : kClosedHeight);
+  QLayout* box = layout();
+  box->invalidate();
+  box->activate();
+  const int width = std::max(kWidth, box->totalMinimumSize().width());
+  const int needed =
+      box->hasHeightForWidth() ? box->totalHeightForWidth(width) : box->totalSizeHint().height();
+  setFixedSize(width, std::max(needed, okbox->isChecked() ? kOpenHeight : kClosedHeight));
 }
 
 void Tsimtellpassfrm::UploadedClick(bool yes) {

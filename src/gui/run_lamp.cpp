@@ -42,7 +42,7 @@ QSize RunLamp::sizeHint() const {
 void RunLamp::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(Qt::black, 1));
+  painter.setPen(QPen(palette().color(QPalette::WindowText), 1));
   painter.setBrush(QColor(lit_ ? kLitColour : kDarkColour));
   const int side = qMin(width(), height()) - 2;
   painter.drawEllipse(QRect((width() - side) / 2, (height() - side) / 2, side, side));

@@ -73,9 +73,11 @@ QWidget* SiteBuilderTab::BuildDetailsPage() {
   lists->addLayout(secondary);
   AddCheck(primary, "EB_UseCat1Check", u"Use Primary Category Selections"_s, &SiteEngine::USE_CAT1);
   EB_Cat1Memo = AddList(primary, "EB_Cat1Memo", &SiteEngine::cat1);
+  EB_Cat1Memo->setAccessibleName(u"Primary categories"_s);
   AddCheck(secondary, "EB_UseCat2Check", u"Use Secondary Category Selections"_s,
            &SiteEngine::USE_CAT2);
   EB_Cat2Memo = AddList(secondary, "EB_Cat2Memo", &SiteEngine::cat2);
+  EB_Cat2Memo->setAccessibleName(u"Secondary categories"_s);
   return page;
 }
 
@@ -106,13 +108,15 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
     auto* form = new QFormLayout;
     layout->addLayout(form);
     AddText(form, s.url, u"Post URL:"_s, s.urlField, true);
-    layout->addWidget(new QLabel(QString::fromLatin1(s.caption)));
+    auto* caption = new QLabel(QString::fromLatin1(s.caption));
+    layout->addWidget(caption);
     QPlainTextEdit* memo = AddScript(layout, s.memo, s.kind);
+    caption->setBuddy(memo);
     memo->installEventFilter(this);  // Enter is ignored
     (s.kind == ScriptKind::HttpNew ? EB_HTTPNewScriptMemo : EB_HTTPUpdateScriptMemo) = memo;
     QHBoxLayout* buttons = NewRow(layout);
     buttons->addStretch();
-    AddButton(buttons, s.check, u"Test Script"_s);
+    OfferScriptCheck(AddButton(buttons, s.check, u"Test Script"_s), memo);
   }
   QHBoxLayout* bottom = NewRow(layout);
   bottom->addStretch();
@@ -166,11 +170,14 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   layout->addLayout(form);
   ftpControls_.push_back(
       AddText(form, "EB_FTPFilenameEdit", u"Filename:"_s, &SiteEngine::FTP_FILENAME, true));
-  ftpControls_.push_back(AddScript(layout, "EB_FTPScriptMemo", ScriptKind::FtpNew));
+  QPlainTextEdit* memo = AddScript(layout, "EB_FTPScriptMemo", ScriptKind::FtpNew);
+  memo->setAccessibleName(u"Added text file script"_s);
+  ftpControls_.push_back(memo);
   QHBoxLayout* buttons = NewRow(layout);
   buttons->addStretch();
-  AddButton(buttons, "Eb_FTPScriptDefaultBtn", u"Default Script"_s);
-  AddButton(buttons, "EB_FTPScriptCheck", u"Test Script"_s);
+  OfferDefaultScript(AddButton(buttons, "Eb_FTPScriptDefaultBtn", u"Default Script"_s),
+                     DefaultScript::Ftp);
+  OfferScriptCheck(AddButton(buttons, "EB_FTPScriptCheck", u"Test Script"_s), memo);
   return page;
 }
 
@@ -209,15 +216,19 @@ QWidget* SiteBuilderTab::BuildEmailPage() {
     std::string SiteEngine::*subjectField;
     const char* memo;
     ScriptKind kind;
+    const char* scriptName;
     const char* defaultButton;
+    DefaultScript defaultScript;
     const char* check;
   } mails[] = {
       {"EB_EmailNewToEdit", "E-Mail New Submissions to:", &SiteEngine::EMAIL_TONAME,
        "EB_EmailNewSubjectEdit", &SiteEngine::EMAIL_SUBJECT, "EB_EmailNewScriptMemo",
-       ScriptKind::EmailNew, "Eb_MailNewScriptDefaultBtn", "EB_EMailNew_ScriptCheck"},
+       ScriptKind::EmailNew, "New submission mail", "Eb_MailNewScriptDefaultBtn",
+       DefaultScript::EmailNew, "EB_EMailNew_ScriptCheck"},
       {"EB_EmailUpdateToEdit", "E-Mail Updates to:", &SiteEngine::EMAIL_TONAME_UPDATE,
        "EB_EmailUpdateSubjectEdit", &SiteEngine::EMAIL_SUBJECT_UPDATE, "EB_EmailUpdateScriptMemo",
-       ScriptKind::EmailUpdate, "Eb_MailUpdateScriptDefaultBtn", "EB_EMailUpdate_ScriptCheck"},
+       ScriptKind::EmailUpdate, "Update mail", "Eb_MailUpdateScriptDefaultBtn",
+       DefaultScript::EmailUpdate, "EB_EMailUpdate_ScriptCheck"},
   };
   for (const auto& m : mails) {
     auto* form = new QFormLayout;
@@ -225,11 +236,13 @@ QWidget* SiteBuilderTab::BuildEmailPage() {
     emailControls_.push_back(
         AddText(form, m.to, QString::fromLatin1(m.toCaption), m.toField, false));
     emailControls_.push_back(AddText(form, m.subject, u"Subject:"_s, m.subjectField, true));
-    emailControls_.push_back(AddScript(layout, m.memo, m.kind));
+    QPlainTextEdit* memo = AddScript(layout, m.memo, m.kind);
+    memo->setAccessibleName(QString::fromLatin1(m.scriptName));
+    emailControls_.push_back(memo);
     QHBoxLayout* buttons = NewRow(layout);
     buttons->addStretch();
-    AddButton(buttons, m.defaultButton, u"Default Script"_s);
-    AddButton(buttons, m.check, u"Test Script"_s);
+    OfferDefaultScript(AddButton(buttons, m.defaultButton, u"Default Script"_s), m.defaultScript);
+    OfferScriptCheck(AddButton(buttons, m.check, u"Test Script"_s), memo);
   }
   return page;
 }
@@ -253,8 +266,8 @@ QWidget* SiteBuilderTab::BuildBar() {
           &SiteBuilderTab::EB_AddNewSiteBtnClick);
   connect(AddButton(layout, "EB_DeleteSiteBtn", u"Delete Site"_s), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_DeleteSiteBtnClick);
-  connect(AddButton(layout, "EB_UpdateSiteBtn", u"Save Site"_s), &QPushButton::clicked, this,
-          &SiteBuilderTab::EB_UpdateSiteBtnClick);
+  EB_UpdateSiteBtn = AddButton(layout, "EB_UpdateSiteBtn", u"Save Site"_s);
+  connect(EB_UpdateSiteBtn, &QPushButton::clicked, this, &SiteBuilderTab::EB_UpdateSiteBtnClick);
 
   Mnu_Contribute = new QAction(u"Contribute Site To Halvenor"_s, bar);
   Mnu_Contribute->setObjectName("Mnu_Contribute");

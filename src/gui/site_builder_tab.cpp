@@ -11,6 +11,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -106,6 +107,8 @@ QLineEdit* SiteBuilderTab::AddText(QFormLayout* form, const char* name, const QS
     row->addWidget(edit);
     row->addWidget(beside);
     form->addRow(label, row);
+    // The label names the field for a screen reader, as it does for a field alone in its row.
+    if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row))) caption->setBuddy(edit);
   } else {
     form->addRow(label, edit);
   }
@@ -172,6 +175,15 @@ QPushButton* SiteBuilderTab::AddButton(QBoxLayout* layout, const char* name,
   button->setObjectName(name);
   layout->addWidget(button);
   return button;
+}
+
+void SiteBuilderTab::OfferScriptCheck(QPushButton* button, QPlainTextEdit* memo) {
+  connect(button, &QPushButton::clicked, this,
+          [this, memo] { emit ScriptCheckWanted(memo->toPlainText()); });
+}
+
+void SiteBuilderTab::OfferDefaultScript(QPushButton* button, DefaultScript which) {
+  connect(button, &QPushButton::clicked, this, [this, which] { emit DefaultScriptWanted(which); });
 }
 
 // The single item "Variable List" replaces the field's usual context menu.

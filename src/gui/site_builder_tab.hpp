@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engines/site_builder.hpp"
+#include "engines/tools/default_scripts.hpp"
 
 class QAction;
 class QBoxLayout;
@@ -39,9 +40,17 @@ class SiteBuilderTab final : public QWidget {
   // "Contribute!" and the bar's context menu item both start a contribution.
   [[nodiscard]] QPushButton* ContributeButton() const { return ContributeBtn; }
   [[nodiscard]] QAction* ContributeAction() const { return Mnu_Contribute; }
+  // "Save Site", which Ctrl+S presses on this tab.
+  [[nodiscard]] QPushButton* SaveButton() const { return EB_UpdateSiteBtn; }
 
   // Shows the catalogue, the selected site and the current engine with its enabled states.
   void Refresh();
+
+ signals:
+  // A "Test Script" button: the script of its editor is to be checked.
+  void ScriptCheckWanted(const QString& script);
+  // A "Default Script" button: the default script is to replace the editor's.
+  void DefaultScriptWanted(DefaultScript which);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -83,6 +92,8 @@ class SiteBuilderTab final : public QWidget {
                           const std::vector<const char*>& captions);
   QPushButton* AddButton(QBoxLayout* layout, const char* name, const QString& caption);
   void OfferVariables(QWidget* field);
+  void OfferScriptCheck(QPushButton* button, QPlainTextEdit* memo);
+  void OfferDefaultScript(QPushButton* button, DefaultScript which);
 
   void ShowFields();
   void ShowStates(const SiteBuilderStates& states);
@@ -112,6 +123,7 @@ class SiteBuilderTab final : public QWidget {
   QPlainTextEdit* EB_HTTPNewScriptMemo = nullptr;
   QPlainTextEdit* EB_HTTPUpdateScriptMemo = nullptr;
   QPushButton* ContributeBtn = nullptr;
+  QPushButton* EB_UpdateSiteBtn = nullptr;
   // The controls that follow "Site Uses FTP Uploads" and "Use E-Mail Submission".
   std::vector<QWidget*> ftpControls_;
   std::vector<QWidget*> emailControls_;

@@ -25,10 +25,37 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
   return Q(SiteRowText(row, static_cast<std::size_t>(index.column())));
 }
 
+namespace {
+// What the one-letter columns stand for, shown when the pointer rests on their heading.
+QString ColumnHint(int section) {
+  using namespace Qt::StringLiterals;
+  switch (section) {
+    case 1:
+      return u"What the site accepts: freeware only (Free) or all, and 32-bit, 16-bit or both"_s;
+    case 5:
+      return u"H: the site takes an HTTP post"_s;
+    case 6:
+      return u"F: the site takes an FTP upload"_s;
+    case 7:
+      return u"Z: the upload is zipped"_s;
+    case 8:
+      return u"E: the site takes e-mail"_s;
+    case 10:
+      return u"P: post to this site in the next run"_s;
+    default:
+      return {};
+  }
+}
+}  // namespace
+
 QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (role != Qt::DisplayRole || orientation != Qt::Horizontal || section < 0 ||
-      section >= columnCount())
+  if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || orientation != Qt::Horizontal ||
+      section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
+  if (role == Qt::ToolTipRole) {
+    const QString hint = ColumnHint(section);
+    return hint.isEmpty() ? QVariant() : QVariant(hint);
+  }
   return Q(kSiteRowCaptions[static_cast<std::size_t>(section)]);
 }
 

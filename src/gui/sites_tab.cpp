@@ -44,7 +44,8 @@ namespace {
 // widths keep a long list quick: sizing to the contents would read every row.
 constexpr int kColumnWidths[] = {160, 90, 60, 140, 140, 26, 26, 26, 26, 80, 26};
 
-// The category pick lists: grey while there is nothing to pick, white when there is.
+// The category pick lists: the window's colour while there is nothing to pick, the colour of
+// a text field when there is. Both come from the palette, so a dark theme stays readable.
 void ShowChoice(QComboBox* combo, QLabel* label, const CategoryChoice& choice) {
   const QSignalBlocker block(combo);
   combo->clear();
@@ -52,10 +53,14 @@ void ShowChoice(QComboBox* combo, QLabel* label, const CategoryChoice& choice) {
   combo->setCurrentIndex(choice.selected);
   combo->setEnabled(choice.enabled);
   label->setEnabled(choice.enabled);
-  QPalette palette = combo->palette();
-  const QColor colour = choice.enabled ? QColor(Qt::white) : QColor(0xD4, 0xD0, 0xC8);
-  palette.setColor(QPalette::Base, colour);
-  palette.setColor(QPalette::Button, colour);
+  const QPalette standard = QApplication::palette(combo);
+  QPalette palette = standard;
+  const QPalette::ColorRole field = choice.enabled ? QPalette::Base : QPalette::Window;
+  for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    palette.setColor(group, QPalette::Base, standard.color(group, field));
+    palette.setColor(group, QPalette::Button, standard.color(group, field));
+    palette.setColor(group, QPalette::ButtonText, standard.color(group, QPalette::Text));
+  }
   combo->setPalette(palette);
 }
 
@@ -74,6 +79,7 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
       keys_(keys) {
   SiteGrid = new QTableView(this);
   SiteGrid->setObjectName("SiteGrid");
+  SiteGrid->setAccessibleName(u"Site list"_s);
   SiteGrid->setModel(filter_);
   SiteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SiteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -165,9 +171,13 @@ QWidget* SitesTab::BuildGroup() {
 
   auto* up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), GroupBox4);
   up->setObjectName("SiteGridUpBtn");
+  up->setToolTip(u"Select the previous site (the last after the first)"_s);
+  up->setAccessibleName(u"Previous site"_s);
   connect(up, &QPushButton::clicked, this, &SitesTab::SiteGridUpBtnClick);
   auto* down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), GroupBox4);
   down->setObjectName("SiteGridDownBtn");
+  down->setToolTip(u"Select the next site (the first after the last)"_s);
+  down->setAccessibleName(u"Next site"_s);
   connect(down, &QPushButton::clicked, this, &SitesTab::SiteGridDownBtnClick);
   auto* arrows = new QVBoxLayout;
   arrows->addWidget(up);
@@ -216,7 +226,7 @@ QWidget* SitesTab::BuildButtons() {
   column->addLayout(counts);
 
   auto* commands = new QHBoxLayout;
-  QPushButton* save = NewButton("AppSiteChangeBtn", u"Save"_s, panel);
+  QPushButton* save = AppSiteChangeBtn = NewButton("AppSiteChangeBtn", u"Save"_s, panel);
   connect(save, &QPushButton::clicked, this, &SitesTab::AppSiteChangeBtnClick);
   QPushButton* web = NewButton("AppSiteGoUrlBtn", u"Web"_s, panel);
   connect(web, &QPushButton::clicked, this, &SitesTab::AppSiteGoUrlBtnClick);

@@ -20,6 +20,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QModelIndex;
+class QPushButton;
 class QRadioButton;
 class QPushButton;
 class QTableView;
@@ -48,6 +49,8 @@ class SitesTab final : public QWidget {
   // the labels and the grid lines.
   void Refresh();
   void FocusGrid();
+  // The list's "Save" button, which Ctrl+S presses on this tab.
+  [[nodiscard]] QPushButton* SaveButton() const { return AppSiteChangeBtn; }
 
  signals:
   // "View in Site Builder" (the menu item or Enter on the grid).
@@ -102,6 +105,7 @@ class SitesTab final : public QWidget {
   bool selecting_ = false;  // the grid's selection is being set from the workspace
 
   QTableView* SiteGrid = nullptr;
+  QPushButton* AppSiteChangeBtn = nullptr;
   QGroupBox* GroupBox4 = nullptr;
   QCheckBox* DoPostCheckBox = nullptr;
   QRadioButton* SubmitNewRadio = nullptr;

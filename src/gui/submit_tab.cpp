@@ -21,6 +21,7 @@
 #include "gui/busy_cursor.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/run_lamp.hpp"
+#include "reports/file_url.hpp"
 
 namespace tavrisk::gui {
 
@@ -81,6 +82,7 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
   SitesInProgressList->setMaximumHeight(SitesInProgressList->fontMetrics().height() * 6);
   SitesInProgressList->hide();
   layout->addWidget(SitesInProgressList);
+  layout->addWidget(BuildRunSummary());
   ftplist = NewList("ftplist", this);
   layout->addWidget(ftplist, 1);
   layout->addWidget(new QLabel(u"Log:"_s, this));
@@ -162,6 +164,50 @@ QWidget* SubmitTab::BuildStatus() {
   return box;
 }
 
+QWidget* SubmitTab::BuildRunSummary() {
+  RunSummaryBox = new QGroupBox(u"Last run"_s, this);
+  RunSummaryBox->setObjectName("RunSummaryBox");
+  auto* column = new QVBoxLayout(RunSummaryBox);
+  auto* top = new QHBoxLayout;
+  RunSummaryLbl = NewStatus("RunSummaryLbl", RunSummaryBox);
+  RunSummaryLbl->setAccessibleName(u"Result of the last run"_s);
+  OpenReportBtn = NewButton("OpenReportBtn", u"Open &Report"_s, RunSummaryBox);
+  OpenReportBtn->setToolTip(u"Open the report of the last run"_s);
+  connect(OpenReportBtn, &QPushButton::clicked, this, &SubmitTab::OpenReportClick);
+  top->addWidget(RunSummaryLbl, 1);
+  top->addWidget(OpenReportBtn);
+  column->addLayout(top);
+  NotPostedList = NewList("NotPostedList", RunSummaryBox);
+  NotPostedList->setAccessibleName(u"Sites not posted in the last run"_s);
+  NotPostedList->setToolTip(u"The sites the last run did not post, and why"_s);
+  NotPostedList->setMaximumHeight(NotPostedList->fontMetrics().height() * 6);
+  column->addWidget(NotPostedList);
+  RunSummaryBox->hide();
+  return RunSummaryBox;
+}
+
+void SubmitTab::ShowRunSummary(const RunResult& result) {
+  const bool preview = result.preview;
+  RunSummaryLbl->setText(Q(RunTotalsLine(result.rows, preview)));
+  NotPostedList->clear();
+  for (const RowOutcome& row : result.rows)
+    if (row.result != RowResult::Posted) NotPostedList->addItem(Q(RowResultLine(row, preview)));
+  NotPostedList->setVisible(NotPostedList->count() > 0);
+  lastReport_ = result.mainReport;
+  OpenReportBtn->setEnabled(!lastReport_.empty());
+  RunSummaryBox->show();
+}
+
+void SubmitTab::ClearRunSummary() {
+  RunSummaryBox->hide();
+  NotPostedList->clear();
+  lastReport_.clear();
+}
+
+void SubmitTab::OpenReportClick() {
+  if (!lastReport_.empty()) dialogs_->OpenReport(MakeFileUrl(lastReport_));
+}
+
 QWidget* SubmitTab::BuildButtons() {
   auto* box = new QWidget(this);
   auto* row = new QHBoxLayout(box);
@@ -232,11 +278,13 @@ void SubmitTab::StartRun(bool preview) {
     EndRun();
     return;
   }
+  ClearRunSummary();
   advanceTimer_->start();
 }
 
 void SubmitTab::AdvanceRun() {
   if (!tools_ || ws_.Run().Advance()) return;
+  ShowRunSummary(ws_.Run().LastResult());
   EndRun();
 }
 

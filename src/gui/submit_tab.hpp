@@ -4,6 +4,8 @@
 // with Skip and Cancel reaching the run while a transfer waits.
 
 #include <QWidget>
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <optional>
 
@@ -38,6 +40,14 @@ class SubmitTab final : public QWidget, public RunView {
   void Refresh();
   // True while a run (its checks and questions included) is under way on this tab.
   [[nodiscard]] bool Submitting() const { return submitting_; }
+  // "View Reports" and "Print Log", which the main window serves, and the run log, whose
+  // font the printout takes.
+  [[nodiscard]] QPushButton* ViewReportButton() const { return ViewReport; }
+  [[nodiscard]] QPushButton* PrintButton() const { return print; }
+  [[nodiscard]] QListWidget* RunLog() const { return log; }
+  [[nodiscard]] QListWidget* TransferList() const { return ftplist; }
+  // The FTP, HTTP and e-mail lamps, which the main window gives their hints.
+  [[nodiscard]] std::array<RunLamp*, 3> Lamps() const { return {ftpled, httpled, mailled}; }
 
   // RunView
   void DisplayChanged(const RunDisplay& display) override;
@@ -60,6 +70,7 @@ class SubmitTab final : public QWidget, public RunView {
  private:
   QWidget* BuildStatus();
   QWidget* BuildButtons();
+  QWidget* BuildRunSummary();
 
   // handlers
   void submitBtnClick();
@@ -73,6 +84,10 @@ class SubmitTab final : public QWidget, public RunView {
   void cancelClick();
 
   void ShowRunning(bool running);
+  // After a run: its totals, the sites not posted with their reasons, the way to its report.
+  void ShowRunSummary(const RunResult& result);
+  void ClearRunSummary();
+  void OpenReportClick();
   void ShowSitesInProgress(const std::vector<SiteInProgress>& sites);
 
   Workspace& ws_;
@@ -98,6 +113,11 @@ class SubmitTab final : public QWidget, public RunView {
   QProgressBar* PostStatus = nullptr;
   QProgressBar* ProgressBar1 = nullptr;
   QListWidget* SitesInProgressList = nullptr;
+  QWidget* RunSummaryBox = nullptr;
+  QLabel* RunSummaryLbl = nullptr;
+  QListWidget* NotPostedList = nullptr;
+  QPushButton* OpenReportBtn = nullptr;
+  std::filesystem::path lastReport_;
   QListWidget* ftplist = nullptr;
   QListWidget* log = nullptr;
   QPushButton* submitBtn = nullptr;

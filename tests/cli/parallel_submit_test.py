@@ -184,7 +184,7 @@ class ParallelSubmitTest(unittest.TestCase):
     @staticmethod
     def without_chance(text):
         """Without the job folders and the ports the system chose."""
-        text = re.sub(r"/\.tvjob-\d+", "", text)
+        text = re.sub(r"/\.tvjob-(\d+|archives)", "", text)
         text = re.sub(r"127\.0\.0\.1\|\d+\|", "127.0.0.1|PORT|", text)
         text = re.sub(r"127\.0\.0\.1:\d+", "127.0.0.1:PORT", text)
         text = re.sub(r"\(127,0,0,1,\d+,\d+\)", "(127,0,0,1,PORT)", text)

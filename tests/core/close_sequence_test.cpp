@@ -62,7 +62,7 @@ TEST_F(CloseSequenceTest, YesSavesNoSkipsAndEveryFlagIsAsked) {
   EXPECT_EQ(prompter.log,
             (std::vector<std::string>{"beep", "ask3: Would you like to save Changed Company Info?",
                                       "beep", "ask3: Would you like to save Tool?", "beep",
-                                      "ask3: Would you like to save Site Engine Info?", "beep",
+                                      "ask3: Would you like to save the site list of Tool?", "beep",
                                       "ask3: Would you like to save Added/Changed Engine Info?"}));
   EXPECT_NE(ReadBytes(home / "companies" / "Acme.dat").find("CONTACT=Jane\r\n"), std::string::npos);
   EXPECT_EQ(ReadBytes(home / "data" / "Tool.dat").find("VERSION=2.0"), std::string::npos);

@@ -96,16 +96,21 @@ TEST_F(EngineCheckerTest, NoScriptsMeansNoErrors) {
   EXPECT_TRUE(CheckAllEngines(build_).empty());
 }
 
-TEST_F(EngineCheckerTest, AScriptThatCannotBeReadNamesItsFile) {
-  Catalogue("Alpha\r\n", "");
-  fs::create_directories(paths_.sites / "Alpha HTTP_NEW.scp");  // exists, but is no file
+TEST_F(EngineCheckerTest, AScriptThatCannotBeReadIsListedAndTheOtherErrorsStay) {
+  Catalogue("Alpha\r\nBeta\r\n", "");
+  const auto alphaHttp = Script("Alpha", "HTTP_NEW", "name=%NAME%\r\n");
+  const fs::path unreadable = paths_.sites / "Alpha HTTP_UPDATE.scp";
+  fs::create_directories(unreadable);  // exists, but is no file
+  const auto betaFtp = Script("Beta", "FTP_NEW", "%BROKEN%\r\n");
   build_.LoadCatalogue();
-  try {
-    (void)CheckAllEngines(build_);
-    FAIL() << "no error";
-  } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find("Alpha HTTP_NEW.scp"), std::string::npos);
-  }
+
+  const std::vector<EngineCheckError> errors = CheckAllEngines(build_);
+  ASSERT_EQ(errors.size(), 3u);
+  EXPECT_EQ(errors[0], (EngineCheckError{"Alpha", "Error! -> [NAME]", alphaHttp}));
+  EXPECT_EQ(errors[1].site, "Alpha");
+  EXPECT_EQ(errors[1].file, unreadable);
+  EXPECT_NE(errors[1].error.find("Alpha HTTP_UPDATE.scp"), std::string::npos) << errors[1].error;
+  EXPECT_EQ(errors[2], (EngineCheckError{"Beta", "Error! -> [BROKEN]", betaFtp}));
 }
 
 struct ScriptCheckCase {

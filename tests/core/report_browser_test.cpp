@@ -33,7 +33,7 @@ class ReportBrowserTest : public ::testing::Test {
     WriteBytes(reports_ / app / run / "MainReport.htm", "<html></html>");
     WriteBytes(reports_ / app / run / "LogReport.htm", "<html></html>");
   }
-  // The list shows the names in the file system's order; tests compare them sorted.
+  // The names as a set, for the tests about which folders are listed.
   [[nodiscard]] Names Shown() const { return Sorted(browser_.Names()); }
   void SelectNamed(const std::string& name) {
     const auto& names = browser_.Names();
@@ -68,6 +68,19 @@ TEST_F(ReportBrowserTest, ListsPlainFoldersOnly) {
   EXPECT_EQ(browser_.Selection(), 0);
   EXPECT_FALSE(browser_.UpEnabled());
   fs::permissions(reports_ / "ReadOnly", fs::perms::owner_write, fs::perm_options::add);
+}
+
+TEST_F(ReportBrowserTest, ListsByNameSoRunsAreInDateOrder) {
+  Run("Tool", "2001-01-02-10-00-00-00");
+  Run("Tool", "1999-03-07-14-05-09-07");
+  Run("Tool", "2000-12-31-23-59-59-99");
+  Run("Beta", "1999-01-01-00-00-00-00");
+  ASSERT_TRUE(browser_.Open());
+  EXPECT_EQ(browser_.Names(), (Names{"Beta", "Tool"}));
+  browser_.Select(1);
+  (void)browser_.Go();
+  EXPECT_EQ(browser_.Names(),
+            (Names{"1999-03-07-14-05-09-07", "2000-12-31-23-59-59-99", "2001-01-02-10-00-00-00"}));
 }
 
 TEST_F(ReportBrowserTest, GoEntersAnApplicationThenOpensTheRunsMainReport) {

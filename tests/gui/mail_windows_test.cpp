@@ -81,8 +81,10 @@ class MailWindowsTest : public QObject {
     QVERIFY(f.RunEnded());
     QVERIFY(answer.Ran());
     QCOMPARE(title, u"Simtel Password - PLEASE READ!"_s);
-    QCOMPARE(closedHeight, 415);
-    QCOMPARE(openHeight, 531);
+    // The dialog's heights, or more when its captions need the room.
+    QVERIFY2(closedHeight >= 415, qPrintable(QString::number(closedHeight)));
+    QVERIFY2(openHeight >= 531 && openHeight > closedHeight,
+             qPrintable(QString::number(openHeight)));
     QVERIFY(win95AfterDos);
     // Simtel ("Simtel" sorts after "Other") is no longer marked to post.
     QCOMPARE(f.Posts(), std::string("YN"));

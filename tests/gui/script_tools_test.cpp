@@ -13,7 +13,9 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "engines/tools/engine_checker.hpp"
 #include "engines/tools/mass_change.hpp"
+#include "gui/TAboutBox.hpp"
 #include "gui/TEngineCheckFrm.hpp"
 #include "gui/TMassChangeFrm.hpp"
 #include "gui/TVarsForm.hpp"
@@ -89,6 +91,34 @@ class ScriptToolsTest : public QObject {
     QCOMPARE(shown, u"Hi Tool"_s);
   }
 
+  // Each "Test Script" button checks its own editor's script, whatever page it is on.
+  void everyTestScriptButtonChecksItsOwnEditor() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    const struct {
+      const char* button;
+      const char* memo;
+    } pairs[] = {
+        {"EB_HTTPNew_ScriptCheck", "EB_HTTPNewScriptMemo"},
+        {"EB_HTTPUpdate_ScriptCheck", "EB_HTTPUpdateScriptMemo"},
+        {"EB_FTPScriptCheck", "EB_FTPScriptMemo"},
+        {"EB_EMailNew_ScriptCheck", "EB_EmailNewScriptMemo"},
+        {"EB_EMailUpdate_ScriptCheck", "EB_EmailUpdateScriptMemo"},
+    };
+    for (const auto& pair : pairs) {
+      const QString name = QString::fromLatin1(pair.memo);
+      f.Find<QPlainTextEdit>(pair.memo)->setPlainText(name + u" %APPNAME%"_s);
+      QString shown;
+      {
+        testing::WhenModal check([&](QWidget* dialog) {
+          if (dialog) shown = dialog->findChild<QPlainTextEdit*>(u"ScriptMemo"_s)->toPlainText();
+        });
+        f.Find<QPushButton>(pair.button)->click();
+      }
+      QCOMPARE(shown, name + u" Tool"_s);
+    }
+  }
+
   void pickerInsertsIntoTheFocusedFieldOnly() {
     Fixture f;
     f.ShowSiteBuilder();
@@ -102,6 +132,8 @@ class ScriptToolsTest : public QObject {
     auto* picker = f.Find<gui::TVarsForm>("TVarsForm");
     QVERIFY(picker->isVisible());
     QCOMPARE(picker->windowTitle(), u"SiteBuilder Variables"_s);
+    QCOMPARE(picker->parentWidget(), f.window.get());
+    QVERIFY(!(picker->windowFlags() & Qt::WindowStaysOnTopHint));
     auto* list = picker->findChild<QTreeWidget*>(u"VarListBox"_s);
     QCOMPARE(list->topLevelItemCount(), 61);
     QCOMPARE(list->currentItem()->text(0), u"%COMPNAME%"_s);
@@ -181,6 +213,38 @@ class ScriptToolsTest : public QObject {
     QCOMPARE(rows, QStringList{u"Alpha|Error! -> [NAME]"_s});
     QCOMPARE(file, QString::fromStdString((f.Home() / "sites" / "Alpha HTTP_NEW.scp").string()));
     QCOMPARE(editor, u"Hi %NAME%\n"_s);
+  }
+
+  // A new check empties the editor and the file name with it; an empty editor overwrites a
+  // script only after a question.
+  void engineCheckerAsksBeforeSavingAnEmptyScript() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    const auto alpha = f.Home() / "sites" / "Alpha HTTP_NEW.scp";
+    gui::TEngineCheckFrm checker(f.ws->Engines(), f.prompter);
+    auto* file = checker.findChild<QLineEdit*>(u"FileNameEdit"_s);
+    auto* editor = checker.findChild<QPlainTextEdit*>(u"EditMemo"_s);
+    checker.BeginBtnClick();
+    QCOMPARE(file->text(), QString::fromStdString(alpha.string()));
+
+    testing::WriteBytes(alpha, "Hi %APPNAME%\r\n");
+    checker.BeginBtnClick();
+    QCOMPARE(f.prompter.log.back(), std::string("info: No Errors found! :)"));
+    QCOMPARE(file->text(), QString());
+    QCOMPARE(editor->toPlainText(), QString());
+    checker.SaveBtnClick();
+    QCOMPARE(testing::ReadBytes(alpha), "Hi %APPNAME%\r\n");
+
+    testing::WriteBytes(alpha, "Hi %NAME%\r\n");
+    checker.BeginBtnClick();
+    editor->clear();
+    f.prompter.answers = {Answer::No};
+    checker.SaveBtnClick();
+    QCOMPARE(f.prompter.log.back(), "ask: " + EmptyScriptQuestion(alpha.string()));
+    QCOMPARE(testing::ReadBytes(alpha), "Hi %NAME%\r\n");
+    f.prompter.answers = {Answer::Yes};
+    checker.SaveBtnClick();
+    QCOMPARE(testing::ReadBytes(alpha), "");
   }
 
   void massChangeRewritesScriptsAndChecksAgain() {
@@ -270,6 +334,71 @@ class ScriptToolsTest : public QObject {
     QVERIFY(closed);
     QCOMPARE(urls.opened,
              QList<QUrl>{QUrl(QString::fromStdString(MakeFileUrl(run / "MainReport.htm")))});
+  }
+
+  // Run folders are named by their date: listed by name, the newest is last.
+  void reportBrowserListsRunsByName() {
+    Fixture f;
+    for (const char* run :
+         {"2001-01-02-10-00-00-00", "1999-03-07-14-05-09-07", "2000-12-31-23-59-59-99"})
+      testing::WriteBytes(f.Home() / "reports" / "Tool" / run / "MainReport.htm", "<html></html>");
+    QStringList shown;
+    {
+      testing::WhenModal browse([&](QWidget* dialog) {
+        if (!dialog) return;
+        auto* list = dialog->findChild<QListWidget*>(u"RepListBox"_s);
+        dialog->findChild<QPushButton*>(u"GoBtn"_s)->click();
+        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+      });
+      f.Trigger("Mnu_Reports");
+    }
+    QCOMPARE(shown, (QStringList{u"1999-03-07-14-05-09-07"_s, u"2000-12-31-23-59-59-99"_s,
+                                 u"2001-01-02-10-00-00-00"_s}));
+  }
+
+  // Enter closes the About box; the maker's page opens only from its own button.
+  void enterClosesTheAboutBox() {
+    int opened = 0;
+    gui::TAboutBox about([&] { ++opened; });
+    about.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&about));
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Rejected));
+    QCOMPARE(opened, 0);
+  }
+
+  // Ctrl+A selects the text of the field it is typed in; About stays on the Help menu.
+  void ctrlASelectsTheFieldsText() {
+    Fixture f;
+    QApplication::setActiveWindow(f.window.get());
+    auto* contact = f.Find<QLineEdit>("conname");
+    contact->setText(u"Jane Doe"_s);
+    contact->setFocus();
+    QString modal;
+    {
+      testing::WhenModal none([&](QWidget* dialog) {
+        if (dialog) modal = dialog->windowTitle();
+      });
+      QTest::keyClick(contact, Qt::Key_A, Qt::ControlModifier);
+      QCOMPARE(contact->selectedText(), u"Jane Doe"_s);
+      QTest::qWait(50);
+    }
+    QCOMPARE(modal, QString());
+
+    // The grid too keeps the key: it opens nothing.
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    auto* grid = f.Find<QWidget>("SiteGrid");
+    grid->setFocus();
+    {
+      testing::WhenModal none([&](QWidget* dialog) {
+        if (dialog) modal = dialog->windowTitle();
+      });
+      QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+      QTest::qWait(50);
+    }
+    QCOMPARE(modal, QString());
+    QVERIFY(f.Find<QAction>("About1")->shortcut().isEmpty());
   }
 
   void f1OpensThePagesHelpTopic() {

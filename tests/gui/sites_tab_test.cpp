@@ -142,10 +142,12 @@ class SitesTabTest : public QObject {
     QCOMPARE(f.Items("CatCombo1"), (QStringList{u"Games"_s, u"Utilities"_s}));
     QCOMPARE(cat1->currentText(), u"Games"_s);
     QVERIFY(cat1->isEnabled() && f.Find<QLabel>("Cat1Label")->isEnabled());
-    QCOMPARE(cat1->palette().color(QPalette::Base), QColor(Qt::white));
+    // A field's colour when there is something to pick, the window's when not.
+    QCOMPARE(cat1->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
     QCOMPARE(f.Items("CatCombo2"), QStringList());
     QVERIFY(!cat2->isEnabled() && !f.Find<QLabel>("Cat2Label")->isEnabled());
-    QVERIFY(cat2->palette().color(QPalette::Base) != QColor(Qt::white));
+    QCOMPARE(cat2->palette().color(QPalette::Base),
+             QApplication::palette().color(QPalette::Window));
     QCOMPARE(f.ws->SiteList().Rows()[0].Category1, std::string("NOT SET!"));
   }
 
@@ -177,6 +179,34 @@ class SitesTabTest : public QObject {
     QCOMPARE(f.Cell(0, 10), u"N"_s);
     QCOMPARE(f.Label("TotalToPostLbl"), u"0"_s);
     QVERIFY(f.prompter.log.empty());
+  }
+
+  // A row edit belongs to the site list: the close question names it, and Yes writes it.
+  void theCloseQuestionNamesTheSiteListAndYesSavesIt() {
+    Fixture f;
+    f.Click(2);
+    f.Find<QRadioButton>("SubmitNewRadio")->click();
+    f.prompter.log.clear();
+    f.prompter.answers = {Answer::Yes};
+    QVERIFY(f.window->close());
+    QCOMPARE(f.prompter.log, (std::vector<std::string>{
+                                 "beep", "ask3: Would you like to save the site list of Tool?"}));
+    const std::string saved = testing::ReadBytes(f.dir.path() / "data" / "Tool_SITES.dat");
+    QVERIFY2(saved.find("Gamma\xB1New\xB1N/A\xB1N/A\xB1"
+                        "3/7/99\xB1N\r\n") != std::string::npos,
+             saved.c_str());
+  }
+
+  // Ctrl+S saves what the tab shows: here the site list.
+  void ctrlSSavesTheSiteList() {
+    Fixture f;
+    QApplication::setActiveWindow(f.window.get());
+    f.Click(2);
+    f.Find<QRadioButton>("SubmitNewRadio")->click();
+    f.grid->setFocus();
+    QTest::keyClick(f.grid, Qt::Key_S, Qt::ControlModifier);
+    const std::string saved = testing::ReadBytes(f.dir.path() / "data" / "Tool_SITES.dat");
+    QVERIFY2(saved.find("Gamma\xB1New\xB1") != std::string::npos, saved.c_str());
   }
 
   void anIneligibleRowCannotBeSetToPost() {

@@ -371,6 +371,31 @@ class SubmitTabTest : public QObject {
     QCOMPARE(f.Lines("log").last(), u"2 posted, 0 failed, 0 skipped"_s);
   }
 
+  void afterARunTheTabShowsItsResultAndLeadsToItsReport() {
+    HttpRecorder fast;
+    Fixture f("http://127.0.0.1:" + std::to_string(testing::UnusedPort()) + "/a", fast.Url("/b"));
+    QVERIFY(!f.Find<QWidget>("RunSummaryBox")->isVisible());  // no run yet
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    f.prompter.answers = {Answer::No};  // "View Report?"
+    f.Button("submitBtn")->click();
+    QVERIFY(f.RunEnded());
+    QVERIFY(f.Find<QWidget>("RunSummaryBox")->isVisible());
+    QCOMPARE(f.Text("RunSummaryLbl"), u"1 posted, 1 failed, 0 skipped"_s);
+    // The site not posted, with its reason, as the log's result line gives it.
+    const QStringList log = f.Lines("log");
+    const auto failedLine = std::find_if(log.begin(), log.end(), [](const QString& line) {
+      return line.startsWith(u"failed  Alpha: "_s);
+    });
+    QVERIFY(failedLine != log.end());
+    QCOMPARE(f.Lines("NotPostedList"), QStringList{*failedLine});
+    UrlRecorder browser({u"file"_s});
+    f.Button("OpenReportBtn")->click();
+    QCOMPARE(browser.opened.size(), 1);
+    QVERIFY(browser.opened[0].endsWith(u"/MainReport.htm"_s));
+  }
+
   void skipDuringATransferAbandonsThatSiteAndTheNextOneIsPosted() {
     SlowAlpha r;
     int tabDuringRun = -1;

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "net/curl_http_client.hpp"
@@ -139,6 +141,32 @@ TEST_F(UpdateDownloadTest, ATransferErrorIsShownAndTheDialogStays) {
   EXPECT_FALSE(update.UpdateDone());
   ASSERT_EQ(prompter.log.size(), 1u);
   EXPECT_TRUE(prompter.log[0].starts_with("error: ")) << prompter.log[0];
+  EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "Old\r\n");
+}
+
+// Runs the action on the first call: the user closing the dialog while the download waits.
+class ClosingPump final : public Pump {
+ public:
+  explicit ClosingPump(std::function<void()> close) : close_(std::move(close)) {}
+  void RunPending() override {
+    if (close_) std::exchange(close_, nullptr)();
+  }
+
+ private:
+  std::function<void()> close_;
+};
+
+TEST_F(UpdateDownloadTest, ClosingTheDialogDuringTheDownloadEndsItWithoutAWord) {
+  const HttpRecorder server = Server({"--delay", "5"});
+  settings.UpdateArchiveUrl = server.Url("/engines/tvsites.zip");
+  DataFileUpdate update(paths, settings, prompter);
+  ASSERT_TRUE(update.Open());
+  CurlHttpClient client;
+  ClosingPump pump([&] { update.Abandon(client); });
+  EXPECT_FALSE(update.Start(client, pump, view));
+  EXPECT_FALSE(update.UpdateDone());
+  EXPECT_TRUE(prompter.log.empty());
+  EXPECT_TRUE(IsEmpty(paths.updates));
   EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "Old\r\n");
 }
 

@@ -136,6 +136,44 @@ TEST_F(FtpStepTest, TheAddedTextFileGoesIntoTheArchiveOrBesideIt) {
   }
 }
 
+// With sites posted at once the archive is built once for the run: a site that puts its text
+// file into it sends a copy of its own, and the others' archive stays without it.
+TEST(FtpStepAtOnce, TheTextFileGoesOnlyIntoTheCopyOfTheSiteThatAddsIt) {
+  TempDir served;
+  std::vector<std::unique_ptr<FtpServer>> servers;
+  for (const char* name : {"one", "two"}) {
+    fs::create_directories(served.path() / name / "incoming");
+    servers.push_back(std::make_unique<FtpServer>(served.path() / name, "maker", "s3cret",
+                                                  served.path() / (std::string(name) + ".log")));
+  }
+  const auto site = [&](const char* name, const FtpServer& server, const std::string& keys) {
+    return testing::RunSite{
+        name,
+        "USE_FTP_UPLOAD=1\r\nFTP_SERVER=" + server.Address() +
+            "\r\nLOGIN_NAME=maker\r\nLOGIN_PASSWORD=s3cret\r\n"
+            "REMOTE_PATH=/incoming/\r\nUSE_ZIP_FILE=1\r\nUSE_8X3_FILENAME=1\r\n" +
+            keys,
+        ""};
+  };
+  RunFixture run({site("Alpha", *servers[0], ""),
+                  site("Bundled", *servers[1], "FTP_FILENAME=README.TXT\r\nINCLUDE_IN_ZIP=1\r\n"),
+                  site("Gamma", *servers[0], "")},
+                 "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=0\r\nSimultaneousSites=3\r\n");
+  WriteBytes(run.home / "sites" / "Bundled FTP_NEW.scp", "Program: %APPNAME%\r\n");
+  WriteBytes(run.home / "dist" / "setup.exe", kProgram);
+  run.WriteApp("PATH=" + (run.home / "dist" / "setup.exe").string() + "\r\n");
+  const RunResult result = run.Submit();
+  EXPECT_EQ(result.successes, 3);
+  EXPECT_EQ(ZipEntries(served.path() / "one" / "incoming" / "myapp.zip"),
+            (std::map<std::string, std::string>{{"setup.exe", kProgram}}));
+  EXPECT_EQ(ZipEntries(served.path() / "two" / "incoming" / "myapp.zip"),
+            (std::map<std::string, std::string>{{"README.TXT", "Program: My App\r\n"},
+                                                {"setup.exe", kProgram}}));
+  // The run's work files went with it.
+  for (const auto& entry : fs::directory_iterator(run.home / "files"))
+    EXPECT_EQ(entry.path().filename(), "tool.zip");
+}
+
 TEST_F(FtpStepTest, AWrongPasswordAbandonsTheSiteAfterOneAttempt) {
   Start("REMOTE_PATH=/incoming/\r\n", "", {}, "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=3\r\n");
   run->WriteApp("FILENAME=myapp32.exe\r\n" + SetupPath());

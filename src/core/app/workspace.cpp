@@ -137,7 +137,9 @@ bool Workspace::ConfirmClose() {
        [this] { return profiles_.SaveCompany(); }},
       {&ChangeFlags::AppChanged, profiles_.App().NAME,
        [this] { return profiles_.SaveApplication(); }},
-      {&ChangeFlags::SiteListChanged, "Site Engine Info",
+      // Row edits of the Sites tab: named as the site list of the application, which is what
+      // Yes writes, so no one takes it for the Site Builder's engine.
+      {&ChangeFlags::SiteListChanged, SiteListSaveSubject(profiles_.App().NAME),
        [this] { return siteList_.SaveSiteList(); }},
       {&ChangeFlags::EngineChanged, "Added/Changed Engine Info",
        [this] { return builder_.SaveSite(); }},

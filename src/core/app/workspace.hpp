@@ -42,6 +42,11 @@ inline constexpr const char* kNoAppMessage =
     "You have not entered or selected an application yet. Please do so now!";
 inline constexpr const char* kNoTabSwitchMessage = "Tab switching not allowed while posting.";
 
+// What "Would you like to save %s?" names for unsaved row edits of the Sites tab.
+[[nodiscard]] inline std::string SiteListSaveSubject(const std::string& application) {
+  return "the site list of " + application;
+}
+
 class Workspace final : public ScriptInputs {
  public:
   Workspace(const std::filesystem::path& home, UserStore store, Prompter& prompter,

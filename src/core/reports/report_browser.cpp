@@ -1,5 +1,6 @@
 #include "reports/report_browser.hpp"
 
+#include <algorithm>
 #include <system_error>
 
 namespace tavrisk {
@@ -23,6 +24,9 @@ std::vector<std::string> ListFolders(const fs::path& folder) {
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
     if (IsPlainFolder(*it)) names.push_back(it->path().filename().string());
+  // By name, not in the file system's order: run folders are named by their date, so the
+  // newest run is last.
+  std::sort(names.begin(), names.end());
   return names;
 }
 

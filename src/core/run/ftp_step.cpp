@@ -235,42 +235,25 @@ bool SiteJob::FtpUploadAttempt() {
       lastFtpError_ = "the archive name " + zipName + " cannot be used";
       return false;
     }
-    fs::path zip = workFolder_ / Cp1252ToUtf8(zipName);
-    // The application's archive may be that very file: removing it to prepare the copy
-    // would lose it, and adding the text file would change it. The copy sent then goes into
-    // a folder of its own under the same name, removed after the attempt.
-    std::error_code notSame;
-    const bool ownArchive = fs::equivalent(archive, zip, notSame);
-    if (ownArchive) {
-      fs::create_directory(workFolder_ / kOwnArchiveFolder, notSame);
-      zip = workFolder_ / kOwnArchiveFolder / Cp1252ToUtf8(zipName);
-    }
+    const bool textInZip =
+        engine.addedText == AddedTextChoice::IncludeInZip && !addedTextFileName_.empty();
+    fs::path zip;
+    bool ownCopy = false;  // the copy of the application's own archive, gone after the attempt
     struct RemoveOwnCopy {
       const fs::path& folder;
-      bool own;
+      const bool& own;
       ~RemoveOwnCopy() {
         std::error_code ignored;
         if (own) fs::remove_all(folder / kOwnArchiveFolder, ignored);
       }
-    } removeOwnCopy{workFolder_, ownArchive};
-    (void)DeleteFileIfPresent(zip);
-    try {
-      if (!readyZip) {
-        AddTransferLog("Zipping File: " + filesFolder + zipName);
-        CreateZipWithFile(zip, archive);
-      } else {
-        AddTransferLog("Prepairing Zip File: " + filesFolder + zipName);
-        fs::copy_file(archive, zip, fs::copy_options::overwrite_existing);
-      }
-    } catch (const std::exception& error) {
-      AddTransferLog(error.what());
-    }
-    std::error_code missing;
-    if (!fs::exists(zip, missing)) {
-      lastFtpError_ = "the archive " + zipName + " could not be prepared";
+    } removeOwnCopy{workFolder_, ownCopy};
+    if (context_.archives) {
+      if (!SharedArchive(zipName, archive, readyZip, textInZip, zip)) return false;
+    } else if (!OwnArchive(zipName, archive, readyZip, zip, ownCopy)) {
       return false;
     }
-    if (engine.addedText == AddedTextChoice::IncludeInZip && !addedTextFileName_.empty()) {
+    std::error_code missing;
+    if (textInZip) {
       const fs::path text = workFolder_ / Cp1252ToUtf8(addedTextFileName_);
       if (fs::exists(text, missing)) {
         AddTransferLog("Adding To Zip File: " + filesFolder + addedTextFileName_);
@@ -306,6 +289,62 @@ bool SiteJob::FtpUploadAttempt() {
   }
   AddRunLog(UploadedLine(remote));
   if (!addedTextFileName_.empty() && added) return sendText();
+  return true;
+}
+
+void SiteJob::LogPreparing(bool readyZip, const fs::path& zip) {
+  AddTransferLog((readyZip ? "Prepairing Zip File: " : "Zipping File: ") +
+                 Utf8ToCp1252(zip.parent_path().string()) + "/" +
+                 Utf8ToCp1252(zip.filename().string()));
+}
+
+bool SiteJob::OwnArchive(const std::string& zipName, const fs::path& archive, bool readyZip,
+                         fs::path& zip, bool& ownCopy) {
+  zip = workFolder_ / Cp1252ToUtf8(zipName);
+  // The application's archive may be that very file: removing it to prepare the copy would
+  // lose it, and adding the text file would change it. The copy sent then goes into a folder
+  // of its own under the same name, removed after the attempt.
+  std::error_code notSame;
+  if (fs::equivalent(archive, zip, notSame)) {
+    fs::create_directory(workFolder_ / kOwnArchiveFolder, notSame);
+    zip = workFolder_ / kOwnArchiveFolder / Cp1252ToUtf8(zipName);
+    ownCopy = true;
+  }
+  (void)DeleteFileIfPresent(zip);
+  // The line names the files folder, as the user knows it.
+  AddTransferLog((readyZip ? "Prepairing Zip File: " : "Zipping File: ") +
+                 Utf8ToCp1252(workFolder_.string()) + "/" + zipName);
+  try {
+    if (!readyZip)
+      CreateZipWithFile(zip, archive);
+    else
+      fs::copy_file(archive, zip, fs::copy_options::overwrite_existing);
+  } catch (const std::exception& error) {
+    AddTransferLog(error.what());
+  }
+  std::error_code missing;
+  if (!fs::exists(zip, missing)) {
+    lastFtpError_ = "the archive " + zipName + " could not be prepared";
+    return false;
+  }
+  return true;
+}
+
+bool SiteJob::SharedArchive(const std::string& zipName, const fs::path& archive, bool readyZip,
+                            bool textInZip, fs::path& zip) {
+  // The archive built once for the run is sent as it is; a row that adds its text file to
+  // it sends a copy of its own.
+  const fs::path shared = context_.archives->PathOf(zipName);
+  zip = textInZip ? workFolder_ / Cp1252ToUtf8(zipName) : shared;
+  LogPreparing(readyZip, zip);
+  try {
+    (void)context_.archives->Get(zipName, archive, readyZip);
+    if (textInZip) fs::copy_file(shared, zip, fs::copy_options::overwrite_existing);
+  } catch (const std::exception& error) {
+    AddTransferLog(error.what());
+    lastFtpError_ = "the archive " + zipName + " could not be prepared";
+    return false;
+  }
   return true;
 }
 

@@ -101,8 +101,11 @@ class SubmissionRun::ParallelRows {
         atOnce_(static_cast<std::size_t>(atOnce)),
         settings_(run.settings_.Values()),
         profiles_(run.inputs_),
+        archives_(atOnce_ > 1
+                      ? std::make_unique<PreparedArchives>(run.paths_.files / ".tvjob-archives")
+                      : nullptr),
         context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
-                 run.mailSetup_, run.clock_,      run.preview_},
+                 run.mailSetup_, run.clock_,      run.preview_,        archives_.get()},
         wakeCaller_(run.tools_->wake) {
     for (std::size_t i = 0; i < atOnce_; ++i) workers_.emplace_back([this] { Work(); });
   }
@@ -232,9 +235,11 @@ class SubmissionRun::ParallelRows {
   }
 
   void Start(Row& row, SiteEngine engine) {
-    // Only the FTP step (archive, added text file) and a script attachment write work files.
+    // Only the FTP step (archive, added text file) and a script attachment write work files;
+    // one site at a time writes them where the serial run does.
     row.workFolder = run_.paths_.files;
-    if (engine.USE_FTP_UPLOAD || (engine.USE_EMAIL && engine.EMAIL_ATTACH_SCRIPT)) {
+    if (atOnce_ > 1 &&
+        (engine.USE_FTP_UPLOAD || (engine.USE_EMAIL && engine.EMAIL_ATTACH_SCRIPT))) {
       row.workFolder /= ".tvjob-" + std::to_string(row.index + 1);
       std::error_code ignored;
       fs::remove_all(row.workFolder, ignored);
@@ -362,6 +367,8 @@ class SubmissionRun::ParallelRows {
   const std::size_t atOnce_;
   const Settings settings_;
   const ProfilesAtStart profiles_;
+  // With more than one site at once: the archives built once for the rows.
+  const std::unique_ptr<PreparedArchives> archives_;
   const JobContext context_;
   std::deque<std::unique_ptr<Row>> rows_;  // in list order: the front is the oldest
   int next_ = 0;                           // the next row of the list to start

@@ -17,6 +17,7 @@
 #include "engines/script_inputs.hpp"
 #include "engines/site_engine.hpp"
 #include "engines/site_row.hpp"
+#include "run/prepared_archives.hpp"
 #include "run/run_view.hpp"
 #include "transfer/ftp_client.hpp"
 #include "transfer/http_client.hpp"
@@ -100,6 +101,9 @@ struct JobContext {
   const Clock& clock;
   // Where the previews' transfer list and the Simtel messages point.
   bool preview = false;
+  // With rows posted at once: the archives built once for every row that sends them as they
+  // are. Without, each FTP attempt prepares its archive in the work folder.
+  PreparedArchives* archives = nullptr;
 };
 
 // The clients a job uses, and what they call while they wait.
@@ -161,6 +165,14 @@ class SiteJob {
                                  FtpTransferMode mode);
   [[nodiscard]] bool BuildAddedTextFile();
   // "Uploaded FILE to SITE"; a preview says what it would upload.
+  // The archive an FTP attempt sends, prepared in the work folder (the serial run) or taken
+  // from the run's prepared archives (a copy of its own when the text file goes into it).
+  // False after the reason was noted.
+  bool OwnArchive(const std::string& zipName, const std::filesystem::path& archive, bool readyZip,
+                  std::filesystem::path& zip, bool& ownCopy);
+  bool SharedArchive(const std::string& zipName, const std::filesystem::path& archive,
+                     bool readyZip, bool textInZip, std::filesystem::path& zip);
+  void LogPreparing(bool readyZip, const std::filesystem::path& zip);
   [[nodiscard]] std::string UploadedLine(const std::string& file) const;
   // A script of the engine expanded live; nothing when the expansion fails.
   [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;

@@ -275,6 +275,7 @@ RunResult SubmissionRun::EndRun() {
   result.failures = report_.FailureCount();
   result.mainReport = report_.MainReportFile();
   result.rows = rowOutcomes_;
+  result.preview = preview_;
   OfferReport();
   tools_ = nullptr;
   return result;

@@ -63,6 +63,7 @@ struct RunResult {
   int failures = 0;
   std::filesystem::path mainReport;  // empty when no report was begun
   std::vector<RowOutcome> rows;      // each row marked to post that the run reached, in list order
+  bool preview = false;              // nothing was sent
 };
 
 // "posted  SITE", "failed  SITE: REASON", "skipped  SITE: REASON" (a preview: "would post").

@@ -105,7 +105,13 @@ bool DataFileUpdate::Open() {
   return true;
 }
 
+void DataFileUpdate::Abandon(HttpClient& client) {
+  abandoned_ = true;
+  client.Cancel();
+}
+
 bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
+  abandoned_ = false;
   view.Status("Connecting to Halvenor Server");
   HttpRequest request;
   request.method = HttpMethod::Get;
@@ -119,6 +125,7 @@ bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
                               settings_.PROXYPASSWORD};
   DownloadEvents events(view);
   const HttpReply reply = client.Send(request, events, pump);
+  if (abandoned_) return false;
   if (!reply.ok) {
     prompter_.Error(reply.error);
     return false;

@@ -44,6 +44,9 @@ class DataFileUpdate {
   // dialog open for another try; a reply without a 2xx status writes no archive and ends
   // there without a word. True when the files were installed.
   [[nodiscard]] bool Start(HttpClient& client, Pump& pump, UpdateView& view);
+  // The dialog closes while Start downloads (called from the pump): the transfer ends, and
+  // since no one is left to read it, its cancellation is not told and nothing is installed.
+  void Abandon(HttpClient& client);
   // The unpack-and-install step on the archive in the updates folder; false when there is
   // none or it cannot be unpacked (reported, the site and category files untouched).
   // On success says "Data File Update Complete"; the dialog then closes.
@@ -63,6 +66,7 @@ class DataFileUpdate {
   const Settings& settings_;
   Prompter& prompter_;
   bool done_ = false;
+  bool abandoned_ = false;
 };
 
 }  // namespace tavrisk

@@ -1,6 +1,7 @@
 #include "engines/tools/engine_checker.hpp"
 
 #include "common/cp1252.hpp"
+#include "common/file_error.hpp"
 #include "engines/site_row.hpp"
 #include "engines/tools/script_files.hpp"
 
@@ -26,8 +27,15 @@ std::filesystem::path EngineCheckLineFile(std::string_view line) {
 std::vector<EngineCheckError> CheckAllEngines(const TEngBuild& engines) {
   std::vector<EngineCheckError> errors;
   ForEachScriptFile(engines, [&](const ScriptFile& file) {
-    const ScriptExpansion result =
-        engines.ExpandScript(ReadScriptFile(file.path), ExpandMode::Check);
+    std::string script;
+    try {
+      script = ReadScriptFile(file.path);
+    } catch (const FileError& error) {
+      // One unreadable file is one more line; the checks before and after it stand.
+      errors.push_back({file.site, error.what(), file.path});
+      return;
+    }
+    const ScriptExpansion result = engines.ExpandScript(script, ExpandMode::Check);
     if (result.scriptError)
       errors.push_back({file.site, "Error! -> [" + result.scriptErrorText + "]", file.path});
   });

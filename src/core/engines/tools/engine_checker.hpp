@@ -14,9 +14,14 @@ namespace tavrisk {
 inline constexpr const char* kNoErrorsFound = "No Errors found! :)";
 inline constexpr const char* kCheckingAllEngines = "Checking All Engines. Please Wait...";
 
+// "Save Script" with an empty editor asks first: the file would lose every line.
+[[nodiscard]] inline std::string EmptyScriptQuestion(const std::string& file) {
+  return "The editor is empty. Do you want to replace " + file + " with an empty script?";
+}
+
 struct EngineCheckError {
   std::string site;
-  std::string error;  // "Error! -> [NAME]"
+  std::string error;  // "Error! -> [NAME]", or why the file cannot be read
   std::filesystem::path file;
 
   friend bool operator==(const EngineCheckError&, const EngineCheckError&) = default;
@@ -27,8 +32,8 @@ struct EngineCheckError {
 // The third column of a list line: the script file to load.
 [[nodiscard]] std::filesystem::path EngineCheckLineFile(std::string_view line);
 
-// The failures in catalogue order, then script order. Throws FileError naming a script file
-// that exists but cannot be read.
+// The failures in catalogue order, then script order. A script file that exists but cannot
+// be read is listed with the reason, naming the file, in its place.
 [[nodiscard]] std::vector<EngineCheckError> CheckAllEngines(const TEngBuild& engines);
 
 }  // namespace tavrisk
