@@ -27,6 +27,7 @@ void TMainFrm::RunFinished() {
 }
 
 void TMainFrm::ShowSitesPage() {
+  sites_->RevealSelectedRow();
   const int sites = static_cast<int>(MainTab::Sites);
   if (PageControl1->currentIndex() != sites) {
     PageControl1->setCurrentIndex(sites);  // entering the tab redraws it

@@ -75,4 +75,9 @@ void SiteGridModel::AllRowsChanged() {
   emit dataChanged(index(0, 0), index(count_ - 1, columnCount() - 1), {Qt::DisplayRole});
 }
 
+const SiteRow* SiteGridModel::RowAt(int row) const {
+  if (row < 0 || row >= count_ || row >= static_cast<int>(rows_.size())) return nullptr;
+  return &rows_[static_cast<std::size_t>(row)];
+}
+
 }  // namespace tavrisk::gui

@@ -25,6 +25,8 @@ class SiteGridModel final : public QAbstractTableModel {
   // Rows edited in place.
   void RowChanged(int row);
   void AllRowsChanged();
+  // The list's row shown as that row of the table; nullptr for none.
+  [[nodiscard]] const SiteRow* RowAt(int row) const;
 
  private:
   const std::vector<SiteRow>& rows_;

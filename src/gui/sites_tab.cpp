@@ -8,15 +8,21 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QStyle>
 #include <QTableView>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iterator>
 #include <tuple>
 #include <utility>
@@ -26,6 +32,7 @@
 #include "gui/busy_cursor.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
+#include "gui/site_grid_filter.hpp"
 #include "gui/site_grid_model.hpp"
 
 namespace tavrisk::gui {
@@ -68,14 +75,17 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
     : QWidget(parent),
       ws_(workspace),
       model_(new SiteGridModel(workspace.SiteList().Rows(), this)),
+      filter_(new SiteGridFilter(model_, this)),
       keys_(keys) {
   SiteGrid = new QTableView(this);
   SiteGrid->setObjectName("SiteGrid");
   SiteGrid->setAccessibleName(u"Site list"_s);
-  SiteGrid->setModel(model_);
+  SiteGrid->setModel(filter_);
   SiteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SiteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-  SiteGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+  // Shift and Ctrl pick several rows for one change of them all; the editing group shows
+  // the current row.
+  SiteGrid->setSelectionMode(QAbstractItemView::ExtendedSelection);
   SiteGrid->setTabKeyNavigation(false);
   SiteGrid->setWordWrap(false);
   SiteGrid->verticalHeader()->hide();
@@ -85,6 +95,11 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
   SiteGrid->horizontalHeader()->setHighlightSections(false);
   for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
     SiteGrid->setColumnWidth(column, kColumnWidths[column]);
+  // A click on a heading sorts by that column, again the other way, a third time back to
+  // the list's order.
+  SiteGrid->horizontalHeader()->setSortIndicatorClearable(true);
+  SiteGrid->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  SiteGrid->setSortingEnabled(true);
   SiteGrid->setShowGrid(false);
   SiteGrid->setContextMenuPolicy(Qt::CustomContextMenu);
   SiteGrid->installEventFilter(this);
@@ -98,7 +113,12 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
   });
 
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(BuildFilterBar());
   layout->addWidget(SiteGrid, 1);
+  // The filter comes before the grid it narrows, for Tab as on the screen.
+  setTabOrder(SiteFilterEdit, OnlyMarkedChk);
+  setTabOrder(OnlyMarkedChk, CategoryNotSetChk);
+  setTabOrder(CategoryNotSetChk, SiteGrid);
   auto* below = new QHBoxLayout;
   below->addWidget(BuildGroup(), 1);
   below->addWidget(BuildButtons());
@@ -190,6 +210,7 @@ QWidget* SitesTab::BuildButtons() {
     buttons->addWidget(button, at / 2, at % 2);
     ++at;
   }
+  buttons->addWidget(BuildSelectedRows(panel), at / 2, at % 2);
   column->addLayout(buttons);
 
   auto* counts = new QGridLayout;
@@ -216,8 +237,99 @@ QWidget* SitesTab::BuildButtons() {
   commands->addWidget(web);
   commands->addWidget(UseGridLinesChk);
   column->addLayout(commands);
+  column->addWidget(SelectedRowsResultLbl);
   column->addStretch();
   return panel;
+}
+
+QWidget* SitesTab::BuildFilterBar() {
+  auto* bar = new QWidget(this);
+  auto* row = new QHBoxLayout(bar);
+  row->setContentsMargins(0, 0, 0, 0);
+
+  SiteFilterEdit = new QLineEdit(bar);
+  SiteFilterEdit->setObjectName("SiteFilterEdit");
+  SiteFilterEdit->setPlaceholderText(tr("Site name contains"));
+  SiteFilterEdit->setClearButtonEnabled(true);
+  // The clear button is the box's own; it is named for a screen reader all the same.
+  for (auto* clear : SiteFilterEdit->findChildren<QToolButton*>()) {
+    clear->setAccessibleName(tr("Clear the filter"));
+    clear->setToolTip(tr("Clear the filter"));
+  }
+  SiteFilterEdit->setAccessibleName(tr("Filter sites by name"));
+  SiteFilterEdit->setToolTip(
+      tr("Shows only the sites whose name contains this text, letter case aside (Ctrl+F)"));
+  auto* caption = new QLabel(tr("Fi&lter:"), bar);
+  caption->setObjectName("SiteFilterLabel");
+  caption->setBuddy(SiteFilterEdit);
+  connect(SiteFilterEdit, &QLineEdit::textChanged, this, &SitesTab::SiteFilterChange);
+  // Enter goes on to the rows found.
+  connect(SiteFilterEdit, &QLineEdit::returnPressed, this, &SitesTab::FocusGrid);
+
+  OnlyMarkedChk = new QCheckBox(tr("only marked"), bar);
+  OnlyMarkedChk->setObjectName("OnlyMarkedChk");
+  OnlyMarkedChk->setAccessibleName(tr("Show only the sites marked to post"));
+  OnlyMarkedChk->setToolTip(tr("Shows only the sites marked to post (P is Y)"));
+  connect(OnlyMarkedChk, &QCheckBox::toggled, this, &SitesTab::SiteFilterChange);
+  CategoryNotSetChk = new QCheckBox(tr("category not set"), bar);
+  CategoryNotSetChk->setObjectName("CategoryNotSetChk");
+  CategoryNotSetChk->setAccessibleName(tr("Show only the sites with a category not set"));
+  CategoryNotSetChk->setToolTip(
+      tr("Shows only the sites with a category still to choose (\"NOT SET!\")"));
+  connect(CategoryNotSetChk, &QCheckBox::toggled, this, &SitesTab::SiteFilterChange);
+
+  FilterCountLbl = new QLabel(bar);
+  FilterCountLbl->setObjectName("FilterCountLbl");
+  FilterCountLbl->setAccessibleName(tr("Sites shown"));
+
+  row->addWidget(caption);
+  row->addWidget(SiteFilterEdit, 1);
+  row->addWidget(OnlyMarkedChk);
+  row->addWidget(CategoryNotSetChk);
+  row->addWidget(FilterCountLbl);
+
+  auto* find = new QShortcut(QKeySequence::Find, this);
+  find->setObjectName("SiteFilterShortcut");
+  connect(find, &QShortcut::activated, this, &SitesTab::FocusFilter);
+  return bar;
+}
+
+// "Selected Rows": one change for every selected row, and what it did.
+QPushButton* SitesTab::BuildSelectedRows(QWidget* panel) {
+  SelectedRowsResultLbl = new QLabel(panel);
+  SelectedRowsResultLbl->setObjectName("SelectedRowsResultLbl");
+  SelectedRowsResultLbl->setAccessibleName(tr("Result of the last change of the selected rows"));
+
+  SelectedRowsMenu = new QMenu(this);
+  SelectedRowsMenu->setObjectName("SelectedRowsMenu");
+  const struct {
+    const char* name;
+    QString caption;
+    RowsChange change;
+  } changes[] = {{"SelRows_Post", tr("Mark to &Post"), RowsChange::Post},
+                 {"SelRows_NoPost", tr("Mark &Not to Post"), RowsChange::NoPost},
+                 {"SelRows_New", tr("Submit as &New"), RowsChange::New},
+                 {"SelRows_Update", tr("Submit as &Update"), RowsChange::Update},
+                 {"SelRows_Category1", tr("Set Primary Category..."), RowsChange::Category1},
+                 {"SelRows_Category2", tr("Set Secondary Category..."), RowsChange::Category2}};
+  for (const auto& c : changes) {
+    if (c.change == RowsChange::New || c.change == RowsChange::Category1)
+      SelectedRowsMenu->addSeparator();
+    QAction* action = SelectedRowsMenu->addAction(c.caption);
+    action->setObjectName(c.name);
+    connect(action, &QAction::triggered, this,
+            [this, change = c.change] { SelectedRowsClick(change); });
+  }
+  SelectedRowsBtn = NewButton("SelectedRowsBtn", tr("Selected Rows"), panel);
+  SelectedRowsBtn->setMenu(SelectedRowsMenu);
+  SelectedRowsBtn->setAccessibleName(tr("Change the selected rows"));
+  SelectedRowsBtn->setToolTip(
+      tr("One change for every selected row: post or not, new or update, a category. Select "
+         "rows with Shift or Ctrl and a click, or all shown with Ctrl+A."));
+
+  // Two lines at most, in the width of the buttons above it.
+  SelectedRowsResultLbl->setWordWrap(true);
+  return SelectedRowsBtn;
 }
 
 void SitesTab::BuildMenu() {
@@ -270,16 +382,44 @@ void SitesTab::FocusGrid() {
   SiteGrid->setFocus();
 }
 
+void SitesTab::FocusFilter() {
+  SiteFilterEdit->setFocus(Qt::ShortcutFocusReason);
+  SiteFilterEdit->selectAll();
+}
+
+void SitesTab::RevealSelectedRow() {
+  const int selected = ws_.SiteList().SelectedRow();
+  if (selected < 0 || selected >= model_->rowCount() || filter_->GridRow(selected) >= 0) return;
+  {
+    const QSignalBlocker blockName(SiteFilterEdit);
+    const QSignalBlocker blockMarked(OnlyMarkedChk);
+    const QSignalBlocker blockCategory(CategoryNotSetChk);
+    SiteFilterEdit->clear();
+    OnlyMarkedChk->setChecked(false);
+    CategoryNotSetChk->setChecked(false);
+  }
+  filter_->SetFilter({});
+  ShowFilterCount();
+}
+
 void SitesTab::ShowSelection() {
   selecting_ = true;
   const int selected = ws_.SiteList().SelectedRow();
-  if (selected >= 0 && selected < model_->rowCount()) {
-    const QModelIndex index = model_->index(selected, 0);
+  int gridRow = filter_->GridRow(selected);
+  // A row the filter hides is not the one to edit: the first row shown is.
+  if (gridRow < 0 && selected >= 0 && filter_->rowCount() > 0) {
+    gridRow = 0;
+    ws_.SiteList().SelectRow(filter_->ListRow(0));
+  }
+  if (gridRow >= 0) {
+    const QModelIndex index = filter_->index(gridRow, 0);
     SiteGrid->setCurrentIndex(index);
     SiteGrid->scrollTo(index);
   } else {
     SiteGrid->setCurrentIndex({});
   }
+  // With every row filtered out there is no row to edit.
+  GroupBox4->setEnabled(gridRow >= 0 || !filter_->Filter().Active());
   selecting_ = false;
 }
 
@@ -299,6 +439,22 @@ void SitesTab::ShowSiteRow() {
 void SitesTab::ShowLabels() {
   SiteGridCountLbl->setText(QString::number(ws_.SiteList().Rows().size()));
   TotalToPostLbl->setText(QString::number(ws_.SiteList().Counters().TotalToPost));
+  ShowFilterCount();
+}
+
+void SitesTab::ShowFilterCount() {
+  FilterCountLbl->setText(
+      filter_->Filter().Active()
+          ? tr("%L1 of %L2 shown").arg(filter_->rowCount()).arg(model_->rowCount())
+          : QString());
+}
+
+std::vector<int> SitesTab::SelectedListRows() const {
+  std::vector<int> rows;
+  for (const QModelIndex& index : SiteGrid->selectionModel()->selectedRows())
+    if (const int row = filter_->ListRow(index.row()); row >= 0) rows.push_back(row);
+  std::sort(rows.begin(), rows.end());
+  return rows;
 }
 
 void SitesTab::ShowRowEdit() {
@@ -312,7 +468,19 @@ void SitesTab::ShowRowEdit() {
 void SitesTab::SiteGridChange(const QModelIndex& current) {
   // While the list is rebuilt, the grid's passing selections are not the user's.
   if (selecting_ || !current.isValid()) return;
-  ws_.SiteList().SelectRow(current.row());
+  ws_.SiteList().SelectRow(filter_->ListRow(current.row()));
+  // A current row that took the place of one the filter took away is shown selected, once
+  // the grid has finished taking rows away.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        const QModelIndex now = SiteGrid->currentIndex();
+        if (now.isValid() && !SiteGrid->selectionModel()->hasSelection())
+          SiteGrid->selectionModel()->select(
+              now, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+      },
+      Qt::QueuedConnection);
+  GroupBox4->setEnabled(true);
   ShowSiteRow();
 }
 
@@ -341,14 +509,21 @@ void SitesTab::CatCombo2Change() {
   FocusGrid();
 }
 
+// The arrows walk the rows in the order the grid shows them, among the rows it shows.
 void SitesTab::SiteGridUpBtnClick() {
-  ws_.SiteList().SelectPreviousRow();
+  const int shown = filter_->rowCount();
+  const QModelIndex current = SiteGrid->currentIndex();
+  if (!current.isValid() || shown == 0) return;
+  ws_.SiteList().SelectRow(filter_->ListRow(current.row() == 0 ? shown - 1 : current.row() - 1));
   ShowSelection();
   ShowSiteRow();
 }
 
 void SitesTab::SiteGridDownBtnClick() {
-  ws_.SiteList().SelectNextRow();
+  const int shown = filter_->rowCount();
+  const QModelIndex current = SiteGrid->currentIndex();
+  if (!current.isValid() || shown == 0) return;
+  ws_.SiteList().SelectRow(filter_->ListRow(current.row() + 1 >= shown ? 0 : current.row() + 1));
   ShowSelection();
   ShowSiteRow();
 }
@@ -395,6 +570,95 @@ void SitesTab::AppSiteGoUrlBtnClick() {
   const auto url = ws_.SiteList().SelectedSiteAddress();
   if (url && !QDesktopServices::openUrl(QUrl(Q(*url))))
     ws_.Prompts().Error(CannotOpenMessage(*url));
+}
+
+void SitesTab::SiteFilterChange() {
+  filter_->SetFilter(SiteRowFilter(C(SiteFilterEdit->text()), OnlyMarkedChk->isChecked(),
+                                   CategoryNotSetChk->isChecked()));
+  // The grid's current row went with the rows the filter took away, or came back with none.
+  if (!SiteGrid->currentIndex().isValid()) ShowSelection();
+  ShowSiteRow();
+  ShowFilterCount();
+}
+
+std::optional<std::string> SitesTab::PickCategory(const std::vector<int>& rows, RowsChange column) {
+  const bool first = column == RowsChange::Category1;
+  const std::vector<CategoryOffer> offers = ws_.SiteList().CategoriesOffered(rows, column);
+  if (offers.empty()) {
+    ws_.Prompts().Information(C(first ? tr("None of the selected sites has a primary category.")
+                                      : tr("None of the selected sites has a secondary "
+                                           "category.")));
+    return std::nullopt;
+  }
+  QStringList items;
+  for (const CategoryOffer& offer : offers)
+    items << tr("%1 (%L2 of %L3 rows)").arg(Q(offer.text)).arg(offer.rows).arg(rows.size());
+  QInputDialog dialog(this);
+  dialog.setObjectName("SelectedRowsCategoryDlg");
+  dialog.setWindowTitle(first ? tr("Primary Category") : tr("Secondary Category"));
+  dialog.setLabelText(first ? tr("Primary category for the %L1 selected rows:").arg(rows.size())
+                            : tr("Secondary category for the %L1 selected rows:").arg(rows.size()));
+  dialog.setComboBoxItems(items);
+  dialog.setComboBoxEditable(false);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  const auto chosen = items.indexOf(dialog.textValue());
+  if (chosen < 0) return std::nullopt;
+  return offers[static_cast<std::size_t>(chosen)].text;
+}
+
+void SitesTab::SelectedRowsClick(RowsChange change) {
+  const std::vector<int> rows = SelectedListRows();
+  if (rows.empty()) {
+    SelectedRowsResultLbl->setText(tr("No rows selected."));
+    return;
+  }
+  std::string category;
+  if (change == RowsChange::Category1 || change == RowsChange::Category2) {
+    const auto picked = PickCategory(rows, change);
+    if (!picked) return;
+    category = *picked;
+  }
+  RowsEditResult result;
+  {
+    const BusyCursor wait;
+    result = ws_.SiteList().ChangeRows(rows, change, category);
+  }
+  model_->AllRowsChanged();
+  ShowSiteRow();
+  ShowLabels();
+  // Rows the change took out of the filter are gone: the row to edit next is in view.
+  SiteGrid->scrollTo(SiteGrid->currentIndex());
+
+  const auto rowsText = [](int count) {
+    return count == 1 ? tr("1 row") : tr("%L1 rows").arg(count);
+  };
+  QString done;
+  switch (change) {
+    case RowsChange::Post:
+      done = tr("Marked to post: %1").arg(rowsText(result.changed));
+      break;
+    case RowsChange::NoPost:
+      done = tr("Marked not to post: %1").arg(rowsText(result.changed));
+      break;
+    case RowsChange::New:
+      done = tr("Set to New: %1").arg(rowsText(result.changed));
+      break;
+    case RowsChange::Update:
+      done = tr("Set to Update: %1").arg(rowsText(result.changed));
+      break;
+    case RowsChange::Category1:
+    case RowsChange::Category2:
+      done = tr("Category set on %1").arg(rowsText(result.changed));
+      break;
+  }
+  if (result.left > 0) {
+    const QString why = change == RowsChange::Post ? tr("cannot be posted to")
+                        : result.left == 1         ? tr("does not take it")
+                                                   : tr("do not take it");
+    done += tr("; %1 %2").arg(rowsText(result.left), why);
+  }
+  SelectedRowsResultLbl->setText(done);
+  FocusGrid();
 }
 
 void SitesTab::UseGridLinesChkClick(bool on) {

@@ -1,9 +1,14 @@
 #pragma once
 // The "Sites" tab: the application's site list in the grid, the editing group for the
-// selected row, the bulk buttons, the grid's context menu and the list's Save button. Every
-// handler makes one core call and shows the result.
+// selected row, the bulk buttons, the grid's context menu and the list's Save button; above
+// the grid a filter, and one change for all selected rows. The grid sorts by a clicked
+// column without changing the list's order. Every handler makes one core call and shows the
+// result.
 
 #include <QWidget>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "sitelist/site_list_edits.hpp"
 
@@ -12,10 +17,12 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QModelIndex;
 class QPushButton;
 class QRadioButton;
+class QPushButton;
 class QTableView;
 
 namespace tavrisk {
@@ -25,6 +32,7 @@ class Workspace;
 namespace tavrisk::gui {
 
 class KeyFilterObject;
+class SiteGridFilter;
 class SiteGridModel;
 
 class SitesTab final : public QWidget {
@@ -32,6 +40,11 @@ class SitesTab final : public QWidget {
  public:
   SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent = nullptr);
 
+  // The filter box, with its text selected (Ctrl+F).
+  void FocusFilter();
+  // A row the program points the user to (a refused run) is shown: a filter that hides the
+  // selected row is cleared.
+  void RevealSelectedRow();
   // Shows the list anew — it may have been rebuilt — with the selection, the editing group,
   // the labels and the grid lines.
   void Refresh();
@@ -52,6 +65,8 @@ class SitesTab final : public QWidget {
  private:
   QWidget* BuildGroup();
   QWidget* BuildButtons();
+  QWidget* BuildFilterBar();
+  QPushButton* BuildSelectedRows(QWidget* panel);
   void BuildMenu();
 
   // handlers
@@ -70,15 +85,25 @@ class SitesTab final : public QWidget {
   void AppSiteChangeBtnClick();
   void AppSiteGoUrlBtnClick();
   void UseGridLinesChkClick(bool on);
+  void SiteFilterChange();
+  void SelectedRowsClick(RowsChange change);
 
   // views of the workspace
   void ShowSelection();
   void ShowSiteRow();
   void ShowLabels();
   void ShowRowEdit();
+  void ShowFilterCount();
+  // The list rows of the grid's selected rows, in list order.
+  [[nodiscard]] std::vector<int> SelectedListRows() const;
+  // The category for a change of the selected rows, picked from those their sites list;
+  // nullopt when cancelled or none is on offer.
+  [[nodiscard]] std::optional<std::string> PickCategory(const std::vector<int>& rows,
+                                                        RowsChange column);
 
   Workspace& ws_;
   SiteGridModel* model_;
+  SiteGridFilter* filter_;
   KeyFilterObject* keys_;
   bool selecting_ = false;  // the grid's selection is being set from the workspace
 
@@ -99,6 +124,13 @@ class SitesTab final : public QWidget {
   QAction* SG_PopUp_ToPost = nullptr;
   QAction* SG_PopUp_AsPost = nullptr;
   QAction* SG_PopUp_ChangePostDate = nullptr;
+  QLineEdit* SiteFilterEdit = nullptr;
+  QCheckBox* OnlyMarkedChk = nullptr;
+  QCheckBox* CategoryNotSetChk = nullptr;
+  QLabel* FilterCountLbl = nullptr;
+  QPushButton* SelectedRowsBtn = nullptr;
+  QMenu* SelectedRowsMenu = nullptr;
+  QLabel* SelectedRowsResultLbl = nullptr;
 };
 
 }  // namespace tavrisk::gui

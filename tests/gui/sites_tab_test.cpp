@@ -130,7 +130,8 @@ class SitesTabTest : public QObject {
     QCOMPARE(f.Label("TotalToPostLbl"), u"1"_s);
     QCOMPARE(f.grid->editTriggers(), QAbstractItemView::NoEditTriggers);
     QCOMPARE(f.grid->selectionBehavior(), QAbstractItemView::SelectRows);
-    QCOMPARE(f.grid->selectionMode(), QAbstractItemView::SingleSelection);
+    // Several rows at once for one change of them all.
+    QCOMPARE(f.grid->selectionMode(), QAbstractItemView::ExtendedSelection);
 
     // The first row is selected and shown in the group; "NOT SET!" shows the first category.
     QCOMPARE(f.grid->currentIndex().row(), 0);

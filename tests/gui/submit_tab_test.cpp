@@ -8,6 +8,7 @@
 #include <QDesktopServices>
 #include <QLCDNumber>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
@@ -532,6 +533,24 @@ class SubmitTabTest : public QObject {
                     "error: You have a site set to post against that needs a category set. "
                     "Please set before posting!"}));
     QVERIFY(recorder.Requests().empty());
+  }
+
+  // A filter that hides the row the run points to gives way, so the row shows.
+  void theRowARunPointsToShowsThroughAFilter() {
+    HttpRecorder recorder;
+    Fixture f(recorder.Url("/a"), recorder.Url("/b"), kMailSettings,
+              {{"sites/Beta.ini", "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nUSE_CAT1=1\r\n"},
+               {"cat/Beta Cat1.cat", "1\">Games\r\n"}});
+    auto* filter = f.Find<QLineEdit>("SiteFilterEdit");
+    filter->setText(u"alpha"_s);
+    auto* grid = f.Find<QTableView>("SiteGrid");
+    QCOMPARE(grid->model()->rowCount(), 1);
+    f.Button("submitBtn")->click();
+    QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), kSitesTab);
+    QCOMPARE(filter->text(), QString());
+    QCOMPARE(grid->model()->rowCount(), 2);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(f.Cell(1, 0), u"Beta"_s);
   }
 };
 

@@ -1,12 +1,14 @@
 // The Sites tab's commands on the rows in memory.
 
 #include <algorithm>
+#include <utility>
 
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
 #include "common/web_address.hpp"
 #include "engines/site_settings.hpp"
+#include "sitelist/category_list.hpp"
 #include "sitelist/eligibility.hpp"
 #include "sitelist/site_list_service.hpp"
 
@@ -16,15 +18,11 @@ namespace {
 CategoryChoice ReadChoice(const std::filesystem::path& folder, const std::string& site,
                           const char* suffix, const std::string& current) {
   CategoryChoice choice;
-  if (current == "N/A" || !IsValidFileStem(site)) return choice;
-  std::optional<std::vector<std::string>> lines;
-  try {
-    lines = ReadLines(ResolveDataFile(folder, site + suffix));
-  } catch (const std::exception&) {
-    return choice;  // a list too large to be one offers nothing to pick
-  }
-  if (!lines) return choice;
-  for (const std::string& line : *lines) choice.items.push_back(TEngBuild::CategoryDisplay(line));
+  auto items =
+      RowCategoryList([&](const std::string& name) { return ResolveDataFile(folder, name); }, site,
+                      suffix, current);
+  if (!items) return choice;
+  choice.items = std::move(*items);
   choice.selected = choice.items.empty() ? -1 : 0;
   for (std::size_t i = 0; i < choice.items.size(); ++i)
     if (choice.items[i] == current) {

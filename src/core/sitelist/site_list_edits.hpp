@@ -22,6 +22,27 @@ struct SiteRowView {
 
 enum class BulkButton { AllToNew, AllToUpdate, AllToPost, AllToNoPost, FtpOnly };
 
+// One change made to several chosen rows at once.
+enum class RowsChange { Post, NoPost, New, Update, Category1, Category2 };
+
+// What a change of several rows did: the rows that now hold the value, and the rows that do
+// not take it and were left as they were (a row the application may not be posted to; a
+// site without that category, or whose list lacks the chosen one).
+struct RowsEditResult {
+  int changed = 0;
+  int left = 0;
+
+  friend bool operator==(const RowsEditResult&, const RowsEditResult&) = default;
+};
+
+// A category on offer to several rows: its display text and how many of them list it.
+struct CategoryOffer {
+  std::string text;
+  int rows = 0;
+
+  friend bool operator==(const CategoryOffer&, const CategoryOffer&) = default;
+};
+
 struct PopupCaptions {
   std::string toPost;
   std::string asPost;

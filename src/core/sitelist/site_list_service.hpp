@@ -61,6 +61,16 @@ class SiteListService {
   void SetRowCategory2(const std::string& text);
   // The bulk buttons: asks, then changes every row.
   void ApplyToAllRows(BulkButton button);
+  // The same change on several rows (indexes into Rows(); others are ignored), with the rules
+  // of the one-row edits: a post only where the application may be posted to, a category
+  // only where the row's site lists it. Rows that do not take it are left and counted, not
+  // refused one by one.
+  [[nodiscard]] RowsEditResult ChangeRows(const std::vector<int>& rows, RowsChange change,
+                                          const std::string& category = {});
+  // The categories the sites of these rows list for that column (Category1 or Category2), in
+  // order of first appearance, with how many of the rows take each.
+  [[nodiscard]] std::vector<CategoryOffer> CategoriesOffered(const std::vector<int>& rows,
+                                                             RowsChange column) const;
   // The context menu's three switches.
   void TogglePost();
   void ToggleSubmit();

@@ -1,0 +1,53 @@
+#include "gui/site_grid_filter.hpp"
+
+#include <utility>
+
+#include "gui/site_grid_model.hpp"
+
+namespace tavrisk::gui {
+
+SiteGridFilter::SiteGridFilter(SiteGridModel* rows, QObject* parent)
+    : QSortFilterProxyModel(parent), rows_(rows) {
+  setSourceModel(rows);
+  // An edit that makes a row leave the filter (a category chosen under "category not set")
+  // takes it out of the grid at once; a sorted column is kept in order too.
+  setDynamicSortFilter(true);
+}
+
+void SiteGridFilter::SetFilter(SiteRowFilter filter) {
+  filter_ = std::move(filter);
+  invalidateRowsFilter();
+}
+
+int SiteGridFilter::GridRow(int listRow) const {
+  if (listRow < 0 || listRow >= rows_->rowCount()) return -1;
+  const QModelIndex at = mapFromSource(rows_->index(listRow, 0));
+  return at.isValid() ? at.row() : -1;
+}
+
+int SiteGridFilter::ListRow(int gridRow) const {
+  if (gridRow < 0 || gridRow >= rowCount()) return -1;
+  return mapToSource(index(gridRow, 0)).row();
+}
+
+QVariant SiteGridFilter::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role == Qt::InitialSortOrderRole && orientation == Qt::Horizontal)
+    return static_cast<int>(Qt::AscendingOrder);
+  return QSortFilterProxyModel::headerData(section, orientation, role);
+}
+
+bool SiteGridFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+  if (sourceParent.isValid()) return false;
+  const SiteRow* row = rows_->RowAt(sourceRow);
+  return row && filter_.Matches(*row);
+}
+
+bool SiteGridFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  // Letter case aside, as a user reads the names; rows that compare equal keep the list's
+  // order, whatever column was sorted before.
+  const int order =
+      QString::compare(left.data().toString(), right.data().toString(), Qt::CaseInsensitive);
+  return order != 0 ? order < 0 : left.row() < right.row();
+}
+
+}  // namespace tavrisk::gui
