@@ -12,7 +12,7 @@ namespace tavrisk::gui {
 
 using namespace Qt::StringLiterals;
 
-TAboutBox::TAboutBox(std::function<void()> openMakerPage, QWidget* parent)
+TAboutBox::TAboutBox(std::function<void()> openMakerPage, const QString& dataHome, QWidget* parent)
     : QDialog(parent), openMakerPage_(std::move(openMakerPage)) {
   setObjectName("TAboutBox");
   setWindowTitle(u"About Tavrisk"_s);
@@ -33,6 +33,14 @@ TAboutBox::TAboutBox(std::function<void()> openMakerPage, QWidget* parent)
   version->setObjectName("Version");
   auto* notice = new QLabel(u"Copyright Halvenor. All rights reserved."_s, this);
   notice->setObjectName("Comments");
+  auto* home = new QLabel(u"Data folder: "_s + dataHome, this);
+  home->setObjectName("DataHomeLbl");
+  home->setTextFormat(Qt::PlainText);
+  home->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  home->setAccessibleName(u"Data folder"_s);
+  home->setToolTip(
+      u"Where your profiles, site lists and reports are kept; File, Open Data "
+      "Folder opens it"_s);
 
   auto* web = new QPushButton(u"Halvenor Web"_s, this);
   web->setObjectName("WebBtn");
@@ -65,6 +73,7 @@ TAboutBox::TAboutBox(std::function<void()> openMakerPage, QWidget* parent)
   layout->addWidget(product, 0, Qt::AlignHCenter);
   layout->addWidget(version, 0, Qt::AlignHCenter);
   layout->addWidget(notice, 0, Qt::AlignHCenter);
+  layout->addWidget(home, 0, Qt::AlignHCenter);
   layout->addLayout(buttons);
 }
 

@@ -15,8 +15,10 @@ inline constexpr const char* kProgramVersion = "Version 2.26";
 class TAboutBox final : public QDialog {
   Q_OBJECT
  public:
-  // openMakerPage: opens the maker's web page (the dialog stays open).
-  TAboutBox(std::function<void()> openMakerPage, QWidget* parent = nullptr);
+  // openMakerPage: opens the maker's web page (the dialog stays open); dataHome: the folder
+  // of the user's data, shown so it can be found.
+  TAboutBox(std::function<void()> openMakerPage, const QString& dataHome,
+            QWidget* parent = nullptr);
 
   // True when the dialog was closed by "&D": the engine checker is to open.
   [[nodiscard]] bool EngineCheckerWanted() const { return engineChecker_; }

@@ -132,6 +132,11 @@ void TMainFrm::BuildMenus() {
   testMail->setObjectName("Mnu_TestMail");
   connect(testMail, &QAction::triggered, this, &TMainFrm::Mnu_TestMailClick);
   AddUpdateMenuItem(file);
+  QAction* dataFolder = file->addAction(u"Open &Data Folder"_s);
+  dataFolder->setObjectName("Mnu_OpenDataFolder");
+  connect(dataFolder, &QAction::triggered, this, [this] {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(ws_.Paths().program.c_str())));
+  });
   file->addSeparator();
   QAction* exit = exitpd = file->addAction(u"E&xit"_s);
   exit->setObjectName("exitpd");
@@ -145,6 +150,21 @@ void TMainFrm::BuildMenus() {
   QAction* helpItem = help->addAction(u"&Help\tF1"_s);
   helpItem->setObjectName("Help1");
   connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
+  const struct {
+    const char* name;
+    QString caption;
+    HelpTopic topic;
+  } pages[] = {
+      {"Mnu_GettingStarted", u"&Getting Started"_s, HelpTopic::GettingStarted},
+      {"Mnu_HelpPreview", u"The &Preview"_s, HelpTopic::Preview},
+      {"Mnu_HelpSecurity", u"&Security Settings"_s, HelpTopic::Security},
+      {"Mnu_HelpColumns", u"The &Columns of the Site List"_s, HelpTopic::SiteListColumns},
+  };
+  for (const auto& page : pages) {
+    QAction* item = help->addAction(page.caption);
+    item->setObjectName(page.name);
+    connect(item, &QAction::triggered, this, [this, topic = page.topic] { OpenHelpPage(topic); });
+  }
 }
 
 void TMainFrm::BuildTabs() {
@@ -269,7 +289,11 @@ void TMainFrm::Mnu_SaveClick() {
 }
 
 void TMainFrm::Help1Click() {
-  if (const auto file = ws_.HelpFile())
+  OpenHelpPage(std::nullopt);
+}
+
+void TMainFrm::OpenHelpPage(std::optional<HelpTopic> topic) {
+  if (const auto file = ws_.HelpFile(topic))
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(file->c_str())));
 }
 

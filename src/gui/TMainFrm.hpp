@@ -43,6 +43,8 @@ class TMainFrm final : public QMainWindow {
   // between starts.
   void RestoreWindowState();
   void KeepWindowState();
+  // The help page of the topic (the contents without one) in the web browser.
+  void OpenHelpPage(std::optional<HelpTopic> topic);
 
  signals:
   void FirstShown();

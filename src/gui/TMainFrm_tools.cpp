@@ -191,7 +191,8 @@ void TMainFrm::GoMassChangeClick() {
 void TMainFrm::About1Click() {
   bool checkerWanted = false;
   {
-    TAboutBox about([this] { OpenWebPage(ws_.Config().Values().HalvenorHomePage); }, this);
+    TAboutBox about([this] { OpenWebPage(ws_.Config().Values().HalvenorHomePage); },
+                    QFile::decodeName(ws_.Paths().program.c_str()), this);
     about.exec();
     checkerWanted = about.EngineCheckerWanted();
   }

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -356,10 +357,40 @@ class ScriptToolsTest : public QObject {
                                  u"2001-01-02-10-00-00-00"_s}));
   }
 
+  // The Help menu opens the getting-started page and the pages of the preview, the Security
+  // settings and the grid's columns; the File menu opens the data folder.
+  void theMenusOpenTheHelpPagesAndTheDataFolder() {
+    Fixture f;
+    UrlRecorder browser;
+    const struct {
+      const char* action;
+      const char* page;
+    } items[] = {{"Mnu_GettingStarted", "topic1010.html"},
+                 {"Mnu_HelpPreview", "topic1011.html"},
+                 {"Mnu_HelpSecurity", "topic1012.html"},
+                 {"Mnu_HelpColumns", "topic1013.html"}};
+    for (const auto& item : items) {
+      f.Find<QAction>(item.action)->trigger();
+      QVERIFY(!browser.opened.isEmpty());
+      const QString opened = browser.opened.last().toLocalFile();
+      QVERIFY2(opened.endsWith(u"/help/"_s + QString::fromLatin1(item.page)), qPrintable(opened));
+      QVERIFY2(QFile::exists(opened), qPrintable(opened));
+    }
+    f.Find<QAction>("Mnu_OpenDataFolder")->trigger();
+    QCOMPARE(browser.opened.last(), QUrl::fromLocalFile(QFile::decodeName(f.dir.path().c_str())));
+    QVERIFY(f.prompter.log.empty());
+  }
+
+  void theAboutBoxNamesTheDataFolder() {
+    gui::TAboutBox about({}, u"/home/me/tavrisk"_s);
+    QCOMPARE(about.findChild<QLabel*>(u"DataHomeLbl"_s)->text(),
+             u"Data folder: /home/me/tavrisk"_s);
+  }
+
   // Enter closes the About box; the maker's page opens only from its own button.
   void enterClosesTheAboutBox() {
     int opened = 0;
-    gui::TAboutBox about([&] { ++opened; });
+    gui::TAboutBox about([&] { ++opened; }, u"/home/me/tavrisk"_s);
     about.show();
     QVERIFY(QTest::qWaitForWindowExposed(&about));
     QTest::keyClick(&about, Qt::Key_Return);

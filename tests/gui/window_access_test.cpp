@@ -214,7 +214,7 @@ class WindowAccessTest : public QObject {
                                                        DataFileUpdate& update) {
     std::vector<std::unique_ptr<QWidget>> dialogs;
     QWidget* parent = f.window.get();
-    dialogs.push_back(std::make_unique<gui::TAboutBox>([] {}, parent));
+    dialogs.push_back(std::make_unique<gui::TAboutBox>([] {}, u"/home/me/tavrisk"_s, parent));
     dialogs.push_back(std::make_unique<gui::TEngineCheckFrm>(f.ws->Engines(), f.prompter, parent));
     dialogs.push_back(std::make_unique<gui::TMassChangeFrm>(parent));
     dialogs.push_back(std::make_unique<gui::TScriptCheckFrm>("name=Tool", parent));

@@ -21,13 +21,18 @@ enum class HelpTopic {
   SiteHttpPost = 1007,
   SiteFtpUpload = 1008,
   SiteEmail = 1009,
+  GettingStarted = 1010,
+  Preview = 1011,
+  Security = 1012,
+  SiteListColumns = 1013,
 };
 
-inline constexpr std::array kHelpTopics = {HelpTopic::CompanyInformation, HelpTopic::General,
-                                           HelpTopic::Locations,          HelpTopic::Description,
-                                           HelpTopic::SitesAndSettings,   HelpTopic::Submit,
-                                           HelpTopic::SiteDetails,        HelpTopic::SiteHttpPost,
-                                           HelpTopic::SiteFtpUpload,      HelpTopic::SiteEmail};
+inline constexpr std::array kHelpTopics = {
+    HelpTopic::CompanyInformation, HelpTopic::General,          HelpTopic::Locations,
+    HelpTopic::Description,        HelpTopic::SitesAndSettings, HelpTopic::Submit,
+    HelpTopic::SiteDetails,        HelpTopic::SiteHttpPost,     HelpTopic::SiteFtpUpload,
+    HelpTopic::SiteEmail,          HelpTopic::GettingStarted,   HelpTopic::Preview,
+    HelpTopic::Security,           HelpTopic::SiteListColumns};
 
 [[nodiscard]] std::filesystem::path HelpFolder(const DataPaths& paths);
 // The topic's page, or the contents page when no topic is given.
