@@ -390,6 +390,7 @@ class SubmitTabTest : public QObject {
     });
     QVERIFY(failedLine != log.end());
     QCOMPARE(f.Lines("NotPostedList"), QStringList{*failedLine});
+    testing::Shoot(f.window.get(), u"submit_after_run"_s);
     UrlRecorder browser({u"file"_s});
     f.Button("OpenReportBtn")->click();
     QCOMPARE(browser.opened.size(), 1);

@@ -48,13 +48,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Where the screenshots go when TAVRISK_SHOTS names a folder; none otherwise.
-void Shoot(QWidget* window, const QString& name) {
-  const QString folder = qEnvironmentVariable("TAVRISK_SHOTS");
-  if (folder.isEmpty()) return;
-  QDir().mkpath(folder);
-  window->grab().save(folder + u"/"_s + name + u".png"_s);
-}
+using testing::Shoot;
 
 QString Describe(const QWidget* widget) {
   return QString::fromLatin1(widget->metaObject()->className()) + u" "_s + widget->objectName() +

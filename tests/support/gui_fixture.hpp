@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTest>
@@ -28,6 +29,14 @@ struct HomeFile {
   const char* path;
   std::string bytes;
 };
+
+// Saves a picture of the window when TAVRISK_SHOTS names a folder; does nothing otherwise.
+inline void Shoot(QWidget* window, const QString& name) {
+  const QString folder = qEnvironmentVariable("TAVRISK_SHOTS");
+  if (folder.isEmpty()) return;
+  QDir().mkpath(folder);
+  window->grab().save(folder + QStringLiteral("/") + name + QStringLiteral(".png"));
+}
 
 class GuiFixture {
  public:
