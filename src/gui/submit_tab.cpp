@@ -187,11 +187,9 @@ QWidget* SubmitTab::BuildRunSummary() {
 }
 
 void SubmitTab::ShowRunSummary(const RunResult& result) {
-  const bool preview = result.preview;
-  RunSummaryLbl->setText(Q(RunTotalsLine(result.rows, preview)));
+  RunSummaryLbl->setText(Q(RunTotalsLine(result.rows, result.preview)));
   NotPostedList->clear();
-  for (const RowOutcome& row : result.rows)
-    if (row.result != RowResult::Posted) NotPostedList->addItem(Q(RowResultLine(row, preview)));
+  for (const std::string& line : NotPostedLines(result)) NotPostedList->addItem(Q(line));
   NotPostedList->setVisible(NotPostedList->count() > 0);
   lastReport_ = result.mainReport;
   OpenReportBtn->setEnabled(!lastReport_.empty());

@@ -292,10 +292,9 @@ bool SiteJob::FtpUploadAttempt() {
   return true;
 }
 
-void SiteJob::LogPreparing(bool readyZip, const fs::path& zip) {
+void SiteJob::LogPreparing(bool readyZip, const fs::path& folder, const std::string& zipName) {
   AddTransferLog((readyZip ? "Prepairing Zip File: " : "Zipping File: ") +
-                 Utf8ToCp1252(zip.parent_path().string()) + "/" +
-                 Utf8ToCp1252(zip.filename().string()));
+                 Utf8ToCp1252(folder.string()) + "/" + zipName);
 }
 
 bool SiteJob::OwnArchive(const std::string& zipName, const fs::path& archive, bool readyZip,
@@ -312,8 +311,7 @@ bool SiteJob::OwnArchive(const std::string& zipName, const fs::path& archive, bo
   }
   (void)DeleteFileIfPresent(zip);
   // The line names the files folder, as the user knows it.
-  AddTransferLog((readyZip ? "Prepairing Zip File: " : "Zipping File: ") +
-                 Utf8ToCp1252(workFolder_.string()) + "/" + zipName);
+  LogPreparing(readyZip, workFolder_, zipName);
   try {
     if (!readyZip)
       CreateZipWithFile(zip, archive);
@@ -336,7 +334,7 @@ bool SiteJob::SharedArchive(const std::string& zipName, const fs::path& archive,
   // it sends a copy of its own.
   const fs::path shared = context_.archives->PathOf(zipName);
   zip = textInZip ? workFolder_ / Cp1252ToUtf8(zipName) : shared;
-  LogPreparing(readyZip, zip);
+  LogPreparing(readyZip, zip.parent_path(), zipName);
   try {
     (void)context_.archives->Get(zipName, archive, readyZip);
     if (textInZip) fs::copy_file(shared, zip, fs::copy_options::overwrite_existing);

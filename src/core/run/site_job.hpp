@@ -172,7 +172,8 @@ class SiteJob {
                   std::filesystem::path& zip, bool& ownCopy);
   bool SharedArchive(const std::string& zipName, const std::filesystem::path& archive,
                      bool readyZip, bool textInZip, std::filesystem::path& zip);
-  void LogPreparing(bool readyZip, const std::filesystem::path& zip);
+  // "Zipping File: FOLDER/NAME" (or "Prepairing Zip File:" for a ready zip).
+  void LogPreparing(bool readyZip, const std::filesystem::path& folder, const std::string& zipName);
   [[nodiscard]] std::string UploadedLine(const std::string& file) const;
   // A script of the engine expanded live; nothing when the expansion fails.
   [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;

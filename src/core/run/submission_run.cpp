@@ -472,6 +472,13 @@ std::string RunTotalsLine(const std::vector<RowOutcome>& rows, bool preview) {
   return std::to_string(posted) + " posted, " + counts;
 }
 
+std::vector<std::string> NotPostedLines(const RunResult& result) {
+  std::vector<std::string> lines;
+  for (const RowOutcome& row : result.rows)
+    if (row.result != RowResult::Posted) lines.push_back(RowResultLine(row, result.preview));
+  return lines;
+}
+
 std::vector<SiteProblem> SubmissionRun::SiteProblems() const {
   std::vector<SiteProblem> problems;
   for (const RowOutcome& row : rowOutcomes_) {

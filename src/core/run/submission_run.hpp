@@ -70,6 +70,8 @@ struct RunResult {
 [[nodiscard]] std::string RowResultLine(const RowOutcome& row, bool preview);
 // "N posted, M failed, K skipped" (a preview says that nothing was sent).
 [[nodiscard]] std::string RunTotalsLine(const std::vector<RowOutcome>& rows, bool preview);
+// The result lines of the rows a run did not post, in list order.
+[[nodiscard]] std::vector<std::string> NotPostedLines(const RunResult& result);
 
 // What the front end lends the run for its length.
 struct RunTools {
