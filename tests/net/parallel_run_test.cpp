@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/text_utils.hpp"
 #include "net/http_recorder.hpp"
 #include "net/run_fixture.hpp"
 #include "run/submission_run.hpp"
@@ -16,6 +17,7 @@ using testing::HttpRecorder;
 using testing::RunFixture;
 using testing::RunSite;
 using Lines = std::vector<std::string>;
+namespace fs = std::filesystem;
 
 RunSite HttpSite(const std::string& name, const std::string& url) {
   return {name, "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + url + "\r\n", "n=1\r\n"};
@@ -89,6 +91,54 @@ INSTANTIATE_TEST_SUITE_P(Chosen, SkipAtOnce,
                            return info.param.chosen.empty() ? std::string("NoneChosen")
                                                             : info.param.chosen;
                          });
+
+// A run whose pages and site list cannot be written: a folder stands where Beta's page and
+// the list go. Returns the run log and the errors told.
+struct BlockedWrites {
+  Lines runLog;
+  Lines errors;
+  int successes = 0;
+};
+
+BlockedWrites RunWithBlockedWrites(int atOnce) {
+  HttpRecorder recorder;
+  RunFixture f({HttpSite("Alpha", recorder.Url("/a")), HttpSite("Beta", recorder.Url("/b")),
+                HttpSite("Gamma", recorder.Url("/c"))},
+               "SMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
+               "SimultaneousSites=" +
+                   std::to_string(atOnce) + "\r\n");
+  f.Open();
+  const fs::path runFolder = f.home / "reports" / "My App" / RunFolderName(f.clock);
+  fs::create_directories(runFolder / "Beta _HTTP.htm" / "taken");
+  const fs::path list = f.home / "data" / "My App_SITES.dat";
+  fs::remove(list);
+  fs::create_directories(list / "taken");
+  BlockedWrites got;
+  got.successes = f.Submit().successes;
+  for (std::string line : f.view.runLog) {  // the data home as a name, not as this run's path
+    if (const auto at = line.find(f.home.string()); at != std::string::npos)
+      line.replace(at, f.home.string().size(), "{HOME}");
+    got.runLog.push_back(line);
+  }
+  for (const std::string& line : f.prompter.log)
+    if (line.rfind("error: ", 0) == 0) got.errors.push_back(line);
+  return got;
+}
+
+TEST(WritesAtOnce, WhatCannotBeWrittenIsToldInTheSerialRunsOrderAndTheRunGoesOn) {
+  const BlockedWrites serial = RunWithBlockedWrites(1);
+  const BlockedWrites atOnce = RunWithBlockedWrites(8);
+  EXPECT_EQ(atOnce.runLog, serial.runLog);
+  EXPECT_EQ(atOnce.successes, 3);
+  const auto pageLine = std::find_if(atOnce.runLog.begin(), atOnce.runLog.end(), [](const auto& l) {
+    return l.rfind("Unable to write the file ", 0) == 0 && l.find("Beta _HTTP.htm") != l.npos;
+  });
+  EXPECT_NE(pageLine, atOnce.runLog.end());
+  // The list could not be written during the run nor at its end: each time the user hears.
+  ASSERT_GE(atOnce.errors.size(), 2u);
+  for (const std::string& error : atOnce.errors)
+    EXPECT_NE(error.find("My App_SITES.dat"), std::string::npos) << error;
+}
 
 }  // namespace
 }  // namespace tavrisk

@@ -17,6 +17,7 @@
 #include "common/data_paths.hpp"
 #include "reports/report_pages.hpp"
 #include "reports/report_source.hpp"
+#include "reports/step_page.hpp"
 
 namespace tavrisk {
 
@@ -49,6 +50,12 @@ class ReportWriter {
   [[nodiscard]] std::string StepPageUrl(std::string_view kind, std::string_view site) const;
   void WriteLogReport();
 
+  // A step page of this run, to be built and written apart from the writer (by a site's job
+  // on its own thread); NoteStepPage then lists what it wrote.
+  [[nodiscard]] StepPage NewStepPage() const { return StepPage(Frame(), clock_); }
+  // Lists a step page written by a StepPage for the main report.
+  void NoteStepPage(std::string_view kind, std::string_view site);
+
   // The site being posted, and how the sites went.
   void SetCurrentSite(std::string site) { currentSite_ = std::move(site); }
   void CountSuccess() { ++successCount_; }
@@ -59,7 +66,7 @@ class ReportWriter {
 
   // Label (site, blank, kind), FieldSep, file URL: one entry per saved step page.
   [[nodiscard]] const std::vector<std::string>& FinalSubsList() const { return finalSubsList_; }
-  [[nodiscard]] const std::vector<std::string>& XferMemo() const { return xferMemo_; }
+  [[nodiscard]] const std::vector<std::string>& XferMemo() const { return page_.Lines(); }
   [[nodiscard]] const std::filesystem::path& AppReportFolder() const { return appReportFolder_; }
   [[nodiscard]] const std::filesystem::path& RunFolder() const { return runFolder_; }
   [[nodiscard]] const std::filesystem::path& MainReportFile() const { return mainReportFile_; }
@@ -75,9 +82,7 @@ class ReportWriter {
 
  private:
   [[nodiscard]] std::string CurrentTime() const;
-  void AppendHead(std::vector<std::string>& page, std::string title, std::string heading) const;
-  // Writes into the run folder; throws FileWriteError when no usable run folder was begun.
-  void WritePage(std::string_view fileName, const std::vector<std::string>& page) const;
+  [[nodiscard]] PageFrame Frame() const;
 
   DataPaths paths_;
   const Clock& clock_;
@@ -87,7 +92,7 @@ class ReportWriter {
   std::string currentSite_;
   std::int32_t successCount_ = 0;
   std::int32_t failureCount_ = 0;
-  std::vector<std::string> xferMemo_;
+  StepPage page_;  // the step page being built
   std::vector<std::string> finalSubsList_;
   std::filesystem::path appReportFolder_;
   std::filesystem::path runFolder_;
