@@ -74,14 +74,15 @@ void ReportWriter::BeginReport(bool preview) {
 void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
                               std::string heading) const {
   const DateTime now = clock_.Now();
-  AppendPageHead(
-      page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
-                     clock_.LongTime(now), source_.ApplicationName(), logoUrl_, mainReportUrl_});
+  AppendPageHead(page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
+                                clock_.LongTime(now), EscapeHtml(source_.ApplicationName()),
+                                logoUrl_, mainReportUrl_});
 }
 
 void ReportWriter::BeginStepPage(std::string_view kind) {
   xferMemo_.clear();
-  AppendHead(xferMemo_, std::string(kind), currentSite_ + std::string(kind));
+  const std::string heading = StepPageHeading(currentSite_, kind);
+  AppendHead(xferMemo_, heading, heading);
 }
 
 void ReportWriter::AddLogLine(std::string_view text) {
@@ -97,7 +98,8 @@ void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site
     // The site's reply is shown as the text it is: nothing in it reaches the network or
     // moves the page elsewhere.
     const std::string reply = source_.HttpReply();
-    if (!reply.empty()) xferMemo_.push_back("<pre>" + EscapeHtml(reply) + "</pre>");
+    if (!reply.empty())
+      xferMemo_.push_back(std::string(kReplyPreStart) + EscapeHtml(reply) + "</pre>");
   }
   xferMemo_.emplace_back(" ");
   AppendPageEnd(xferMemo_, footerText_);
@@ -128,7 +130,7 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
   report.runDate = runDate_;
   report.timeStarted = timeStarted_;
   report.timeCompleted = timeCompleted_;
-  report.application = source_.ApplicationName();
+  report.application = EscapeHtml(source_.ApplicationName());
   report.successCount = successCount_;
   report.failureCount = failureCount_;
   report.logReportUrl = logReportUrl_;
@@ -142,7 +144,7 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
 void ReportWriter::WriteLogReport() {
   const std::string application = source_.ApplicationName();
   std::vector<std::string> page;
-  AppendHead(page, application + " Log File", application);
+  AppendHead(page, EscapeHtml(application) + " Log File", LogReportHeading(application));
   // The run log is text, peers' replies among it: shown as text.
   for (const auto& line : source_.RunLog())
     page.push_back(LogParagraph(CurrentTime(), EscapeHtml(line)));
