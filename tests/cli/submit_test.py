@@ -2,6 +2,7 @@
 
 import json
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -108,6 +109,34 @@ class SubmitTest(unittest.TestCase):
         self.assertEqual(report.parent.name[-len(" Preview"):], " Preview")
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertIn("\u00b1New\u00b1", saved)
+
+    def test_the_reports_write_dates_and_times_as_the_users_locale_does(self):
+        locales = Path(self.tmp.name) / "locales"
+        locales.mkdir()
+        made = subprocess.run(["localedef", "-i", "de_DE", "-f", "UTF-8",
+                               str(locales / "de_DE.UTF-8")], capture_output=True)
+        if not (locales / "de_DE.UTF-8" / "LC_TIME").is_file():
+            self.skipTest("no German locale can be made here: " + made.stderr.decode())
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")),)
+        days = {time.strftime("%d.%m.%Y")}
+        env = dict(os.environ, LOCPATH=str(locales), LC_ALL="de_DE.UTF-8")
+        done = subprocess.run([CLI, "--home", str(self.home), "submit", "--app", "My App", "--yes"],
+                              capture_output=True, timeout=60, env=env)
+        days.add(time.strftime("%d.%m.%Y"))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        report = Path(done.stdout.decode().splitlines()[-1][len("Report: "):])
+        main = report.read_bytes().decode("cp1252")
+        step = (report.parent / "Alpha _HTTP.htm").read_bytes().decode("cp1252")
+        # German: day, month, four-digit year with dots; the 24-hour clock.
+        date_cell = re.compile(r'<font face="Arial">(\d\d\.\d\d\.\d{4})</font>')
+        for page in (main, step):
+            found = date_cell.findall(page)
+            self.assertTrue(found and set(found) <= days, (found, days))
+        self.assertRegex(main, r'<font face="Arial">\d\d:\d\d:\d\d</font>')
+        self.assertRegex(step, r"\[\d\d:\d\d:\d\d\] - \[Starting Transfer\]")
+        # The run folder keeps its fixed form.
+        self.assertRegex(report.parent.name, r"^\d{4}-\d\d-\d\d-\d\d-\d\d-\d\d-\d{2,3}$")
 
     def test_a_failed_site_is_exit_code_1(self):
         recorder = self.recorder()

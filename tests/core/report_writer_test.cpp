@@ -70,29 +70,29 @@ class ReportWriterTest : public ::testing::Test {
            title +
            R"page( </title>
 </head>
-<body leftmargin="0" bgcolor="#FFFFFF">
+<body leftmargin="0" bgcolor="#FFFFFF" style="margin: 8px 16px">
 <p><img src="file://{HOME}/images/tvsr.jpg" alt=".jpg" WIDTH="180" HEIGHT="60"></p>
-<table border="0" cellpadding="2" width="581" cellspacing="0">
+<table border="0" cellpadding="2" width="100%" cellspacing="0">
   <tr>
-    <td width="577" bgcolor="#000080" colspan="2"><p align="right"><font face="Arial" color="#FFFFFF"><strong>)page" +
-           heading + R"page( Log:</strong></font></td>
+    <td width="100%" bgcolor="#000080" colspan="2"><p align="right"><font face="Arial" color="#FFFFFF"><strong>)page" +
+           heading + R"page(</strong></font></td>
   </tr>
   <tr>
-    <td width="287" align="right"><font face="Arial" color="#000080"><small>Date:</small></font></td>
-    <td width="290"><small><font face="Arial">)page" +
+    <td width="50%" align="right"><font face="Arial" color="#000080"><small>Date:</small></font></td>
+    <td width="50%"><small><font face="Arial">)page" +
            date + R"page(</font></small></td>
   </tr>
   <tr>
-    <td width="287" align="right"><font face="Arial" color="#000080"><small>Time:</small></font></td>
-    <td width="290"><small><font face="Arial">)page" +
+    <td width="50%" align="right"><font face="Arial" color="#000080"><small>Time:</small></font></td>
+    <td width="50%"><small><font face="Arial">)page" +
            time + R"page(</font></small></td>
   </tr>
   <tr>
-    <td width="287" align="right"><font face="Arial" color="#000080"><small>Application:</small></font></td>
-    <td width="290"><small><font face="Arial">Demo</font></small></td>
+    <td width="50%" align="right"><font face="Arial" color="#000080"><small>Application:</small></font></td>
+    <td width="50%"><small><font face="Arial">Demo</font></small></td>
   </tr>
   <tr>
-    <td width="577" colspan="2" bgcolor="#000080"><p align="right"><a href="file://{RUN}/MainReport.htm"><font face="Arial" color="#FFFFFF"><strong>&lt;&lt;
+    <td width="100%" colspan="2" bgcolor="#000080"><p align="right"><a href="file://{RUN}/MainReport.htm"><font face="Arial" color="#FFFFFF"><strong>&lt;&lt;
 Back to Main</strong></font></a></td>
   </tr>
 </table>)page";
@@ -143,11 +143,12 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
   clock.Set(DateTime{1999, 3, 2, 14, 5, 40, 0});
   writer.SaveSiteResponse("HTTP", "Simtel");
 
-  const std::string expected = Head("HTTP", "SimtelHTTP", "2/3/99", "14:05:30") + R"page(
+  const std::string expected =
+      Head("Simtel &mdash; HTTP Log", "Simtel &mdash; HTTP Log", "2/3/99", "14:05:30") + R"page(
 <p><small><font face="Arial">[14:05:31] - [Starting Transfer]</font></small></p>
 <p><small><font face="Arial">[14:05:31] - <b>Post String:</b> http://www.example.com/add.cgi</font></small></p>
 <p><small><font face="Arial">[14:05:33] - [End Transfer]</font></small></p>
-<pre>&lt;html&gt;&lt;head&gt;&lt;title&gt;Thanks&lt;/title&gt;&lt;/head&gt;
+<pre style="white-space: pre-wrap; overflow-wrap: anywhere; background: #F4F4F8; border: 1px solid #C8C8D8; padding: 6px">&lt;html&gt;&lt;head&gt;&lt;title&gt;Thanks&lt;/title&gt;&lt;/head&gt;
 &lt;body&gt;&lt;h1&gt;Thank you!&lt;/h1&gt;
 &lt;/body&gt;&lt;/html&gt;</pre>
 {SP}
@@ -180,7 +181,7 @@ TEST_F(ReportWriterTest, ReplyGoesOnlyIntoHttpPages) {
                                    run);
   const std::string ftpPage = ReadBytes(runFolder / "Simtel _FTP.htm");
   EXPECT_EQ(ftpPage.substr(ftpPage.size() - ftpTail.size()), ftpTail);
-  EXPECT_NE(ftpPage.find("<strong>SimtelFTP Log:</strong>"), std::string::npos);
+  EXPECT_NE(ftpPage.find("<strong>Simtel &mdash; FTP Log</strong>"), std::string::npos);
 
   // An HTTP step that failed before any reply.
   window.xfer.clear();
@@ -203,7 +204,7 @@ TEST_F(ReportWriterTest, LogReportStampsLinesWithTheTimeOfWriting) {
   clock.Set(DateTime{1999, 3, 2, 14, 20, 0, 0});
   writer.WriteMainReport();
 
-  const std::string expected = Head("Demo Log File", "Demo", "2/3/99", "14:20:00") + R"page(
+  const std::string expected = Head("Demo Log File", "Demo Log:", "2/3/99", "14:20:00") + R"page(
 <p><small><font face="Arial">[14:20:00] - Starting submission for Demo</font></small></p>
 <p><small><font face="Arial">[14:20:00] - Posting to: Simtel</font></small></p>
 <p><small><font face="Arial">[14:20:00] - Run complete</font></small></p>
@@ -242,89 +243,89 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   <p><br>
 <img src="file://{HOME}/images/tvsr.jpg" alt=".jpg" WIDTH="180" HEIGHT="60"></p>
 </blockquote>
-<table border="0" cellpadding="2" width="550" cellspacing="0">
+<table border="0" cellpadding="2" width="100%" cellspacing="0">
   <tr>
-    <td width="546" bgcolor="#000080" colspan="3"><p align="right"><font face="Arial" color="#FFFFFF"><strong>Submission Detail</strong></font></td>
+    <td width="100%" bgcolor="#000080" colspan="3"><p align="right"><font face="Arial" color="#FFFFFF"><strong>Submission Detail</strong></font></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149" align="right"><font face="Arial" color="#000080"><small>Date:</small></font></td>
-<td width="243"><small><font face="Arial">2/3/99</font></small></td>
+    <td width="20%"></td>
+    <td width="25%" align="right"><font face="Arial" color="#000080"><small>Date:</small></font></td>
+<td width="55%"><small><font face="Arial">2/3/99</font></small></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149" align="right"><font face="Arial" color="#000080"><small>Time Started:</small></font></td>
-    <td width="243"><small><font face="Arial">23:59:58</font></small></td>
+    <td width="20%"></td>
+    <td width="25%" align="right"><font face="Arial" color="#000080"><small>Time Started:</small></font></td>
+    <td width="55%"><small><font face="Arial">23:59:58</font></small></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149" align="right"><font face="Arial" color="#000080"><small>Time Completed:</small></font></td>
-     <td width="243"><small><font face="Arial">00:02:15</font></small></td>
+    <td width="20%"></td>
+    <td width="25%" align="right"><font face="Arial" color="#000080"><small>Time Completed:</small></font></td>
+     <td width="55%"><small><font face="Arial">00:02:15</font></small></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149" align="right"><font face="Arial" color="#000080"><small>Application:</small></font></td>
-    <td width="243"><small><font face="Arial">Demo</font></small></td>
+    <td width="20%"></td>
+    <td width="25%" align="right"><font face="Arial" color="#000080"><small>Application:</small></font></td>
+    <td width="55%"><small><font face="Arial">Demo</font></small></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149" align="right"><font face="Arial" color="#000080">
+    <td width="20%"></td>
+    <td width="25%" align="right"><font face="Arial" color="#000080">
 <small># of Successful Submissions</small></font></td>
-    <td width="243"><small><font face="Arial">1</font></small></td>
+    <td width="55%"><small><font face="Arial">1</font></small></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149" align="right"><font face="Arial" color="#000080">
+    <td width="20%"></td>
+    <td width="25%" align="right"><font face="Arial" color="#000080">
 <small># of Failed Submissions</small></font></td>
-    <td width="243"><small><font face="Arial">1</font></small></td>
+    <td width="55%"><small><font face="Arial">1</font></small></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149"></td>
-    <td width="243"></td>
+    <td width="20%"></td>
+    <td width="25%"></td>
+    <td width="55%"></td>
   </tr>
   <tr>
-    <td width="546" colspan="3" bgcolor="#000080"><p align="right"><font face="Arial" color="#FFFFFF"><strong>Submission Log</strong></font></td>
+    <td width="100%" colspan="3" bgcolor="#000080"><p align="right"><font face="Arial" color="#FFFFFF"><strong>Submission Log</strong></font></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="392" colspan="2"><ul>
+    <td width="20%"></td>
+    <td width="80%" colspan="2"><ul>
       <li><a href="file://{RUN}/LogReport.htm"><small><font face="Arial" color="#0000FF"><u>View Submission Log</u></font></small></a></li>
     </ul>
     </td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="149"></td>
-    <td width="243"></td>
+    <td width="20%"></td>
+    <td width="25%"></td>
+    <td width="55%"></td>
   </tr>
   <tr>
-    <td width="546" colspan="3" bgcolor="#000080"><p align="right"><strong><font face="Arial" color="#FFFFFF">Site Responses:</font></strong></td>
+    <td width="100%" colspan="3" bgcolor="#000080"><p align="right"><strong><font face="Arial" color="#FFFFFF">Site Responses:</font></strong></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="392" colspan="2"><ul>
-       <li><a href="file://{RUN}/Simtel%20_FTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel FTP</small></u></font></a></li>
+    <td width="20%"></td>
+    <td width="80%" colspan="2"><ul style="margin-top: 0; margin-bottom: 0">
+       <li><a href="file://{RUN}/Simtel%20_FTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel FTP</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
     </ul>
     </td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="392" colspan="2"><ul>
-       <li><a href="file://{RUN}/Simtel%20_HTTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel HTTP</small></u></font></a></li>
+    <td width="20%"></td>
+    <td width="80%" colspan="2"><ul style="margin-top: 0; margin-bottom: 0">
+       <li><a href="file://{RUN}/Simtel%20_HTTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel HTTP</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
     </ul>
     </td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="392" colspan="2"><ul>
-       <li><a href="file://{RUN}/Shareware%20Box%20_EMAIL.htm"><font face="Arial" color="#0000FF"><u><small>Shareware Box EMAIL</small></u></font></a></li>
+    <td width="20%"></td>
+    <td width="80%" colspan="2"><ul style="margin-top: 0; margin-bottom: 0">
+       <li><a href="file://{RUN}/Shareware%20Box%20_EMAIL.htm"><font face="Arial" color="#0000FF"><u><small>Shareware Box EMAIL</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
     </ul>
     </td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="392" colspan="2"><small><font face="Arial" color="#400080"><small>*E-Mail Note:{SP}
+    <td width="20%"></td>
+    <td width="80%" colspan="2"><small><font face="Arial" color="#400080"><small>*E-Mail Note:{SP}
     that a successful e-mail only means that the e-mail was sent. However there are many
     circumstances that can cause the mail not to be delivered which are beyond the control of
     Tavrisk.</small></font></small>
@@ -345,6 +346,50 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
     EXPECT_TRUE(fs::exists(paths.reports / "Demo" / runName / page)) << page;
 }
 
+// Each step page's link says how that step went: the step that stopped a failed or skipped site
+// with the reason (as text), every other step as gone through.
+TEST_F(ReportWriterTest, EachStepLinkShowsItsResult) {
+  writer.BeginReport();
+  const auto step = [&](const char* site, const char* kind) {
+    writer.SetCurrentSite(site);
+    writer.BeginStepPage(kind);
+    writer.SaveSiteResponse(kind, site);
+  };
+  step("Alpha", "HTTP");
+  step("Beta", "FTP");
+  step("Beta", "HTTP");
+  step("Gamma", "EMAIL");
+  writer.WriteMainReport(
+      {{"Beta", "failed", "HTTP host: 500 <b>down</b> & out", writer.StepPageUrl("HTTP", "Beta")},
+       {"Gamma", "skipped", "EMAIL: skipped by the user", writer.StepPageUrl("EMAIL", "Gamma")},
+       {"Delta", "skipped", "no site engine of that name", ""}});
+  const std::string main = ReadBytes(runFolder / "MainReport.htm");
+  const std::string ok = "<font color=\"#006000\"><b>OK</b></font></font></small></li>";
+  const struct {
+    const char* page;
+    const char* label;
+    std::string result;
+  } cases[] = {
+      {"Alpha%20_HTTP.htm", "Alpha HTTP", ok},
+      {"Beta%20_FTP.htm", "Beta FTP", ok},  // the step before the one that failed
+      {"Beta%20_HTTP.htm", "Beta HTTP",
+       "<font color=\"#B00000\"><b>failed</b></font>: HTTP host: 500 &lt;b&gt;down&lt;/b&gt; "
+       "&amp; out</font></small></li>"},
+      {"Gamma%20_EMAIL.htm", "Gamma EMAIL",
+       "<font color=\"#A05000\"><b>skipped</b></font>: EMAIL: skipped by the user</font></small>"
+       "</li>"},
+  };
+  for (const auto& c : cases) {
+    const std::string line =
+        Page("       <li><a href=\"file://{RUN}/" + std::string(c.page) +
+                 "\"><font face=\"Arial\" color=\"#0000FF\"><u><small>" + c.label +
+                 "</small></u></font></a><small><font face=\"Arial\"> &mdash; " + c.result + "\n",
+             run);
+    EXPECT_NE(main.find(line), std::string::npos) << c.label << "\n" << main;
+  }
+  EXPECT_EQ(main.find("<b>down</b>"), std::string::npos);
+}
+
 TEST_F(ReportWriterTest, RunWithoutStepsListsNoSiteResponses) {
   writer.BeginReport();
   window.log = {"Nothing to post"};
@@ -354,8 +399,8 @@ TEST_F(ReportWriterTest, RunWithoutStepsListsNoSiteResponses) {
 <strong><font face="Arial" color="#FFFFFF">Site Responses:</font></strong></td>
   </tr>
   <tr>
-    <td width="154"></td>
-    <td width="392" colspan="2"><small><font face="Arial" color="#400080"><small>*E-Mail Note:{SP}
+    <td width="20%"></td>
+    <td width="80%" colspan="2"><small><font face="Arial" color="#400080"><small>*E-Mail Note:{SP}
 )page",
                                              run);
   EXPECT_NE(main.find(responsesThenNote), std::string::npos) << main;

@@ -99,12 +99,15 @@ TEST_F(EmailStepTest, TheSiteMailAndTheCopyToTheContact) {
   EXPECT_EQ(copy.text, "Name: My App\n.\nEnd\n");
   EXPECT_EQ(copy.AttachmentNames(), (Lines{"logo.gif"}));
 
-  // Every stage on the step page, both mails on one page.
+  // Every stage on the step page, both mails on one page, each named by its recipient and
+  // subject.
   const std::string page = Page(result, "Gamma");
   std::size_t at = 0;
   for (const char* stage :
-       {"Opening SMTP Connection", "Preparing Message", "Sending Message", "Mail Sent",
-        "Closing Connection", "Connection Closed", "Opening SMTP Connection"}) {
+       {"] - <b>To:</b> Gamma@site.test</font>", "] - <b>Subject:</b> New: My App</font>",
+        "Opening SMTP Connection", "Preparing Message", "Sending Message", "Mail Sent",
+        "Closing Connection", "Connection Closed", "] - <b>To:</b> boss@acme.test</font>",
+        "] - <b>Subject:</b> New: My App (Gamma)</font>", "Opening SMTP Connection"}) {
     at = page.find(stage, at);
     EXPECT_NE(at, std::string::npos) << stage;
   }
@@ -134,6 +137,21 @@ TEST_F(EmailStepTest, SubjectsFallBackAreCutAndSurviveAFailedExpansion) {
   // Sites in catalogue order: Cut, Odd, Plain.
   EXPECT_EQ(Read(messages[1]).Value("Subject"), "");
   EXPECT_EQ(Read(messages[2]).Value("Subject"), "Submission");
+}
+
+// The step page shows the recipient and the subject as text, whatever they hold.
+TEST_F(EmailStepTest, TheStepPageShowsRecipientAndSubjectAsText) {
+  Prepare({MailSite("O&d", "EMAIL_SUBJECT=<b>New</b> & \"%APPNAME%\"\r\n")}, {{"O&d", "body"}});
+  const RunResult result = Submit();
+  EXPECT_EQ(result.successes, 1);
+  const std::string page = Page(result, "O&d");
+  EXPECT_TRUE(Contains(page, "] - <b>To:</b> O&amp;d@site.test</font>")) << page;
+  EXPECT_TRUE(
+      Contains(page, "] - <b>Subject:</b> &lt;b&gt;New&lt;/b&gt; &amp; &quot;My App&quot;</font>"))
+      << page;
+  EXPECT_FALSE(Contains(page, "<b>New"));
+  // The heading names the site and the step.
+  EXPECT_TRUE(Contains(page, "<strong>O&amp;d &mdash; EMAIL Log</strong>")) << page;
 }
 
 TEST_F(EmailStepTest, TheScriptGoesAsAnAttachmentOnlyWhenItHoldsTheMark) {

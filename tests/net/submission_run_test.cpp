@@ -68,7 +68,7 @@ TEST(SubmissionRun, PostsEachSiteBooksItAndWritesTheReport) {
        {"[Starting Transfer]", "<b>Post String:</b> ", "<b>Post Data:</b> a=1", "[End Transfer]",
         "Completed HTTP Post to: Alpha",
         // The site's reply, as text.
-        "<pre>&lt;html&gt;&lt;body&gt;Thanks for My App&lt;/body&gt;&lt;/html&gt;</pre>",
+        "padding: 6px\">&lt;html&gt;&lt;body&gt;Thanks for My App&lt;/body&gt;&lt;/html&gt;</pre>",
         "Content-Security-Policy"})
     EXPECT_TRUE(Contains(page, part)) << part;
   EXPECT_TRUE(Contains(ReadBytes(runFolder / "Beta _HTTP.htm"), "<b>Get String:</b> "));
@@ -272,6 +272,21 @@ TEST(SubmissionRun, TheResultsNameEachRowAndTheMainReportListsTheProblems) {
   EXPECT_TRUE(Contains(main, "Beta</u></font></a> - failed: FTP 127.0.0.1:"));
   EXPECT_TRUE(Contains(main, "Simtel - skipped: the site does not take this application"));
   EXPECT_FALSE(Contains(main, "Gamma - "));
+  // Under "Site Responses:" each step page's link says how its step went.
+  const auto response = [&](const std::string& site, const std::string& kind,
+                            const std::string& result) {
+    return Contains(main, "<li><a href=\"" + MakeFileUrl(folder / (site + " _" + kind + ".htm")) +
+                              "\"><font face=\"Arial\" color=\"#0000FF\"><u><small>" + site + " " +
+                              kind + "</small></u></font></a><small><font face=\"Arial\"> " +
+                              "&mdash; " + result);
+  };
+  EXPECT_TRUE(response("Beta", "FTP",
+                       "<font color=\"#B00000\"><b>failed</b></font>: FTP 127.0.0.1:" +
+                           std::to_string(deadPort) + ": "))
+      << main;
+  EXPECT_TRUE(response("Alpha", "HTTP",
+                       "<font color=\"#A05000\"><b>skipped</b></font>: HTTP: skipped by the user"));
+  EXPECT_TRUE(response("Gamma", "HTTP", "<font color=\"#006000\"><b>OK</b></font>"));
 }
 
 // A row whose engine has no URL for its kind of submission skips the step and still counts

@@ -118,7 +118,7 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
   report.runDate = runDate_;
   report.timeStarted = timeStarted_;
   report.timeCompleted = timeCompleted_;
-  report.application = source_.ApplicationName();
+  report.application = EscapeHtml(source_.ApplicationName());
   report.successCount = successCount_;
   report.failureCount = failureCount_;
   report.logReportUrl = logReportUrl_;
@@ -132,7 +132,8 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
 void ReportWriter::WriteLogReport() {
   const std::string application = source_.ApplicationName();
   std::vector<std::string> page;
-  AppendRunPageHead(page, Frame(), clock_, application + " Log File", application);
+  AppendRunPageHead(page, Frame(), clock_, EscapeHtml(application) + " Log File",
+                    LogReportHeading(application));
   // The run log is text, peers' replies among it: shown as text.
   for (const auto& line : source_.RunLog())
     page.push_back(LogParagraph(CurrentTime(), EscapeHtml(line)));

@@ -15,9 +15,9 @@ std::string StepPageFileName(std::string_view site, std::string_view kind) {
 void AppendRunPageHead(PageLines& page, const PageFrame& frame, const Clock& clock,
                        std::string title, std::string heading) {
   const DateTime now = clock.Now();
-  AppendPageHead(
-      page, PageHead{std::move(title), std::move(heading), clock.ShortDate(now),
-                     clock.LongTime(now), frame.application, frame.logoUrl, frame.mainReportUrl});
+  AppendPageHead(page, PageHead{std::move(title), std::move(heading), clock.ShortDate(now),
+                                clock.LongTime(now), EscapeHtml(frame.application), frame.logoUrl,
+                                frame.mainReportUrl});
 }
 
 void WriteRunPage(const PageFrame& frame, std::string_view fileName, const PageLines& page) {
@@ -29,8 +29,8 @@ void WriteRunPage(const PageFrame& frame, std::string_view fileName, const PageL
 
 void StepPage::Begin(std::string_view site, std::string_view kind) {
   lines_.clear();
-  AppendRunPageHead(lines_, frame_, *clock_, std::string(kind),
-                    std::string(site) + std::string(kind));
+  const std::string heading = StepPageHeading(site, kind);
+  AppendRunPageHead(lines_, frame_, *clock_, heading, heading);
 }
 
 void StepPage::AddLine(std::string_view text, const std::string& time) {
@@ -41,7 +41,8 @@ void StepPage::Save(std::string_view site, std::string_view kind, const std::str
   if (kind == "HTTP") {
     // The site's reply is shown as the text it is: nothing in it reaches the network or
     // moves the page elsewhere.
-    if (!httpReply.empty()) lines_.push_back("<pre>" + EscapeHtml(httpReply) + "</pre>");
+    if (!httpReply.empty())
+      lines_.push_back(std::string(kReplyPreStart) + EscapeHtml(httpReply) + "</pre>");
   }
   lines_.emplace_back(" ");
   AppendPageEnd(lines_, frame_.footerText);

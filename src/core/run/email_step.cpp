@@ -8,6 +8,7 @@
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "reports/report_pages.hpp"
 #include "run/site_job.hpp"
 
 namespace tavrisk {
@@ -79,6 +80,8 @@ bool SiteJob::SendSubmissionMail(bool isNew, bool copy) {
   bool sent = false;
   try {
     if (!ComposeSubmissionMail(session, isNew, copy)) return false;
+    const MailMessage mail = session.Message();
+    for (const std::string& line : MailPageLines(mail.recipient, mail.subject)) AddLogLine(line);
     status(copy ? "Sending Mail Copy..." : "Sending Mail...");
     if (StopRequested()) return false;  // nothing is sent
     mailSession_ = &session;
