@@ -1,13 +1,17 @@
 #include "gui/site_grid_model.hpp"
 
+#include <QLocale>
 #include <array>
 
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
 
-SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(rows), count_(static_cast<int>(rows.size())) {}
+SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, const Clock& clock, QObject* parent)
+    : QAbstractTableModel(parent),
+      rows_(rows),
+      dates_(clock),
+      count_(static_cast<int>(rows.size())) {}
 
 int SiteGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : count_;
@@ -18,10 +22,20 @@ int SiteGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_ ||
+  const bool dateRole = role == kDateRole || role == Qt::ToolTipRole;
+  if ((role != Qt::DisplayRole && !dateRole) || !index.isValid() || index.row() >= count_ ||
       index.row() >= static_cast<int>(rows_.size()) || index.column() >= columnCount())
     return {};
   const SiteRow& row = rows_[static_cast<std::size_t>(index.row())];
+  if (dateRole) {
+    if (index.column() != kLastPostColumn) return {};
+    const QDate date = dates_.Read(row.LastPost);
+    if (!date.isValid()) return {};
+    // The cell keeps the stored short form; its hint spells the day out in the user's
+    // language, so "7/3/99" is not taken for the 3rd of July.
+    return role == kDateRole ? QVariant(date)
+                             : QVariant(QLocale().toString(date, QLocale::LongFormat));
+  }
   return Q(SiteRowText(row, static_cast<std::size_t>(index.column())));
 }
 

@@ -74,7 +74,7 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
 SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
     : QWidget(parent),
       ws_(workspace),
-      model_(new SiteGridModel(workspace.SiteList().Rows(), this)),
+      model_(new SiteGridModel(workspace.SiteList().Rows(), workspace.Time(), this)),
       filter_(new SiteGridFilter(model_, this)),
       keys_(keys) {
   SiteGrid = new QTableView(this);
