@@ -41,23 +41,25 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
 
 namespace {
 // What the one-letter columns stand for, shown when the pointer rests on their heading.
-QString ColumnHint(int section) {
-  using namespace Qt::StringLiterals;
+const char* ColumnHint(int section) {
   switch (section) {
     case 1:
-      return u"What the site accepts: freeware only (Free) or all, and 32-bit, 16-bit or both"_s;
+      return QT_TRANSLATE_NOOP(
+          "tavrisk::gui::SiteGridModel",
+          "What the site accepts: freeware only (Free) or all, and 32-bit, 16-bit or both");
     case 5:
-      return u"H: the site takes an HTTP post"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "H: the site takes an HTTP post");
     case 6:
-      return u"F: the site takes an FTP upload"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "F: the site takes an FTP upload");
     case 7:
-      return u"Z: the upload is zipped"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "Z: the upload is zipped");
     case 8:
-      return u"E: the site takes e-mail"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "E: the site takes e-mail");
     case 10:
-      return u"P: post to this site in the next run"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel",
+                               "P: post to this site in the next run");
     default:
-      return {};
+      return nullptr;
   }
 }
 }  // namespace
@@ -67,8 +69,8 @@ QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int
       section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role == Qt::ToolTipRole) {
-    const QString hint = ColumnHint(section);
-    return hint.isEmpty() ? QVariant() : QVariant(hint);
+    const char* hint = ColumnHint(section);
+    return hint ? QVariant(tr(hint)) : QVariant();
   }
   return Q(kSiteRowCaptions[static_cast<std::size_t>(section)]);
 }
