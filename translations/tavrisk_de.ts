@@ -984,7 +984,7 @@
     </message>
     <message>
         <source>Submit</source>
-        <translation>Senden</translation>
+        <translation>Einreichen</translation>
     </message>
     <message>
         <source>Site Builder pages</source>

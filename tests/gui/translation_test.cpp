@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLibraryInfo>
 #include <QMenu>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -42,6 +43,17 @@ std::map<std::pair<QString, QString>, QString> Catalogue(const QString& path) {
   if (xml.hasError()) qFatal("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
   return messages;
 }
+
+// An application with two sites, so the Sites tab has rows.
+const std::vector<testing::HomeFile> kHome = {
+    {"companies/companies.dat", "Acme\r\n"},
+    {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"},
+    {"data/Applications.dat", "Tool\r\n"},
+    {"data/Tool.dat", "[COMPANY]\r\nCONAME=Acme\r\n[APPINFO]\r\nSTATUS=Shareware\r\n"},
+    {"sites/Sites.dat", "Alpha\r\nBeta\r\n"},
+    {"sites/Alpha.ini", "[SETTINGS]\r\nUSE_HTTP_POST=1\r\n"},
+    {"sites/Beta.ini", "[SETTINGS]\r\nUSE_EMAIL=1\r\n"},
+};
 
 QString MainFrm(const char* source) {
   return QCoreApplication::translate("tavrisk::gui::TMainFrm", source);
@@ -82,9 +94,13 @@ class TranslationTest : public QObject {
       gui::ProgramTranslations translations;
       translations.Install(QLocale(QLocale::German, QLocale::Germany));
       QVERIFY(translations.ProgramInstalled());
-      testing::GuiFixture f;
+      testing::GuiFixture f(kHome);
       QCOMPARE(f.Find<QMenu>("File1")->title(), u"&Datei"_s);
       QCOMPARE(f.Find<QTabWidget>("PageControl1")->tabText(0), u"Anwendung"_s);
+      testing::Shoot(f.window.get(), u"main_window_de"_s);
+      f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+      QCOMPARE(f.Find<QPushButton>("AllToNoPostBtn")->text(), u"Alle \"Nicht senden\""_s);
+      testing::Shoot(f.window.get(), u"sites_tab_de"_s);
       const gui::TSettingsForm settings(Settings{});
       QCOMPARE(settings.windowTitle(), u"Einstellungen"_s);
       QCOMPARE(settings.findChild<QCheckBox*>(u"ResetToNOChk"_s)->text(),
