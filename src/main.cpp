@@ -17,6 +17,7 @@
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
 #include "gui/guarded_application.hpp"
+#include "gui/program_translations.hpp"
 #include "gui/qt_prompter.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/single_instance.hpp"
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
   gui::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavrisk"));
   QApplication::setOrganizationName(QStringLiteral("Halvenor"));
+  gui::ProgramTranslations translations;
+  translations.Install(QLocale::system());
 
   gui::SingleInstance instance(gui::SingleInstance::DefaultName());
   if (instance.SignalRunningCopy()) return 0;

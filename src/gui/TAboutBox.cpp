@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 TAboutBox::TAboutBox(std::function<void()> openMakerPage, const QString& dataHome, QWidget* parent)
     : QDialog(parent), openMakerPage_(std::move(openMakerPage)) {
   setObjectName("TAboutBox");
-  setWindowTitle(u"About Tavrisk"_s);
+  setWindowTitle(tr("About Tavrisk"));
   auto* picture = new QLabel(this);
   picture->setObjectName("ProgramIcon");
   QPixmap logo;
@@ -31,25 +31,25 @@ TAboutBox::TAboutBox(std::function<void()> openMakerPage, const QString& dataHom
   product->setFont(big);
   auto* version = new QLabel(QString::fromLatin1(kProgramVersion), this);
   version->setObjectName("Version");
-  auto* notice = new QLabel(u"Copyright Halvenor. All rights reserved."_s, this);
+  auto* notice = new QLabel(tr("Copyright Halvenor. All rights reserved."), this);
   notice->setObjectName("Comments");
-  auto* home = new QLabel(u"Data folder: "_s + dataHome, this);
+  auto* home = new QLabel(tr("Data folder: %1").arg(dataHome), this);
   home->setObjectName("DataHomeLbl");
   home->setTextFormat(Qt::PlainText);
   home->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  home->setAccessibleName(u"Data folder"_s);
+  home->setAccessibleName(tr("Data folder"));
   home->setToolTip(
-      u"Where your profiles, site lists and reports are kept; File, Open Data "
-      "Folder opens it"_s);
+      tr("Where your profiles, site lists and reports are kept; File, Open Data "
+         "Folder opens it"));
 
-  auto* web = new QPushButton(u"Halvenor Web"_s, this);
+  auto* web = new QPushButton(tr("Halvenor Web"), this);
   web->setObjectName("WebBtn");
   // Enter closes the box; the web page opens only when its button is pressed.
   web->setAutoDefault(false);
   connect(web, &QPushButton::clicked, this, [this] {
     if (openMakerPage_) openMakerPage_();
   });
-  auto* cancel = new QPushButton(u"Cancel"_s, this);
+  auto* cancel = new QPushButton(tr("Cancel"), this);
   cancel->setObjectName("CancelBtn");
   cancel->setDefault(true);
   connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -34,19 +34,19 @@ TBHSFrm::TBHSFrm(ProfileService& profiles, Prompter& prompter, HttpClient& clien
       server_(std::move(server)),
       dialog_(profiles, prompter, server_) {
   setObjectName("TBHSFrm");
-  setWindowTitle(u"Beverly Hills Software ID"_s);
+  setWindowTitle(tr("Beverly Hills Software ID"));
   auto* layout = new QVBoxLayout(this);
   auto* text = new QLabel(
-      u"If you already have an account set up with Beverly Hills Software, click the Browse "
-      "button. If you need a new account set up with them, simply click the \"Get New "
-      "Account\" button."_s,
+      tr("If you already have an account set up with Beverly Hills Software, click the Browse "
+         "button. If you need a new account set up with them, simply click the \"Get New "
+         "Account\" button."),
       this);
   text->setWordWrap(true);
   layout->addWidget(text);
 
   AccountList = new QTreeWidget(this);
   AccountList->setObjectName("AccountList");
-  AccountList->setAccessibleName(u"BHS accounts"_s);
+  AccountList->setAccessibleName(tr("BHS accounts"));
   AccountList->setColumnCount(2);
   AccountList->setHeaderHidden(true);
   AccountList->setRootIsDecorated(false);
@@ -59,20 +59,20 @@ TBHSFrm::TBHSFrm(ProfileService& profiles, Prompter& prompter, HttpClient& clien
   PleaseWaitPanel->setObjectName("PleaseWaitPanel");
   PleaseWaitPanel->setFrameShape(QFrame::StyledPanel);
   auto* wait = new QVBoxLayout(PleaseWaitPanel);
-  wait->addWidget(new QLabel(u"Getting BHS Accounts. Please wait..."_s, PleaseWaitPanel));
-  Statlbl = new QLabel(u"(Connecting to BHS Server)"_s, PleaseWaitPanel);
+  wait->addWidget(new QLabel(tr("Getting BHS Accounts. Please wait..."), PleaseWaitPanel));
+  Statlbl = new QLabel(tr("(Connecting to BHS Server)"), PleaseWaitPanel);
   Statlbl->setObjectName("Statlbl");
   wait->addWidget(Statlbl);
   PleaseWaitPanel->hide();
   layout->addWidget(PleaseWaitPanel);
 
   auto* row = new QHBoxLayout;
-  BrowseBtn = Button(u"Browse Accounts"_s, "BrowseBtn", this, row);
-  GetNewAccountBtn = Button(u"Get New Account"_s, "GetNewAccountBtn", this, row);
-  UseSelectedBtn = Button(u"Use Selected"_s, "UseSelectedBtn", this, row);
+  BrowseBtn = Button(tr("Browse Accounts"), "BrowseBtn", this, row);
+  GetNewAccountBtn = Button(tr("Get New Account"), "GetNewAccountBtn", this, row);
+  UseSelectedBtn = Button(tr("Use Selected"), "UseSelectedBtn", this, row);
   UseSelectedBtn->setEnabled(false);
   row->addStretch();
-  CancelBtn = Button(u"Cancel"_s, "CancelBtn", this, row);
+  CancelBtn = Button(tr("Cancel"), "CancelBtn", this, row);
   layout->addLayout(row);
   connect(BrowseBtn, &QPushButton::clicked, this, &TBHSFrm::BrowseBtnClick);
   connect(GetNewAccountBtn, &QPushButton::clicked, this, &TBHSFrm::GetNewAccountBtnClick);

@@ -21,12 +21,11 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
                                      HttpClient& client, std::string server, QWidget* parent)
     : QDialog(parent), client_(client), request_(prompter, std::move(server)) {
   setObjectName("TBHSNewAccountFrm");
-  setWindowTitle(u"Get New BHS Account:"_s);
+  setWindowTitle(tr("Get New BHS Account:"));
   auto* layout = new QVBoxLayout(this);
-  auto* text = new QLabel(
-      u"  Please make any changes as needed then click on the \"Request "
-      "Account\" button to request your new account!"_s,
-      this);
+  auto* text = new QLabel(tr("  Please make any changes as needed then click on the \"Request "
+                             "Account\" button to request your new account!"),
+                          this);
   text->setWordWrap(true);
   layout->addWidget(text);
   auto* fields = new QFormLayout;
@@ -53,7 +52,7 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
   StatPanel->setObjectName("StatPanel");
   StatPanel->setFrameShape(QFrame::StyledPanel);
   auto* wait = new QVBoxLayout(StatPanel);
-  wait->addWidget(new QLabel(u"Requesting BHS Account.   Please Wait..."_s, StatPanel));
+  wait->addWidget(new QLabel(tr("Requesting BHS Account.   Please Wait..."), StatPanel));
   Statlbl = new QLabel(StatPanel);
   Statlbl->setObjectName("Statlbl");
   wait->addWidget(Statlbl);
@@ -62,10 +61,10 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
 
   auto* row = new QHBoxLayout;
   row->addStretch();
-  RequestAccountBtn = new QPushButton(u"Request Account"_s, this);
+  RequestAccountBtn = new QPushButton(tr("Request Account"), this);
   RequestAccountBtn->setObjectName("RequestAccountBtn");
   row->addWidget(RequestAccountBtn);
-  CancelBtn = new QPushButton(u"Cancel"_s, this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   row->addWidget(CancelBtn);
   layout->addLayout(row);

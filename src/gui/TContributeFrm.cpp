@@ -17,26 +17,25 @@ TContributeFrm::TContributeFrm(EngineContribution& contribution, MailClient& cli
                                QWidget* parent)
     : QDialog(parent), contribution_(contribution), client_(client) {
   setObjectName("TContributeFrm");
-  setWindowTitle(u"Contribute Engine to Halvenor:"_s);
+  setWindowTitle(tr("Contribute Engine to Halvenor:"));
   auto* layout = new QVBoxLayout(this);
   Label1 = new QLabel(
-      u"  If the current site was added directly by you as a new site and you would like to "
-      "contribute the site and its engine data to Halvenor for addition into future updates "
-      "then we welcome your submission."_s,
+      tr("  If the current site was added directly by you as a new site and you would like to "
+         "contribute the site and its engine data to Halvenor for addition into future updates "
+         "then we welcome your submission."),
       this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
-  Label2 = new QLabel(
-      u"  Click the \"Submit\" button below to submit your new added site. The "
-      "data files for the added site will be sent via email to Halvenor."_s,
-      this);
+  Label2 = new QLabel(tr("  Click the \"Submit\" button below to submit your new added site. The "
+                         "data files for the added site will be sent via email to Halvenor."),
+                      this);
   Label2->setObjectName("Label2");
   Label2->setWordWrap(true);
   // The mail goes to the maker in the clear: the user is told the log-on stays home.
   auto* passwordNote = new QLabel(QString::fromLatin1(kContributionPasswordNote), this);
   passwordNote->setObjectName("PasswordNoteLbl");
   passwordNote->setWordWrap(true);
-  Panel1 = new QLabel(u"Sending Submission. Please Wait..."_s, this);
+  Panel1 = new QLabel(tr("Sending Submission. Please Wait..."), this);
   Panel1->setObjectName("Panel1");
   Panel1->setAlignment(Qt::AlignCenter);
   Panel1->setFrameShape(QFrame::Panel);
@@ -47,10 +46,10 @@ TContributeFrm::TContributeFrm(EngineContribution& contribution, MailClient& cli
   layout->addWidget(Panel1);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  SubmitBtn = new QPushButton(u"Submit"_s, this);
+  SubmitBtn = new QPushButton(tr("Submit"), this);
   SubmitBtn->setObjectName("SubmitBtn");
   SubmitBtn->setDefault(true);
-  CancelBtn = new QPushButton(u"Cancel"_s, this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   buttons->addWidget(SubmitBtn);
   buttons->addWidget(CancelBtn);

@@ -24,8 +24,8 @@ TDefaultScriptFrm::TDefaultScriptFrm(const DataPaths& paths, DefaultScript which
   HeadLbl->setFont(heading);
   DefaultScriptMemo = new QPlainTextEdit(this);
   DefaultScriptMemo->setObjectName("DefaultScriptMemo");
-  DefaultScriptMemo->setAccessibleName(u"Default script"_s);
-  SaveBtn = new QPushButton(u"Save Script"_s, this);
+  DefaultScriptMemo->setAccessibleName(tr("Default script"));
+  SaveBtn = new QPushButton(tr("Save Script"), this);
   SaveBtn->setObjectName("SaveBtn");
   connect(SaveBtn, &QPushButton::clicked, this, &TDefaultScriptFrm::SaveBtnClick);
   auto* layout = new QVBoxLayout(this);

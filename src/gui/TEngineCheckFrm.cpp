@@ -41,22 +41,22 @@ TEngineCheckFrm::TEngineCheckFrm(const TEngBuild& engines, Prompter& prompter, Q
       prompter_(prompter),
       runMassChange_([](TMassChangeFrm& dialog) { dialog.exec(); }) {
   setObjectName("TEngineCheckFrm");
-  setWindowTitle(u"Engine Checker"_s);
+  setWindowTitle(tr("Engine Checker"));
   EditMemo = new QPlainTextEdit(this);
   EditMemo->setObjectName("EditMemo");
-  EditMemo->setAccessibleName(u"Script"_s);
+  EditMemo->setAccessibleName(tr("Script"));
   ErrorList = new QTreeWidget(this);
   ErrorList->setObjectName("ErrorList");
-  ErrorList->setAccessibleName(u"Errors found"_s);
+  ErrorList->setAccessibleName(tr("Errors found"));
   ErrorList->setColumnCount(3);
-  ErrorList->setHeaderLabels({u"Site"_s, u"Error"_s, u"Script File"_s});
+  ErrorList->setHeaderLabels({tr("Site"), tr("Error"), tr("Script File")});
   ErrorList->setRootIsDecorated(false);
   ErrorList->setAllColumnsShowFocus(true);
   ErrorList->setEnabled(false);
   connect(ErrorList, &QTreeWidget::itemDoubleClicked, this, &TEngineCheckFrm::LoadBtnClick);
   FileNameEdit = new QLineEdit(this);
   FileNameEdit->setObjectName("FileNameEdit");
-  FileNameEdit->setAccessibleName(u"Script file"_s);
+  FileNameEdit->setAccessibleName(tr("Script file"));
   FileNameEdit->setReadOnly(true);
   LoadPanel = new QLabel(QString::fromLatin1(kCheckingAllEngines), this);
   LoadPanel->setObjectName("LoadPanel");
@@ -68,11 +68,11 @@ TEngineCheckFrm::TEngineCheckFrm(const TEngBuild& engines, Prompter& prompter, Q
     b->setObjectName(name);
     return b;
   };
-  BeginBtn = button("BeginBtn", u"Begin Checking"_s);
-  LoadBtn = button("LoadBtn", u"Load Selected Script"_s);
-  SaveBtn = button("SaveBtn", u"Save Script"_s);
-  MassChangeBtn = button("MassChangeBtn", u"Mass Change"_s);
-  ExitBtn = button("ExitBtn", u"Exit"_s);
+  BeginBtn = button("BeginBtn", tr("Begin Checking"));
+  LoadBtn = button("LoadBtn", tr("Load Selected Script"));
+  SaveBtn = button("SaveBtn", tr("Save Script"));
+  MassChangeBtn = button("MassChangeBtn", tr("Mass Change"));
+  ExitBtn = button("ExitBtn", tr("Exit"));
   LoadBtn->setEnabled(false);
   connect(BeginBtn, &QPushButton::clicked, this, &TEngineCheckFrm::BeginBtnClick);
   connect(LoadBtn, &QPushButton::clicked, this, &TEngineCheckFrm::LoadBtnClick);

@@ -15,7 +15,7 @@ TErrorForm::TErrorForm(const QString& title, const QString& message, const QStri
                        QWidget* parent)
     : QDialog(parent) {
   setObjectName("TErrorForm");
-  setWindowTitle(u"ERROR"_s);
+  setWindowTitle(tr("ERROR"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   LblLine1 = new QLabel(title, this);
@@ -30,7 +30,7 @@ TErrorForm::TErrorForm(const QString& title, const QString& message, const QStri
       new QLabel(instruction.isEmpty() ? Q(kDefaultErrorInstruction) : instruction, this);
   InstructionLbl->setObjectName("InstructionLbl");
   InstructionLbl->setAlignment(Qt::AlignRight);
-  auto* ok = new QPushButton(u"&Ok"_s, this);
+  auto* ok = new QPushButton(tr("&Ok"), this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

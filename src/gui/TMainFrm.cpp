@@ -118,36 +118,36 @@ void TMainFrm::KeepWindowState() {
 TMainFrm::~TMainFrm() = default;
 
 void TMainFrm::BuildMenus() {
-  QMenu* file = File1 = menuBar()->addMenu(u"&File"_s);
+  QMenu* file = File1 = menuBar()->addMenu(tr("&File"));
   file->setObjectName("File1");
-  QAction* save = file->addAction(u"&Save"_s);
+  QAction* save = file->addAction(tr("&Save"));
   save->setObjectName("Mnu_Save");
   save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
   connect(save, &QAction::triggered, this, &TMainFrm::Mnu_SaveClick);
   file->addSeparator();
-  QAction* settings = file->addAction(u"&Settings..."_s);
+  QAction* settings = file->addAction(tr("&Settings..."));
   settings->setObjectName("Mnu_Settings");
   connect(settings, &QAction::triggered, this, &TMainFrm::Mnu_SettingsClick);
-  QAction* testMail = file->addAction(u"Send &Test Mail..."_s);
+  QAction* testMail = file->addAction(tr("Send &Test Mail..."));
   testMail->setObjectName("Mnu_TestMail");
   connect(testMail, &QAction::triggered, this, &TMainFrm::Mnu_TestMailClick);
   AddUpdateMenuItem(file);
-  QAction* dataFolder = file->addAction(u"Open &Data Folder"_s);
+  QAction* dataFolder = file->addAction(tr("Open &Data Folder"));
   dataFolder->setObjectName("Mnu_OpenDataFolder");
   connect(dataFolder, &QAction::triggered, this, [this] {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(ws_.Paths().program.c_str())));
   });
   file->addSeparator();
-  QAction* exit = exitpd = file->addAction(u"E&xit"_s);
+  QAction* exit = exitpd = file->addAction(tr("E&xit"));
   exit->setObjectName("exitpd");
   exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
   connect(exit, &QAction::triggered, this, &QWidget::close);
 
-  QMenu* help = Help2 = menuBar()->addMenu(u"&Help"_s);
+  QMenu* help = Help2 = menuBar()->addMenu(tr("&Help"));
   help->setObjectName("Help2");
   // F1 is the window's context help, which opens these contents outside the pages with a
   // topic; the entry shows the key.
-  QAction* helpItem = help->addAction(u"&Help\tF1"_s);
+  QAction* helpItem = help->addAction(tr("&Help\tF1"));
   helpItem->setObjectName("Help1");
   connect(helpItem, &QAction::triggered, this, &TMainFrm::Help1Click);
   const struct {
@@ -155,10 +155,10 @@ void TMainFrm::BuildMenus() {
     QString caption;
     HelpTopic topic;
   } pages[] = {
-      {"Mnu_GettingStarted", u"&Getting Started"_s, HelpTopic::GettingStarted},
-      {"Mnu_HelpPreview", u"The &Preview"_s, HelpTopic::Preview},
-      {"Mnu_HelpSecurity", u"&Security Settings"_s, HelpTopic::Security},
-      {"Mnu_HelpColumns", u"The &Columns of the Site List"_s, HelpTopic::SiteListColumns},
+      {"Mnu_GettingStarted", tr("&Getting Started"), HelpTopic::GettingStarted},
+      {"Mnu_HelpPreview", tr("The &Preview"), HelpTopic::Preview},
+      {"Mnu_HelpSecurity", tr("&Security Settings"), HelpTopic::Security},
+      {"Mnu_HelpColumns", tr("The &Columns of the Site List"), HelpTopic::SiteListColumns},
   };
   for (const auto& page : pages) {
     QAction* item = help->addAction(page.caption);
@@ -169,24 +169,24 @@ void TMainFrm::BuildMenus() {
 
 void TMainFrm::BuildTabs() {
   PageControl1 = NewPages(this, "PageControl1");
-  PageControl1->setAccessibleName(u"Main pages"_s);
+  PageControl1->setAccessibleName(tr("Main pages"));
   setCentralWidget(PageControl1);
 
   auto* appInfo = NewPage("AppInfoSheet");
   AppInfoPages = NewPages(appInfo, "AppInfoPages");
-  AppInfoPages->setAccessibleName(u"Application pages"_s);
+  AppInfoPages->setAccessibleName(tr("Application pages"));
   (new QVBoxLayout(appInfo))->addWidget(AppInfoPages);
-  AppInfoPages->addTab(BuildGeneralPage(), u"General"_s);
-  AppInfoPages->addTab(BuildLocationsPage(), u"Locations"_s);
-  AppInfoPages->addTab(BuildDescriptionPage(), u"Description"_s);
-  AppInfoPages->addTab(BuildCompanyPage(), u"Company Information"_s);
-  PageControl1->addTab(appInfo, u"App Info"_s);
+  AppInfoPages->addTab(BuildGeneralPage(), tr("General"));
+  AppInfoPages->addTab(BuildLocationsPage(), tr("Locations"));
+  AppInfoPages->addTab(BuildDescriptionPage(), tr("Description"));
+  AppInfoPages->addTab(BuildCompanyPage(), tr("Company Information"));
+  PageControl1->addTab(appInfo, tr("App Info"));
 
   sites_ = new SitesTab(ws_, keys_);
   sites_->setObjectName("SitesSheet");
   connect(sites_, &SitesTab::SG_PopUp_GoToSiteBuilderClick, this,
           &TMainFrm::SG_PopUp_GoToSiteBuilderClick);
-  PageControl1->addTab(sites_, u"Sites"_s);
+  PageControl1->addTab(sites_, tr("Sites"));
   submit_ = new SubmitTab(
       ws_, std::make_unique<QtRunDialogs>(
                this, [this] { return OpenSettings(); }, [this] { ShowSimtelPasswordDialog(); }));
@@ -194,14 +194,14 @@ void TMainFrm::BuildTabs() {
   connect(submit_, &SubmitTab::RunFinished, this, &TMainFrm::RunFinished);
   connect(submit_, &SubmitTab::SitesTabWanted, this, &TMainFrm::ShowSitesPage);
   connect(submit_, &SubmitTab::exitbClick, this, &QWidget::close);
-  PageControl1->addTab(submit_, u"Submit"_s);
+  PageControl1->addTab(submit_, tr("Submit"));
 
   SiteBuilderSheet = new SiteBuilderTab(ws_);
   SiteBuilderPages = SiteBuilderSheet->Pages();
-  SiteBuilderPages->setAccessibleName(u"Site Builder pages"_s);
+  SiteBuilderPages->setAccessibleName(tr("Site Builder pages"));
   pageSaveButtons_[sites_] = sites_->SaveButton();
   pageSaveButtons_[SiteBuilderSheet] = SiteBuilderSheet->SaveButton();
-  PageControl1->addTab(SiteBuilderSheet, u"Site Builder"_s);
+  PageControl1->addTab(SiteBuilderSheet, tr("Site Builder"));
 
   connect(PageControl1, &QTabWidget::currentChanged, this, &TMainFrm::PageControl1Change);
 }

@@ -128,11 +128,13 @@ void TMainFrm::AddAppButtons(QWidget* page, QBoxLayout* layout, const QString& s
     void (ProfileService::*command)();
     bool busy;  // the others ask first: no busy cursor over a question
   } buttons[] = {
-      {"SaveAppBtn", "Save Application", &ProfileService::SaveApplicationAndCompany, true},
-      {"NewAppBtn", "New Application", &ProfileService::NewApplication, false},
-      {"DeleteAppBtn", "Delete Application", &ProfileService::DeleteApplication, false}};
+      {"SaveAppBtn", QT_TR_NOOP("Save Application"), &ProfileService::SaveApplicationAndCompany,
+       true},
+      {"NewAppBtn", QT_TR_NOOP("New Application"), &ProfileService::NewApplication, false},
+      {"DeleteAppBtn", QT_TR_NOOP("Delete Application"), &ProfileService::DeleteApplication,
+       false}};
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
+    auto* button = new QPushButton(tr(b.caption), page);
     button->setObjectName(QString::fromLatin1(b.name) + suffix);
     if (b.command == &ProfileService::SaveApplicationAndCompany) pageSaveButtons_[page] = button;
     connect(button, &QPushButton::clicked, this, [this, command = b.command, busy = b.busy] {
@@ -157,13 +159,13 @@ QWidget* TMainFrm::BuildGeneralPage() {
   AppName = new QComboBox;
   AppName->setObjectName("AppName");
   keys_->Watch(AppName, KeyFilter::NoKeys);
-  form->addRow(u"Application Name:"_s, AppName);
+  form->addRow(tr("Application Name:"), AppName);
   connect(AppName, &QComboBox::activated, this, &TMainFrm::AppNameChange);
 
-  AddAppField(form, "filename", u"Application Archive Filename:"_s, &AppInfo::FILENAME, 16);
-  char8name = AddAppField(form, "char8name", u"8 Character Name:"_s, &AppInfo::CHAR8, 8);
+  AddAppField(form, "filename", tr("Application Archive Filename:"), &AppInfo::FILENAME, 16);
+  char8name = AddAppField(form, "char8name", tr("8 Character Name:"), &AppInfo::CHAR8, 8);
   connect(char8name, &QLineEdit::editingFinished, this, &TMainFrm::char8nameExit);
-  AddAppField(form, "version", u"Version"_s, &AppInfo::VERSION);
+  AddAppField(form, "version", tr("Version"), &AppInfo::VERSION);
 
   auto* dateRow = new QHBoxLayout;
   day = AddAppField(nullptr, "day", {}, &AppInfo::DAY, 2);
@@ -177,8 +179,8 @@ QWidget* TMainFrm::BuildGeneralPage() {
     connect(edit, &QLineEdit::editingFinished, this, &TMainFrm::yearExit);
   }
   for (const auto& [caption, edit] :
-       {std::pair{u"Day"_s, day}, std::pair{u"Release Month:"_s, month},
-        std::pair{u"Year"_s, year}}) {
+       {std::pair{tr("Day"), day}, std::pair{tr("Release Month:"), month},
+        std::pair{tr("Year"), year}}) {
     auto* label = new QLabel(caption);
     label->setBuddy(edit);
     dateRow->addWidget(label);
@@ -186,26 +188,26 @@ QWidget* TMainFrm::BuildGeneralPage() {
   }
   dateRow->addWidget(ldatel);
   dateRow->addStretch();
-  form->addRow(u"Release Date:"_s, dateRow);
+  form->addRow(tr("Release Date:"), dateRow);
 
-  platforms =
-      AddChoice(form, "platforms", u"Platform(s)"_s, &AppInfo::PLATFORM, Choices(kPlatformChoices));
-  AddChoice(form, "diststatus", u"Submitted By:"_s, &AppInfo::DSTATUS,
+  platforms = AddChoice(form, "platforms", tr("Platform(s)"), &AppInfo::PLATFORM,
+                        Choices(kPlatformChoices));
+  AddChoice(form, "diststatus", tr("Submitted By:"), &AppInfo::DSTATUS,
             Choices(kSubmittedByChoices));
   for (const auto& [name, label, field] :
-       {std::tuple{"bytesize32", "32 Bit File Size", &AppInfo::SIZE32},
-        std::tuple{"instsize32", "32 Bit Installed Size", &AppInfo::INSTSIZE32},
-        std::tuple{"bytesize16", "16 Bit File Size", &AppInfo::SIZE16},
-        std::tuple{"instsize16", "16 Bit Installed Size", &AppInfo::INSTSIZE16}})
-    keys_->Watch(AddAppField(form, name, QString::fromLatin1(label), field), KeyFilter::DigitsOnly);
-  keys_->Watch(AddAppField(form, "price", u"Price: $"_s, &AppInfo::PRICE), KeyFilter::Price);
-  AddChoice(form, "status", u"Status"_s, &AppInfo::STATUS, Choices(kStatusChoices));
-  AddAppField(form, "eval", u"Evaluation Period"_s, &AppInfo::EVAL);
-  AddAppField(form, "expiredate", u"Expiration Date (day-month-year):"_s, &AppInfo::XDATE);
-  AddAppField(form, "expireafter", u"Expires After: (Days)"_s, &AppInfo::XDAYS);
-  AddChoice(form, "installer", u"Install/Uninstall"_s, &AppInfo::installer,
+       {std::tuple{"bytesize32", QT_TR_NOOP("32 Bit File Size"), &AppInfo::SIZE32},
+        std::tuple{"instsize32", QT_TR_NOOP("32 Bit Installed Size"), &AppInfo::INSTSIZE32},
+        std::tuple{"bytesize16", QT_TR_NOOP("16 Bit File Size"), &AppInfo::SIZE16},
+        std::tuple{"instsize16", QT_TR_NOOP("16 Bit Installed Size"), &AppInfo::INSTSIZE16}})
+    keys_->Watch(AddAppField(form, name, tr(label), field), KeyFilter::DigitsOnly);
+  keys_->Watch(AddAppField(form, "price", tr("Price: $"), &AppInfo::PRICE), KeyFilter::Price);
+  AddChoice(form, "status", tr("Status"), &AppInfo::STATUS, Choices(kStatusChoices));
+  AddAppField(form, "eval", tr("Evaluation Period"), &AppInfo::EVAL);
+  AddAppField(form, "expiredate", tr("Expiration Date (day-month-year):"), &AppInfo::XDATE);
+  AddAppField(form, "expireafter", tr("Expires After: (Days)"), &AppInfo::XDAYS);
+  AddChoice(form, "installer", tr("Install/Uninstall"), &AppInfo::installer,
             Choices(kInstallerChoices));
-  specreq = AddAppField(form, "specreq", u"Special Requirements:"_s, &AppInfo::SPECREQ);
+  specreq = AddAppField(form, "specreq", tr("Special Requirements:"), &AppInfo::SPECREQ);
   AddAppButtons(page, layout, u"General"_s);
   return page;
 }
@@ -217,42 +219,41 @@ QWidget* TMainFrm::BuildLocationsPage() {
   auto* form = new QFormLayout;
   layout->addLayout(form);
   const auto noSpace = [this](QLineEdit* edit) { keys_->Watch(edit, KeyFilter::NoSpace); };
-  noSpace(AddAppField(form, "appurl", u"Application Info URL"_s, &AppInfo::APPURL));
+  noSpace(AddAppField(form, "appurl", tr("Application Info URL"), &AppInfo::APPURL));
   const std::tuple<const char*, const char*, std::string AppInfo::*> downloads[] = {
-      {"dl1_32", "32 Bit Download URL 1", &AppInfo::DL1_32},
-      {"dl2_32", "32 Bit Download URL 2", &AppInfo::DL2_32},
-      {"dl3_32", "32 Bit Download URL 3", &AppInfo::DL3_32},
-      {"dl4_32", "32 Bit Download URL 4", &AppInfo::DL4_32},
-      {"dl1_16", "16 Bit Download URL 1", &AppInfo::DL1_16},
-      {"dl2_16", "16 Bit Download URL 2", &AppInfo::DL2_16},
-      {"dl3_16", "16 Bit Download URL 3", &AppInfo::DL3_16},
-      {"dl4_16", "16 Bit Download URL 4", &AppInfo::DL4_16}};
+      {"dl1_32", QT_TR_NOOP("32 Bit Download URL 1"), &AppInfo::DL1_32},
+      {"dl2_32", QT_TR_NOOP("32 Bit Download URL 2"), &AppInfo::DL2_32},
+      {"dl3_32", QT_TR_NOOP("32 Bit Download URL 3"), &AppInfo::DL3_32},
+      {"dl4_32", QT_TR_NOOP("32 Bit Download URL 4"), &AppInfo::DL4_32},
+      {"dl1_16", QT_TR_NOOP("16 Bit Download URL 1"), &AppInfo::DL1_16},
+      {"dl2_16", QT_TR_NOOP("16 Bit Download URL 2"), &AppInfo::DL2_16},
+      {"dl3_16", QT_TR_NOOP("16 Bit Download URL 3"), &AppInfo::DL3_16},
+      {"dl4_16", QT_TR_NOOP("16 Bit Download URL 4"), &AppInfo::DL4_16}};
   for (const auto& [name, label, field] : downloads)
-    noSpace(AddAppField(form, name, QString::fromLatin1(label), field));
-  noSpace(AddAppField(form, "screenshot", u"URL Location of ScreenShot"_s, &AppInfo::SHOT));
-  noSpace(AddAppField(form, "URLGifEdit", u"URL Location of .GIF Icon"_s, &AppInfo::GIF));
-  noSpace(AddAppField(form, "URLIcoEdit", u"URL Location of .ICO Icon"_s, &AppInfo::ICO));
+    noSpace(AddAppField(form, name, tr(label), field));
+  noSpace(AddAppField(form, "screenshot", tr("URL Location of ScreenShot"), &AppInfo::SHOT));
+  noSpace(AddAppField(form, "URLGifEdit", tr("URL Location of .GIF Icon"), &AppInfo::GIF));
+  noSpace(AddAppField(form, "URLIcoEdit", tr("URL Location of .ICO Icon"), &AppInfo::ICO));
 
   const std::tuple<const char*, const char*, std::string AppInfo::*, const char*, const char*,
                    const char*, const char*>
-      files[] = {
-          {"localpath", "Full Local Path to File Archive", &AppInfo::PATH, "LocalPathbrowsebtn",
-           "Programs (*.ZIP *.EXE *.zip *.exe)", "EXE", "Select your program"},
-          {"IcoFileEdit", ".Ico Icon:", &AppInfo::ICOPATH, "IciFileBrowse", "Icons (*.ICO *.ico)",
-           "ICO", "Select Icon File"},
-          {"GifFileEdit", "Gif Icon:", &AppInfo::GIFPATH, "GifFileBrowse", "Gifs (*.GIF *.gif)",
-           "GIF", "Select Gif File"},
-          {"ScreenShotEdit", "Screen Shot:", &AppInfo::SCREENPATH, "ScreenShotBrowse",
-           "ScreenShots (*)", "", "Select File"},
-          {"OtherFileEdit", "Other File:", &AppInfo::OTHERPATH, "OtherFileBrowse", "Files (*)", "",
-           "Select File"}};
+      files[] = {{"localpath", QT_TR_NOOP("Full Local Path to File Archive"), &AppInfo::PATH,
+                  "LocalPathbrowsebtn", QT_TR_NOOP("Programs (*.ZIP *.EXE *.zip *.exe)"), "EXE",
+                  QT_TR_NOOP("Select your program")},
+                 {"IcoFileEdit", QT_TR_NOOP(".Ico Icon:"), &AppInfo::ICOPATH, "IciFileBrowse",
+                  QT_TR_NOOP("Icons (*.ICO *.ico)"), "ICO", QT_TR_NOOP("Select Icon File")},
+                 {"GifFileEdit", QT_TR_NOOP("Gif Icon:"), &AppInfo::GIFPATH, "GifFileBrowse",
+                  QT_TR_NOOP("Gifs (*.GIF *.gif)"), "GIF", QT_TR_NOOP("Select Gif File")},
+                 {"ScreenShotEdit", QT_TR_NOOP("Screen Shot:"), &AppInfo::SCREENPATH,
+                  "ScreenShotBrowse", QT_TR_NOOP("ScreenShots (*)"), "", QT_TR_NOOP("Select File")},
+                 {"OtherFileEdit", QT_TR_NOOP("Other File:"), &AppInfo::OTHERPATH,
+                  "OtherFileBrowse", QT_TR_NOOP("Files (*)"), "", QT_TR_NOOP("Select File")}};
   for (const auto& [name, label, field, button, filter, suffix, title] : files) {
     auto* row = new QHBoxLayout;
     QLineEdit* edit = AddAppField(nullptr, name, {}, field);
     row->addWidget(edit);
-    row->addWidget(AddBrowse(edit, button, QString::fromLatin1(filter), QString::fromLatin1(suffix),
-                             QString::fromLatin1(title)));
-    form->addRow(QString::fromLatin1(label), row);
+    row->addWidget(AddBrowse(edit, button, tr(filter), QString::fromLatin1(suffix), tr(title)));
+    form->addRow(tr(label), row);
     if (auto* caption = qobject_cast<QLabel*>(form->labelForField(row))) caption->setBuddy(edit);
   }
   AddAppButtons(page, layout, u"Locations"_s);
@@ -265,17 +266,17 @@ QWidget* TMainFrm::BuildDescriptionPage() {
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  keys_->Watch(AddAppField(form, "shortdesc", u"Short Description:"_s, &AppInfo::SHORTDESC, 46),
+  keys_->Watch(AddAppField(form, "shortdesc", tr("Short Description:"), &AppInfo::SHORTDESC, 46),
                KeyFilter::NoDollar);
   longdesc = new QPlainTextEdit;
   longdesc->setObjectName("longdesc");
   NotesToReviewer = new QPlainTextEdit;
   NotesToReviewer->setObjectName("NotesToReviewer");
   for (auto [memo, label, field] :
-       {std::tuple{longdesc, "Long Description", &AppInfo::LONGDESC},
-        std::tuple{NotesToReviewer, "Notes to the Reviewer", &AppInfo::NOTES}}) {
+       {std::tuple{longdesc, QT_TR_NOOP("Long Description"), &AppInfo::LONGDESC},
+        std::tuple{NotesToReviewer, QT_TR_NOOP("Notes to the Reviewer"), &AppInfo::NOTES}}) {
     keys_->Watch(memo, KeyFilter::NoDollar);
-    auto* caption = new QLabel(QString::fromLatin1(label));
+    auto* caption = new QLabel(tr(label));
     caption->setBuddy(memo);
     layout->addWidget(caption);
     layout->addWidget(memo);
@@ -297,21 +298,21 @@ QWidget* TMainFrm::BuildCompanyPage() {
   compname = new QComboBox;
   compname->setObjectName("compname");
   keys_->Watch(compname, KeyFilter::NoKeys);
-  form->addRow(u"Company Name:"_s, compname);
+  form->addRow(tr("Company Name:"), compname);
   connect(compname, &QComboBox::activated, this, &TMainFrm::compnameChange);
-  AddCompanyField(form, "conname", u"Contact Name:"_s, &CompanyInfo::CONTACT);
-  AddCompanyField(form, "contitle", u"Contact Title:"_s, &CompanyInfo::CTITLE);
-  AddCompanyField(form, "conmail", u"Contact E-Mail:"_s, &CompanyInfo::CEMAIL);
-  AddCompanyField(form, "conphone", u"Contact Phone:"_s, &CompanyInfo::CPHONE);
-  AddCompanyField(form, "confax", u"Contact Fax:"_s, &CompanyInfo::CFAX);
-  AddCompanyField(form, "conaddr", u"Contact Address:"_s, &CompanyInfo::CADDR);
-  AddCompanyField(form, "concity", u"Contact City:"_s, &CompanyInfo::CCITY);
-  AddCompanyField(form, "constate", u"Contact State/Province:"_s, &CompanyInfo::CSTATE);
-  AddCompanyField(form, "conzip", u"Postal (Zip):"_s, &CompanyInfo::CZIP);
-  AddCompanyField(form, "concountry", u"Contact Country:"_s, &CompanyInfo::CCOUNTRY);
-  keys_->Watch(AddCompanyField(form, "pubpage", u"Company Home Page:"_s, &CompanyInfo::CURL),
+  AddCompanyField(form, "conname", tr("Contact Name:"), &CompanyInfo::CONTACT);
+  AddCompanyField(form, "contitle", tr("Contact Title:"), &CompanyInfo::CTITLE);
+  AddCompanyField(form, "conmail", tr("Contact E-Mail:"), &CompanyInfo::CEMAIL);
+  AddCompanyField(form, "conphone", tr("Contact Phone:"), &CompanyInfo::CPHONE);
+  AddCompanyField(form, "confax", tr("Contact Fax:"), &CompanyInfo::CFAX);
+  AddCompanyField(form, "conaddr", tr("Contact Address:"), &CompanyInfo::CADDR);
+  AddCompanyField(form, "concity", tr("Contact City:"), &CompanyInfo::CCITY);
+  AddCompanyField(form, "constate", tr("Contact State/Province:"), &CompanyInfo::CSTATE);
+  AddCompanyField(form, "conzip", tr("Postal (Zip):"), &CompanyInfo::CZIP);
+  AddCompanyField(form, "concountry", tr("Contact Country:"), &CompanyInfo::CCOUNTRY);
+  keys_->Watch(AddCompanyField(form, "pubpage", tr("Company Home Page:"), &CompanyInfo::CURL),
                KeyFilter::NoSpace);
-  keys_->Watch(AddCompanyField(form, "pubmail", u"Company E-Mail:"_s, &CompanyInfo::CCMAIL),
+  keys_->Watch(AddCompanyField(form, "pubmail", tr("Company E-Mail:"), &CompanyInfo::CCMAIL),
                KeyFilter::NoSpace);
 
   auto* row = new QHBoxLayout;
@@ -322,13 +323,15 @@ QWidget* TMainFrm::BuildCompanyPage() {
     const char* caption;
     std::function<void()> command;
   } buttons[] = {
-      {"SaveAppBtnCompany", "Save Application",
+      {"SaveAppBtnCompany", QT_TR_NOOP("Save Application"),
        [this] { ws_.Profiles().SaveApplicationAndCompany(); }},
-      {"SaveCompanyBtn", "Save Company", [this] { (void)ws_.Profiles().SaveCompany(); }},
-      {"NewCompanyBtn", "New Company", [this] { ws_.Profiles().NewCompany(); }},
-      {"DeleteCompanyBtn", "Delete Company", [this] { ws_.Profiles().DeleteCompany(); }}};
+      {"SaveCompanyBtn", QT_TR_NOOP("Save Company"),
+       [this] { (void)ws_.Profiles().SaveCompany(); }},
+      {"NewCompanyBtn", QT_TR_NOOP("New Company"), [this] { ws_.Profiles().NewCompany(); }},
+      {"DeleteCompanyBtn", QT_TR_NOOP("Delete Company"),
+       [this] { ws_.Profiles().DeleteCompany(); }}};
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(QString::fromLatin1(b.caption), page);
+    auto* button = new QPushButton(tr(b.caption), page);
     button->setObjectName(b.name);
     // The page shows the company: Ctrl+S saves it.
     if (std::string_view(b.name) == "SaveCompanyBtn") pageSaveButtons_[page] = button;

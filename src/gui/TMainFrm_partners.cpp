@@ -15,17 +15,17 @@ namespace tavrisk::gui {
 using namespace Qt::StringLiterals;
 
 void TMainFrm::AddUpdateMenuItem(QMenu* file) {
-  QAction* update = file->addAction(u"&Update Data Files"_s);
+  QAction* update = file->addAction(tr("&Update Data Files"));
   update->setObjectName("Mnu_UpdateDataFiles");
   connect(update, &QAction::triggered, this, &TMainFrm::Mnu_UpdateDataFilesClick);
 }
 
 QPushButton* TMainFrm::NewBHSIDBtn(QWidget* page) {
-  auto* button = new QPushButton(u"BHS ID#"_s, page);
+  auto* button = new QPushButton(tr("BHS ID#"), page);
   button->setObjectName("BHSIDBtn");
   button->setToolTip(
-      u"Click to browse/create a Beverly Hills Software account.  This is required for all "
-      "submissions to the Beverly Hills Software 32 bit download center."_s);
+      tr("Click to browse/create a Beverly Hills Software account.  This is required for all "
+         "submissions to the Beverly Hills Software 32 bit download center."));
   connect(button, &QPushButton::clicked, this, &TMainFrm::BHSIDBtnClick);
   return button;
 }

@@ -54,22 +54,22 @@ std::optional<HelpTopic> TopicOf(const QWidget* widget) {
 void TMainFrm::BuildToolMenus() {
   // File: the report browser and the default scripts, before "Exit".
   QAction* exit = exitpd;
-  QAction* reports = Mnu_Reports = new QAction(u"&View Reports"_s, File1);
+  QAction* reports = Mnu_Reports = new QAction(tr("&View Reports"), File1);
   reports->setObjectName("Mnu_Reports");
   connect(reports, &QAction::triggered, this, &TMainFrm::Mnu_ReportsClick);
   File1->insertAction(exit, reports);
-  QAction* ftpDefault = new QAction(u"Default FTP Script"_s, File1);
+  QAction* ftpDefault = new QAction(tr("Default FTP Script"), File1);
   ftpDefault->setObjectName("Mnu_DefaultFTPScript");
   connect(ftpDefault, &QAction::triggered, this,
           [this] { Mnu_DefaultScriptClick(DefaultScript::Ftp); });
   File1->insertAction(exit, ftpDefault);
-  auto* mails = new QMenu(u"Default Email Scripts"_s, File1);
+  auto* mails = new QMenu(tr("Default Email Scripts"), File1);
   mails->setObjectName("Mnu_DefaultEMAILScript");
-  QAction* mailNew = mails->addAction(u"New"_s);
+  QAction* mailNew = mails->addAction(tr("New"));
   mailNew->setObjectName("Mnu_DefaultEMAILScript_NEW");
   connect(mailNew, &QAction::triggered, this,
           [this] { Mnu_DefaultScriptClick(DefaultScript::EmailNew); });
-  QAction* mailUpdate = mails->addAction(u"Update"_s);
+  QAction* mailUpdate = mails->addAction(tr("Update"));
   mailUpdate->setObjectName("Mnu_DefaultEMAILScript_Update");
   connect(mailUpdate, &QAction::triggered, this,
           [this] { Mnu_DefaultScriptClick(DefaultScript::EmailUpdate); });
@@ -77,29 +77,29 @@ void TMainFrm::BuildToolMenus() {
   File1->insertSeparator(exit);
 
   // Tools: the engine checker, which otherwise hides behind the About box's tiny button.
-  Tools1 = new QMenu(u"&Tools"_s, this);
+  Tools1 = new QMenu(tr("&Tools"), this);
   Tools1->setObjectName("Tools1");
-  QAction* checker = Tools1->addAction(u"Engine Checker..."_s);
+  QAction* checker = Tools1->addAction(tr("Engine Checker..."));
   checker->setObjectName("Mnu_EngineChecker");
   connect(checker, &QAction::triggered, this, &TMainFrm::GoMassChangeClick);
   menuBar()->insertMenu(Help2->menuAction(), Tools1);
 
   // Help: the two home pages and the About box.
-  QAction* product = Help2->addAction(u"Tavrisk Home Page"_s);
+  QAction* product = Help2->addAction(tr("Tavrisk Home Page"));
   product->setObjectName("Mnu_TavriskHome");
   connect(product, &QAction::triggered, this,
           [this] { OpenWebPage(ws_.Config().Values().TavriskHomePage); });
-  QAction* maker = Help2->addAction(u"Halvenor Home Page"_s);
+  QAction* maker = Help2->addAction(tr("Halvenor Home Page"));
   maker->setObjectName("Mnu_HalvenorHome");
   connect(maker, &QAction::triggered, this,
           [this] { OpenWebPage(ws_.Config().Values().HalvenorHomePage); });
   Help2->addSeparator();
-  QAction* about = Help2->addAction(u"&About"_s);
+  QAction* about = Help2->addAction(tr("&About"));
   about->setObjectName("About1");
   connect(about, &QAction::triggered, this, &TMainFrm::About1Click);
 
   // F1 opens the topic of the page the focus is on.
-  auto* contextHelp = new QAction(u"Context Help"_s, this);
+  auto* contextHelp = new QAction(tr("Context Help"), this);
   contextHelp->setObjectName("ContextHelp");
   contextHelp->setShortcut(QKeySequence::HelpContents);
   contextHelp->setShortcutContext(Qt::WindowShortcut);
@@ -120,19 +120,20 @@ void TMainFrm::BuildToolMenus() {
 
   // Submit tab: "View Reports" is the File menu's item; "Print Log" prints the run log.
   QPushButton* view = submit_->ViewReportButton();
-  view->setToolTip(u"View Submission reports with your default web browser."_s);
+  view->setToolTip(tr("View Submission reports with your default web browser."));
   connect(view, &QPushButton::clicked, this, &TMainFrm::Mnu_ReportsClick);
   QPushButton* print = submit_->PrintButton();
-  print->setToolTip(u"Print the current log to your printer."_s);
+  print->setToolTip(tr("Print the current log to your printer."));
   connect(print, &QPushButton::clicked, this, &TMainFrm::printClick);
-  submit_->RunLog()->setAccessibleName(u"Run log"_s);
-  submit_->TransferList()->setAccessibleName(u"Transfer log"_s);
+  submit_->RunLog()->setAccessibleName(tr("Run log"));
+  submit_->TransferList()->setAccessibleName(tr("Transfer log"));
   const auto lamps = submit_->Lamps();
-  const QString steps[] = {u"FTP upload"_s, u"HTTP post"_s, u"e-mail"_s};
+  const QString steps[] = {tr("FTP upload"), tr("HTTP post"), tr("e-mail")};
   for (std::size_t i = 0; i < lamps.size(); ++i) {
     lamps[i]->setToolTip(
-        steps[i] + u": blinks while the step runs for the site being posted, then stays lit"_s);
-    lamps[i]->setAccessibleName(steps[i] + u" lamp"_s);
+        tr("%1: blinks while the step runs for the site being posted, then stays lit")
+            .arg(steps[i]));
+    lamps[i]->setAccessibleName(tr("%1 lamp").arg(steps[i]));
   }
 }
 

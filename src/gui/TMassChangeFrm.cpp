@@ -16,7 +16,7 @@ using namespace Qt::StringLiterals;
 
 TMassChangeFrm::TMassChangeFrm(QWidget* parent) : QDialog(parent) {
   setObjectName("TMassChangeFrm");
-  setWindowTitle(u"Mass Change In All Scripts"_s);
+  setWindowTitle(tr("Mass Change In All Scripts"));
   QStringList variables;
   for (const ScriptVariableRow& row : ScriptVariableRows()) variables << Q(row.variable);
   ComboFrom = new QComboBox(this);
@@ -28,9 +28,9 @@ TMassChangeFrm::TMassChangeFrm(QWidget* parent) : QDialog(parent) {
   ComboTo->setObjectName("ComboTo");
   ComboTo->addItems(variables);
 
-  ReplaceBtn = new QPushButton(u"Replace"_s, this);
+  ReplaceBtn = new QPushButton(tr("Replace"), this);
   ReplaceBtn->setObjectName("ReplaceBtn");
-  CancelBtn = new QPushButton(u"Cancel"_s, this);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
   CancelBtn->setObjectName("CancelBtn");
   connect(ReplaceBtn, &QPushButton::clicked, this, &TMassChangeFrm::ReplaceBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -39,9 +39,9 @@ TMassChangeFrm::TMassChangeFrm(QWidget* parent) : QDialog(parent) {
   WaitPanel->hide();
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(u"Change Any Vars Found of:"_s, this), 0, 0);
+  grid->addWidget(new QLabel(tr("Change Any Vars Found of:"), this), 0, 0);
   grid->addWidget(ComboFrom, 0, 1);
-  grid->addWidget(new QLabel(u"To:"_s, this), 1, 0);
+  grid->addWidget(new QLabel(tr("To:"), this), 1, 0);
   grid->addWidget(ComboTo, 1, 1);
   grid->addWidget(WaitPanel, 2, 0, 1, 2);
   auto* buttons = new QHBoxLayout;

@@ -15,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 TMatchUpFrm::TMatchUpFrm(const FieldTranslations& words, QWidget* parent) : QDialog(parent) {
   setObjectName("TMatchUpFrm");
-  setWindowTitle(u"Field Translations"_s);
+  setWindowTitle(tr("Field Translations"));
   auto* layout = new QVBoxLayout(this);
   auto* form = new QFormLayout;
   layout->addLayout(form);
@@ -28,7 +28,7 @@ TMatchUpFrm::TMatchUpFrm(const FieldTranslations& words, QWidget* parent) : QDia
   }
   auto* row = new QHBoxLayout;
   row->addStretch();
-  auto* ok = new QPushButton(u"&Ok"_s, this);
+  auto* ok = new QPushButton(tr("&Ok"), this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

@@ -17,10 +17,10 @@ using namespace Qt::StringLiterals;
 TReportsListFrm::TReportsListFrm(ReportBrowser& browser, QWidget* parent)
     : QDialog(parent), browser_(browser) {
   setObjectName("TReportsListFrm");
-  setWindowTitle(u"Submission Reports"_s);
+  setWindowTitle(tr("Submission Reports"));
   RepListBox = new QListWidget(this);
   RepListBox->setObjectName("RepListBox");
-  RepListBox->setAccessibleName(u"Reports"_s);
+  RepListBox->setAccessibleName(tr("Reports"));
   connect(RepListBox, &QListWidget::itemDoubleClicked, this, &TReportsListFrm::GoBtnClick);
   connect(RepListBox, &QListWidget::currentRowChanged, this,
           [this](int row) { browser_.Select(row); });
@@ -29,10 +29,10 @@ TReportsListFrm::TReportsListFrm(ReportBrowser& browser, QWidget* parent)
     b->setObjectName(name);
     return b;
   };
-  GoBtn = button("GoBtn", u"GO"_s);
-  UpBtn = button("UpBtn", u"UP"_s);
-  DeleteBtn = button("DeleteBtn", u"Delete"_s);
-  CancelBtn = button("CancelBtn", u"Cancel"_s);
+  GoBtn = button("GoBtn", tr("GO"));
+  UpBtn = button("UpBtn", tr("UP"));
+  DeleteBtn = button("DeleteBtn", tr("Delete"));
+  CancelBtn = button("CancelBtn", tr("Cancel"));
   GoBtn->setDefault(true);
   connect(GoBtn, &QPushButton::clicked, this, &TReportsListFrm::GoBtnClick);
   connect(UpBtn, &QPushButton::clicked, this, &TReportsListFrm::UpBtnClick);

@@ -44,7 +44,7 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
                      QWidget* parent)
     : QMainWindow(parent), setupFile_(std::move(setupFile)), prompter_(prompter) {
   setObjectName("TSMTPForm");
-  setWindowTitle(u"Send Mail"_s);
+  setWindowTitle(tr("Send Mail"));
   MailSetup setup = ReadMailSetup(setupFile_);
   FillEmpty(setup.server, defaults.server);
   FillEmpty(setup.address, defaults.address);
@@ -52,24 +52,24 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
   setup.security = defaults.security;
   session_ = std::make_unique<MailSession>(client_, static_cast<MailSessionView&>(*this), setup);
 
-  QMenu* file = menuBar()->addMenu(u"&File"_s);
-  sendItem_ = Item(file, u"&Send"_s, "Send1");
-  cancelItem_ = Item(file, u"&Cancel"_s, "Cancel1");
-  attachItem_ = Item(file, u"&Attach"_s, "Attach1");
+  QMenu* file = menuBar()->addMenu(tr("&File"));
+  sendItem_ = Item(file, tr("&Send"), "Send1");
+  cancelItem_ = Item(file, tr("&Cancel"), "Cancel1");
+  attachItem_ = Item(file, tr("&Attach"), "Attach1");
   file->addSeparator();
-  exitItem_ = Item(file, u"E&xit"_s, "Exit1");
-  setupItem_ = menuBar()->addAction(u"&Setup"_s);
+  exitItem_ = Item(file, tr("E&xit"), "Exit1");
+  setupItem_ = menuBar()->addAction(tr("&Setup"));
   setupItem_->setObjectName("Setup1");
-  QMenu* help = menuBar()->addMenu(u"&Help"_s);
+  QMenu* help = menuBar()->addMenu(tr("&Help"));
   helpMenu_ = help->menuAction();
-  Item(help, u"&About"_s, "About1");
+  Item(help, tr("&About"), "About1");
 
-  QToolBar* tools = addToolBar(u"Tools"_s);
+  QToolBar* tools = addToolBar(tr("Tools"));
   tools->setMovable(false);
-  SendButton = Tool(tools, u"Send"_s, "SendButton");
-  SetupButton = Tool(tools, u"Setup"_s, "SetupButton");
-  ExitButton = Tool(tools, u"Exit"_s, "ExitButton");
-  CancelButton = Tool(tools, u"Cancel"_s, "CancelButton");
+  SendButton = Tool(tools, tr("Send"), "SendButton");
+  SetupButton = Tool(tools, tr("Setup"), "SetupButton");
+  ExitButton = Tool(tools, tr("Exit"), "ExitButton");
+  CancelButton = Tool(tools, tr("Cancel"), "CancelButton");
   CancelButton->setEnabled(false);
   cancelItem_->setEnabled(false);
 
@@ -85,11 +85,11 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
   SubjectEdit = new QLineEdit(SendInfoPanel);
   SubjectEdit->setObjectName("SubjectEdit");
   KeepOnOneLine(SubjectEdit);
-  form->addRow(u"To:"_s, ToEdit);
-  form->addRow(u"Subject:"_s, SubjectEdit);
+  form->addRow(tr("To:"), ToEdit);
+  form->addRow(tr("Subject:"), SubjectEdit);
   BodyMemo = new QPlainTextEdit(central);
   BodyMemo->setObjectName("BodyMemo");
-  BodyMemo->setAccessibleName(u"Message"_s);
+  BodyMemo->setAccessibleName(tr("Message"));
   layout->addWidget(SendInfoPanel);
   layout->addWidget(BodyMemo);
   setCentralWidget(central);

@@ -14,13 +14,13 @@ using namespace Qt::StringLiterals;
 
 TScriptCheckFrm::TScriptCheckFrm(const std::string& shown, QWidget* parent) : QDialog(parent) {
   setObjectName("TScriptCheckFrm");
-  setWindowTitle(u"Script Check"_s);
+  setWindowTitle(tr("Script Check"));
   ScriptMemo = new QPlainTextEdit(this);
   ScriptMemo->setObjectName("ScriptMemo");
-  ScriptMemo->setAccessibleName(u"Expanded script"_s);
+  ScriptMemo->setAccessibleName(tr("Expanded script"));
   ScriptMemo->setReadOnly(true);
   ScriptMemo->setPlainText(Q(ScriptToEditorText(shown)));
-  auto* ok = new QPushButton(u"OK"_s, this);
+  auto* ok = new QPushButton(tr("OK"), this);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);

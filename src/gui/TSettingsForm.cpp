@@ -47,16 +47,16 @@ class TwoDigitSpinBox final : public QSpinBox {
 TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
     : QDialog(parent), shown_(settings) {
   setObjectName("TSettingsForm");
-  setWindowTitle(u"Settings"_s);
+  setWindowTitle(tr("Settings"));
   setWindowFlag(Qt::WindowStaysOnTopHint);
   setModal(true);
 
   auto* pages = new QTabWidget(this);
   pages->setObjectName("SettingsPages");
-  pages->setAccessibleName(u"Settings pages"_s);
+  pages->setAccessibleName(tr("Settings pages"));
   auto* page = new QWidget;
   page->setObjectName("SettingsSheet");
-  pages->addTab(page, u"Settings"_s);
+  pages->addTab(page, tr("Settings"));
   auto* pageLayout = new QVBoxLayout(page);
 
   const auto group = [pageLayout](const char* name, const QString& caption) {
@@ -67,88 +67,88 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
     return form;
   };
 
-  QFormLayout* mail = group("EmailGroup", u"Email Settings:"_s);
-  mail->addRow(u"SMTP Server:"_s, smtpedit = Edit("smtpedit", settings.SMTP));
-  mail->addRow(u"Email Address:"_s, emailedit = Edit("emailedit", settings.EMAIL));
-  mail->addRow(u"Your Name:"_s, nameedit = Edit("nameedit", settings.NAME));
+  QFormLayout* mail = group("EmailGroup", tr("Email Settings:"));
+  mail->addRow(tr("SMTP Server:"), smtpedit = Edit("smtpedit", settings.SMTP));
+  mail->addRow(tr("Email Address:"), emailedit = Edit("emailedit", settings.EMAIL));
+  mail->addRow(tr("Your Name:"), nameedit = Edit("nameedit", settings.NAME));
 
-  QFormLayout* proxy = group("ProxyGroup", u"HTTP Proxy Server Info (If any):"_s);
-  proxy->addRow(u"Proxy Server:"_s,
+  QFormLayout* proxy = group("ProxyGroup", tr("HTTP Proxy Server Info (If any):"));
+  proxy->addRow(tr("Proxy Server:"),
                 HTTPproxyServerEdit = Edit("HTTPproxyServerEdit", settings.PROXY));
-  proxy->addRow(u"Proxy UserName:"_s,
+  proxy->addRow(tr("Proxy UserName:"),
                 HTTPproxyUserNameEdit = Edit("HTTPproxyUserNameEdit", settings.PROXYUSERNAME));
-  proxy->addRow(u"Proxy Password:"_s,
+  proxy->addRow(tr("Proxy Password:"),
                 HTTPproxyPasswordEdit = Edit("HTTPproxyPasswordEdit", settings.PROXYPASSWORD));
   HTTPproxyPasswordEdit->setEchoMode(QLineEdit::Password);
-  proxy->addRow(u"Proxy Port:"_s, portedit = Edit("portedit", settings.PORT));
+  proxy->addRow(tr("Proxy Port:"), portedit = Edit("portedit", settings.PORT));
 
-  QFormLayout* ftp = group("FTPGroup", u"FTP Settings:"_s);
+  QFormLayout* ftp = group("FTPGroup", tr("FTP Settings:"));
   ftp->addRow(PassiveChk =
-                  Check("PassiveChk", u"Passive Mode (Firewalls)"_s, settings.FTPPassiveMode));
+                  Check("PassiveChk", tr("Passive Mode (Firewalls)"), settings.FTPPassiveMode));
   MaxRetrySpin = new TwoDigitSpinBox;
   MaxRetrySpin->setObjectName("MaxRetrySpin");
   MaxRetrySpin->setRange(kMinFTPRetries, kMaxFTPRetries);
   MaxRetrySpin->setValue(settings.FTPRetries);
-  ftp->addRow(u"Maximum retries:"_s, MaxRetrySpin);
+  ftp->addRow(tr("Maximum retries:"), MaxRetrySpin);
 
-  QFormLayout* http = group("HTTPGroup", u"HTTP Settings:"_s);
+  QFormLayout* http = group("HTTPGroup", tr("HTTP Settings:"));
   HTTPTimeOutSpin = new QSpinBox;
   HTTPTimeOutSpin->setObjectName("HTTPTimeOutSpin");
   HTTPTimeOutSpin->setRange(kMinHTTPTimeOut, kMaxHTTPTimeOut);
   HTTPTimeOutSpin->setValue(settings.HTTPTimeOut);
-  http->addRow(u"Time out Seconds:"_s, HTTPTimeOutSpin);
+  http->addRow(tr("Time out Seconds:"), HTTPTimeOutSpin);
   SimultaneousSitesSpin = new QSpinBox;
   SimultaneousSitesSpin->setObjectName("SimultaneousSitesSpin");
   SimultaneousSitesSpin->setRange(kMinSimultaneousSites, kMaxSimultaneousSites);
   SimultaneousSitesSpin->setValue(settings.SimultaneousSites);
   SimultaneousSitesSpin->setToolTip(
-      u"How many sites a submission posts at once (at most one at a time per FTP server)."_s);
-  http->addRow(u"Sites at once:"_s, SimultaneousSitesSpin);
+      tr("How many sites a submission posts at once (at most one at a time per FTP server)."));
+  http->addRow(tr("Sites at once:"), SimultaneousSitesSpin);
   TransferTimeLimitSpin = new QSpinBox;
   TransferTimeLimitSpin->setObjectName("TransferTimeLimitSpin");
   TransferTimeLimitSpin->setRange(kMinTransferTimeLimit, kMaxTransferTimeLimit);
   TransferTimeLimitSpin->setValue(settings.TransferTimeLimit);
-  TransferTimeLimitSpin->setSuffix(u" s"_s);
+  TransferTimeLimitSpin->setSuffix(tr(" s"));
   TransferTimeLimitSpin->setToolTip(
-      u"The longest one transfer (a post, an upload, a mail) may take, however steadily its "
-      "bytes come; raise it for large uploads over a slow line."_s);
-  http->addRow(u"Longest transfer:"_s, TransferTimeLimitSpin);
+      tr("The longest one transfer (a post, an upload, a mail) may take, however steadily its "
+         "bytes come; raise it for large uploads over a slow line."));
+  http->addRow(tr("Longest transfer:"), TransferTimeLimitSpin);
 
-  QFormLayout* misc = group("MiscGroup", u"Misc. Settings:"_s);
-  misc->addRow(ShowHintsChk = Check("ShowHintsChk", u"Show Hints"_s, settings.ShowHints));
-  misc->addRow(ResetToNOChk = Check("ResetToNOChk",
-                                    u"Reset post to 'N' in site list for successfull submissions"_s,
-                                    settings.ResetToNoPost));
+  QFormLayout* misc = group("MiscGroup", tr("Misc. Settings:"));
+  misc->addRow(ShowHintsChk = Check("ShowHintsChk", tr("Show Hints"), settings.ShowHints));
+  misc->addRow(ResetToNOChk = Check(
+                   "ResetToNOChk", tr("Reset post to 'N' in site list for successfull submissions"),
+                   settings.ResetToNoPost));
 
   // Secure transfers on a page of their own: the first page stays as it always was.
   auto* securityPage = new QWidget;
   securityPage->setObjectName("SecuritySheet");
-  pages->addTab(securityPage, u"Security"_s);
+  pages->addTab(securityPage, tr("Security"));
   auto* securityLayout = new QVBoxLayout(securityPage);
-  auto* securityBox = new QGroupBox(u"Security:"_s);
+  auto* securityBox = new QGroupBox(tr("Security:"));
   securityBox->setObjectName("SecurityGroup");
   securityLayout->addWidget(securityBox);
   securityLayout->addStretch();
   auto* security = new QFormLayout(securityBox);
   security->addRow(HTTPSPostsChk =
-                       Check("HTTPSPostsChk", u"Allow HTTPS post URLs"_s, settings.HTTPSPosts));
-  security->addRow(SMTPStartTLSChk = Check("SMTPStartTLSChk", u"Send mail over STARTTLS"_s,
+                       Check("HTTPSPostsChk", tr("Allow HTTPS post URLs"), settings.HTTPSPosts));
+  security->addRow(SMTPStartTLSChk = Check("SMTPStartTLSChk", tr("Send mail over STARTTLS"),
                                            settings.SMTPStartTLS));
-  security->addRow(u"SMTP User Name:"_s,
+  security->addRow(tr("SMTP User Name:"),
                    SMTPUserNameEdit = Edit("SMTPUserNameEdit", settings.SMTPUserName));
-  security->addRow(u"SMTP Password:"_s,
+  security->addRow(tr("SMTP Password:"),
                    SMTPPasswordEdit = Edit("SMTPPasswordEdit", settings.SMTPPassword));
   SMTPPasswordEdit->setEchoMode(QLineEdit::Password);
-  security->addRow(u"CA File (PEM):"_s, CAFileEdit = Edit("CAFileEdit", settings.CAFile));
-  SMTPUserNameEdit->setToolTip(u"The mail server log-on is sent only over STARTTLS."_s);
+  security->addRow(tr("CA File (PEM):"), CAFileEdit = Edit("CAFileEdit", settings.CAFile));
+  SMTPUserNameEdit->setToolTip(tr("The mail server log-on is sent only over STARTTLS."));
   CAFileEdit->setToolTip(
-      u"Authorities to trust for servers with a private certificate; empty: the system's."_s);
+      tr("Authorities to trust for servers with a private certificate; empty: the system's."));
 
   auto* buttons = new QDialogButtonBox;
-  auto* ok = buttons->addButton(u"&Ok"_s, QDialogButtonBox::AcceptRole);
+  auto* ok = buttons->addButton(tr("&Ok"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  buttons->addButton(u"&Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(tr("&Cancel"), QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

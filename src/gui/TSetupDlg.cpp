@@ -33,26 +33,26 @@ QComboBox* Choice(const char* name, const QStringList& items, int index, QWidget
 
 TSetupDlg::TSetupDlg(const MailSetup& setup, QWidget* parent) : QDialog(parent) {
   setObjectName("TSetupDlg");
-  setWindowTitle(u"Setup"_s);
+  setWindowTitle(tr("Setup"));
   auto* form = new QFormLayout(this);
   ServerEdit = Field("ServerEdit", setup.server, this);
   UserAddressEdit = Field("UserAddressEdit", setup.address, this);
   UserNameEdit = Field("UserNameEdit", setup.name, this);
-  form->addRow(u"SMTP Server"_s, ServerEdit);
-  form->addRow(u"EMail address"_s, UserAddressEdit);
-  form->addRow(u"Name"_s, UserNameEdit);
+  form->addRow(tr("SMTP Server"), ServerEdit);
+  form->addRow(tr("EMail address"), UserAddressEdit);
+  form->addRow(tr("Name"), UserNameEdit);
   LogFileNameEdit = Field("LogFileNameEdit", setup.logFile, this);
-  LogFileNameEdit->setAccessibleName(u"Log file"_s);
+  LogFileNameEdit->setAccessibleName(tr("Log file"));
   LogFileNameEdit->hide();
   CharSetComboBox = Choice("CharSetComboBox", {u"US-ASCII"_s, u"ISO-8859-1"_s},
                            setup.charSet == MailCharSet::Iso88591 ? 1 : 0, this);
   EncodingComboBox = Choice("EncodingComboBox", {u"MIME"_s, u"UUCode"_s},
                             setup.encoding == MailEncoding::UUCode ? 1 : 0, this);
   auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(u"OK"_s, QDialogButtonBox::AcceptRole);
+  auto* ok = buttons->addButton(tr("OK"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("OKBtn");
   ok->setDefault(true);
-  buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   form->addRow(buttons);

@@ -20,10 +20,10 @@ TSiteEntryFrm::TSiteEntryFrm(const QString& title, QWidget* parent) : QDialog(pa
   SiteEdit->setObjectName("SiteEdit");
   SiteEdit->setAccessibleName(title);
   auto* buttons = new QDialogButtonBox(this);
-  auto* ok = buttons->addButton(u"Ok"_s, QDialogButtonBox::AcceptRole);
+  auto* ok = buttons->addButton(tr("Ok"), QDialogButtonBox::AcceptRole);
   ok->setObjectName("OkBtn");
   ok->setDefault(true);
-  buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(SiteEdit);

@@ -37,7 +37,7 @@ void TSplashFrm::paintEvent(QPaintEvent*) {
   QFont footer = font();
   footer.setPointSize(9);
   painter.setFont(footer);
-  painter.drawText(panel, Qt::AlignCenter, u"Submitting your software to the download sites..."_s);
+  painter.drawText(panel, Qt::AlignCenter, tr("Submitting your software to the download sites..."));
 }
 
 }  // namespace tavrisk::gui

@@ -27,30 +27,30 @@ TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget
     : QDialog(parent) {
   setObjectName("TSubmissionVerifyFrm");
   // A preview says so, so that it is never taken for the real run.
-  setWindowTitle(facts.preview ? u"Submission Preview:"_s : u"Submission Verification:"_s);
+  setWindowTitle(facts.preview ? tr("Submission Preview:") : tr("Submission Verification:"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
 
-  auto* heading = new QLabel(
-      facts.preview ? u"Submission Preview - nothing will be sent"_s : u"Submission Verification"_s,
-      this);
+  auto* heading = new QLabel(facts.preview ? tr("Submission Preview - nothing will be sent")
+                                           : tr("Submission Verification"),
+                             this);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() * 1.4);
   heading->setFont(bold);
   layout->addWidget(heading);
   layout->addWidget(new QLabel(
-      u"  Tavrisk will submit using the settings you have chosen on the \"Sites\" tab page."_s,
+      tr("  Tavrisk will submit using the settings you have chosen on the \"Sites\" tab page."),
       this));
 
   auto* names = new QFormLayout;
   AppLbl = NewValue("AppLbl", Q(facts.application), this);
   CompLbl = NewValue("CompLbl", Q(facts.company), this);
-  names->addRow(u"Application:"_s, AppLbl);
-  names->addRow(u"Company:"_s, CompLbl);
+  names->addRow(tr("Application:"), AppLbl);
+  names->addRow(tr("Company:"), CompLbl);
   layout->addLayout(names);
 
-  auto* stats = new QGroupBox(u"Post Stats:"_s, this);
+  auto* stats = new QGroupBox(tr("Post Stats:"), this);
   stats->setObjectName("PostStatsGroup");
   auto* grid = new QGridLayout(stats);
   const PostCounters& c = facts.counters;
@@ -60,13 +60,13 @@ TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget
     QString caption;
     int value;
   } counters[] = {
-      {TotalLbl, "TotalLbl", u"Total Sites:"_s, c.TotalToPost},
-      {NewLbl, "NewLbl", u"New:"_s, c.NewCount},
-      {UpdateLbl, "UpdateLbl", u"Update:"_s, c.UpdateCount},
-      {HTTPLbl, "HTTPLbl", u"HTTP:"_s, c.HttpCount},
-      {FTPLbl, "FTPLbl", u"FTP:"_s, c.FtpCount},
-      {FTPwZIPSlbl, "FTPwZIPSlbl", u"FTP w/Zips:"_s, c.FtpZipCount},
-      {EmailLbl, "EmailLbl", u"EMAIL:"_s, c.EmailCount},
+      {TotalLbl, "TotalLbl", tr("Total Sites:"), c.TotalToPost},
+      {NewLbl, "NewLbl", tr("New:"), c.NewCount},
+      {UpdateLbl, "UpdateLbl", tr("Update:"), c.UpdateCount},
+      {HTTPLbl, "HTTPLbl", tr("HTTP:"), c.HttpCount},
+      {FTPLbl, "FTPLbl", tr("FTP:"), c.FtpCount},
+      {FTPwZIPSlbl, "FTPwZIPSlbl", tr("FTP w/Zips:"), c.FtpZipCount},
+      {EmailLbl, "EmailLbl", tr("EMAIL:"), c.EmailCount},
   };
   int row = 0;
   for (const auto& counter : counters) {
@@ -78,11 +78,11 @@ TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget
   layout->addWidget(stats);
 
   auto* buttons = new QDialogButtonBox(this);
-  auto* start = buttons->addButton(facts.preview ? u"Start Preview"_s : u"Start Submission"_s,
+  auto* start = buttons->addButton(facts.preview ? tr("Start Preview") : tr("Start Submission"),
                                    QDialogButtonBox::AcceptRole);
   start->setObjectName("StartBtn");
   start->setDefault(true);
-  buttons->addButton(u"Cancel "_s, QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
+  buttons->addButton(tr("Cancel "), QDialogButtonBox::RejectRole)->setObjectName("CancelBtn");
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);

@@ -32,13 +32,13 @@ TVarsForm::TVarsForm(QWidget* target)
     // dialogs, as a window kept on top of everything would be.
     : QDialog(target, Qt::Tool), target_(target) {
   setObjectName("TVarsForm");
-  setWindowTitle(u"SiteBuilder Variables"_s);
+  setWindowTitle(tr("SiteBuilder Variables"));
   setModal(false);
   VarListBox = new QTreeWidget(this);
   VarListBox->setObjectName("VarListBox");
-  VarListBox->setAccessibleName(u"Variables"_s);
+  VarListBox->setAccessibleName(tr("Variables"));
   VarListBox->setColumnCount(2);
-  VarListBox->setHeaderLabels({u"Variable"_s, u"Description"_s});
+  VarListBox->setHeaderLabels({tr("Variable"), tr("Description")});
   VarListBox->setRootIsDecorated(false);
   VarListBox->setAllColumnsShowFocus(true);
   for (const ScriptVariableRow& row : ScriptVariableRows())
@@ -47,9 +47,9 @@ TVarsForm::TVarsForm(QWidget* target)
   VarListBox->installEventFilter(this);
   connect(VarListBox, &QTreeWidget::itemDoubleClicked, this, [this] { UseSelected(); });
 
-  UseBtn = new QPushButton(u"Use Selected"_s, this);
+  UseBtn = new QPushButton(tr("Use Selected"), this);
   UseBtn->setObjectName("UseBtn");
-  CloseBtn = new QPushButton(u"Close"_s, this);
+  CloseBtn = new QPushButton(tr("Close"), this);
   CloseBtn->setObjectName("CloseBtn");
   connect(UseBtn, &QPushButton::clicked, this, [this] { UseSelected(); });
   connect(CloseBtn, &QPushButton::clicked, this, &QWidget::hide);

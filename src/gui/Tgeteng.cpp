@@ -20,9 +20,9 @@ using namespace Qt::StringLiterals;
 Tgeteng::Tgeteng(DataFileUpdate& update, HttpClient& client, QWidget* parent)
     : QDialog(parent), update_(update), client_(client) {
   setObjectName("Tgeteng");
-  setWindowTitle(u"Update Data Files"_s);
+  setWindowTitle(tr("Update Data Files"));
   auto* layout = new QVBoxLayout(this);
-  Label4 = new QLabel(u"Status:"_s, this);
+  Label4 = new QLabel(tr("Status:"), this);
   Label4->setObjectName("Label4");
   layout->addWidget(Label4);
   bar = new QProgressBar(this);
@@ -37,11 +37,11 @@ Tgeteng::Tgeteng(DataFileUpdate& update, HttpClient& client, QWidget* parent)
   percent->setSegmentStyle(QLCDNumber::Flat);
   percent->display(QString());  // blank when zero
   row->addWidget(percent);
-  auto* Label3 = new QLabel(u"% Complete"_s, this);
+  auto* Label3 = new QLabel(tr("% Complete"), this);
   Label3->setObjectName("Label3");
   row->addWidget(Label3);
   row->addStretch();
-  Button1 = new QPushButton(u"Start Update"_s, this);
+  Button1 = new QPushButton(tr("Start Update"), this);
   Button1->setObjectName("Button1");
   row->addWidget(Button1);
   layout->addLayout(row);

@@ -54,77 +54,77 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
                                  MailClient& client, QWidget* parent)
     : QDialog(parent), requests_(requests), prompter_(prompter), client_(client) {
   setObjectName("Tsimtellpassfrm");
-  setWindowTitle(u"Simtel Password - PLEASE READ!"_s);
+  setWindowTitle(tr("Simtel Password - PLEASE READ!"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Text(
-      u"You have chosen to post your application to Simtel.  For legal reasons, Simtel requires "
-      "that you first send them an e-mail and read their submission rules in order to gain the "
-      "upload password for their site."_s,
+      tr("You have chosen to post your application to Simtel.  For legal reasons, Simtel requires "
+         "that you first send them an e-mail and read their submission rules in order to gain the "
+         "upload password for their site."),
       this, "Label1"));
   layout->addWidget(Text(
-      u"In cooperation with Simtel, we have taken measures to simplify the process.  Please "
-      "enter your e-mail information below and click on the Send button.  A response by Simtel "
-      "will arrive in your e-mail.  Please read it in full and note the FTP Password. "_s,
+      tr("In cooperation with Simtel, we have taken measures to simplify the process.  Please "
+         "enter your e-mail information below and click on the Send button.  A response by Simtel "
+         "will arrive in your e-mail.  Please read it in full and note the FTP Password. "),
       this, "Label2"));
   layout->addWidget(
-      Text(u"Once you have the FTP password, you can enter it below and Tavrisk "
-           "will automatically post and upload to Simtel from that point forward."_s,
+      Text(tr("Once you have the FTP password, you can enter it below and Tavrisk "
+              "will automatically post and upload to Simtel from that point forward."),
            this, "Label3"));
 
   auto* form = new QFormLayout;
   layout->addLayout(form);
   Edit1 = Field("Edit1", this);
   Edit1->installEventFilter(this);
-  form->addRow(u"Full name of the person who will be uploading\n(Not a company Name)"_s, Edit1);
+  form->addRow(tr("Full name of the person who will be uploading\n(Not a company Name)"), Edit1);
   // The address and its mail server share a row, so the dialog keeps its height.
   Edit2 = Field("Edit2", this);
   Edit3 = Field("Edit3", this);
   auto* mailRow = new QHBoxLayout;
   mailRow->addWidget(Edit2, 3);
-  auto* serverLabel = new QLabel(u"SMTP Server:"_s, this);
+  auto* serverLabel = new QLabel(tr("SMTP Server:"), this);
   serverLabel->setBuddy(Edit3);
   mailRow->addWidget(serverLabel);
   mailRow->addWidget(Edit3, 2);
-  form->addRow(u"E-Mail Reply-To Address:"_s, mailRow);
+  form->addRow(tr("E-Mail Reply-To Address:"), mailRow);
   if (auto* caption = qobject_cast<QLabel*>(form->labelForField(mailRow))) caption->setBuddy(Edit2);
   Edit6 = Field("Edit6", this);
-  form->addRow(u"My home page URL on the web (if any):"_s, Edit6);
+  form->addRow(tr("My home page URL on the web (if any):"), Edit6);
   Edit5 = Field("Edit5", this);
-  form->addRow(u"Name of Application you will be uploading:"_s, Edit5);
+  form->addRow(tr("Name of Application you will be uploading:"), Edit5);
   Memo1 = new QPlainTextEdit(this);
   Memo1->setObjectName("Memo1");
   Memo1->setTabChangesFocus(true);
   Memo1->setFixedHeight(Memo1->fontMetrics().lineSpacing() * 2 + 2 * Memo1->frameWidth() + 8);
-  form->addRow(u"Brief Description of file you will be uploading (IN ENGLISH):"_s, Memo1);
+  form->addRow(tr("Brief Description of file you will be uploading (IN ENGLISH):"), Memo1);
 
   auto* uploadedRow = new QHBoxLayout;
-  SimUpYes = Box(u"Yes"_s, "SimUpYes", this, uploadedRow);
-  SimUpNo = Box(u"No"_s, "SimUpNo", this, uploadedRow);
+  SimUpYes = Box(tr("Yes"), "SimUpYes", this, uploadedRow);
+  SimUpNo = Box(tr("No"), "SimUpNo", this, uploadedRow);
   uploadedRow->addStretch();
-  auto* uploadedLabel = new QPushButton(u"Have you uploaded to Simtel in the past?"_s, this);
+  auto* uploadedLabel = new QPushButton(tr("Have you uploaded to Simtel in the past?"), this);
   uploadedLabel->setFlat(true);
   uploadedLabel->setObjectName("SimUpLabel");
   connect(uploadedLabel, &QPushButton::clicked, this, [this] { UploadedClick(false); });
   form->addRow(uploadedLabel, uploadedRow);
 
   auto* platformRow = new QHBoxLayout;
-  win95 = Box(u"Win95/98"_s, "win95", this, platformRow);
-  win31 = Box(u"Win 3.1"_s, "win31", this, platformRow);
-  msdos = Box(u"MS-DOS"_s, "msdos", this, platformRow);
-  winnt = Box(u"Win NT"_s, "winnt", this, platformRow);
-  form->addRow(u"Platform for the software you will upload:"_s, platformRow);
+  win95 = Box(tr("Win95/98"), "win95", this, platformRow);
+  win31 = Box(tr("Win 3.1"), "win31", this, platformRow);
+  msdos = Box(tr("MS-DOS"), "msdos", this, platformRow);
+  winnt = Box(tr("Win NT"), "winnt", this, platformRow);
+  form->addRow(tr("Platform for the software you will upload:"), platformRow);
 
   auto* statusRow = new QHBoxLayout;
-  share = Box(u"Shareware"_s, "share", this, statusRow);
-  free = Box(u"Freeware"_s, "free", this, statusRow);
-  demo = Box(u"Demo"_s, "demo", this, statusRow);
-  pd = Box(u"Public Domain"_s, "pd", this, statusRow);
-  form->addRow(u"Status of the software you will upload:"_s, statusRow);
+  share = Box(tr("Shareware"), "share", this, statusRow);
+  free = Box(tr("Freeware"), "free", this, statusRow);
+  demo = Box(tr("Demo"), "demo", this, statusRow);
+  pd = Box(tr("Public Domain"), "pd", this, statusRow);
+  form->addRow(tr("Status of the software you will upload:"), statusRow);
 
   authorcheck =
-      new QCheckBox(u"I am the author of this software or the author's authorized agent"_s, this);
+      new QCheckBox(tr("I am the author of this software or the author's authorized agent"), this);
   authorcheck->setObjectName("authorcheck");
-  auto* Button1 = new QPushButton(u"Send Request to Simtel"_s, this);
+  auto* Button1 = new QPushButton(tr("Send Request to Simtel"), this);
   Button1->setObjectName("Button1");
   auto* sendRow = new QHBoxLayout;
   sendRow->addWidget(authorcheck);
@@ -133,7 +133,7 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   layout->addLayout(sendRow);
 
   okbox = new QCheckBox(
-      u"Click here if you have received the Simtel password and agree to all terms."_s, this);
+      tr("Click here if you have received the Simtel password and agree to all terms."), this);
   okbox->setObjectName("okbox");
   // Bold in the palette's link colour: it stands out under a light and a dark theme alike.
   QFont bold = okbox->font();
@@ -148,17 +148,17 @@ Tsimtellpassfrm::Tsimtellpassfrm(SimtelPasswordRequest& requests, Prompter& prom
   auto* passwordLayout = new QVBoxLayout(passwordPart_);
   passwordLayout->setContentsMargins(0, 0, 0, 0);
   passwordLayout->addWidget(
-      Text(u"Enter the password below ONLY after you have received the agreement in your e-mail "
-           "with the current Simtel password:"_s,
+      Text(tr("Enter the password below ONLY after you have received the agreement in your e-mail "
+              "with the current Simtel password:"),
            passwordPart_));
   Edit4 = Field("Edit4", passwordPart_);
-  Edit4->setAccessibleName(u"Simtel password"_s);
+  Edit4->setAccessibleName(tr("Simtel password"));
   Edit4->setEchoMode(QLineEdit::Password);
   passwordLayout->addWidget(Edit4);
   passwordLayout->addWidget(Text(
-      u"If you enter an incorrect password in this section, all uploads to Simtel will fail."_s,
+      tr("If you enter an incorrect password in this section, all uploads to Simtel will fail."),
       passwordPart_));
-  auto* Button2 = new QPushButton(u"Accept Password"_s, passwordPart_);
+  auto* Button2 = new QPushButton(tr("Accept Password"), passwordPart_);
   Button2->setObjectName("Button2");
   passwordLayout->addWidget(Button2);
   layout->addWidget(passwordPart_);

@@ -14,11 +14,11 @@ bool GuardedApplication::notify(QObject* receiver, QEvent* event) {
   } catch (const std::exception& error) {
     failure = QString::fromLocal8Bit(error.what());
   } catch (...) {
-    failure = QStringLiteral("an unknown error");
+    failure = tr("an unknown error");
   }
   const CursorPause pause;
-  QMessageBox::critical(activeWindow(), QStringLiteral("Error"),
-                        QStringLiteral("The command could not be completed: ") + failure);
+  QMessageBox::critical(activeWindow(), tr("Error"),
+                        tr("The command could not be completed: %1").arg(failure));
   return false;
 }
 

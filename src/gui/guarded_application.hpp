@@ -7,6 +7,8 @@
 namespace tavrisk::gui {
 
 class GuardedApplication final : public QApplication {
+  Q_OBJECT
+
  public:
   GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 

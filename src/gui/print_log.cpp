@@ -1,5 +1,6 @@
 #include "gui/print_log.hpp"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPrintDialog>
@@ -36,7 +37,10 @@ void PrintLog(const std::vector<std::string>& runLog, const QFont& font, Prompte
   QPrinter printer;
   QPrintDialog dialog(&printer, parent);
   if (dialog.exec() != QDialog::Accepted) return;
-  if (!PrintLines(printer, font, *lines)) prompter.Error("The printer could not be started.");
+  // The prompter speaks the data files' code page, which holds the Western languages.
+  if (!PrintLines(printer, font, *lines))
+    prompter.Error(C(QCoreApplication::translate("tavrisk::gui::TMainFrm",
+                                                 "The printer could not be started.")));
 }
 
 }  // namespace tavrisk::gui

@@ -23,15 +23,17 @@ void QtPrompter::Information(const std::string& text) {
 
 void QtPrompter::Error(const std::string& text) {
   const CursorPause pause;
-  QMessageBox::critical(parent_, u"Error"_s, Q(text));
+  QMessageBox::critical(parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Error"),
+                        Q(text));
 }
 
 Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
   const CursorPause pause;
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
-  const auto answer =
-      QMessageBox::question(parent_, u"Confirm"_s, Q(text), buttons, QMessageBox::Yes);
+  const auto answer = QMessageBox::question(
+      parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Confirm"), Q(text), buttons,
+      QMessageBox::Yes);
   if (answer == QMessageBox::Yes) return Answer::Yes;
   if (answer == QMessageBox::No) return Answer::No;
   return withCancel ? Answer::Cancel : Answer::No;

@@ -54,30 +54,32 @@ QWidget* SiteBuilderTab::BuildDetailsPage() {
   EB_SiteNameCombo = new QComboBox;
   EB_SiteNameCombo->setObjectName("EB_SiteNameCombo");
   keys_->Watch(EB_SiteNameCombo, KeyFilter::NoKeys);
-  form->addRow(u"Site Name:"_s, EB_SiteNameCombo);
+  form->addRow(tr("Site Name:"), EB_SiteNameCombo);
   connect(EB_SiteNameCombo, &QComboBox::activated, this, &SiteBuilderTab::EB_SiteNameComboChange);
-  AddText(form, "EB_SiteWebPageEdit", u"Site's Web Page:"_s, &SiteEngine::SITES_WEB_URL, false);
+  AddText(form, "EB_SiteWebPageEdit", tr("Site's Web Page:"), &SiteEngine::SITES_WEB_URL, false);
 
   QHBoxLayout* row = nullptr;
-  layout->addWidget(NewChoiceBox(u"Site Accepts:"_s, row));
+  layout->addWidget(NewChoiceBox(tr("Site Accepts:"), row));
   siteType_ = AddRadios(row, {"EB_FreewareOnlyRadio", "EB_FreewareSharewareRadio"},
-                        {"Freeware Only", "Freeware && Shareware"});
-  layout->addWidget(NewChoiceBox(u"Site Accepts Operating Systems of:"_s, row));
-  siteSystem_ = AddRadios(row, {"EB_32BitOnlyRadio", "EB_16BitOnlyRadio", "EB_BothSystemsRadio"},
-                          {"32 Bit Only", "16 Bit Only", "Both"});
+                        {QT_TR_NOOP("Freeware Only"), QT_TR_NOOP("Freeware && Shareware")});
+  layout->addWidget(NewChoiceBox(tr("Site Accepts Operating Systems of:"), row));
+  siteSystem_ =
+      AddRadios(row, {"EB_32BitOnlyRadio", "EB_16BitOnlyRadio", "EB_BothSystemsRadio"},
+                {QT_TR_NOOP("32 Bit Only"), QT_TR_NOOP("16 Bit Only"), QT_TR_NOOP("Both")});
 
   QHBoxLayout* lists = NewRow(layout);
   auto* primary = new QVBoxLayout;
   auto* secondary = new QVBoxLayout;
   lists->addLayout(primary);
   lists->addLayout(secondary);
-  AddCheck(primary, "EB_UseCat1Check", u"Use Primary Category Selections"_s, &SiteEngine::USE_CAT1);
+  AddCheck(primary, "EB_UseCat1Check", tr("Use Primary Category Selections"),
+           &SiteEngine::USE_CAT1);
   EB_Cat1Memo = AddList(primary, "EB_Cat1Memo", &SiteEngine::cat1);
-  EB_Cat1Memo->setAccessibleName(u"Primary categories"_s);
-  AddCheck(secondary, "EB_UseCat2Check", u"Use Secondary Category Selections"_s,
+  EB_Cat1Memo->setAccessibleName(tr("Primary categories"));
+  AddCheck(secondary, "EB_UseCat2Check", tr("Use Secondary Category Selections"),
            &SiteEngine::USE_CAT2);
   EB_Cat2Memo = AddList(secondary, "EB_Cat2Memo", &SiteEngine::cat2);
-  EB_Cat2Memo->setAccessibleName(u"Secondary categories"_s);
+  EB_Cat2Memo->setAccessibleName(tr("Secondary categories"));
   return page;
 }
 
@@ -85,10 +87,11 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
   QVBoxLayout* layout = nullptr;
   QWidget* page = NewPage("HTTPPostSheet", layout);
   QHBoxLayout* top = NewRow(layout);
-  AddCheck(top, "EB_UseHTTPCheck", u"Site Uses HTTP"_s, &SiteEngine::USE_HTTP_POST);
+  AddCheck(top, "EB_UseHTTPCheck", tr("Site Uses HTTP"), &SiteEngine::USE_HTTP_POST);
   QHBoxLayout* row = nullptr;
-  top->addWidget(NewChoiceBox(u"Method:"_s, row));
-  method_ = AddRadios(row, {"EB_MethodPostRadio", "EB_MethodGetRadio"}, {"Post", "Get"});
+  top->addWidget(NewChoiceBox(tr("Method:"), row));
+  method_ = AddRadios(row, {"EB_MethodPostRadio", "EB_MethodGetRadio"},
+                      {QT_TR_NOOP("Post"), QT_TR_NOOP("Get")});
   top->addStretch();
 
   const struct {
@@ -99,16 +102,16 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
     ScriptKind kind;
     const char* check;
   } scripts[] = {
-      {"EB_HTTPNewURLEdit", &SiteEngine::HTTP_NEW_SCRIPT_URL, "New Script:", "EB_HTTPNewScriptMemo",
-       ScriptKind::HttpNew, "EB_HTTPNew_ScriptCheck"},
-      {"EB_HTTPUpdateURLEdit", &SiteEngine::HTTP_UPDATE_SCRIPT_URL, "Update Script:",
+      {"EB_HTTPNewURLEdit", &SiteEngine::HTTP_NEW_SCRIPT_URL, QT_TR_NOOP("New Script:"),
+       "EB_HTTPNewScriptMemo", ScriptKind::HttpNew, "EB_HTTPNew_ScriptCheck"},
+      {"EB_HTTPUpdateURLEdit", &SiteEngine::HTTP_UPDATE_SCRIPT_URL, QT_TR_NOOP("Update Script:"),
        "EB_HTTPUpdateScriptMemo", ScriptKind::HttpUpdate, "EB_HTTPUpdate_ScriptCheck"},
   };
   for (const auto& s : scripts) {
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    AddText(form, s.url, u"Post URL:"_s, s.urlField, true);
-    auto* caption = new QLabel(QString::fromLatin1(s.caption));
+    AddText(form, s.url, tr("Post URL:"), s.urlField, true);
+    auto* caption = new QLabel(tr(s.caption));
     layout->addWidget(caption);
     QPlainTextEdit* memo = AddScript(layout, s.memo, s.kind);
     caption->setBuddy(memo);
@@ -116,11 +119,11 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
     (s.kind == ScriptKind::HttpNew ? EB_HTTPNewScriptMemo : EB_HTTPUpdateScriptMemo) = memo;
     QHBoxLayout* buttons = NewRow(layout);
     buttons->addStretch();
-    OfferScriptCheck(AddButton(buttons, s.check, u"Test Script"_s), memo);
+    OfferScriptCheck(AddButton(buttons, s.check, tr("Test Script")), memo);
   }
   QHBoxLayout* bottom = NewRow(layout);
   bottom->addStretch();
-  connect(AddButton(bottom, "EB_MatchUpFields", u"Field Translations"_s), &QPushButton::clicked,
+  connect(AddButton(bottom, "EB_MatchUpFields", tr("Field Translations")), &QPushButton::clicked,
           this, &SiteBuilderTab::EB_MatchUpFieldsClick);
   return page;
 }
@@ -129,29 +132,29 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   QVBoxLayout* layout = nullptr;
   QWidget* page = NewPage("FTPUploadSheet", layout);
   QHBoxLayout* top = NewRow(layout);
-  AddCheck(top, "EB_UseFTPCheck", u"Site Uses FTP Uploads"_s, &SiteEngine::USE_FTP_UPLOAD);
+  AddCheck(top, "EB_UseFTPCheck", tr("Site Uses FTP Uploads"), &SiteEngine::USE_FTP_UPLOAD);
   ftpControls_.push_back(
-      AddCheck(top, "EB_UseZipCheck", u"Site requires ZIP file"_s, &SiteEngine::USE_ZIP_FILE));
-  ftpControls_.push_back(AddCheck(top, "EB_Use8x3Check", u"Site Requires 8 + 3 Filename"_s,
+      AddCheck(top, "EB_UseZipCheck", tr("Site requires ZIP file"), &SiteEngine::USE_ZIP_FILE));
+  ftpControls_.push_back(AddCheck(top, "EB_Use8x3Check", tr("Site Requires 8 + 3 Filename"),
                                   &SiteEngine::USE_8X3_FILENAME));
   ftpControls_.push_back(
-      AddCheck(top, "EB_FTPTLSCheck", u"FTP over TLS (AUTH TLS)"_s, &SiteEngine::FTP_TLS));
+      AddCheck(top, "EB_FTPTLSCheck", tr("FTP over TLS (AUTH TLS)"), &SiteEngine::FTP_TLS));
   top->addStretch();
 
   auto* form = new QFormLayout;
   layout->addLayout(form);
   ftpControls_.push_back(
-      AddText(form, "EB_FTPServerEdit", u"FTP Server:"_s, &SiteEngine::FTP_SERVER, false));
+      AddText(form, "EB_FTPServerEdit", tr("FTP Server:"), &SiteEngine::FTP_SERVER, false));
   ftpControls_.push_back(
-      AddText(form, "EB_RemotePathEdit", u"Remote Path:"_s, &SiteEngine::REMOTE_PATH, true));
+      AddText(form, "EB_RemotePathEdit", tr("Remote Path:"), &SiteEngine::REMOTE_PATH, true));
   ftpControls_.push_back(
-      AddText(form, "EB_LoginNameEdit", u"Login name:"_s, &SiteEngine::LOGIN_NAME, true));
+      AddText(form, "EB_LoginNameEdit", tr("Login name:"), &SiteEngine::LOGIN_NAME, true));
   // The password is masked; "Show" lets the user check what was typed.
   auto* show = new QToolButton;
   show->setObjectName("EB_ShowPasswordBtn");
-  show->setText(u"Show"_s);
+  show->setText(tr("Show"));
   show->setCheckable(true);
-  QLineEdit* password = AddText(form, "EB_LoginPasswordEdit", u"Login Password:"_s,
+  QLineEdit* password = AddText(form, "EB_LoginPasswordEdit", tr("Login Password:"),
                                 &SiteEngine::LOGIN_PASSWORD, true, show);
   password->setEchoMode(QLineEdit::Password);
   connect(show, &QToolButton::toggled, password, [password](bool on) {
@@ -161,23 +164,23 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   ftpControls_.push_back(show);
 
   QHBoxLayout* row = nullptr;
-  layout->addWidget(NewChoiceBox(u"Added Text File:"_s, row));
+  layout->addWidget(NewChoiceBox(tr("Added Text File:"), row));
   addedText_ =
       AddRadios(row, {"EB_AddToUploadRadio", "EB_IncludeInZipRadio", "EB_AddedTextBothRadio"},
-                {"Add to Upload", "Include in Zip", "Both"});
+                {QT_TR_NOOP("Add to Upload"), QT_TR_NOOP("Include in Zip"), QT_TR_NOOP("Both")});
   for (QAbstractButton* radio : addedText_->buttons()) ftpControls_.push_back(radio);
   form = new QFormLayout;
   layout->addLayout(form);
   ftpControls_.push_back(
-      AddText(form, "EB_FTPFilenameEdit", u"Filename:"_s, &SiteEngine::FTP_FILENAME, true));
+      AddText(form, "EB_FTPFilenameEdit", tr("Filename:"), &SiteEngine::FTP_FILENAME, true));
   QPlainTextEdit* memo = AddScript(layout, "EB_FTPScriptMemo", ScriptKind::FtpNew);
-  memo->setAccessibleName(u"Added text file script"_s);
+  memo->setAccessibleName(tr("Added text file script"));
   ftpControls_.push_back(memo);
   QHBoxLayout* buttons = NewRow(layout);
   buttons->addStretch();
-  OfferDefaultScript(AddButton(buttons, "Eb_FTPScriptDefaultBtn", u"Default Script"_s),
+  OfferDefaultScript(AddButton(buttons, "Eb_FTPScriptDefaultBtn", tr("Default Script")),
                      DefaultScript::Ftp);
-  OfferScriptCheck(AddButton(buttons, "EB_FTPScriptCheck", u"Test Script"_s), memo);
+  OfferScriptCheck(AddButton(buttons, "EB_FTPScriptCheck", tr("Test Script")), memo);
   return page;
 }
 
@@ -191,20 +194,22 @@ QWidget* SiteBuilderTab::BuildEmailPage() {
     const char* caption;
     bool SiteEngine::*field;
   } checks[] = {
-      {"EB_UseEmailCheck", "Use E-Mail Submission", &SiteEngine::USE_EMAIL},
-      {"EB_EmailSendCopyCheck", "Send Copy To Company Contact", &SiteEngine::EMAIL_SEND_COPY},
-      {"EB_AttachScriptCheck", "Send Script As Attachment", &SiteEngine::EMAIL_ATTACH_SCRIPT},
-      {"EB_AttachGifCheck", "Attach .Gif", &SiteEngine::EMAIL_ATTACH_GIF},
-      {"EB_AttachIcoCheck", "Attach .Ico", &SiteEngine::EMAIL_ATTACH_ICO},
-      {"EB_AttachScreenCheck", "Attach Screen Shot", &SiteEngine::EMAIL_ATTACH_SCREEN},
-      {"EB_AttachApplicationCheck", "Attach Application", &SiteEngine::EMAIL_ATTACH_APPLICATION},
-      {"EB_AttachOtherCheck", "Attach Other File", &SiteEngine::EMAIL_ATTACH_OTHER},
+      {"EB_UseEmailCheck", QT_TR_NOOP("Use E-Mail Submission"), &SiteEngine::USE_EMAIL},
+      {"EB_EmailSendCopyCheck", QT_TR_NOOP("Send Copy To Company Contact"),
+       &SiteEngine::EMAIL_SEND_COPY},
+      {"EB_AttachScriptCheck", QT_TR_NOOP("Send Script As Attachment"),
+       &SiteEngine::EMAIL_ATTACH_SCRIPT},
+      {"EB_AttachGifCheck", QT_TR_NOOP("Attach .Gif"), &SiteEngine::EMAIL_ATTACH_GIF},
+      {"EB_AttachIcoCheck", QT_TR_NOOP("Attach .Ico"), &SiteEngine::EMAIL_ATTACH_ICO},
+      {"EB_AttachScreenCheck", QT_TR_NOOP("Attach Screen Shot"), &SiteEngine::EMAIL_ATTACH_SCREEN},
+      {"EB_AttachApplicationCheck", QT_TR_NOOP("Attach Application"),
+       &SiteEngine::EMAIL_ATTACH_APPLICATION},
+      {"EB_AttachOtherCheck", QT_TR_NOOP("Attach Other File"), &SiteEngine::EMAIL_ATTACH_OTHER},
   };
   for (std::size_t i = 0; i < std::size(checks); ++i) {
     auto* cell = new QVBoxLayout;
     boxes->addLayout(cell, static_cast<int>(i / 4), static_cast<int>(i % 4));
-    QCheckBox* box =
-        AddCheck(cell, checks[i].name, QString::fromLatin1(checks[i].caption), checks[i].field);
+    QCheckBox* box = AddCheck(cell, checks[i].name, tr(checks[i].caption), checks[i].field);
     if (i > 0) emailControls_.push_back(box);
   }
 
@@ -221,28 +226,27 @@ QWidget* SiteBuilderTab::BuildEmailPage() {
     DefaultScript defaultScript;
     const char* check;
   } mails[] = {
-      {"EB_EmailNewToEdit", "E-Mail New Submissions to:", &SiteEngine::EMAIL_TONAME,
+      {"EB_EmailNewToEdit", QT_TR_NOOP("E-Mail New Submissions to:"), &SiteEngine::EMAIL_TONAME,
        "EB_EmailNewSubjectEdit", &SiteEngine::EMAIL_SUBJECT, "EB_EmailNewScriptMemo",
-       ScriptKind::EmailNew, "New submission mail", "Eb_MailNewScriptDefaultBtn",
+       ScriptKind::EmailNew, QT_TR_NOOP("New submission mail"), "Eb_MailNewScriptDefaultBtn",
        DefaultScript::EmailNew, "EB_EMailNew_ScriptCheck"},
-      {"EB_EmailUpdateToEdit", "E-Mail Updates to:", &SiteEngine::EMAIL_TONAME_UPDATE,
+      {"EB_EmailUpdateToEdit", QT_TR_NOOP("E-Mail Updates to:"), &SiteEngine::EMAIL_TONAME_UPDATE,
        "EB_EmailUpdateSubjectEdit", &SiteEngine::EMAIL_SUBJECT_UPDATE, "EB_EmailUpdateScriptMemo",
-       ScriptKind::EmailUpdate, "Update mail", "Eb_MailUpdateScriptDefaultBtn",
+       ScriptKind::EmailUpdate, QT_TR_NOOP("Update mail"), "Eb_MailUpdateScriptDefaultBtn",
        DefaultScript::EmailUpdate, "EB_EMailUpdate_ScriptCheck"},
   };
   for (const auto& m : mails) {
     auto* form = new QFormLayout;
     layout->addLayout(form);
-    emailControls_.push_back(
-        AddText(form, m.to, QString::fromLatin1(m.toCaption), m.toField, false));
-    emailControls_.push_back(AddText(form, m.subject, u"Subject:"_s, m.subjectField, true));
+    emailControls_.push_back(AddText(form, m.to, tr(m.toCaption), m.toField, false));
+    emailControls_.push_back(AddText(form, m.subject, tr("Subject:"), m.subjectField, true));
     QPlainTextEdit* memo = AddScript(layout, m.memo, m.kind);
-    memo->setAccessibleName(QString::fromLatin1(m.scriptName));
+    memo->setAccessibleName(tr(m.scriptName));
     emailControls_.push_back(memo);
     QHBoxLayout* buttons = NewRow(layout);
     buttons->addStretch();
-    OfferDefaultScript(AddButton(buttons, m.defaultButton, u"Default Script"_s), m.defaultScript);
-    OfferScriptCheck(AddButton(buttons, m.check, u"Test Script"_s), memo);
+    OfferDefaultScript(AddButton(buttons, m.defaultButton, tr("Default Script")), m.defaultScript);
+    OfferScriptCheck(AddButton(buttons, m.check, tr("Test Script")), memo);
   }
   return page;
 }
@@ -253,23 +257,23 @@ QWidget* SiteBuilderTab::BuildBar() {
   auto* layout = new QHBoxLayout(bar);
   layout->setContentsMargins(0, 0, 0, 0);
   QHBoxLayout* row = nullptr;
-  layout->addWidget(NewChoiceBox(u"Byte Format"_s, row));
+  layout->addWidget(NewChoiceBox(tr("Byte Format"), row));
   byteFormat_ = AddRadios(row, {"EB_BytesRadio", "EB_KbytesRadio", "EB_MbytesRadio"},
-                          {"Bytes", "Kbytes", "Mbytes"});
+                          {QT_TR_NOOP("Bytes"), QT_TR_NOOP("Kbytes"), QT_TR_NOOP("Mbytes")});
   layout->addStretch();
 
-  ContributeBtn = AddButton(layout, "ContributeBtn", u"Contribute!"_s);
-  ContributeBtn->setToolTip(u"Click to contribute this site to Halvenor's Tavrisk sites."_s);
+  ContributeBtn = AddButton(layout, "ContributeBtn", tr("Contribute!"));
+  ContributeBtn->setToolTip(tr("Click to contribute this site to Halvenor's Tavrisk sites."));
   ContributeBtn->hide();
   connect(ContributeBtn, &QPushButton::clicked, this, &SiteBuilderTab::ContributeBtnClick);
-  connect(AddButton(layout, "EB_AddNewSiteBtn", u"New Site"_s), &QPushButton::clicked, this,
+  connect(AddButton(layout, "EB_AddNewSiteBtn", tr("New Site")), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_AddNewSiteBtnClick);
-  connect(AddButton(layout, "EB_DeleteSiteBtn", u"Delete Site"_s), &QPushButton::clicked, this,
+  connect(AddButton(layout, "EB_DeleteSiteBtn", tr("Delete Site")), &QPushButton::clicked, this,
           &SiteBuilderTab::EB_DeleteSiteBtnClick);
-  EB_UpdateSiteBtn = AddButton(layout, "EB_UpdateSiteBtn", u"Save Site"_s);
+  EB_UpdateSiteBtn = AddButton(layout, "EB_UpdateSiteBtn", tr("Save Site"));
   connect(EB_UpdateSiteBtn, &QPushButton::clicked, this, &SiteBuilderTab::EB_UpdateSiteBtnClick);
 
-  Mnu_Contribute = new QAction(u"Contribute Site To Halvenor"_s, bar);
+  Mnu_Contribute = new QAction(tr("Contribute Site To Halvenor"), bar);
   Mnu_Contribute->setObjectName("Mnu_Contribute");
   bar->addAction(Mnu_Contribute);
   connect(Mnu_Contribute, &QAction::triggered, this, &SiteBuilderTab::ContributeBtnClick);

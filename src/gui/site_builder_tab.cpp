@@ -64,15 +64,15 @@ void ShowChoice(QButtonGroup* group, int id) {
 SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
     : QWidget(parent), ws_(workspace), keys_(new KeyFilterObject(this)) {
   setObjectName("SiteBuilderSheet");
-  variableList_ = new QAction(u"Variable List"_s, this);
+  variableList_ = new QAction(tr("Variable List"), this);
   variableList_->setObjectName("EB_VariableList");
 
   SiteBuilderPages = new QTabWidget(this);
   SiteBuilderPages->setObjectName("SiteBuilderPages");
-  SiteBuilderPages->addTab(BuildDetailsPage(), u"Details"_s);
-  SiteBuilderPages->addTab(BuildHttpPage(), u"HTTP Post"_s);
-  SiteBuilderPages->addTab(BuildFtpPage(), u"FTP Upload"_s);
-  SiteBuilderPages->addTab(BuildEmailPage(), u"E-mail"_s);
+  SiteBuilderPages->addTab(BuildDetailsPage(), tr("Details"));
+  SiteBuilderPages->addTab(BuildHttpPage(), tr("HTTP Post"));
+  SiteBuilderPages->addTab(BuildFtpPage(), tr("FTP Upload"));
+  SiteBuilderPages->addTab(BuildEmailPage(), tr("E-mail"));
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(SiteBuilderPages);
   layout->addWidget(BuildBar());
@@ -161,7 +161,7 @@ QButtonGroup* SiteBuilderTab::AddRadios(QBoxLayout* layout, const std::vector<co
                                         const std::vector<const char*>& captions) {
   auto* group = new QButtonGroup(this);
   for (std::size_t i = 0; i < names.size(); ++i) {
-    auto* radio = new QRadioButton(QString::fromLatin1(captions[i]));
+    auto* radio = new QRadioButton(tr(captions[i]));
     radio->setObjectName(names[i]);
     layout->addWidget(radio);
     group->addButton(radio, static_cast<int>(i) + 1);  // ids are the stored values

@@ -1,5 +1,6 @@
 #include "gui/site_grid_filter.hpp"
 
+#include <QDate>
 #include <utility>
 
 #include "gui/site_grid_model.hpp"
@@ -43,6 +44,14 @@ bool SiteGridFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
 }
 
 bool SiteGridFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {
+  // Last Post in the order of its dates; a row never posted to ("Unknown", empty) comes
+  // before them all.
+  if (left.column() == kLastPostColumn) {
+    const QDate leftDate = left.data(SiteGridModel::kDateRole).toDate();
+    const QDate rightDate = right.data(SiteGridModel::kDateRole).toDate();
+    if (leftDate.isValid() != rightDate.isValid()) return !leftDate.isValid();
+    if (leftDate != rightDate) return leftDate < rightDate;
+  }
   // Letter case aside, as a user reads the names; rows that compare equal keep the list's
   // order, whatever column was sorted before.
   const int order =

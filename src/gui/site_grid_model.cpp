@@ -1,13 +1,17 @@
 #include "gui/site_grid_model.hpp"
 
+#include <QLocale>
 #include <array>
 
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
 
-SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, QObject* parent)
-    : QAbstractTableModel(parent), rows_(rows), count_(static_cast<int>(rows.size())) {}
+SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, const Clock& clock, QObject* parent)
+    : QAbstractTableModel(parent),
+      rows_(rows),
+      dates_(clock),
+      count_(static_cast<int>(rows.size())) {}
 
 int SiteGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : count_;
@@ -18,32 +22,44 @@ int SiteGridModel::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
-  if (role != Qt::DisplayRole || !index.isValid() || index.row() >= count_ ||
+  const bool dateRole = role == kDateRole || role == Qt::ToolTipRole;
+  if ((role != Qt::DisplayRole && !dateRole) || !index.isValid() || index.row() >= count_ ||
       index.row() >= static_cast<int>(rows_.size()) || index.column() >= columnCount())
     return {};
   const SiteRow& row = rows_[static_cast<std::size_t>(index.row())];
+  if (dateRole) {
+    if (index.column() != kLastPostColumn) return {};
+    const QDate date = dates_.Read(row.LastPost);
+    if (!date.isValid()) return {};
+    // The cell keeps the stored short form; its hint spells the day out in the user's
+    // language, so "7/3/99" is not taken for the 3rd of July.
+    return role == kDateRole ? QVariant(date)
+                             : QVariant(QLocale().toString(date, QLocale::LongFormat));
+  }
   return Q(SiteRowText(row, static_cast<std::size_t>(index.column())));
 }
 
 namespace {
 // What the one-letter columns stand for, shown when the pointer rests on their heading.
-QString ColumnHint(int section) {
-  using namespace Qt::StringLiterals;
+const char* ColumnHint(int section) {
   switch (section) {
     case 1:
-      return u"What the site accepts: freeware only (Free) or all, and 32-bit, 16-bit or both"_s;
+      return QT_TRANSLATE_NOOP(
+          "tavrisk::gui::SiteGridModel",
+          "What the site accepts: freeware only (Free) or all, and 32-bit, 16-bit or both");
     case 5:
-      return u"H: the site takes an HTTP post"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "H: the site takes an HTTP post");
     case 6:
-      return u"F: the site takes an FTP upload"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "F: the site takes an FTP upload");
     case 7:
-      return u"Z: the upload is zipped"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "Z: the upload is zipped");
     case 8:
-      return u"E: the site takes e-mail"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel", "E: the site takes e-mail");
     case 10:
-      return u"P: post to this site in the next run"_s;
+      return QT_TRANSLATE_NOOP("tavrisk::gui::SiteGridModel",
+                               "P: post to this site in the next run");
     default:
-      return {};
+      return nullptr;
   }
 }
 }  // namespace
@@ -53,8 +69,8 @@ QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int
       section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
   if (role == Qt::ToolTipRole) {
-    const QString hint = ColumnHint(section);
-    return hint.isEmpty() ? QVariant() : QVariant(hint);
+    const char* hint = ColumnHint(section);
+    return hint ? QVariant(tr(hint)) : QVariant();
   }
   return Q(kSiteRowCaptions[static_cast<std::size_t>(section)]);
 }

@@ -3,16 +3,31 @@
 // the eleven columns in the order of the row's fields.
 
 #include <QAbstractTableModel>
+#include <string_view>
 #include <vector>
 
 #include "engines/site_row.hpp"
+#include "gui/post_date.hpp"
+
+namespace tavrisk {
+class Clock;
+}
 
 namespace tavrisk::gui {
+
+// The Last Post column, which sorts by the date its text names.
+inline constexpr int kLastPostColumn = 9;
+static_assert(std::string_view(kSiteRowCaptions[kLastPostColumn]) == "Last Post");
 
 class SiteGridModel final : public QAbstractTableModel {
   Q_OBJECT
  public:
-  explicit SiteGridModel(const std::vector<SiteRow>& rows, QObject* parent = nullptr);
+  // The clock that writes the Last Post dates says how to read them back.
+  SiteGridModel(const std::vector<SiteRow>& rows, const Clock& clock, QObject* parent = nullptr);
+
+  // Under this role a Last Post cell is its date (a QDate), or no value when it names none;
+  // its tooltip is that date in the user's long date form.
+  static constexpr int kDateRole = Qt::UserRole + 1;
 
   [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
   [[nodiscard]] int columnCount(const QModelIndex& parent = {}) const override;
@@ -30,6 +45,7 @@ class SiteGridModel final : public QAbstractTableModel {
 
  private:
   const std::vector<SiteRow>& rows_;
+  PostDateReader dates_;
   // The count the views were last told about; the list itself may already differ while the
   // core rebuilds it, until Reload.
   int count_ = 0;

@@ -74,12 +74,12 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
 SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
     : QWidget(parent),
       ws_(workspace),
-      model_(new SiteGridModel(workspace.SiteList().Rows(), this)),
+      model_(new SiteGridModel(workspace.SiteList().Rows(), workspace.Time(), this)),
       filter_(new SiteGridFilter(model_, this)),
       keys_(keys) {
   SiteGrid = new QTableView(this);
   SiteGrid->setObjectName("SiteGrid");
-  SiteGrid->setAccessibleName(u"Site list"_s);
+  SiteGrid->setAccessibleName(tr("Site list"));
   SiteGrid->setModel(filter_);
   SiteGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   SiteGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -130,12 +130,12 @@ QWidget* SitesTab::BuildGroup() {
   GroupBox4->setObjectName("GroupBox4");
   auto* grid = new QGridLayout(GroupBox4);
 
-  DoPostCheckBox = new QCheckBox(u"Submit to this software site as"_s, GroupBox4);
+  DoPostCheckBox = new QCheckBox(tr("Submit to this software site as"), GroupBox4);
   DoPostCheckBox->setObjectName("DoPostCheckBox");
   connect(DoPostCheckBox, &QCheckBox::clicked, this, &SitesTab::DoPostCheckBoxClick);
-  SubmitNewRadio = new QRadioButton(u"a NEW first time submission"_s, GroupBox4);
+  SubmitNewRadio = new QRadioButton(tr("a NEW first time submission"), GroupBox4);
   SubmitNewRadio->setObjectName("SubmitNewRadio");
-  SubmitUpdateRadio = new QRadioButton(u"an UPDATE to an Existing Listing"_s, GroupBox4);
+  SubmitUpdateRadio = new QRadioButton(tr("an UPDATE to an Existing Listing"), GroupBox4);
   SubmitUpdateRadio->setObjectName("SubmitUpdateRadio");
   SubmitNewRadio->setChecked(true);
   // Both buttons change together; the one turned on reports the user's choice.
@@ -162,8 +162,8 @@ QWidget* SitesTab::BuildGroup() {
     grid->addWidget(combo, row, 1);
     return std::pair{label, combo};
   };
-  std::tie(Cat1Label, CatCombo1) = addCombo(3, "Cat1Label", u"Primary Category:"_s, "CatCombo1");
-  std::tie(Cat2Label, CatCombo2) = addCombo(4, "Cat2Label", u"Secondary Category:"_s, "CatCombo2");
+  std::tie(Cat1Label, CatCombo1) = addCombo(3, "Cat1Label", tr("Primary Category:"), "CatCombo1");
+  std::tie(Cat2Label, CatCombo2) = addCombo(4, "Cat2Label", tr("Secondary Category:"), "CatCombo2");
   connect(CatCombo1, &QComboBox::activated, this, &SitesTab::CatCombo1Change);
   connect(CatCombo2, &QComboBox::activated, this, &SitesTab::CatCombo2Change);
   ShowChoice(CatCombo1, Cat1Label, {});
@@ -171,13 +171,13 @@ QWidget* SitesTab::BuildGroup() {
 
   auto* up = new QPushButton(style()->standardIcon(QStyle::SP_ArrowUp), QString(), GroupBox4);
   up->setObjectName("SiteGridUpBtn");
-  up->setToolTip(u"Select the previous site (the last after the first)"_s);
-  up->setAccessibleName(u"Previous site"_s);
+  up->setToolTip(tr("Select the previous site (the last after the first)"));
+  up->setAccessibleName(tr("Previous site"));
   connect(up, &QPushButton::clicked, this, &SitesTab::SiteGridUpBtnClick);
   auto* down = new QPushButton(style()->standardIcon(QStyle::SP_ArrowDown), QString(), GroupBox4);
   down->setObjectName("SiteGridDownBtn");
-  down->setToolTip(u"Select the next site (the first after the last)"_s);
-  down->setAccessibleName(u"Next site"_s);
+  down->setToolTip(tr("Select the next site (the first after the last)"));
+  down->setAccessibleName(tr("Next site"));
   connect(down, &QPushButton::clicked, this, &SitesTab::SiteGridDownBtnClick);
   auto* arrows = new QVBoxLayout;
   arrows->addWidget(up);
@@ -196,15 +196,15 @@ QWidget* SitesTab::BuildButtons() {
     const char* name;
     const char* caption;
     BulkButton button;
-  } bulk[] = {{"AllToNewBtn", "All \"New\"", BulkButton::AllToNew},
-              {"AllToUpdateBtn", "All \"Update\"", BulkButton::AllToUpdate},
-              {"AllToPostBtn", "All \"Post\"", BulkButton::AllToPost},
-              {"AllToNoPostBtn", "All \"No Post\"", BulkButton::AllToNoPost},
-              {"ftponly", "FTP Only", BulkButton::FtpOnly}};
+  } bulk[] = {{"AllToNewBtn", QT_TR_NOOP("All \"New\""), BulkButton::AllToNew},
+              {"AllToUpdateBtn", QT_TR_NOOP("All \"Update\""), BulkButton::AllToUpdate},
+              {"AllToPostBtn", QT_TR_NOOP("All \"Post\""), BulkButton::AllToPost},
+              {"AllToNoPostBtn", QT_TR_NOOP("All \"No Post\""), BulkButton::AllToNoPost},
+              {"ftponly", QT_TR_NOOP("FTP Only"), BulkButton::FtpOnly}};
   auto* buttons = new QGridLayout;
   int at = 0;
   for (const auto& b : bulk) {
-    QPushButton* button = NewButton(b.name, QString::fromLatin1(b.caption), panel);
+    QPushButton* button = NewButton(b.name, tr(b.caption), panel);
     connect(button, &QPushButton::clicked, this,
             [this, which = b.button] { GridAllBtnsClick(which); });
     buttons->addWidget(button, at / 2, at % 2);
@@ -218,19 +218,19 @@ QWidget* SitesTab::BuildButtons() {
   SiteGridCountLbl->setObjectName("SiteGridCountLbl");
   TotalToPostLbl = new QLabel(u"0"_s, panel);
   TotalToPostLbl->setObjectName("TotalToPostLbl");
-  counts->addWidget(new QLabel(u"Current Available Sites:"_s, panel), 0, 0);
+  counts->addWidget(new QLabel(tr("Current Available Sites:"), panel), 0, 0);
   counts->addWidget(SiteGridCountLbl, 0, 1);
-  counts->addWidget(new QLabel(u"Total To Post::"_s, panel), 1, 0);
+  counts->addWidget(new QLabel(tr("Total To Post::"), panel), 1, 0);
   counts->addWidget(TotalToPostLbl, 1, 1);
   counts->setColumnStretch(1, 1);
   column->addLayout(counts);
 
   auto* commands = new QHBoxLayout;
-  QPushButton* save = AppSiteChangeBtn = NewButton("AppSiteChangeBtn", u"Save"_s, panel);
+  QPushButton* save = AppSiteChangeBtn = NewButton("AppSiteChangeBtn", tr("Save"), panel);
   connect(save, &QPushButton::clicked, this, &SitesTab::AppSiteChangeBtnClick);
-  QPushButton* web = NewButton("AppSiteGoUrlBtn", u"Web"_s, panel);
+  QPushButton* web = NewButton("AppSiteGoUrlBtn", tr("Web"), panel);
   connect(web, &QPushButton::clicked, this, &SitesTab::AppSiteGoUrlBtnClick);
-  UseGridLinesChk = new QCheckBox(u"Use Grid Lines"_s, panel);
+  UseGridLinesChk = new QCheckBox(tr("Use Grid Lines"), panel);
   UseGridLinesChk->setObjectName("UseGridLinesChk");
   connect(UseGridLinesChk, &QCheckBox::clicked, this, &SitesTab::UseGridLinesChkClick);
   commands->addWidget(save);
@@ -341,15 +341,15 @@ void SitesTab::BuildMenu() {
     connect(action, &QAction::triggered, this, click);
     return action;
   };
-  SG_PopUp_ToPost = add("SG_PopUp_ToPost", u"Set Post To YES"_s, &SitesTab::SG_PopUp_ToPostClick);
-  SG_PopUp_AsPost = add("SG_PopUp_AsPost", u"Set as Post NEW"_s, &SitesTab::SG_PopUp_AsPostClick);
-  SG_PopUp_ChangePostDate = add("SG_PopUp_ChangePostDate", u"Set Last Post Date To NOW"_s,
+  SG_PopUp_ToPost = add("SG_PopUp_ToPost", tr("Set Post To YES"), &SitesTab::SG_PopUp_ToPostClick);
+  SG_PopUp_AsPost = add("SG_PopUp_AsPost", tr("Set as Post NEW"), &SitesTab::SG_PopUp_AsPostClick);
+  SG_PopUp_ChangePostDate = add("SG_PopUp_ChangePostDate", tr("Set Last Post Date To NOW"),
                                 &SitesTab::SG_PopUp_ChangePostDateClick);
   SiteGridPopupMenu->addSeparator();
-  QAction* builder = SiteGridPopupMenu->addAction(u"View in Site Builder"_s);
+  QAction* builder = SiteGridPopupMenu->addAction(tr("View in Site Builder"));
   builder->setObjectName("SG_PopUp_GoToSiteBuilder");
   connect(builder, &QAction::triggered, this, &SitesTab::SG_PopUp_GoToSiteBuilderClick);
-  add("SG_PopUp_GoToURL", u"Go To Sites URL"_s, &SitesTab::AppSiteGoUrlBtnClick);
+  add("SG_PopUp_GoToURL", tr("Go To Sites URL"), &SitesTab::AppSiteGoUrlBtnClick);
   connect(SiteGridPopupMenu, &QMenu::aboutToShow, this, &SitesTab::SiteGridPopupMenuPopup);
 }
 

@@ -77,15 +77,15 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
   SitesInProgressList = NewList("SitesInProgressList", this);
   SitesInProgressList->setSelectionMode(QAbstractItemView::SingleSelection);
   SitesInProgressList->setToolTip(
-      u"The sites being posted at once; Skip skips the one chosen (else the oldest)."_s);
-  SitesInProgressList->setAccessibleName(u"Sites in progress"_s);
+      tr("The sites being posted at once; Skip skips the one chosen (else the oldest)."));
+  SitesInProgressList->setAccessibleName(tr("Sites in progress"));
   SitesInProgressList->setMaximumHeight(SitesInProgressList->fontMetrics().height() * 6);
   SitesInProgressList->hide();
   layout->addWidget(SitesInProgressList);
   layout->addWidget(BuildRunSummary());
   ftplist = NewList("ftplist", this);
   layout->addWidget(ftplist, 1);
-  layout->addWidget(new QLabel(u"Log:"_s, this));
+  layout->addWidget(new QLabel(tr("Log:"), this));
   log = NewList("log", this);
   layout->addWidget(log, 2);
   layout->addWidget(BuildButtons());
@@ -111,9 +111,9 @@ QWidget* SubmitTab::BuildStatus() {
     const char* name;
     QString caption;
   } texts[] = {
-      {currentsite, "currentsite", u"Current:"_s}, {httpstatus, "httpstatus", u"HTTP Status:"_s},
-      {ftpstatus, "ftpstatus", u"FTP Status:"_s},  {mailstatus, "mailstatus", u"Mail Status:"_s},
-      {httpbytes, "httpbytes", u"HTTP Bytes:"_s},
+      {currentsite, "currentsite", tr("Current:")}, {httpstatus, "httpstatus", tr("HTTP Status:")},
+      {ftpstatus, "ftpstatus", tr("FTP Status:")},  {mailstatus, "mailstatus", tr("Mail Status:")},
+      {httpbytes, "httpbytes", tr("HTTP Bytes:")},
   };
   int row = 0;
   for (const auto& text : texts) {
@@ -129,9 +129,9 @@ QWidget* SubmitTab::BuildStatus() {
     const char* name;
     QString caption;
   } lampList[] = {
-      {ftpled, "ftpled", u"FTP:"_s},
-      {httpled, "httpled", u"HTTP:"_s},
-      {mailled, "mailled", u"EMAIL:"_s},
+      {ftpled, "ftpled", tr("FTP:")},
+      {httpled, "httpled", tr("HTTP:")},
+      {mailled, "mailled", tr("EMAIL:")},
   };
   for (const auto& entry : lampList) {
     entry.lamp = new RunLamp(box);
@@ -145,15 +145,15 @@ QWidget* SubmitTab::BuildStatus() {
 
   SitesToPostdgt = NewCounter("SitesToPostdgt", box);
   SitesProcesseddgt = NewCounter("SitesProcesseddgt", box);
-  grid->addWidget(new QLabel(u"Total To Post:"_s, box), 1, 2);
+  grid->addWidget(new QLabel(tr("Total To Post:"), box), 1, 2);
   grid->addWidget(SitesToPostdgt, 1, 3);
-  grid->addWidget(new QLabel(u"Total Processed:"_s, box), 2, 2);
+  grid->addWidget(new QLabel(tr("Total Processed:"), box), 2, 2);
   grid->addWidget(SitesProcesseddgt, 2, 3);
 
   PostStatus = new QProgressBar(box);
   PostStatus->setObjectName("PostStatus");
   PostStatus->setRange(0, 1);  // an empty bar until a run gives its length
-  grid->addWidget(new QLabel(u"Total Progress:"_s, box), row, 0);
+  grid->addWidget(new QLabel(tr("Total Progress:"), box), row, 0);
   grid->addWidget(PostStatus, row, 1, 1, 3);
   ++row;
   ProgressBar1 = new QProgressBar(box);
@@ -165,21 +165,21 @@ QWidget* SubmitTab::BuildStatus() {
 }
 
 QWidget* SubmitTab::BuildRunSummary() {
-  RunSummaryBox = new QGroupBox(u"Last run"_s, this);
+  RunSummaryBox = new QGroupBox(tr("Last run"), this);
   RunSummaryBox->setObjectName("RunSummaryBox");
   auto* column = new QVBoxLayout(RunSummaryBox);
   auto* top = new QHBoxLayout;
   RunSummaryLbl = NewStatus("RunSummaryLbl", RunSummaryBox);
-  RunSummaryLbl->setAccessibleName(u"Result of the last run"_s);
-  OpenReportBtn = NewButton("OpenReportBtn", u"Open &Report"_s, RunSummaryBox);
-  OpenReportBtn->setToolTip(u"Open the report of the last run"_s);
+  RunSummaryLbl->setAccessibleName(tr("Result of the last run"));
+  OpenReportBtn = NewButton("OpenReportBtn", tr("Open &Report"), RunSummaryBox);
+  OpenReportBtn->setToolTip(tr("Open the report of the last run"));
   connect(OpenReportBtn, &QPushButton::clicked, this, &SubmitTab::OpenReportClick);
   top->addWidget(RunSummaryLbl, 1);
   top->addWidget(OpenReportBtn);
   column->addLayout(top);
   NotPostedList = NewList("NotPostedList", RunSummaryBox);
-  NotPostedList->setAccessibleName(u"Sites not posted in the last run"_s);
-  NotPostedList->setToolTip(u"The sites the last run did not post, and why"_s);
+  NotPostedList->setAccessibleName(tr("Sites not posted in the last run"));
+  NotPostedList->setToolTip(tr("The sites the last run did not post, and why"));
   NotPostedList->setMaximumHeight(NotPostedList->fontMetrics().height() * 6);
   column->addWidget(NotPostedList);
   RunSummaryBox->hide();
@@ -210,16 +210,16 @@ QWidget* SubmitTab::BuildButtons() {
   auto* box = new QWidget(this);
   auto* row = new QHBoxLayout(box);
   row->setContentsMargins(0, 0, 0, 0);
-  submitBtn = NewButton("submitBtn", u"Save/Submit"_s, box);
-  previewBtn = NewButton("previewBtn", u"Preview"_s, box);
+  submitBtn = NewButton("submitBtn", tr("Save/Submit"), box);
+  previewBtn = NewButton("previewBtn", tr("Preview"), box);
   previewBtn->setToolTip(
-      u"Go through the run and write what would be sent into a report, "
-      "without sending anything"_s);
-  skip = NewButton("skip", u"Skip"_s, box);
-  cancel = NewButton("cancel", u"Cancel"_s, box);
-  ViewReport = NewButton("ViewReport", u"View Reports"_s, box);
-  print = NewButton("print", u"Print Log"_s, box);
-  exitb = NewButton("exitb", u"Exit"_s, box);
+      tr("Go through the run and write what would be sent into a report, "
+         "without sending anything"));
+  skip = NewButton("skip", tr("Skip"), box);
+  cancel = NewButton("cancel", tr("Cancel"), box);
+  ViewReport = NewButton("ViewReport", tr("View Reports"), box);
+  print = NewButton("print", tr("Print Log"), box);
+  exitb = NewButton("exitb", tr("Exit"), box);
   for (QPushButton* button : {submitBtn, previewBtn, skip, cancel, ViewReport, print, exitb})
     row->addWidget(button);
   row->addStretch(1);
@@ -337,7 +337,7 @@ void SubmitTab::ShowSitesInProgress(const std::vector<SiteInProgress>& sites) {
     const SiteInProgress& site = sites[i];
     QString text = Q(site.site);
     if (!site.step.empty()) text += u"  —  "_s + Q(site.step);
-    if (site.bytes > 0) text += u", %1 bytes"_s.arg(site.bytes);
+    if (site.bytes > 0) text += tr(", %1 bytes").arg(site.bytes);
     const int row = static_cast<int>(i);
     QListWidgetItem* item = SitesInProgressList->item(row);
     if (!item) item = new QListWidgetItem(SitesInProgressList);
