@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A submission run over 200 HTTP sites on loopback, side by side with one curl process sending
-# the same 200 requests to the same recorder. Prints both wall times, their ratio and the
-# run's peak memory. Not a test: run it by hand on a quiet machine.
+# the same 200 requests to the same recorder. Prints both wall times, their ratio, the
+# processor time each took (user + system: on a machine with few cores, where the recorder
+# takes its share, the run's processor time bounds its wall time) and the run's peak memory. Not a test: run it by hand on a quiet machine.
 #   bench/run_200_sites.sh [BUILD_DIR [JOBS [DELAY [CURL_AT_ONCE]]]]
 # BUILD_DIR: default build; JOBS: the run's sites at once (submit --jobs, default 1); DELAY:
 # seconds each site waits before it answers (default 0); CURL_AT_ONCE: curl's transfers at
@@ -55,17 +56,21 @@ if [ "$curl_at_once" -gt 1 ]; then
   parallel=(--parallel --parallel-immediate --parallel-max "$curl_at_once")
 fi
 start=$(now)
-curl -s "${parallel[@]}" -K "$config" -H 'Content-Type: application/x-www-form-urlencoded' \
+/usr/bin/time -f '%U %S' -o "$work/curl-cpu" curl -s "${parallel[@]}" -K "$config" -H 'Content-Type: application/x-www-form-urlencoded' \
   -H 'Connection: close' --data-binary "$body"
 curl_seconds=$(echo "$(now) - $start" | bc)
 
 start=$(now)
-/usr/bin/time -f '%M' -o "$work/peak" "$cli" --home "$home" submit --app "Bench App" --yes --jobs "$jobs" \
+/usr/bin/time -f '%M %U %S' -o "$work/peak" "$cli" --home "$home" submit --app "Bench App" --yes --jobs "$jobs" \
   >"$work/run.log" 2>/dev/null || true
 run_seconds=$(echo "$(now) - $start" | bc)
 
 posted=$(grep -c '^Completed HTTP Post to: ' "$work/run.log" || true)
 printf 'sites posted by the run: %s of %s\n' "$posted" "$sites"
-printf 'curl, one process:    %.3f s\n' "$curl_seconds"
-printf 'tavrisk-cli submit:   %.3f s (peak memory %s KiB)\n' "$run_seconds" "$(cat "$work/peak")"
+read -r curl_user curl_system <"$work/curl-cpu"
+read -r peak run_user run_system <"$work/peak"
+printf 'curl, one process:    %.3f s (processor %.2f s)\n' "$curl_seconds" \
+  "$(echo "$curl_user + $curl_system" | bc)"
+printf 'tavrisk-cli submit:   %.3f s (processor %.2f s, peak memory %s KiB)\n' "$run_seconds" \
+  "$(echo "$run_user + $run_system" | bc)" "$peak"
 printf 'ratio run / curl:     %.2f\n' "$(echo "$run_seconds / $curl_seconds" | bc -l)"

@@ -7,7 +7,7 @@
 namespace tavrisk::cli {
 
 OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,
-                         std::ostream& err, int& exitCode) {
+                         std::ostream& err, int& exitCode, const std::string& application) {
   // A home in use is left alone; a named --home needs no word.
   std::error_code missing;
   if (!home.chosen && !home.commandWrites && !std::filesystem::exists(home.folder, missing)) {
@@ -34,7 +34,7 @@ OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const C
   }
   auto ws = std::make_unique<Workspace>(home.folder, UserStore(UserStore::DefaultFolder()),
                                         prompter, clock, vault.get());
-  if (!ws->Open()) {
+  if (!ws->Open(application)) {
     err << "tavrisk-cli: " << kUnableToInitialize << "\n"
         << Cp1252ToUtf8(ws->StartupProblem()) << "\n";
     exitCode = kExitFailures;
@@ -45,9 +45,14 @@ OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const C
 
 OpenedWorkspace OpenApplication(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,
                                 const std::string& app, std::ostream& err, int& exitCode) {
-  auto ws = OpenHome(home, prompter, clock, err, exitCode);
+  const std::string name = Utf8ToCp1252(app);
+  auto ws = OpenHome(home, prompter, clock, err, exitCode, name);
   if (!ws) return {};
-  if (!ws->OpenApplicationNamed(Utf8ToCp1252(app))) {
+  // The start has loaded it when the list has it: loading it again would only repeat that.
+  const ProfileService& profiles = ws->Profiles();
+  const int wanted = profiles.FindApplication(name);
+  if (wanted >= 0 && wanted == profiles.AppIndex()) return ws;
+  if (!ws->OpenApplicationNamed(name)) {
     err << "tavrisk-cli: no application named " << app << "\n";
     exitCode = kExitUsage;
     return {};

@@ -41,10 +41,11 @@ class OpenedWorkspace {
   std::unique_ptr<Workspace> ws_;
 };
 
-// The workspace of the data home as the desktop opens it (the last application loaded).
-// Empty after a message on err when start-up failed.
+// The workspace of the data home as the desktop opens it (the last application loaded, or
+// the one named). Empty after a message on err when start-up failed.
 [[nodiscard]] OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter,
-                                       const Clock& clock, std::ostream& err, int& exitCode);
+                                       const Clock& clock, std::ostream& err, int& exitCode,
+                                       const std::string& application = {});
 
 // For a command's length: the data home's workspace (as OpenHome opens it) with the terminal
 // as its prompter and the system's clock. ws is empty after a message when start-up failed;

@@ -91,15 +91,18 @@ void Workspace::InstallShippedFiles() {
   }
 }
 
-void Workspace::ShowFirstTime() {
+void Workspace::ShowFirstTime(const std::string& application) {
   settings_.Load();
   const std::string& last = settings_.Values().LastAppLoaded;
   const auto& apps = profiles_.AppList();
   if (!apps.empty()) {
-    int chosen = 0;
-    if (!last.empty())
-      for (std::size_t i = 0; i < apps.size(); ++i)
-        if (EqualsIgnoreCase(apps[i], last)) chosen = static_cast<int>(i);
+    int chosen = application.empty() ? -1 : profiles_.FindApplication(application);
+    if (chosen < 0) {
+      chosen = 0;
+      if (!last.empty())
+        for (std::size_t i = 0; i < apps.size(); ++i)
+          if (EqualsIgnoreCase(apps[i], last)) chosen = static_cast<int>(i);
+    }
     profiles_.SelectApplication(chosen);
   }
   ClearLoadFlags();
@@ -113,9 +116,9 @@ void Workspace::ClearLoadFlags() {
   flags_.EngineChanged = false;
 }
 
-bool Workspace::Open() {
+bool Workspace::Open(const std::string& application) {
   if (!LoadStartupData()) return false;
-  ShowFirstTime();
+  ShowFirstTime(application);
   return true;
 }
 

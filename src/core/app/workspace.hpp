@@ -63,11 +63,13 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] bool LoadStartupData();
   [[nodiscard]] const std::string& StartupProblem() const { return startupProblem_; }
   // The main window's first showing: settings, the last application with its company and
-  // site list, flags cleared, the Simtel password.
-  void ShowFirstTime();
+  // site list, flags cleared, the Simtel password. A front end that names the application it
+  // works on has that one loaded in place of the last one (when the list has it), so its
+  // site list is built once.
+  void ShowFirstTime(const std::string& application = {});
   // Start-up and first showing together: how a front end without a window opens the data
   // home, exactly as the desktop does.
-  [[nodiscard]] bool Open();
+  [[nodiscard]] bool Open(const std::string& application = {});
   // A front end without a window ends its start-up on the named application: loaded with its
   // company and site list, and, as at the end of the desktop's start-up, nothing the loading
   // changed counts as an unsaved edit. False when the list has no such application.

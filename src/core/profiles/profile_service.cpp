@@ -229,9 +229,13 @@ void ProfileService::SelectApplication(int index) {
   LoadSelectedApplication();
 }
 
+int ProfileService::FindApplication(const std::string& name) const {
+  return FindNamed(appList_, name,
+                   [](const std::string& entry) -> const std::string& { return entry; });
+}
+
 bool ProfileService::SelectApplicationNamed(const std::string& name) {
-  const int found = FindNamed(appList_, name,
-                              [](const std::string& entry) -> const std::string& { return entry; });
+  const int found = FindApplication(name);
   if (found < 0) return false;
   SelectApplication(found);
   return true;

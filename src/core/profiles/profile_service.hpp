@@ -75,6 +75,8 @@ class ProfileService {
   // Selects the entry of that name: the exact name, else the only one equal ignoring case.
   // False when there is none (or several differing only in case).
   bool SelectApplicationNamed(const std::string& name);
+  // The list's index of the application SelectApplicationNamed would select; -1 for none.
+  [[nodiscard]] int FindApplication(const std::string& name) const;
   void SetAppField(std::string AppInfo::*field, std::string text);
   void SetAppLines(std::vector<std::string> AppInfo::*field, std::vector<std::string> lines);
   // The eight-character name on leaving its field: refused names are emptied after a

@@ -77,7 +77,7 @@ PageFrame ReportWriter::Frame() const {
 }
 
 void ReportWriter::BeginStepPage(std::string_view kind) {
-  page_ = NewStepPage();
+  page_ = StepPage(Frame(), clock_);
   page_.Begin(currentSite_, kind);
 }
 

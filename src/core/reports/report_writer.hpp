@@ -50,12 +50,6 @@ class ReportWriter {
   [[nodiscard]] std::string StepPageUrl(std::string_view kind, std::string_view site) const;
   void WriteLogReport();
 
-  // A step page of this run, to be built and written apart from the writer (by a site's job
-  // on its own thread); NoteStepPage then lists what it wrote.
-  [[nodiscard]] StepPage NewStepPage() const { return StepPage(Frame(), clock_); }
-  // Lists a step page written by a StepPage for the main report.
-  void NoteStepPage(std::string_view kind, std::string_view site);
-
   // The site being posted, and how the sites went.
   void SetCurrentSite(std::string site) { currentSite_ = std::move(site); }
   void CountSuccess() { ++successCount_; }
@@ -81,6 +75,8 @@ class ReportWriter {
   [[nodiscard]] const std::string& TimeCompleted() const { return timeCompleted_; }
 
  private:
+  // Lists a written step page for the main report.
+  void NoteStepPage(std::string_view kind, std::string_view site);
   [[nodiscard]] std::string CurrentTime() const;
   [[nodiscard]] PageFrame Frame() const;
 

@@ -1,8 +1,7 @@
 #pragma once
 // One step page of a site ("HTTP", "FTP", "EMAIL"): begun, its time-stamped paragraphs added,
-// then written whole as "<site> _<kind>.htm" in the run's folder. A page keeps what it needs
-// of the run's report (made by ReportWriter once the report has begun), so a site's job can
-// build and write its pages on its own thread.
+// then written whole as "<site> _<kind>.htm" in the run's folder. A page carries what it
+// needs of the run's report (its frame, from ReportWriter once the report has begun).
 
 #include <filesystem>
 #include <string>

@@ -15,9 +15,6 @@
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
-#include "common/write_behind.hpp"
-#include "profiles/profile_files.hpp"
-#include "run/engine_prefetch.hpp"
 #include "run/preview_clients.hpp"
 #include "run/submission_run.hpp"
 
@@ -57,15 +54,11 @@ std::string FtpServerKey(const SiteEngine& engine) {
   return key;
 }
 
-// What a job says, kept until the run lets it through; its progress, the latest only. With a
-// step page of its own, the job's thread builds and writes its pages, and the run only lists
-// them.
+// What a job says, kept until the run lets it through; its progress, the latest only.
 class QueuedJobOutput final : public JobOutput {
  public:
-  QueuedJobOutput(std::function<void()> wake, std::optional<StepPage> page, std::string site)
-      : wake_(std::move(wake)), page_(std::move(page)), site_(std::move(site)) {}
+  explicit QueuedJobOutput(std::function<void()> wake) : wake_(std::move(wake)) {}
   void Emit(JobEvent event) override {
-    if (page_ && !ForTheRun(event)) return;
     {
       const std::lock_guard lock(mutex_);
       if (event.kind == JobEvent::Kind::Progress)
@@ -85,32 +78,7 @@ class QueuedJobOutput final : public JobOutput {
   }
 
  private:
-  // Builds the page from the job's page events; false for those that stay here.
-  bool ForTheRun(JobEvent& event) {
-    switch (event.kind) {
-      case JobEvent::Kind::PageBegin:
-        page_->Begin(site_, event.text);
-        return false;
-      case JobEvent::Kind::PageLine:
-        page_->AddLine(event.text, event.time);
-        return false;
-      case JobEvent::Kind::PageSave:
-        try {
-          page_->Save(site_, event.text, event.text == "HTTP" ? event.reply : std::string());
-          event.kind = JobEvent::Kind::PageWritten;
-        } catch (const std::exception& error) {
-          event.kind = JobEvent::Kind::PageNotWritten;
-          event.text = error.what();
-        }
-        return true;
-      default:
-        return true;
-    }
-  }
-
   std::function<void()> wake_;
-  std::optional<StepPage> page_;
-  const std::string site_;
   mutable std::mutex mutex_;
   std::vector<JobEvent> events_;
   SiteProgress latest_;
@@ -139,15 +107,6 @@ class SubmissionRun::ParallelRows {
         context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
                  run.mailSetup_, run.clock_,      run.preview_,        archives_.get()},
         wakeCaller_(run.tools_->wake) {
-    if (atOnce_ > 1) {
-      // Several sites at once: the run's thread neither reads engines nor writes files; it
-      // starts, shows and books rows while those are done on threads of their own (a job
-      // writes its own step pages).
-      writes_ = std::make_unique<WriteBehind>();
-      prefetch_ = std::make_unique<EnginePrefetch>(
-          run.paths_, profiles_, run.siteList_.Rows(), run.builder_.Sites(),
-          atOnce_ * kWaitingRowsPerSite, [this] { Wake(); });
-    }
     for (std::size_t i = 0; i < atOnce_; ++i) workers_.emplace_back([this] { Work(); });
   }
 
@@ -184,12 +143,7 @@ class SubmissionRun::ParallelRows {
     StartRows(total);
     ReleaseFront();
     ShowSitesInProgress();
-    TellWriteFailures();
     if (rows_.empty() && (next_ >= total || run_.cancelRequested_)) {
-      if (writes_) writes_->Flush();
-      TellWriteFailures();
-      // The Site Builder ends on the last site the run read, as when it reads them itself.
-      if (!lastRead_.empty()) (void)run_.builder_.SelectSiteNamed(lastRead_);
       run_.display_.sitesInProgress.clear();
       return false;
     }
@@ -259,17 +213,14 @@ class SubmissionRun::ParallelRows {
   void StartRows(int total) {
     while (!run_.cancelRequested_ && next_ < total && Running() < atOnce_ &&
            rows_.size() < atOnce_ * kWaitingRowsPerSite) {
-      if (!nextRow_) {
-        auto row = std::make_unique<Row>();
-        row->index = next_;
-        row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
-        if (!ReadEngine(*row, nextEngine_)) return;  // woken when it has been read
-        if (nextEngine_) row->ftpServer = FtpServerKey(*nextEngine_);
-        nextRow_ = std::move(row);
+      auto row = std::make_unique<Row>();
+      row->index = next_;
+      row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
+      std::optional<SiteEngine> engine = run_.EngineToPost(row->siteRow, row->known);
+      if (engine) {
+        row->ftpServer = FtpServerKey(*engine);
+        if (FtpServerBusy(row->ftpServer)) return;  // asked again at the next look
       }
-      if (FtpServerBusy(nextRow_->ftpServer)) return;  // tried again at the next look
-      std::unique_ptr<Row> row = std::move(nextRow_);
-      std::optional<SiteEngine> engine = std::exchange(nextEngine_, std::nullopt);
       ++next_;
       if (engine) {
         // The list on disk holds every booking before a row starts: the one write after
@@ -283,26 +234,6 @@ class SubmissionRun::ParallelRows {
     }
   }
 
-  // The row's engine, or none for a row not posted; false while it is still being read.
-  bool ReadEngine(Row& row, std::optional<SiteEngine>& engine) {
-    if (!prefetch_) {
-      engine = run_.EngineToPost(row.siteRow, row.known);
-      return true;
-    }
-    const auto index = static_cast<std::size_t>(row.index);
-    std::optional<RowEngine> read = prefetch_->Take(index);
-    if (!read) return false;
-    const SiteRow& asRead = prefetch_->RowRead(index);
-    if (asRead.Site != row.siteRow.Site || asRead.P != row.siteRow.P) {
-      engine = run_.EngineToPost(row.siteRow, row.known);  // changed since the run began
-      return true;
-    }
-    row.known = read->known;
-    engine = std::move(read->engine);
-    if (row.known) lastRead_ = row.siteRow.Site;
-    return true;
-  }
-
   void Start(Row& row, SiteEngine engine) {
     // Only the FTP step (archive, added text file) and a script attachment write work files;
     // one site at a time writes them where the serial run does.
@@ -314,10 +245,7 @@ class SubmissionRun::ParallelRows {
       fs::remove_all(row.workFolder, ignored);
       fs::create_directories(row.workFolder, ignored);
     }
-    std::optional<StepPage> page;
-    if (atOnce_ > 1) page = run_.report_.NewStepPage();
-    const std::string site = engine.name;
-    row.output = std::make_unique<QueuedJobOutput>([this] { Wake(); }, std::move(page), site);
+    row.output = std::make_unique<QueuedJobOutput>([this] { Wake(); });
     JobClients clients = [&]() -> JobClients {
       if (context_.preview) {
         row.preview = std::make_unique<PreviewClients>();
@@ -396,22 +324,7 @@ class SubmissionRun::ParallelRows {
   void SaveBookings() {
     if (!unsavedBookings_) return;
     unsavedBookings_ = false;
-    if (!writes_)
-      run_.SaveSiteList(Durability::Replaced);
-    else if (!run_.preview_)
-      (void)run_.siteList_.SaveSiteList(*writes_);
-  }
-
-  // What the writer could not write, told as a write at once would have told it: the site
-  // list to the user, anything else in the run log.
-  void TellWriteFailures() {
-    if (!writes_) return;
-    for (const FailedWrite& failure : writes_->TakeFailures()) {
-      if (failure.file == SiteListFile(run_.paths_, profiles_.App().NAME))
-        run_.prompter_.Error(failure.message);
-      else
-        run_.AddRunLog(failure.message);
-    }
+    run_.SaveSiteList(Durability::Replaced);
   }
 
   // As the serial run shows a row when it starts it.
@@ -470,13 +383,6 @@ class SubmissionRun::ParallelRows {
   bool closing_ = false;
   std::vector<std::thread> workers_;
   const std::function<void()> wakeCaller_;  // a caller driving the run hears of news
-  // With more than one site at once: the files written behind the run's thread and the
-  // engines read ahead of it.
-  std::unique_ptr<WriteBehind> writes_;
-  std::unique_ptr<EnginePrefetch> prefetch_;
-  std::unique_ptr<Row> nextRow_;  // read, waiting for its FTP server
-  std::optional<SiteEngine> nextEngine_;
-  std::string lastRead_;  // the last row's site read for posting
 };
 
 void SubmissionRun::PostRowsAtOnce(int atOnce) {

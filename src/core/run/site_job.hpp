@@ -76,8 +76,6 @@ struct JobEvent {
     PageBegin,        // text: the step page's kind
     PageLine,         // text: a paragraph of the step page, time: when it was written
     PageSave,         // text: the page's kind, reply: the HTTP reply body
-    PageWritten,      // the same, the page written by the job itself
-    PageNotWritten,   // text: why the job could not write its page, reply: as PageSave
     Progress,         // progress: the job's display
   };
   Kind kind = Kind::RunLog;

@@ -415,14 +415,6 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
         AddRunLog(error.what());
       }
       break;
-    case JobEvent::Kind::PageWritten:
-      xfer_ = event.reply;
-      report_.NoteStepPage(event.text, report_.CurrentSite());
-      break;
-    case JobEvent::Kind::PageNotWritten:
-      xfer_ = event.reply;
-      AddRunLog(event.text);
-      break;
     case JobEvent::Kind::Progress: {
       const SiteProgress& p = event.progress;
       display_.currentSite = p.site;

@@ -95,26 +95,16 @@ void SiteListService::BuildSiteList() {
 }
 
 bool SiteListService::SaveSiteList(Durability durability) {
-  return SaveTo([&](const fs::path& file) {
-    return TellFailure(prompter_, [&] { WriteSiteList(file, rows_, durability); });
-  });
-}
-
-bool SiteListService::SaveSiteList(WriteBehind& writer) {
-  return SaveTo([&](const fs::path& file) {
-    writer.Write(file, SiteListBytes(rows_));
-    return true;
-  });
-}
-
-bool SiteListService::SaveTo(const std::function<bool(const fs::path&)>& write) {
   const std::string& appName = profiles_.App().NAME;
   if (rows_.empty() || appName.empty()) return true;
   if (!IsValidFileStem(appName)) {
     prompter_.Error(InvalidNameMessage("application"));
     return false;
   }
-  return write(SiteListFile(paths_, appName));
+  if (!TellFailure(prompter_,
+                   [&] { WriteSiteList(SiteListFile(paths_, appName), rows_, durability); }))
+    return false;
+  return true;
 }
 
 void SiteListService::CountSitesToPost() {

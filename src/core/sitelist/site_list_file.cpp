@@ -30,17 +30,13 @@ std::string SiteListLine(const SiteRow& row) {
   return line;
 }
 
-std::string SiteListBytes(const std::vector<SiteRow>& rows) {
-  std::vector<std::string> lines;
-  lines.reserve(rows.size());
-  for (const SiteRow& row : rows) lines.push_back(SiteListLine(row));
-  return JoinLines(lines);
-}
-
 void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows,
                    Durability durability) {
   if (rows.empty()) return;
-  WriteFileWhole(file, SiteListBytes(rows), NewFileMode::Default, durability);
+  std::vector<std::string> lines;
+  lines.reserve(rows.size());
+  for (const SiteRow& row : rows) lines.push_back(SiteListLine(row));
+  WriteLines(file, lines, NewFileMode::Default, durability);
 }
 
 }  // namespace tavrisk

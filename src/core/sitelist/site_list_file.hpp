@@ -19,8 +19,6 @@ using SavedRow = std::array<std::string, 6>;
 // ignored.
 [[nodiscard]] SavedRow ParseSiteListLine(std::string_view line);
 [[nodiscard]] std::string SiteListLine(const SiteRow& row);
-// The file's bytes for these rows.
-[[nodiscard]] std::string SiteListBytes(const std::vector<SiteRow>& rows);
 // Nothing is written for no rows. Throws FileWriteError.
 void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows,
                    Durability durability = Durability::Durable);

@@ -3,8 +3,6 @@
 // posts, the "to post" figures, and the commands of the Sites tab. Every change goes through
 // a method, which raises SiteListChanged and refreshes the figures.
 
-#include <filesystem>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,7 +12,6 @@
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/text_file.hpp"
-#include "common/write_behind.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/site_row.hpp"
 #include "profiles/profile_service.hpp"
@@ -47,9 +44,6 @@ class SiteListService {
   // Writes "<app>_SITES.dat". False (after an error message) when it could not be written.
   // A run books its sites with Replaced writes and ends with a durable one.
   bool SaveSiteList(Durability durability = Durability::Durable);
-  // The same save handed to a writer on a thread of its own (Replaced); a failure to write
-  // comes back from the writer, for its caller to tell.
-  bool SaveSiteList(WriteBehind& writer);
   // Recounts the "to post" figures (without the run's checks).
   void CountSitesToPost();
   void Clear();
@@ -96,8 +90,6 @@ class SiteListService {
  private:
   SiteRow* Selected();
   void Changed();
-  // Hands the list's file to the write, after the checks every save makes.
-  bool SaveTo(const std::function<bool(const std::filesystem::path&)>& write);
 
   const DataPaths& paths_;
   const TEngBuild& engBuild_;
