@@ -1,5 +1,6 @@
 #include "gui/sites_tab.hpp"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -19,7 +20,6 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTableView>
-#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -250,12 +250,16 @@ QWidget* SitesTab::BuildFilterBar() {
   SiteFilterEdit = new QLineEdit(bar);
   SiteFilterEdit->setObjectName("SiteFilterEdit");
   SiteFilterEdit->setPlaceholderText(tr("Site name contains"));
-  SiteFilterEdit->setClearButtonEnabled(true);
-  // The clear button is the box's own; it is named for a screen reader all the same.
-  for (auto* clear : SiteFilterEdit->findChildren<QToolButton*>()) {
-    clear->setAccessibleName(tr("Clear the filter"));
-    clear->setToolTip(tr("Clear the filter"));
-  }
+  // A clear button of our own (the box's built-in one has no name for a screen reader): its
+  // action's text names it; shown only while there is something to clear.
+  auto* clear = SiteFilterEdit->addAction(style()->standardIcon(QStyle::SP_LineEditClearButton),
+                                          QLineEdit::TrailingPosition);
+  clear->setText(tr("Clear the filter"));
+  clear->setToolTip(tr("Clear the filter"));
+  clear->setVisible(false);
+  connect(clear, &QAction::triggered, SiteFilterEdit, &QLineEdit::clear);
+  connect(SiteFilterEdit, &QLineEdit::textChanged, clear,
+          [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
   SiteFilterEdit->setAccessibleName(tr("Filter sites by name"));
   SiteFilterEdit->setToolTip(
       tr("Shows only the sites whose name contains this text, letter case aside (Ctrl+F)"));

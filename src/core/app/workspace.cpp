@@ -223,10 +223,6 @@ const SiteRow& Workspace::CurrentRow() const {
   return *row;
 }
 
-}  // namespace tavrisk
-
-namespace tavrisk {
-
 std::string Workspace::WindowState(const std::string& key) const {
   try {
     return wide_->Store().WindowState(key);

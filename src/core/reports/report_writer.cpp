@@ -32,7 +32,7 @@ std::string Capitals(std::string_view text) {
 }  // namespace
 
 ReportWriter::ReportWriter(DataPaths paths, const Clock& clock, const ReportSource& source)
-    : paths_(std::move(paths)), clock_(clock), source_(source), page_(PageFrame{}, clock) {}
+    : paths_(std::move(paths)), clock_(clock), source_(source) {}
 
 std::string ReportWriter::CurrentTime() const {
   return clock_.LongTime(clock_.Now());
@@ -71,31 +71,43 @@ void ReportWriter::BeginReport(bool preview) {
   finalSubsList_.clear();
 }
 
-PageFrame ReportWriter::Frame() const {
-  return {runFolder_, runFolderUsable_, source_.ApplicationName(),
-          logoUrl_,   mainReportUrl_,   footerText_};
+void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
+                              std::string heading) const {
+  const DateTime now = clock_.Now();
+  AppendPageHead(page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
+                                clock_.LongTime(now), EscapeHtml(source_.ApplicationName()),
+                                logoUrl_, mainReportUrl_});
 }
 
 void ReportWriter::BeginStepPage(std::string_view kind) {
-  page_ = StepPage(Frame(), clock_);
-  page_.Begin(currentSite_, kind);
+  xferMemo_.clear();
+  const std::string heading = StepPageHeading(currentSite_, kind);
+  AppendHead(xferMemo_, heading, heading);
 }
 
 void ReportWriter::AddLogLine(std::string_view text) {
-  page_.AddLine(text, CurrentTime());
+  xferMemo_.push_back(LogParagraph(CurrentTime(), text));
 }
 
 void ReportWriter::AddLogLine(std::string_view text, const std::string& time) {
-  page_.AddLine(text, time);
+  xferMemo_.push_back(LogParagraph(time, text));
 }
 
 void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site) {
-  page_.Save(site, kind, kind == "HTTP" ? source_.HttpReply() : std::string());
-  NoteStepPage(kind, site);
-}
+  if (kind == "HTTP") {
+    // The site's reply is shown as the text it is: nothing in it reaches the network or
+    // moves the page elsewhere.
+    const std::string reply = source_.HttpReply();
+    if (!reply.empty())
+      xferMemo_.push_back(std::string(kReplyPreStart) + EscapeHtml(reply) + "</pre>");
+  }
+  xferMemo_.emplace_back(" ");
+  AppendPageEnd(xferMemo_, footerText_);
 
-void ReportWriter::NoteStepPage(std::string_view kind, std::string_view site) {
-  const std::string fileName = StepPageFileName(site, kind);
+  const std::string fileName = std::string(site) + " _" + std::string(kind) + ".htm";
+  // The site name comes from the site files; one that could leave the run folder is refused.
+  if (!IsValidFileStem(site)) throw FileWriteError(runFolder_ / Cp1252ToUtf8(fileName));
+  WritePage(fileName, xferMemo_);
   finalSubsList_.push_back(std::string(site) + " " + Capitals(kind) + FieldSep +
                            MakeFileUrl(runFolder_ / Cp1252ToUtf8(fileName)));
 }
@@ -126,19 +138,26 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
   report.entries = finalSubsList_;
   report.problems = std::move(problems);
   report.preview = preview_;
-  WriteRunPage(Frame(), kMainReportName, MainReportPage(report));
+  WritePage(kMainReportName, MainReportPage(report));
 }
 
 void ReportWriter::WriteLogReport() {
   const std::string application = source_.ApplicationName();
   std::vector<std::string> page;
-  AppendRunPageHead(page, Frame(), clock_, EscapeHtml(application) + " Log File",
-                    LogReportHeading(application));
+  AppendHead(page, EscapeHtml(application) + " Log File", LogReportHeading(application));
   // The run log is text, peers' replies among it: shown as text.
   for (const auto& line : source_.RunLog())
     page.push_back(LogParagraph(CurrentTime(), EscapeHtml(line)));
   AppendPageEnd(page, footerText_);
-  WriteRunPage(Frame(), kLogReportName, page);
+  WritePage(kLogReportName, page);
+}
+
+void ReportWriter::WritePage(std::string_view fileName,
+                             const std::vector<std::string>& page) const {
+  const fs::path path = runFolder_ / Cp1252ToUtf8(fileName);
+  if (!runFolderUsable_) throw FileWriteError(path);
+  // A page is what the run saw, written again by the next run: no reason to wait for the disk.
+  WriteLines(path, page, NewFileMode::Default, Durability::Replaced);
 }
 
 }  // namespace tavrisk

@@ -17,7 +17,6 @@
 #include "common/data_paths.hpp"
 #include "reports/report_pages.hpp"
 #include "reports/report_source.hpp"
-#include "reports/step_page.hpp"
 
 namespace tavrisk {
 
@@ -60,7 +59,7 @@ class ReportWriter {
 
   // Label (site, blank, kind), FieldSep, file URL: one entry per saved step page.
   [[nodiscard]] const std::vector<std::string>& FinalSubsList() const { return finalSubsList_; }
-  [[nodiscard]] const std::vector<std::string>& XferMemo() const { return page_.Lines(); }
+  [[nodiscard]] const std::vector<std::string>& XferMemo() const { return xferMemo_; }
   [[nodiscard]] const std::filesystem::path& AppReportFolder() const { return appReportFolder_; }
   [[nodiscard]] const std::filesystem::path& RunFolder() const { return runFolder_; }
   [[nodiscard]] const std::filesystem::path& MainReportFile() const { return mainReportFile_; }
@@ -75,10 +74,10 @@ class ReportWriter {
   [[nodiscard]] const std::string& TimeCompleted() const { return timeCompleted_; }
 
  private:
-  // Lists a written step page for the main report.
-  void NoteStepPage(std::string_view kind, std::string_view site);
   [[nodiscard]] std::string CurrentTime() const;
-  [[nodiscard]] PageFrame Frame() const;
+  void AppendHead(std::vector<std::string>& page, std::string title, std::string heading) const;
+  // Writes into the run folder; throws FileWriteError when no usable run folder was begun.
+  void WritePage(std::string_view fileName, const std::vector<std::string>& page) const;
 
   DataPaths paths_;
   const Clock& clock_;
@@ -88,7 +87,7 @@ class ReportWriter {
   std::string currentSite_;
   std::int32_t successCount_ = 0;
   std::int32_t failureCount_ = 0;
-  StepPage page_;  // the step page being built
+  std::vector<std::string> xferMemo_;
   std::vector<std::string> finalSubsList_;
   std::filesystem::path appReportFolder_;
   std::filesystem::path runFolder_;

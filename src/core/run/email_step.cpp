@@ -80,8 +80,8 @@ bool SiteJob::SendSubmissionMail(bool isNew, bool copy) {
   bool sent = false;
   try {
     if (!ComposeSubmissionMail(session, isNew, copy)) return false;
-    const MailMessage mail = session.Message();
-    for (const std::string& line : MailPageLines(mail.recipient, mail.subject)) AddLogLine(line);
+    for (const std::string& line : MailPageLines(session.Recipient(), session.SubjectSent()))
+      AddLogLine(line);
     status(copy ? "Sending Mail Copy..." : "Sending Mail...");
     if (StopRequested()) return false;  // nothing is sent
     mailSession_ = &session;

@@ -164,7 +164,6 @@ class SiteJob {
   [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
                                  FtpTransferMode mode);
   [[nodiscard]] bool BuildAddedTextFile();
-  // "Uploaded FILE to SITE"; a preview says what it would upload.
   // The archive an FTP attempt sends, prepared in the work folder (the serial run) or taken
   // from the run's prepared archives (a copy of its own when the text file goes into it).
   // False after the reason was noted.
@@ -174,6 +173,7 @@ class SiteJob {
                      bool readyZip, bool textInZip, std::filesystem::path& zip);
   // "Zipping File: FOLDER/NAME" (or "Prepairing Zip File:" for a ready zip).
   void LogPreparing(bool readyZip, const std::filesystem::path& folder, const std::string& zipName);
+  // "Uploaded FILE to SITE"; a preview says what it would upload.
   [[nodiscard]] std::string UploadedLine(const std::string& file) const;
   // A script of the engine expanded live; nothing when the expansion fails.
   [[nodiscard]] std::optional<std::string> ExpandLive(const std::string& text) const;

@@ -106,7 +106,7 @@ MailMessage MailSession::Message() const {
   message.senderAddress = setup_.address;
   message.senderName = setup_.name;
   message.recipient = recipient_;
-  message.subject = subject_.substr(0, kMaxSubjectLength);
+  message.subject = SubjectSent();
   message.body = body_;
   message.attachments = attachments_;
   message.charSet = setup_.charSet;

@@ -47,6 +47,9 @@ class MailSession {
   void SetRecipient(std::string address) { recipient_ = std::move(address); }
   void SetSubject(std::string subject) { subject_ = std::move(subject); }
   [[nodiscard]] const std::string& Subject() const { return subject_; }
+  [[nodiscard]] const std::string& Recipient() const { return recipient_; }
+  // The subject as the mail carries it: cut to 255 characters.
+  [[nodiscard]] std::string SubjectSent() const { return subject_.substr(0, kMaxSubjectLength); }
   void SetBody(std::vector<std::string> lines) { body_ = std::move(lines); }
   void AddAttachment(std::filesystem::path file) { attachments_.push_back(std::move(file)); }
 
