@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavrisk {
 namespace {
@@ -24,6 +26,33 @@ void EnsureCurlStarted() {
   if (start.code() != CURLE_OK) {
     throw std::runtime_error(std::string("The transfer library could not start: ") +
                              curl_easy_strerror(start.code()));
+  }
+}
+
+namespace {
+
+// A thread's multi handles not in use; a few are kept, the rest cleaned up.
+constexpr std::size_t kKeptMultis = 2;
+thread_local std::vector<CurlMulti> freeMultis;
+
+}  // namespace
+
+ReusedMulti::ReusedMulti() {
+  if (!freeMultis.empty()) {
+    multi_ = std::move(freeMultis.back());
+    freeMultis.pop_back();
+    return;
+  }
+  multi_.reset(curl_multi_init());
+  if (!multi_) throw std::runtime_error("The transfer could not start: no multi handle");
+}
+
+ReusedMulti::~ReusedMulti() {
+  if (freeMultis.size() >= kKeptMultis) return;  // cleaned up with this one
+  try {
+    freeMultis.push_back(std::move(multi_));
+  } catch (...) {
+    // Not kept: cleaned up instead.
   }
 }
 

@@ -25,6 +25,22 @@ using CurlSlist = std::unique_ptr<curl_slist, CurlSlistCleanup>;
 // Starts the library once per process, safely from any thread; throws when it cannot.
 void EnsureCurlStarted();
 
+// A multi handle for one transfer at a time, taken from those this thread used before and
+// given back when done: making one costs a socket pair and its set-up, so a thread posting
+// to one site after another makes it once instead of once per request. A transfer started
+// while another waits on the same thread gets a handle of its own.
+class ReusedMulti {
+ public:
+  ReusedMulti();
+  ~ReusedMulti();
+  ReusedMulti(const ReusedMulti&) = delete;
+  ReusedMulti& operator=(const ReusedMulti&) = delete;
+  [[nodiscard]] CURLM* get() const { return multi_.get(); }
+
+ private:
+  CurlMulti multi_;
+};
+
 // Adds an easy handle to a multi handle for one transfer and takes it out again; *attached
 // (if given) is true in between, so a cancel knows there is a wait to wake.
 class CurlMultiAttachment {

@@ -226,8 +226,8 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
     headers.reset(longer);
   }
   CurlEasy easy(curl_easy_init());
-  CurlMulti multi(curl_multi_init());
-  if (!easy || !multi) throw std::runtime_error("The HTTP client could not be created");
+  if (!easy) throw std::runtime_error("The HTTP client could not be created");
+  const ReusedMulti multi;
 
   const CurlOptions options(easy.get(), "HTTP client");
   Configure(options, request, *url, proxy, headers.get(), timeoutSeconds);

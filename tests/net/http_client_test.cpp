@@ -453,5 +453,45 @@ TEST(CurlHttpClient, CancelFromThePumpEndsASlowReply) {
   EXPECT_TRUE(again.ok) << again.error;
 }
 
+// While one request waits, the pump sends another from the same thread (the desktop's own
+// requests run in its event loop); then the thread sends on, one request after another.
+class NestedSendPump final : public Pump {
+ public:
+  explicit NestedSendPump(std::string url) : url_(std::move(url)) {}
+  void RunPending() override {
+    if (inner) return;
+    CurlHttpClient client;
+    RecordingEvents events;
+    NoPump noPump;
+    inner = client.Send(Get(url_), events, noPump);
+  }
+  std::optional<HttpReply> inner;
+
+ private:
+  std::string url_;
+};
+
+TEST(CurlHttpClient, ARequestSentWhileAnotherWaitsOnTheSameThreadIsItsOwn) {
+  const HttpRecorder slow({"--delay", "0.5", "--body", "slow"});
+  const HttpRecorder fast({"--body", "fast"});
+  CurlHttpClient client;
+  RecordingEvents events;
+  NestedSendPump pump(fast.Url("/inner"));
+
+  const HttpReply outer = client.Send(Get(slow.Url("/outer")), events, pump);
+
+  ASSERT_TRUE(pump.inner.has_value());
+  EXPECT_TRUE(pump.inner->ok) << pump.inner->error;
+  EXPECT_EQ(pump.inner->body, "fast");
+  EXPECT_TRUE(outer.ok) << outer.error;
+  EXPECT_EQ(outer.body, "slow");
+  NoPump noPump;
+  for (int i = 0; i < 3; ++i) {
+    const HttpReply again = client.Send(Get(fast.Url("/again")), events, noPump);
+    EXPECT_TRUE(again.ok) << again.error;
+    EXPECT_EQ(again.body, "fast");
+  }
+}
+
 }  // namespace
 }  // namespace tavrisk
