@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/workspace.hpp"
@@ -421,6 +424,16 @@ TEST_F(SiteBuilderTest, SimtelPasswordIsWrittenIntoBothFilesKeepingTheirOtherKey
             "[SETTINGS]\r\nFTP_SERVER=ftp.simtel.test\r\nLOGIN_PASSWORD=new\r\n");
   EXPECT_FALSE(fs::exists(paths_.sites / "Simtel.ini"));
   EXPECT_EQ(File("Simtel 16bit.ini"), "[SETTINGS]\r\nLOGIN_PASSWORD=new\r\n");
+
+  // The same password again leaves both files as they are (a rewrite makes a new file).
+  const auto fileId = [&](const char* name) {
+    struct stat info {};
+    EXPECT_EQ(::stat((paths_.sites / name).c_str(), &info), 0) << name;
+    return std::pair{info.st_ino, info.st_mtim.tv_nsec};
+  };
+  const auto before = std::pair{fileId("simtel.ini"), fileId("Simtel 16bit.ini")};
+  EXPECT_TRUE(builder_.WriteSimtelPassword());
+  EXPECT_EQ(before, std::pair(fileId("simtel.ini"), fileId("Simtel 16bit.ini")));
 
   builder_.SetSimtelPassword("");  // an empty password is written too
   EXPECT_TRUE(builder_.WriteSimtelPassword());

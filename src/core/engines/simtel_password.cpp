@@ -30,6 +30,9 @@ void WriteSimtelPassword(const TEngBuild& engBuild, const std::string& password)
     const auto file = engBuild.SiteSettingsFile(site);
     if (!file) continue;
     IniFile ini = IniFile::Load(*file);
+    // Each run begins by writing it: a file that already holds it is left as it is.
+    if (ini.HasKey(kSection, kPasswordKey) && ini.ReadString(kSection, kPasswordKey) == password)
+      continue;
     ini.WriteString(kSection, kPasswordKey, password);
     ini.Save(*file, NewFileMode::Private);
   }
