@@ -92,6 +92,34 @@ INSTANTIATE_TEST_SUITE_P(Chosen, SkipAtOnce,
                                                             : info.param.chosen;
                          });
 
+// Bookings made together are written together, and reach the disk while the run goes on: two
+// sites answering at once, a third after two seconds.
+TEST(WritesAtOnce, BookingsReachTheSiteListWhileTheRunGoesOn) {
+  HttpRecorder fast;
+  HttpRecorder slow({"--delay", "2"});
+  RunFixture f({HttpSite("Alpha", fast.Url("/a")), HttpSite("Beta", fast.Url("/b")),
+                HttpSite("Gamma", slow.Url("/c"))},
+               "SMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
+               "SimultaneousSites=8\r\n");
+  f.Open();
+  const auto booked = [](const std::string& list, const std::string& site) {
+    return list.find(site + "\xB1Update") != std::string::npos;
+  };
+  bool bothOnDiskDuringGamma = false;
+  f.pump.hook = [&] {
+    const auto& sites = f.ws->Run().Display().sitesInProgress;
+    const bool gammaOnly = sites.size() == 1 && sites[0].site == "Gamma";
+    if (!gammaOnly || bothOnDiskDuringGamma) return;
+    const std::string list = f.SiteList();
+    bothOnDiskDuringGamma = booked(list, "Alpha") && booked(list, "Beta") && !booked(list, "Gamma");
+  };
+  const RunResult result = f.Submit();
+  EXPECT_EQ(result.successes, 3);
+  EXPECT_TRUE(bothOnDiskDuringGamma);
+  const std::string list = f.SiteList();
+  for (const std::string site : {"Alpha", "Beta", "Gamma"}) EXPECT_TRUE(booked(list, site)) << site;
+}
+
 // A run whose pages and site list cannot be written: a folder stands where Beta's page and
 // the list go. Returns the run log and the errors told.
 struct BlockedWrites {

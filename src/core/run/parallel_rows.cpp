@@ -26,6 +26,12 @@ namespace {
 // How long the run's thread sleeps between looks when no job has anything to say: the
 // window's own events are handled at least this often.
 constexpr std::chrono::milliseconds kLookInterval{20};
+// While rows keep being booked, the site list is written at most this often: each write
+// replaces the whole file (a new file renamed over the old one, which the file system then
+// flushes, about half a millisecond here), and against sites that answer at once a write per
+// look took a quarter of the run's thread. A booking after a quiet spell is written at once;
+// the run's end and a cancel write whatever is left.
+constexpr std::chrono::milliseconds kSiteListInterval{100};
 // Finished rows waiting for an earlier one to finish, per site at once: the bound on what a
 // slow row in front keeps waiting.
 constexpr std::size_t kWaitingRowsPerSite = 8;
@@ -223,8 +229,9 @@ class SubmissionRun::ParallelRows {
       }
       ++next_;
       if (engine) {
-        // The list on disk holds every booking before a row starts: the one write after
-        // the bookings of a look covers the rows started after it.
+        // The list on disk holds the bookings before a row starts, those of the last
+        // kSiteListInterval aside: the one write after the bookings of a look covers the rows
+        // started after it.
         SaveBookings();
         Start(*row, std::move(*engine));
       } else {
@@ -320,10 +327,15 @@ class SubmissionRun::ParallelRows {
     SaveBookings();
   }
 
-  // The site list with the bookings so far, written once for all the rows booked in a look.
+  // The site list with the bookings so far, written once for all the rows booked in a look,
+  // and not again within kSiteListInterval: the next look writes what came meanwhile.
   void SaveBookings() {
     if (!unsavedBookings_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (listWrittenOnce_ && now - listWritten_ < kSiteListInterval) return;
     unsavedBookings_ = false;
+    listWrittenOnce_ = true;
+    listWritten_ = now;
     run_.SaveSiteList(Durability::Replaced);
   }
 
@@ -373,6 +385,8 @@ class SubmissionRun::ParallelRows {
   std::deque<std::unique_ptr<Row>> rows_;  // in list order: the front is the oldest
   int next_ = 0;                           // the next row of the list to start
   bool unsavedBookings_ = false;           // a row was booked since the site list was last written
+  bool listWrittenOnce_ = false;           // by SaveBookings, ...
+  std::chrono::steady_clock::time_point listWritten_;  // ... last at this time
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
   bool woken_ = false;
