@@ -133,6 +133,43 @@ TEST_F(TextFileTest, FailedWriteKeepsTheOldFileAndNamesFileAndReason) {
   EXPECT_EQ(Entries(temp.path()), (std::set<std::string>{"settings.dat"}));
 }
 
+TEST_F(TextFileTest, ANewFileIsMadeOnlyWhereTheNameIsFree) {
+  const ScopedUmask umask(027);
+  const fs::path page = temp.path() / "Site _HTTP.htm";
+  EXPECT_TRUE(WriteNewFile(page, "<html>"));
+  EXPECT_EQ(ReadBytes(page), "<html>");
+  EXPECT_EQ(Mode(page), 0640u);
+  EXPECT_TRUE(WriteNewFile(temp.path() / "private.ini", "x", NewFileMode::Private));
+  EXPECT_EQ(Mode(temp.path() / "private.ini"), 0600u);
+
+  // A name taken by a file, a folder or a link (one leading nowhere too) is left as it is.
+  fs::create_directories(temp.path() / "folder");
+  fs::create_symlink(page, temp.path() / "link");
+  fs::create_symlink(temp.path() / "nowhere", temp.path() / "dangling");
+  for (const char* taken : {"Site _HTTP.htm", "folder", "link", "dangling"})
+    EXPECT_FALSE(WriteNewFile(temp.path() / taken, "new")) << taken;
+  EXPECT_EQ(ReadBytes(page), "<html>");
+  EXPECT_FALSE(fs::exists(temp.path() / "nowhere"));
+  EXPECT_EQ(Entries(temp.path()),
+            (std::set<std::string>{"Site _HTTP.htm", "private.ini", "folder", "link", "dangling"}));
+}
+
+TEST_F(TextFileTest, ANewFileThatCannotBeWrittenIsRemovedAndNamed) {
+  const fs::path page = temp.path() / "Site _HTTP.htm";
+  try {
+    const ScopedFileSizeLimit limit(4);
+    (void)WriteNewFile(page, std::string(100, 'x'));
+    FAIL() << "the write succeeded";
+  } catch (const FileWriteError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "Unable to write the file " + page.string() + ": File too large");
+  }
+  const fs::path inFile = temp.path() / "settings.dat" / "page.htm";
+  WriteBytes(file, "not a folder");
+  EXPECT_THROW((void)WriteNewFile(inFile, "x"), FileWriteError);
+  EXPECT_EQ(Entries(temp.path()), (std::set<std::string>{"settings.dat"}));
+}
+
 TEST_F(TextFileTest, FileInAFolderThatIsAFileCannotBeWritten) {
   WriteBytes(temp.path() / "Sites", "not a folder");
   const fs::path inside = temp.path() / "Sites" / "Simtel.ini";

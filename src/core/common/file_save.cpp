@@ -160,6 +160,23 @@ void WriteFileWhole(const fs::path& path, std::string_view bytes, NewFileMode mo
   if (durable && !SyncFolder(FolderOf(*target))) throw fail();
 }
 
+bool WriteNewFile(const fs::path& path, std::string_view bytes, NewFileMode mode) {
+  // With O_EXCL a name that is taken in any way, a dangling link too, is not opened; the
+  // kernel applies the umask as it does for a new file written whole.
+  UniqueFd fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                     mode == NewFileMode::Private ? 0600 : 0666));
+  if (!fd.valid()) {
+    if (errno == EEXIST) return false;
+    throw FileWriteError(path, errno);
+  }
+  if (!WriteAll(fd.get(), bytes) || !fd.Close()) {
+    const int error = errno;
+    ::unlink(path.c_str());
+    throw FileWriteError(path, error);
+  }
+  return true;
+}
+
 std::size_t RemoveStaleTemporaries(const fs::path& folder) {
   constexpr auto kStaleAfter = std::chrono::minutes(10);
   const auto now = fs::file_time_type::clock::now();

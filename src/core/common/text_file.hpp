@@ -51,6 +51,14 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines,
                 NewFileMode mode = NewFileMode::Default,
                 Durability durability = Durability::Durable);
 
+// Makes a file that is written once and never replaced (a page of a run's new report folder)
+// in place, without a temporary copy and a rename: only where the name is free, so no file, old
+// or not, can be lost by it. A crash of the program meanwhile may leave the new file short.
+// False, with nothing written, when the name is taken (a file, a folder, a link): the caller
+// writes it whole instead. Throws FileWriteError, having removed what it began.
+[[nodiscard]] bool WriteNewFile(const fs::path& path, std::string_view bytes,
+                                NewFileMode mode = NewFileMode::Default);
+
 // Removes from the folder the temporary copies a write of ours left when the program was
 // killed in the middle of it (".NAME.tvtmp-XXXXXX" beside NAME, private, older than ten minutes, so
 // no running writer still holds it). Returns how many it removed; never throws.

@@ -157,6 +157,8 @@ void ReportWriter::WritePage(std::string_view fileName,
   const fs::path path = runFolder_ / Cp1252ToUtf8(fileName);
   if (!runFolderUsable_) throw FileWriteError(path);
   // A page is what the run saw, written again by the next run: no reason to wait for the disk.
+  // The run's folder is new, so a page's name is free, unless a site is on both lists.
+  if (WriteNewFile(path, JoinLines(page))) return;
   WriteLines(path, page, NewFileMode::Default, Durability::Replaced);
 }
 
