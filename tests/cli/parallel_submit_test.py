@@ -85,9 +85,14 @@ class ParallelSubmitTest(unittest.TestCase):
             ("Broken", http % fast.url("/broken"), "b=%NOPE%\r\n", None),
             ("Refused", ftp_keys + "LOGIN_PASSWORD=wrong\r\n", None, None),
             ("Beta", http % fast.url("/beta"), "b=%APPNAME%&n=2\r\n", None),
-            ("Gamma", http % fast.url("/gamma"), "g=3\r\n", None),
+            ("Gamma", http % fast.url("/gamma") + "USE_CAT1=1\r\n", "g=3&c=%SITECAT1%\r\n",
+             None),
             ("Delta", http % fast.url("/delta"), "d=4\r\n", None),
         ])
+        # Gamma's category, chosen in the site list, is sent as its list's value.
+        self.write("cat/Gamma Cat1.cat", 't9">Tools\r\nu1">Utilities\r\n')
+        self.write("data/My App_SITES.dat", SEP.join(["Gamma", "New", "Utilities", "N/A", "",
+                                                      "Y"]) + "\r\n")
         self.write("companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\nCEMAIL=jane@acme.test\r\n")
         self.write("settings.dat", "[SETTINGS]\r\nSMTP=127.0.0.1:%d\r\nEMAIL=me@test\r\n"
                    "NAME=Me\r\nHTTPTimeOut=10\r\nFTPRetries=0\r\n" % sink.port)
@@ -116,6 +121,7 @@ class ParallelSubmitTest(unittest.TestCase):
             return self.normal(out, home), site_list(home), self.pages(out, home), received
 
         serial = run(serial_home, 1, (0, 0, 0, 0))
+        self.assertTrue(any(b"g=3&c=u1" in request for request in serial[3]["http"]))
         # The application's archive is the files folder's tool.zip itself: it was sent as it
         # is and is still there.
         self.assertEqual(serial[3]["uploaded"], b"PK")

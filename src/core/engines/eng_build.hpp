@@ -45,6 +45,16 @@ struct SiteFiles {
   }
 };
 
+// Reads the site's category lists and scripts into the engine; a missing file leaves its
+// part blank. Reads nothing else, so any thread may call it for an engine of its own.
+void ReadSiteTexts(const SiteFiles& files, SiteEngine& engine);
+
+// A site's settings read into an engine of its own, and the site's files for the rest.
+struct SiteSettingsRead {
+  SiteEngine engine;
+  std::optional<SiteFiles> files;  // nullopt for a name that cannot be a file stem
+};
+
 class TEngBuild {
  public:
   TEngBuild(const DataPaths& paths, const ScriptInputs& inputs) : paths_(paths), inputs_(inputs) {}
@@ -61,6 +71,10 @@ class TEngBuild {
   // Makes the named site the current engine; missing files leave their parts blank, a missing
   // settings file also gives the default translations. An empty name does nothing.
   void LoadSiteEngine(const std::string& site);
+  // The named site's settings as LoadSiteEngine reads them, into a new engine (the current
+  // one stays); its lists and scripts are left for ReadSiteTexts with the files returned: a
+  // run posting several sites at once reads those on the thread that posts the site.
+  [[nodiscard]] SiteSettingsRead ReadSiteSettingsOnly(const std::string& site) const;
   // Writes the current engine to the named site's files; empty lists and scripts delete their
   // files. Throws FileWriteError naming the first file that cannot be written or removed (the
   // files after it stay as they were), std::invalid_argument for a name that cannot be a file

@@ -243,23 +243,42 @@ void TEngBuild::ClearSiteEngine() {
   engine_ = std::move(blank);
 }
 
+namespace {
+
+// The settings file into the engine; without one, the default translations.
+void ReadSettingsFile(const std::optional<SiteFiles>& files, SiteEngine& engine) {
+  const std::optional<std::string> settings = files ? ReadFileBytes(files->settings) : std::nullopt;
+  if (settings)
+    ReadSiteSettings(IniFile::Parse(*settings), engine);
+  else
+    engine.translations = DefaultTranslations();
+}
+
+}  // namespace
+
+void ReadSiteTexts(const SiteFiles& files, SiteEngine& engine) {
+  if (auto lines = ReadLines(files.cat1)) engine.cat1 = std::move(*lines);
+  if (auto lines = ReadLines(files.cat2)) engine.cat2 = std::move(*lines);
+  for (const ScriptKind kind : kScriptKinds)
+    if (auto text = ReadFileBytes(files.Script(kind))) engine.Script(kind) = std::move(*text);
+}
+
 void TEngBuild::LoadSiteEngine(const std::string& site) {
   if (site.empty()) return;
   ClearSiteEngine();
   engine_.name = site;
   // A name that cannot be a file stem has no files: it loads as a site without any.
   const std::optional<SiteFiles> files = SiteFileNames(site);
-  const std::optional<std::string> settings = files ? ReadFileBytes(files->settings) : std::nullopt;
-  if (settings)
-    ReadSiteSettings(IniFile::Parse(*settings), engine_);
-  else
-    engine_.translations = DefaultTranslations();
-  if (!files) return;
+  ReadSettingsFile(files, engine_);
+  if (files) ReadSiteTexts(*files, engine_);
+}
 
-  if (auto lines = ReadLines(files->cat1)) engine_.cat1 = std::move(*lines);
-  if (auto lines = ReadLines(files->cat2)) engine_.cat2 = std::move(*lines);
-  for (const ScriptKind kind : kScriptKinds)
-    if (auto text = ReadFileBytes(files->Script(kind))) engine_.Script(kind) = std::move(*text);
+SiteSettingsRead TEngBuild::ReadSiteSettingsOnly(const std::string& site) const {
+  SiteSettingsRead read;
+  read.engine.name = site;
+  read.files = SiteFileNames(site);
+  ReadSettingsFile(read.files, read.engine);
+  return read;
 }
 
 void TEngBuild::SaveSiteEngine(const std::string& site) const {

@@ -73,6 +73,12 @@ bool SiteBuilder::ReloadShownSiteUnlessEdited() {
   return true;
 }
 
+std::optional<SiteSettingsRead> SiteBuilder::ReadSiteSettingsOnly(const std::string& site) const {
+  const auto& sites = Sites();
+  if (std::find(sites.begin(), sites.end(), site) == sites.end()) return std::nullopt;
+  return engBuild_.ReadSiteSettingsOnly(site);
+}
+
 bool SiteBuilder::SelectSiteNamed(const std::string& site) {
   const auto& sites = Sites();
   const auto it = std::find(sites.begin(), sites.end(), site);

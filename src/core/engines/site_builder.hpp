@@ -53,6 +53,10 @@ class SiteBuilder {
   // The Simtel upload password as the program holds it.
   [[nodiscard]] const std::string& SimtelPassword() const { return simtelPassword_; }
 
+  // The named catalogue site's settings, its lists and scripts left to read, the selection
+  // and the shown engine unchanged; nullopt for a site not in the catalogue.
+  [[nodiscard]] std::optional<SiteSettingsRead> ReadSiteSettingsOnly(const std::string& site) const;
+
   // Reads the catalogue; nothing is selected afterwards.
   void LoadCatalogue();
   // Selects and loads the site at index (-1 or out of range: none). Unsaved edits of the

@@ -13,6 +13,7 @@
 #include <set>
 #include <thread>
 
+#include "common/background_thread.hpp"
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
 #include "run/preview_clients.hpp"
@@ -222,7 +223,10 @@ class SubmissionRun::ParallelRows {
       auto row = std::make_unique<Row>();
       row->index = next_;
       row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
-      std::optional<SiteEngine> engine = run_.EngineToPost(row->siteRow, row->known);
+      std::optional<SiteFiles> texts;
+      std::optional<SiteEngine> engine =
+          atOnce_ > 1 ? run_.EngineSettingsToPost(row->siteRow, row->known, texts)
+                      : run_.EngineToPost(row->siteRow, row->known);
       if (engine) {
         row->ftpServer = FtpServerKey(*engine);
         if (FtpServerBusy(row->ftpServer)) return;  // asked again at the next look
@@ -233,7 +237,7 @@ class SubmissionRun::ParallelRows {
         // kSiteListInterval aside: the one write after the bookings of a look covers the rows
         // started after it.
         SaveBookings();
-        Start(*row, std::move(*engine));
+        Start(*row, std::move(*engine), std::move(texts));
       } else {
         row->done = true;
       }
@@ -241,7 +245,8 @@ class SubmissionRun::ParallelRows {
     }
   }
 
-  void Start(Row& row, SiteEngine engine) {
+  // texts: the files of the engine's lists and scripts, for the job to read.
+  void Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts) {
     // Only the FTP step (archive, added text file) and a script attachment write work files;
     // one site at a time writes them where the serial run does.
     row.workFolder = run_.paths_.files;
@@ -264,8 +269,9 @@ class SubmissionRun::ParallelRows {
       row.mail = factory.NewMailClient();
       return {*row.http, *row.ftp, *row.mail, row.pump};
     }();
-    row.job = std::make_unique<SiteJob>(context_, clients, *row.output, row.siteRow,
-                                        std::move(engine), row.workFolder, run_.cancelRequested_);
+    row.job =
+        std::make_unique<SiteJob>(context_, clients, *row.output, row.siteRow, std::move(engine),
+                                  row.workFolder, run_.cancelRequested_, std::move(texts));
     if (row.preview) row.preview->WriteTo(*row.job);
     row.pump.job = row.job.get();
     {
@@ -277,6 +283,7 @@ class SubmissionRun::ParallelRows {
 
   // A worker thread: runs the rows handed to it, one after another, until the run ends.
   void Work() {
+    MarkAsBackgroundThread();
     while (true) {
       Row* row = nullptr;
       {

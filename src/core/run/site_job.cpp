@@ -9,12 +9,13 @@ namespace tavrisk {
 
 SiteJob::SiteJob(const JobContext& context, JobClients clients, JobOutput& output, SiteRow row,
                  SiteEngine engine, std::filesystem::path workFolder,
-                 const std::atomic<bool>& cancel)
+                 const std::atomic<bool>& cancel, std::optional<SiteFiles> texts)
     : context_(context),
       clients_(clients),
       output_(output),
       row_(row),
       engine_(std::move(engine)),
+      textsToRead_(std::move(texts)),
       inputs_(context.inputs, std::move(row)),
       workFolder_(std::move(workFolder)),
       cancel_(cancel),
@@ -89,6 +90,7 @@ void SiteJob::Run() {
 
 bool SiteJob::RunSteps() {
   try {
+    if (textsToRead_) ReadSiteTexts(*std::exchange(textsToRead_, std::nullopt), engine_);
     if (engine_.USE_FTP_UPLOAD) FtpStep();
     if (cancel_) return false;
     HttpStep();

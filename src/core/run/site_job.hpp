@@ -14,6 +14,7 @@
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
 #include "common/settings.hpp"
+#include "engines/eng_build.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_engine.hpp"
 #include "engines/site_row.hpp"
@@ -118,8 +119,11 @@ class SiteJob {
  public:
   // workFolder holds the job's work files (the added text file, the script attachment, the
   // archive); it must exist. cancel is the run's Cancel.
+  // With texts, the engine holds the site's settings only: Run reads its category lists and
+  // scripts from those files first, on the job's thread.
   SiteJob(const JobContext& context, JobClients clients, JobOutput& output, SiteRow row,
-          SiteEngine engine, std::filesystem::path workFolder, const std::atomic<bool>& cancel);
+          SiteEngine engine, std::filesystem::path workFolder, const std::atomic<bool>& cancel,
+          std::optional<SiteFiles> texts = std::nullopt);
   SiteJob(const SiteJob&) = delete;
   SiteJob& operator=(const SiteJob&) = delete;
 
@@ -209,7 +213,8 @@ class SiteJob {
   JobClients clients_;
   JobOutput& output_;
   const SiteRow row_;
-  const SiteEngine engine_;
+  SiteEngine engine_;                     // the steps only read it ...
+  std::optional<SiteFiles> textsToRead_;  // ... once Run has read its lists and scripts
   const RowScriptInputs inputs_;
   const std::filesystem::path workFolder_;
   const std::atomic<bool>& cancel_;

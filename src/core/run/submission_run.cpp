@@ -329,6 +329,16 @@ std::optional<SiteEngine> SubmissionRun::EngineToPost(const SiteRow& row, bool& 
   return builder_.Engine();
 }
 
+std::optional<SiteEngine> SubmissionRun::EngineSettingsToPost(const SiteRow& row, bool& known,
+                                                              std::optional<SiteFiles>& files) {
+  std::optional<SiteSettingsRead> read;
+  if (row.P) read = builder_.ReadSiteSettingsOnly(row.Site);
+  known = read.has_value();
+  if (!known || !EngineEligible(read->engine, profiles_.App())) return std::nullopt;
+  files = std::move(read->files);
+  return std::move(read->engine);
+}
+
 // What the row's job says goes straight to the window: the serial run.
 class DirectJobOutput final : public JobOutput {
  public:

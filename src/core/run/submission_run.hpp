@@ -163,6 +163,10 @@ class SubmissionRun final : public ReportSource {
   // The row's site engine when the row is posted; known says whether a row marked to post
   // that is not posted has an engine in the catalogue.
   [[nodiscard]] std::optional<SiteEngine> EngineToPost(const SiteRow& row, bool& known);
+  // The same with the engine's settings only, for a row posted alongside others: its lists
+  // and scripts are read by its job (files), the Site Builder's selection stays.
+  [[nodiscard]] std::optional<SiteEngine> EngineSettingsToPost(const SiteRow& row, bool& known,
+                                                               std::optional<SiteFiles>& files);
   void PostRow(int index);
   // Up to atOnce rows at a time, each on a thread of its own.
   void PostRowsAtOnce(int atOnce);
