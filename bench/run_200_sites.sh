@@ -12,7 +12,8 @@
 # rounds (default 1).
 # The sites are one listener of bench/http_sites.py: sites on the network cost the posting
 # machine nothing, so they take as little of this machine's processor as they can. The data
-# home is one the program has opened before (its first start installs the shipped files).
+# home is one the program has used before: a preview of the same run (its first start
+# installs the shipped files, its first run writes the Simtel password into the engines).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -49,7 +50,7 @@ for i in $(seq -w 1 $sites); do
   printf '%s' "$script" >"$home/sites/Site $i HTTP_NEW.scp"
 done
 
-"$cli" --home "$home" apps >/dev/null
+"$cli" --home "$home" submit --app "Bench App" --yes --dry-run --jobs "$jobs" >/dev/null 2>&1
 cp -a "$home" "$work/home.before"
 
 # curl: the same 200 POSTs (the same body the run sends) from one process.

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "support/temp_dir.hpp"
@@ -12,6 +14,7 @@ namespace {
 
 using testing::TempDir;
 using testing::WriteBytes;
+namespace fs = std::filesystem;
 
 TEST(FolderIndex, FindsFilesRegardlessOfCaseAndSeesNewOnes) {
   TempDir dir;
@@ -50,10 +53,46 @@ TEST(FolderListing, ResolvesAsTheCaseInsensitiveLookupOfOneFile) {
   }
 }
 
+// Sets the folder's time back, as if its last change were long past.
+void SettleFolder(const fs::path& folder) {
+  fs::last_write_time(folder, fs::file_time_type::clock::now() - std::chrono::hours(1));
+}
+
+TEST(FolderIndex, KnowsAFileIsMissingOnlyFromAListingOfASettledFolder) {
+  TempDir dir;
+  WriteBytes(dir.path() / "Alpha.ini", "x");
+  FolderIndex index;
+  // Just changed: a file made within the same tick of the folder's clock would leave its time
+  // as it is, so the listing cannot tell what is missing.
+  EXPECT_FALSE(index.Current(dir.path()).SurelyMissing("Alpha HTTP_NEW.scp"));
+
+  SettleFolder(dir.path());
+  const FolderListing& settled = index.Current(dir.path());  // listed again: its time changed
+  EXPECT_TRUE(settled.Settled());
+  EXPECT_TRUE(settled.SurelyMissing("Alpha HTTP_NEW.scp"));
+  EXPECT_FALSE(settled.SurelyMissing("ALPHA.INI"));
+
+  // A file made since changes the folder's time: the next look lists it anew and finds it.
+  WriteBytes(dir.path() / "alpha http_new.scp", "y");
+  EXPECT_FALSE(index.Current(dir.path()).SurelyMissing("Alpha HTTP_NEW.scp"));
+  EXPECT_EQ(index.Resolve(dir.path(), "Alpha HTTP_NEW.scp"), dir.path() / "alpha http_new.scp");
+}
+
+TEST(FolderIndex, AListingMadeTooSoonIsMadeAgainOnceTheFolderHasSettled) {
+  TempDir dir;
+  FolderIndex index;
+  EXPECT_FALSE(index.Current(dir.path()).Settled());
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  // Unchanged since, but now old enough: listed again, and sure of what is missing.
+  EXPECT_TRUE(index.Current(dir.path()).Settled());
+  EXPECT_TRUE(index.Current(dir.path()).SurelyMissing("Alpha.ini"));
+}
+
 TEST(FolderListing, AMissingFolderListsNothing) {
   TempDir dir;
   const FolderListing listing(dir.path() / "missing");
   EXPECT_FALSE(listing.Stamp().has_value());
+  EXPECT_FALSE(listing.SurelyMissing("A.ini"));
   EXPECT_EQ(listing.Resolve("A.ini"), dir.path() / "missing" / "A.ini");
 }
 

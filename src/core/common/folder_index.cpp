@@ -3,6 +3,7 @@
 #include <dirent.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "common/cp1252.hpp"
@@ -15,6 +16,14 @@ namespace {
 struct CloseDir {
   void operator()(DIR* dir) const { ::closedir(dir); }
 };
+
+// Longer than any step of the clock that stamps a folder's changes (a tick, at most 10 ms on
+// Linux): a change later than that cannot carry the time the folder had when it was listed.
+constexpr std::chrono::milliseconds kSettledAfter{50};
+
+bool SettledSince(const fs::file_time_type& stamp) {
+  return fs::file_time_type::clock::now() - stamp > kSettledAfter;
+}
 
 bool IsAscii(std::string_view text) {
   return std::all_of(text.begin(), text.end(),
@@ -29,6 +38,7 @@ FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
   const fs::file_time_type stamp = fs::last_write_time(folder, error);
   if (error) return;
   stamp_ = stamp;
+  const bool settled = SettledSince(stamp);
   // readdir gives bare names; a directory_iterator would build a path for each of the
   // thousands of entries.
   const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
@@ -52,9 +62,12 @@ FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
   }
   std::stable_sort(entries_.begin(), entries_.end(),
                    [this](const Entry& a, const Entry& b) { return Folded(a) < Folded(b); });
+  settled_ = settled;
 }
 
-fs::path FolderListing::Resolve(std::string_view fileName) const {
+std::pair<std::vector<FolderListing::Entry>::const_iterator,
+          std::vector<FolderListing::Entry>::const_iterator>
+FolderListing::Named(std::string_view fileName) const {
   const std::string folded = ToLowerCase(fileName);
   const auto first =
       std::lower_bound(entries_.begin(), entries_.end(), std::string_view(folded),
@@ -62,6 +75,17 @@ fs::path FolderListing::Resolve(std::string_view fileName) const {
   const auto last =
       std::upper_bound(first, entries_.end(), std::string_view(folded),
                        [this](std::string_view key, const Entry& e) { return key < Folded(e); });
+  return {first, last};
+}
+
+bool FolderListing::SurelyMissing(std::string_view fileName) const {
+  if (!settled_) return false;
+  const auto [first, last] = Named(fileName);
+  return first == last;
+}
+
+fs::path FolderListing::Resolve(std::string_view fileName) const {
+  const auto [first, last] = Named(fileName);
   if (first == last) return folder_ / Cp1252ToUtf8(fileName);
   if (last - first > 1) {
     // As ResolveDataFile: the name as given wins over its other spellings.
@@ -78,7 +102,11 @@ const FolderListing& FolderIndex::Current(const fs::path& folder) {
     // A folder's time changes whenever an entry is added, removed or renamed.
     std::error_code error;
     const fs::file_time_type stamp = fs::last_write_time(folder, error);
-    if (!error && stamp == *kept->second.Stamp()) return kept->second;
+    // A listing made too soon after the folder's last change is made again once it can be
+    // settled, so that it knows what is missing.
+    if (!error && stamp == *kept->second.Stamp() &&
+        (kept->second.Settled() || !SettledSince(stamp)))
+      return kept->second;
   }
   return Relist(folder);
 }

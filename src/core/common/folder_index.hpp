@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace tavrisk {
@@ -29,6 +30,12 @@ class FolderListing {
   // The entry whose name equals fileName (cp1252) ignoring case, the exact name first when
   // the folder has several; otherwise the name as given.
   [[nodiscard]] std::filesystem::path Resolve(std::string_view fileName) const;
+  // The listing was made once the folder had settled (its last change older than the file
+  // system clock's coarsest step): any later change leaves a newer time on the folder.
+  [[nodiscard]] bool Settled() const { return settled_; }
+  // True only when the settled listing has no entry of that name (ignoring case), so the file
+  // was missing then and its folder has not changed since it was asked for (FolderIndex).
+  [[nodiscard]] bool SurelyMissing(std::string_view fileName) const;
 
  private:
   // One entry's names inside names_: its folded cp1252 name, then its name on disk.
@@ -44,8 +51,13 @@ class FolderListing {
     return std::string_view(names_).substr(e.at + e.foldedSize, e.diskSize);
   }
 
+  // The entries named fileName, ignoring case.
+  [[nodiscard]] std::pair<std::vector<Entry>::const_iterator, std::vector<Entry>::const_iterator>
+  Named(std::string_view fileName) const;
+
   std::filesystem::path folder_;
   std::optional<std::filesystem::file_time_type> stamp_;
+  bool settled_ = false;
   // All names in one buffer and the entries sorted by folded name (in listing order among
   // equals): a folder of thousands of files is listed without an allocation per file.
   std::string names_;
@@ -53,9 +65,9 @@ class FolderListing {
 };
 
 // The last listing of each folder it was asked about, listed again once the folder's time
-// has changed. A folder's time can stay the same across changes made within one tick of
-// the file system's clock, so whoever changes files in a folder drops its listings (Forget)
-// or relists it.
+// has changed, and once more when a listing made too soon after a change could be settled. A
+// folder's time can stay the same across changes made within one tick of the file system's clock,
+// so whoever changes files in a folder drops its listings (Forget) or relists it.
 class FolderIndex {
  public:
   [[nodiscard]] std::filesystem::path Resolve(const std::filesystem::path& folder,

@@ -35,9 +35,18 @@ struct SiteFiles {
   std::array<std::filesystem::path, 5> scripts;  // in ScriptKind order
   std::filesystem::path cat1;
   std::filesystem::path cat2;
+  // Which of All() the folder listings show to be missing, so reading them needs no look at
+  // the disk; false where that is not known.
+  std::array<bool, 8> missing{};
+  static constexpr std::size_t kSettingsAt = 0;
+  static constexpr std::size_t kCat1At = 6;
+  static constexpr std::size_t kCat2At = 7;
 
   [[nodiscard]] const std::filesystem::path& Script(ScriptKind kind) const {
     return scripts[static_cast<std::size_t>(kind)];
+  }
+  [[nodiscard]] bool ScriptMissing(ScriptKind kind) const {
+    return missing[1 + static_cast<std::size_t>(kind)];
   }
   // Settings, the five scripts, the two category lists.
   [[nodiscard]] std::array<std::filesystem::path, 8> All() const {

@@ -194,12 +194,17 @@ std::string SettingsFileName(const std::string& site) {
 
 SiteFiles FilesOf(const std::string& site, const FolderListing& sites, const FolderListing& cat) {
   SiteFiles files;
-  files.settings = sites.Resolve(SettingsFileName(site));
+  std::size_t at = 0;  // in All() order
+  const auto find = [&files, &at](const FolderListing& folder, const std::string& name) {
+    files.missing[at++] = folder.SurelyMissing(name);
+    return folder.Resolve(name);
+  };
+  files.settings = find(sites, SettingsFileName(site));
   for (const ScriptKind kind : kScriptKinds)
     files.scripts[static_cast<std::size_t>(kind)] =
-        sites.Resolve(site + " " + ScriptSuffix(kind) + ".scp");
-  files.cat1 = cat.Resolve(site + " Cat1.cat");
-  files.cat2 = cat.Resolve(site + " Cat2.cat");
+        find(sites, site + " " + ScriptSuffix(kind) + ".scp");
+  files.cat1 = find(cat, site + " Cat1.cat");
+  files.cat2 = find(cat, site + " Cat2.cat");
   return files;
 }
 
@@ -247,7 +252,9 @@ namespace {
 
 // The settings file into the engine; without one, the default translations.
 void ReadSettingsFile(const std::optional<SiteFiles>& files, SiteEngine& engine) {
-  const std::optional<std::string> settings = files ? ReadFileBytes(files->settings) : std::nullopt;
+  const std::optional<std::string> settings = files && !files->missing[SiteFiles::kSettingsAt]
+                                                  ? ReadFileBytes(files->settings)
+                                                  : std::nullopt;
   if (settings)
     ReadSiteSettings(IniFile::Parse(*settings), engine);
   else
@@ -257,10 +264,13 @@ void ReadSettingsFile(const std::optional<SiteFiles>& files, SiteEngine& engine)
 }  // namespace
 
 void ReadSiteTexts(const SiteFiles& files, SiteEngine& engine) {
-  if (auto lines = ReadLines(files.cat1)) engine.cat1 = std::move(*lines);
-  if (auto lines = ReadLines(files.cat2)) engine.cat2 = std::move(*lines);
+  if (!files.missing[SiteFiles::kCat1At])
+    if (auto lines = ReadLines(files.cat1)) engine.cat1 = std::move(*lines);
+  if (!files.missing[SiteFiles::kCat2At])
+    if (auto lines = ReadLines(files.cat2)) engine.cat2 = std::move(*lines);
   for (const ScriptKind kind : kScriptKinds)
-    if (auto text = ReadFileBytes(files.Script(kind))) engine.Script(kind) = std::move(*text);
+    if (!files.ScriptMissing(kind))
+      if (auto text = ReadFileBytes(files.Script(kind))) engine.Script(kind) = std::move(*text);
 }
 
 void TEngBuild::LoadSiteEngine(const std::string& site) {
