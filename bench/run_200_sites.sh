@@ -72,7 +72,7 @@ for round in $(seq 1 "$repeat"); do
   rm -rf "$home"
   cp -a "$work/home.before" "$home"
   start=$(now)
-  /usr/bin/time -f '%U %S' -o "$work/curl-cpu" curl -s "${parallel[@]}" -K "$config" \
+  /usr/bin/time -f '%U %S' -o "$work/curl-cpu" curl -s --no-progress-meter "${parallel[@]}" -K "$config" \
     -H 'Content-Type: application/x-www-form-urlencoded' -H 'Connection: close' \
     --data-binary "$body"
   curl_seconds=$(echo "$(now) - $start" | bc)
