@@ -145,9 +145,10 @@ void ReportWriter::WriteLogReport() {
   const std::string application = source_.ApplicationName();
   std::vector<std::string> page;
   AppendHead(page, EscapeHtml(application) + " Log File", LogReportHeading(application));
-  // The run log is text, peers' replies among it: shown as text.
-  for (const auto& line : source_.RunLog())
-    page.push_back(LogParagraph(CurrentTime(), EscapeHtml(line)));
+  // The run log is text, peers' replies among it: shown as text. Each line carries the time
+  // the page is written, read once for the page's hundreds of lines.
+  const std::string written = CurrentTime();
+  for (const auto& line : source_.RunLog()) page.push_back(LogParagraph(written, EscapeHtml(line)));
   AppendPageEnd(page, footerText_);
   WritePage(kLogReportName, page);
 }
