@@ -113,9 +113,7 @@ class SubmissionRun::ParallelRows {
                       : nullptr),
         context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
                  run.mailSetup_, run.clock_,      run.preview_,        archives_.get()},
-        wakeCaller_(run.tools_->wake) {
-    for (std::size_t i = 0; i < atOnce_; ++i) workers_.emplace_back([this] { Work(); });
-  }
+        wakeCaller_(run.tools_->wake) {}
 
   ~ParallelRows() {
     // Whatever ended the run early, no job outlives it: the rows in progress are cancelled,
@@ -279,6 +277,9 @@ class SubmissionRun::ParallelRows {
       queue_.push_back(&row);
     }
     queued_.notify_one();
+    // A worker for each row in progress, this one included (it is not in rows_ yet), made when
+    // first needed: the first rows start at once, and a short run makes no more than it uses.
+    if (workers_.size() < Running() + 1) workers_.emplace_back([this] { Work(); });
   }
 
   // A worker thread: runs the rows handed to it, one after another, until the run ends.
