@@ -195,16 +195,16 @@ std::string SettingsFileName(const std::string& site) {
 SiteFiles FilesOf(const std::string& site, const FolderListing& sites, const FolderListing& cat) {
   SiteFiles files;
   std::size_t at = 0;  // in All() order
-  const auto find = [&files, &at](const FolderListing& folder, const std::string& name) {
+  const auto lookUp = [&files, &at](const FolderListing& folder, const std::string& name) {
     files.missing[at++] = folder.SurelyMissing(name);
     return folder.Resolve(name);
   };
-  files.settings = find(sites, SettingsFileName(site));
+  files.settings = lookUp(sites, SettingsFileName(site));
   for (const ScriptKind kind : kScriptKinds)
     files.scripts[static_cast<std::size_t>(kind)] =
-        find(sites, site + " " + ScriptSuffix(kind) + ".scp");
-  files.cat1 = find(cat, site + " Cat1.cat");
-  files.cat2 = find(cat, site + " Cat2.cat");
+        lookUp(sites, site + " " + ScriptSuffix(kind) + ".scp");
+  files.cat1 = lookUp(cat, site + " Cat1.cat");
+  files.cat2 = lookUp(cat, site + " Cat2.cat");
   return files;
 }
 
