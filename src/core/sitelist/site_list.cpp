@@ -101,10 +101,8 @@ bool SiteListService::SaveSiteList(Durability durability) {
     prompter_.Error(InvalidNameMessage("application"));
     return false;
   }
-  if (!TellFailure(prompter_,
-                   [&] { WriteSiteList(SiteListFile(paths_, appName), rows_, durability); }))
-    return false;
-  return true;
+  return TellFailure(prompter_,
+                     [&] { WriteSiteList(SiteListFile(paths_, appName), rows_, durability); });
 }
 
 void SiteListService::CountSitesToPost() {
