@@ -69,6 +69,13 @@ namespace {
 
 using Action = CurlFtpClient::Action;
 
+// The longest wait for a server to read the rest of an upload after the client's last byte:
+// the settings' stall time when there is one, else the connection time-out.
+int GracefulCloseMilliseconds(const FtpLogon& logon) {
+  const long seconds = logon.stallSeconds > 0 ? logon.stallSeconds : kConnectTimeoutSeconds;
+  return static_cast<int>(seconds * 1000);
+}
+
 FtpResult Failed(int code, std::string text) {
   return FtpResult{false, code, std::move(text)};
 }
@@ -222,16 +229,41 @@ void CurlFtpClient::Close() {
 }
 
 FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& pump) {
+  if (!logon.tls) return LogonOnce(logon, TlsCeiling::None, events, pump);
+  // TLS 1.2 first: its data connections resume the control connection's session, as vsftpd
+  // and ProFTPD demand; with TLS 1.3 this libcurl lets each data connection's new tickets
+  // replace that session, and the server's tickets arriving during an upload make the close
+  // of the data connection a reset that cuts the file short. A server that speaks TLS 1.3
+  // only (vsftpd's own cipher default with a current OpenSSL) is logged on to again without
+  // the ceiling, its data connections closed gracefully.
+  FtpResult result = LogonOnce(logon, TlsCeiling::Tls12, events, pump);
+  if (result.ok || lastCurlCode_ != CURLE_SSL_CONNECT_ERROR) {
+    if (!result.ok) events.Error(result.code, result.message);
+    return result;
+  }
+  events.Trail(FtpDirection::Information,
+               "The server refused TLS 1.2 (" + result.message + "); trying TLS 1.3");
+  result = LogonOnce(logon, TlsCeiling::None, events, pump);
+  if (!result.ok) events.Error(result.code, result.message);
+  return result;
+}
+
+FtpResult CurlFtpClient::LogonOnce(const FtpLogon& logon, TlsCeiling ceiling, FtpEvents& events,
+                                   Pump& pump) {
   Close();
+  // A capped attempt's failure is told by Logon, which may try again.
+  const bool tellFailure = ceiling == TlsCeiling::None;
   const auto root = FtpRootUrl(logon.server);
   if (!root) {
     const std::string text = "Error resolving remote host";
-    events.Error(0, text);
+    if (tellFailure) events.Error(0, text);
+    lastCurlCode_ = CURLE_COULDNT_RESOLVE_HOST;
     return Failed(0, text);
   }
   if (!IsSendableFtpText(logon.user) || !IsSendableFtpText(logon.password)) {
     const std::string text = "Invalid user name or password";
-    events.Error(0, text);
+    if (tellFailure) events.Error(0, text);
+    lastCurlCode_ = CURLE_LOGIN_DENIED;
     return Failed(0, text);
   }
   easy_.reset(curl_easy_init());
@@ -250,6 +282,12 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
     options.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     options.Set(CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
     SetPeerVerification(options, logon.caFile);
+    if (ceiling == TlsCeiling::Tls12)
+      options.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_DEFAULT) |
+                                          static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
+    sockets_.CloseDataGracefully(true, GracefulCloseMilliseconds(logon));
+  } else {
+    sockets_.CloseDataGracefully(false, 0);
   }
   if (logon.stallSeconds > 0) {
     options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -274,7 +312,7 @@ FtpResult CurlFtpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& p
   options.Set(CURLOPT_URL, root->c_str());
   options.Set(CURLOPT_NOBODY, 1L);
   Action action(*this, events, pump);
-  FtpResult result = Perform(action);
+  FtpResult result = Perform(action, tellFailure);
   if (result.ok) {
     rootUrl_ = *root;
   } else {
@@ -365,7 +403,7 @@ CurlOptions CurlFtpClient::Options() const {
   return CurlOptions(easy_.get(), kClientName);
 }
 
-FtpResult CurlFtpClient::Perform(Action& action) {
+FtpResult CurlFtpClient::Perform(Action& action, bool tellFailure) {
   CURL* easy = easy_.get();
   CURLM* multi = multi_.get();
   const CurlOptions options = Options();
@@ -375,7 +413,13 @@ FtpResult CurlFtpClient::Perform(Action& action) {
   options.Set(CURLOPT_XFERINFODATA, &action);
   errorBuffer_[0] = '\0';
   aborted_ = false;
+  lastCurlCode_ = CURLE_OK;
   blockedWait_.Ran();
+  // A data connection's graceful close waits inside libcurl: Skip and Cancel still act.
+  sockets_.WhileClosing([&action] {
+    action.PumpIfBlocked();
+    return !action.Aborted();
+  });
 
   std::optional<CURLcode> result;
   std::optional<CURLMcode> multiFailure;
@@ -403,6 +447,7 @@ FtpResult CurlFtpClient::Perform(Action& action) {
       if (aborted_) break;
     }
   }
+  sockets_.WhileClosing(nullptr);
   if (action.failure) {
     Close();
     std::rethrow_exception(action.failure);
@@ -417,6 +462,7 @@ FtpResult CurlFtpClient::Perform(Action& action) {
     Close();
     outcome = Failed(0, curl_multi_strerror(*multiFailure));
   } else if (*result != CURLE_OK) {
+    lastCurlCode_ = *result;
     if (action.replyCode >= 400) {
       outcome = Failed(action.replyCode, action.replyText);
     } else {
@@ -425,7 +471,7 @@ FtpResult CurlFtpClient::Perform(Action& action) {
   } else {
     outcome.ok = true;
   }
-  if (!outcome.ok) action.events.Error(outcome.code, outcome.message);
+  if (!outcome.ok && tellFailure) action.events.Error(outcome.code, outcome.message);
   return outcome;
 }
 

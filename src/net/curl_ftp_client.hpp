@@ -39,7 +39,12 @@ class CurlFtpClient final : public FtpClient {
  private:
   [[nodiscard]] std::optional<FtpResult> RefuseAction(const std::string& remoteFile,
                                                       FtpEvents& events) const;
-  [[nodiscard]] FtpResult Perform(Action& action);
+  // The highest TLS version a log-on offers.
+  enum class TlsCeiling { None, Tls12 };
+  [[nodiscard]] FtpResult LogonOnce(const FtpLogon& logon, TlsCeiling ceiling, FtpEvents& events,
+                                    Pump& pump);
+  // Runs the action; a failure is also told to the events unless tellFailure is false.
+  [[nodiscard]] FtpResult Perform(Action& action, bool tellFailure = true);
   [[nodiscard]] CurlOptions Options() const;
   // Closes the connection without a QUIT and forgets the session.
   void Close();
@@ -53,6 +58,7 @@ class CurlFtpClient final : public FtpClient {
   CurlMulti multi_;
   bool running_ = false;
   bool aborted_ = false;
+  CURLcode lastCurlCode_ = CURLE_OK;  // the transfer library's result of the last action
   BlockedWaitPump blockedWait_;
 };
 

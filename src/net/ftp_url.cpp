@@ -8,6 +8,9 @@
 namespace tavrisk {
 
 std::optional<std::string> FtpRootUrl(std::string_view server) {
+  // Servers are often typed as addresses: "ftp://host:port/" names the same server.
+  if (StartsWithScheme(server, "ftp://")) server.remove_prefix(6);
+  while (!server.empty() && server.back() == '/') server.remove_suffix(1);
   const auto host = ParseHostPort(server, 21);
   if (!host) return std::nullopt;
   return "ftp://" + host->name + ":" + std::to_string(host->port) + "/";

@@ -8,7 +8,8 @@
 
 namespace tavrisk {
 
-// "ftp://host:port/" for "host" or "host:port" (port 21 by default); nothing when unusable.
+// "ftp://host:port/" for "host" or "host:port" (port 21 by default), also when typed with
+// "ftp://" before it or "/" after it; nothing when unusable (a path after the host included).
 [[nodiscard]] std::optional<std::string> FtpRootUrl(std::string_view server);
 
 // The root URL followed by the remote name, every byte but letters, digits, "-._~" and "/"

@@ -1,9 +1,18 @@
 #include "net/open_sockets.hpp"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
+
 namespace tavrisk {
+
+namespace {
+constexpr int kDrainStepMilliseconds = 50;
+constexpr std::size_t kDrainBufferSize = 16384;
+}  // namespace
 
 void OpenSockets::Attach(const CurlOptions& options) {
   options.Set(CURLOPT_OPENSOCKETFUNCTION, Open);
@@ -20,13 +29,36 @@ curl_socket_t OpenSockets::Open(void* user, curlsocktype, curl_sockaddr* address
   auto& sockets = *static_cast<OpenSockets*>(user);
   if (sockets.refuseNew_) return CURL_SOCKET_BAD;
   const curl_socket_t socket = ::socket(address->family, address->socktype, address->protocol);
-  if (socket != CURL_SOCKET_BAD) sockets.open_.insert(socket);
+  if (socket == CURL_SOCKET_BAD) return socket;
+  if (!sockets.open_.empty()) sockets.data_.insert(socket);
+  sockets.open_.insert(socket);
   return socket;
 }
 
 int OpenSockets::Close(void* user, curl_socket_t socket) {
-  static_cast<OpenSockets*>(user)->open_.erase(socket);
+  auto& sockets = *static_cast<OpenSockets*>(user);
+  sockets.open_.erase(socket);
+  if (sockets.data_.erase(socket) != 0 && sockets.graceful_) sockets.DrainBeforeClose(socket);
   return ::close(socket);
+}
+
+void OpenSockets::DrainBeforeClose(curl_socket_t socket) const {
+  // Shut already (a cancel): nothing more will come.
+  if (::shutdown(socket, SHUT_WR) != 0) return;
+  const auto until =
+      std::chrono::steady_clock::now() + std::chrono::milliseconds(boundMilliseconds_);
+  char buffer[kDrainBufferSize];
+  while (std::chrono::steady_clock::now() < until) {
+    pollfd wait{socket, POLLIN, 0};
+    const int ready = ::poll(&wait, 1, kDrainStepMilliseconds);
+    if (ready < 0 && errno != EINTR) return;
+    if (ready > 0) {
+      const ssize_t got = ::recv(socket, buffer, sizeof buffer, MSG_DONTWAIT);
+      if (got == 0) return;  // the peer has closed: all it read is whole
+      if (got < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return;
+    }
+    if (keepWaiting_ && !keepWaiting_()) return;
+  }
 }
 
 }  // namespace tavrisk

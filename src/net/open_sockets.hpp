@@ -5,6 +5,7 @@
 
 #include <curl/curl.h>
 
+#include <functional>
 #include <set>
 
 #include "net/curl_options.hpp"
@@ -26,12 +27,30 @@ class OpenSockets {
   // all.
   void RefuseNew(bool refuse) { refuseNew_ = refuse; }
 
+  // While on, a socket opened beside another (an FTP data connection beside its control
+  // connection) is closed gracefully: its sending side shut, then what the peer still sends
+  // read and dropped until the peer closes, at most boundMilliseconds, with keepWaiting asked
+  // between short waits (false closes at once). A socket closed with unread bytes makes the
+  // kernel reset the connection, and a server that is still reading the upload then loses its
+  // last part; over TLS 1.3 the server's session tickets are such bytes.
+  void CloseDataGracefully(bool on, int boundMilliseconds) {
+    graceful_ = on;
+    boundMilliseconds_ = boundMilliseconds;
+  }
+  // Asked while a graceful close waits; empty: it waits out the peer or the bound.
+  void WhileClosing(std::function<bool()> keepWaiting) { keepWaiting_ = std::move(keepWaiting); }
+
  private:
   static curl_socket_t Open(void* user, curlsocktype purpose, curl_sockaddr* address);
   static int Close(void* user, curl_socket_t socket);
+  void DrainBeforeClose(curl_socket_t socket) const;
 
   std::set<curl_socket_t> open_;
+  std::set<curl_socket_t> data_;  // opened while another socket was open
   bool refuseNew_ = false;
+  bool graceful_ = false;
+  int boundMilliseconds_ = 0;
+  std::function<bool()> keepWaiting_;
 };
 
 }  // namespace tavrisk

@@ -16,9 +16,25 @@ char Upper(char c) {
   return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
+bool SameIgnoringCase(char a, char b) {
+  return Upper(a) == Upper(b);
+}
+
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-  return std::search(text.begin(), text.end(), part.begin(), part.end(),
-                     [](char a, char b) { return Upper(a) == Upper(b); }) != text.end();
+  return std::search(text.begin(), text.end(), part.begin(), part.end(), SameIgnoringCase) !=
+         text.end();
+}
+
+// Many servers (vsftpd among them) list a file by its own name, without the path it was asked
+// for: a line ending in a blank and that name names the file.
+bool EndsWithOwnName(std::string_view entry, std::string_view remoteFile) {
+  const std::size_t slash = remoteFile.find_last_of('/');
+  const std::string_view name =
+      slash == std::string_view::npos ? remoteFile : remoteFile.substr(slash + 1);
+  if (name.empty() || entry.size() <= name.size()) return false;
+  const std::string_view tail = entry.substr(entry.size() - name.size());
+  return entry[entry.size() - name.size() - 1] == ' ' &&
+         std::equal(tail.begin(), tail.end(), name.begin(), SameIgnoringCase);
 }
 
 std::string SizeField(std::string_view entry) {
@@ -43,7 +59,8 @@ std::string SizeField(std::string_view entry) {
 }  // namespace
 
 std::optional<std::uintmax_t> ListedFileSize(std::string_view entry, std::string_view remoteFile) {
-  if (!ContainsIgnoringCase(entry, remoteFile)) return std::nullopt;
+  if (!ContainsIgnoringCase(entry, remoteFile) && !EndsWithOwnName(entry, remoteFile))
+    return std::nullopt;
   const std::string digits = SizeField(entry);
   if (digits.empty() || digits.find_first_not_of("0123456789") != std::string::npos)
     return std::nullopt;
