@@ -19,6 +19,8 @@
 namespace tavrisk {
 
 constexpr int kPollMilliseconds = 50;
+// The longest wait at the end of an upload over TLS 1.3 for the data connection's tickets.
+constexpr int kTicketWaitMilliseconds = 1000;
 // QUIT at the end of an attempt: a server that does not answer it is not waited for long.
 constexpr long kQuitTimeoutMilliseconds = 5000;
 // The log-on when the site names no user: what FTP servers expect of an anonymous upload.
@@ -58,6 +60,19 @@ struct CurlFtpClient::Action {
   void Raise(Call call) {
     if (HandlerThrew(failure, call)) client.aborted_ = true;
   }
+
+  // Over TLS 1.3 the server sends the data connection's session tickets after its handshake,
+  // and libcurl keeps a ticket for the next data connection only if it has arrived when the
+  // connection is closed: the control connection's tickets are spent by then, and a server
+  // that demands a resumed session (vsftpd, ProFTPD) would refuse the listing after the
+  // upload. So the end of an upload waits briefly for them.
+  [[nodiscard]] bool AwaitsTickets() const { return client.awaitTickets_ && !waitedForTickets; }
+  void BeforeUploadEnds() {
+    if (!AwaitsTickets()) return;
+    waitedForTickets = true;
+    static_cast<void>(client.sockets_.AwaitDataFromPeer(kTicketWaitMilliseconds));
+  }
+  bool waitedForTickets = false;
 
   // Inside libcurl's wait for the final reply the loop cannot call the pump.
   void PumpIfBlocked() {
@@ -147,6 +162,9 @@ std::size_t ReadFile(char* buffer, std::size_t size, std::size_t count, void* us
     action.file->read(buffer, static_cast<std::streamsize>(room));
     if (action.file->bad()) return CURL_READFUNC_ABORT;
     read = static_cast<std::size_t>(action.file->gcount());
+    // libcurl asks for no more than the file's size: the last bytes are known by looking ahead.
+    if (action.AwaitsTickets() && action.file->peek() == std::char_traits<char>::eof())
+      action.BeforeUploadEnds();
     if (!action.ascii) return read;
     const bool atEnd = action.file->eof();
     read = DropCrBeforeLf(action, buffer, read, atEnd);
@@ -286,8 +304,10 @@ FtpResult CurlFtpClient::LogonOnce(const FtpLogon& logon, TlsCeiling ceiling, Ft
       options.Set(CURLOPT_SSLVERSION, static_cast<long>(CURL_SSLVERSION_DEFAULT) |
                                           static_cast<long>(CURL_SSLVERSION_MAX_TLSv1_2));
     sockets_.CloseDataGracefully(true, GracefulCloseMilliseconds(logon));
+    awaitTickets_ = ceiling == TlsCeiling::None;
   } else {
     sockets_.CloseDataGracefully(false, 0);
+    awaitTickets_ = false;
   }
   if (logon.stallSeconds > 0) {
     options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);

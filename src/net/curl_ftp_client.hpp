@@ -58,7 +58,9 @@ class CurlFtpClient final : public FtpClient {
   CurlMulti multi_;
   bool running_ = false;
   bool aborted_ = false;
-  CURLcode lastCurlCode_ = CURLE_OK;  // the transfer library's result of the last action
+  CURLcode lastCurlCode_ = CURLE_OK;
+  bool awaitTickets_ = false;  // logged on over TLS 1.3: uploads wait for the new tickets  // the
+                               // transfer library's result of the last action
   BlockedWaitPump blockedWait_;
 };
 

@@ -37,16 +37,24 @@ class OpenSockets {
     graceful_ = on;
     boundMilliseconds_ = boundMilliseconds;
   }
-  // Asked while a graceful close waits; empty: it waits out the peer or the bound.
+  // Waits until the newest data connection has bytes from the peer (or has closed), at most
+  // boundMilliseconds, asking keepWaiting between short waits; false when nothing came.
+  bool AwaitDataFromPeer(int boundMilliseconds) const;
+  // Asked while a graceful close or a wait for the peer waits; empty: it waits out the peer or
+  // the bound.
   void WhileClosing(std::function<bool()> keepWaiting) { keepWaiting_ = std::move(keepWaiting); }
 
  private:
   static curl_socket_t Open(void* user, curlsocktype purpose, curl_sockaddr* address);
   static int Close(void* user, curl_socket_t socket);
   void DrainBeforeClose(curl_socket_t socket) const;
+  // Polls for bytes to read in short steps until they come, the bound passes or keepWaiting
+  // says no; true when they came.
+  bool WaitReadable(curl_socket_t socket, int boundMilliseconds) const;
 
   std::set<curl_socket_t> open_;
   std::set<curl_socket_t> data_;  // opened while another socket was open
+  curl_socket_t newestData_ = CURL_SOCKET_BAD;
   bool refuseNew_ = false;
   bool graceful_ = false;
   int boundMilliseconds_ = 0;
