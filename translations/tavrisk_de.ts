@@ -1661,8 +1661,8 @@
         <translation>CA-Datei (PEM):</translation>
     </message>
     <message>
-        <source>The mail server log-on is sent only over STARTTLS.</source>
-        <translation>Die Anmeldung am Mailserver wird nur über STARTTLS gesendet.</translation>
+        <source>The mail server log-on is sent only over TLS: STARTTLS, or a server given as smtps:// or on port 465.</source>
+        <translation>Die Anmeldung am Mailserver wird nur über TLS gesendet: STARTTLS oder ein Server, der als smtps:// oder mit Port 465 angegeben ist.</translation>
     </message>
     <message>
         <source>Authorities to trust for servers with a private certificate; empty: the system&apos;s.</source>

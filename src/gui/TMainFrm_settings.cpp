@@ -30,6 +30,7 @@ void TMainFrm::Mnu_TestMailClick() {
   defaults.address = settings.EMAIL;
   defaults.name = settings.NAME;
   defaults.security = MailSecurityOf(settings);
+  defaults.replyTimeoutSeconds = settings.HTTPTimeOut;
   auto* window = new TSMTPForm(ws_.Paths().MailSetupFile(), defaults, ws_.Prompts(), this);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->setWindowFlag(Qt::Window);

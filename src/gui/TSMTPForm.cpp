@@ -50,6 +50,7 @@ TSMTPForm::TSMTPForm(std::filesystem::path setupFile, const MailSetup& defaults,
   FillEmpty(setup.address, defaults.address);
   FillEmpty(setup.name, defaults.name);
   setup.security = defaults.security;
+  setup.replyTimeoutSeconds = defaults.replyTimeoutSeconds;
   session_ = std::make_unique<MailSession>(client_, static_cast<MailSessionView&>(*this), setup);
 
   QMenu* file = menuBar()->addMenu(tr("&File"));
@@ -147,9 +148,11 @@ void TSMTPForm::CancelButtonClick() {
 void TSMTPForm::SetupButtonClick() {
   TSetupDlg dialog(session_->Setup(), this);
   if (dialog.exec() != QDialog::Accepted) return;
-  // The dialog shows the session's own keys; the security stays the program settings'.
+  // The dialog shows the session's own keys; the security and the time-out stay the program
+  // settings'.
   MailSetup setup = dialog.Values();
   setup.security = session_->Setup().security;
+  setup.replyTimeoutSeconds = session_->Setup().replyTimeoutSeconds;
   session_->SetSetup(setup);
 }
 

@@ -140,7 +140,9 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
                    SMTPPasswordEdit = Edit("SMTPPasswordEdit", settings.SMTPPassword));
   SMTPPasswordEdit->setEchoMode(QLineEdit::Password);
   security->addRow(tr("CA File (PEM):"), CAFileEdit = Edit("CAFileEdit", settings.CAFile));
-  SMTPUserNameEdit->setToolTip(tr("The mail server log-on is sent only over STARTTLS."));
+  SMTPUserNameEdit->setToolTip(
+      tr("The mail server log-on is sent only over TLS: STARTTLS, or a server given as smtps:// or "
+         "on port 465."));
   CAFileEdit->setToolTip(
       tr("Authorities to trust for servers with a private certificate; empty: the system's."));
 

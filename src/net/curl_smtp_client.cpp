@@ -219,15 +219,18 @@ void CurlSmtpClient::Close() {
   sockets_.RefuseNew(false);
 }
 
-void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) {
+void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope,
+                          std::chrono::seconds replyTimeout) {
   easy_.reset(curl_easy_init());
   multi_.reset(curl_multi_init());
   recipients_.reset(curl_slist_append(nullptr, ("<" + envelope.recipient + ">").c_str()));
   if (!easy_ || !multi_ || !recipients_)
     throw std::runtime_error("The mail client could not start");
-  const long seconds = static_cast<long>(replyTimeout_.count());
+  const long seconds = static_cast<long>(replyTimeout.count());
+  const bool implicitTls = IsImplicitTlsUrl(url);
   const CurlOptions options = Options();
-  SetDirectConnection(options, errorBuffer_, "smtp", seconds);
+  // The connect time-out also bounds the TLS handshake of an smtps server.
+  SetDirectConnection(options, errorBuffer_, implicitTls ? "smtps" : "smtp", seconds);
   options.Set(CURLOPT_SERVER_RESPONSE_TIMEOUT, seconds);
   // A server that stops taking the message times out like one that keeps an answer back.
   options.Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
@@ -246,9 +249,10 @@ void CurlSmtpClient::Open(const std::string& url, const MailEnvelope& envelope) 
   options.Set(CURLOPT_XFERINFOFUNCTION, Progress);
   sockets_.Attach(options);
   const MailSecurity& security = envelope.security;
-  if (security.startTls) {
-    // STARTTLS or no mail at all; the certificate is always checked.
-    options.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+  if (implicitTls || security.startTls) {
+    // TLS from the first byte, or STARTTLS or no mail at all; the certificate is always
+    // checked.
+    if (!implicitTls) options.Set(CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
     SetPeerVerification(options, security.caFile);
     SetLogon(options, security.user, security.password);
   }
@@ -267,7 +271,8 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
     refusal = "Invalid sender address";
   } else if (envelope.recipient.empty() || !IsSendableMailAddress(envelope.recipient)) {
     refusal = "Invalid recipient address";
-  } else if (!envelope.security.user.empty() && !envelope.security.startTls) {
+  } else if (!envelope.security.user.empty() && !envelope.security.startTls &&
+             !IsImplicitTlsUrl(*url)) {
     // The password would cross the network in the clear.
     refusal = "A log-on at the mail server needs STARTTLS";
   }
@@ -285,12 +290,15 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
     }
   } closer{*this};
   sending_ = true;
+  const std::chrono::seconds replyTimeout = envelope.replyTimeoutSeconds > 0
+                                                ? std::chrono::seconds(envelope.replyTimeoutSeconds)
+                                                : replyTimeout_;
   const UniqueFd log = OpenLog(envelope.logFile);
-  Open(*url, envelope);
+  Open(*url, envelope, replyTimeout);
   Transfer transfer(*this, events, pump, envelope, log.get());
   transfer.message = &message;
   transfer.awaitingGreeting = true;
-  transfer.idleLimit = replyTimeout_;
+  transfer.idleLimit = replyTimeout;
 
   events.Opening();
   const Outcome outcome = Run(transfer);
@@ -327,7 +335,7 @@ MailResult CurlSmtpClient::Send(const MailEnvelope& envelope, const std::string&
   events.MailSent();
   events.Closing();
   Transfer quit(*this, events, pump, envelope, log.get());
-  quit.idleLimit = kQuitWait;
+  quit.idleLimit = std::min(kQuitWait, replyTimeout);
   Quit(quit);
   Close();
   if (quit.failure) std::rethrow_exception(quit.failure);
@@ -343,7 +351,7 @@ void CurlSmtpClient::Quit(Transfer& transfer) {
   options.Set(CURLOPT_MAIL_RCPT, static_cast<curl_slist*>(nullptr));
   options.Set(CURLOPT_NOBODY, 1L);
   options.Set(CURLOPT_CUSTOMREQUEST, "QUIT");
-  options.Set(CURLOPT_TIMEOUT, static_cast<long>(kQuitWait.count()));
+  options.Set(CURLOPT_TIMEOUT, static_cast<long>(transfer.idleLimit.count()));
   sockets_.RefuseNew(true);
   static_cast<void>(Run(transfer));
   sockets_.RefuseNew(false);

@@ -1,8 +1,8 @@
 #pragma once
 // The mail client of the run over libcurl's multi interface: one connection per message
-// (greeting, EHLO or HELO, MAIL FROM, RCPT TO, DATA, the message, QUIT). The pump is called
-// between short waits; Cancel ends the wait at once and closes the connection without a word
-// to the server.
+// (greeting, EHLO or HELO, MAIL FROM, RCPT TO, DATA, the message, QUIT), over TLS from the
+// first byte for an smtps server. The pump is called between short waits; Cancel ends the
+// wait at once and closes the connection without a word to the server.
 
 #include <curl/curl.h>
 
@@ -23,7 +23,8 @@ class CurlSmtpClient final : public MailClient {
   static constexpr std::chrono::seconds kDefaultReplyTimeout{60};
 
   // replyTimeout: how long the server may keep an answer back (or stop taking the message)
-  // before the send fails with "Operation timed out"; also the connect time-out.
+  // before the send fails with "Operation timed out"; also the connect and TLS handshake
+  // time-out. An envelope's own replyTimeoutSeconds takes its place for that mail.
   explicit CurlSmtpClient(std::chrono::seconds replyTimeout = kDefaultReplyTimeout);
   ~CurlSmtpClient() override;
   CurlSmtpClient(const CurlSmtpClient&) = delete;
@@ -50,7 +51,8 @@ class CurlSmtpClient final : public MailClient {
     std::optional<CURLMcode> multiFailure;
   };
 
-  void Open(const std::string& url, const MailEnvelope& envelope);
+  void Open(const std::string& url, const MailEnvelope& envelope,
+            std::chrono::seconds replyTimeout);
   // Runs the transfer on the multi handle, calling the pump between short waits.
   [[nodiscard]] Outcome Run(Transfer& transfer);
   void Quit(Transfer& transfer);

@@ -6,10 +6,30 @@
 
 namespace tavrisk {
 
+namespace {
+constexpr std::string_view kSmtpScheme = "smtp://";
+constexpr std::string_view kSmtpsScheme = "smtps://";
+}  // namespace
+
 std::optional<std::string> SmtpUrl(std::string_view server) {
-  const auto host = ParseHostPort(server, 25);
+  bool implicitTls = false;
+  if (StartsWithScheme(server, kSmtpsScheme)) {
+    implicitTls = true;
+    server.remove_prefix(kSmtpsScheme.size());
+  } else if (StartsWithScheme(server, kSmtpScheme)) {
+    server.remove_prefix(kSmtpScheme.size());
+  }
+  // "smtps://host/" as a browser would write it; any other path is no server.
+  if (server.size() > 1 && server.back() == '/') server.remove_suffix(1);
+  const auto host = ParseHostPort(server, implicitTls ? kSmtpsPort : kSmtpPort);
   if (!host) return std::nullopt;
-  return "smtp://" + host->name + ":" + std::to_string(host->port);
+  if (host->port == kSmtpsPort) implicitTls = true;
+  return std::string(implicitTls ? kSmtpsScheme : kSmtpScheme) + host->name + ":" +
+         std::to_string(host->port);
+}
+
+bool IsImplicitTlsUrl(std::string_view url) {
+  return url.starts_with(kSmtpsScheme);
 }
 
 bool IsSendableMailAddress(std::string_view address) {

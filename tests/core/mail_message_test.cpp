@@ -204,11 +204,18 @@ TEST(MailMessage, SenderAsNameAndAddressOrAsAddressWithTheNameAsComment) {
       {"Jane (JD) Doe", true, MailCharSet::UsAscii, "jane@example.com(Jane \\(JD\\) Doe)"},
       {"", false, MailCharSet::UsAscii, "jane@example.com"},
       {"", true, MailCharSet::UsAscii, "jane@example.com"},
-      {"Ren\xE9 M\xFCller", false, MailCharSet::UsAscii, "Ren? M?ller <jane@example.com>"},
+      // Beyond ASCII: in the least character set that carries the name, whatever the
+      // message's own.
+      {"Ren\xE9 M\xFCller", false, MailCharSet::UsAscii,
+       "=?ISO-8859-1?Q?Ren=E9_M=FCller?= <jane@example.com>"},
       {"Ren\xE9 M\xFCller", false, MailCharSet::Iso88591,
        "=?ISO-8859-1?Q?Ren=E9_M=FCller?= <jane@example.com>"},
       {"Ren\xE9 M\xFCller", true, MailCharSet::Iso88591,
        "jane@example.com(=?ISO-8859-1?Q?Ren=E9_M=FCller?=)"},
+      {"J\xFCrgen \x80", false, MailCharSet::UsAscii,
+       "=?windows-1252?Q?J=FCrgen_=80?= <jane@example.com>"},
+      {"J\xFCrgen \x80", true, MailCharSet::Iso88591,
+       "jane@example.com(=?windows-1252?Q?J=FCrgen_=80?=)"},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.from);
@@ -220,25 +227,37 @@ TEST(MailMessage, SenderAsNameAndAddressOrAsAddressWithTheNameAsComment) {
   }
 }
 
-TEST(MailMessage, TextTakesTheCharacterSetWithQuestionMarksForWhatItLacks) {
+TEST(MailMessage, TextGoesOutInTheLeastCharacterSetThatCarriesEveryByte) {
   // cp1252: e acute, the euro sign (0x80), a right quote (0x92), the pound sign (0xA3).
+  const std::string latin1 =
+      "Caf\xE9 \xA3"
+      "5";
+  const std::string cp1252 =
+      "Caf\xE9 \x80 it\x92s \xA3"
+      "5";
   const struct {
     MailCharSet charSet;
+    std::string line;
     const char* contentType;
     const char* encoding;
     const char* body;
   } cases[] = {
-      {MailCharSet::UsAscii, "text/plain; charset=US-ASCII", "7bit", "Caf? ? it?s ?5\r\n"},
-      {MailCharSet::Iso88591, "text/plain; charset=ISO-8859-1", "quoted-printable",
-       "Caf=E9 ? it?s =A35\r\n"},
+      {MailCharSet::UsAscii, "Plain", "text/plain; charset=US-ASCII", "7bit", "Plain\r\n"},
+      {MailCharSet::Iso88591, "Plain", "text/plain; charset=ISO-8859-1", "7bit", "Plain\r\n"},
+      {MailCharSet::UsAscii, latin1, "text/plain; charset=ISO-8859-1", "quoted-printable",
+       "Caf=E9 =A35\r\n"},
+      {MailCharSet::Iso88591, latin1, "text/plain; charset=ISO-8859-1", "quoted-printable",
+       "Caf=E9 =A35\r\n"},
+      {MailCharSet::UsAscii, cp1252, "text/plain; charset=windows-1252", "quoted-printable",
+       "Caf=E9 =80 it=92s =A35\r\n"},
+      {MailCharSet::Iso88591, cp1252, "text/plain; charset=windows-1252", "quoted-printable",
+       "Caf=E9 =80 it=92s =A35\r\n"},
   };
   for (const auto& item : cases) {
-    SCOPED_TRACE(item.contentType);
+    SCOPED_TRACE(item.contentType + (" " + item.line));
     MailMessage message = BasicMessage();
     message.charSet = item.charSet;
-    message.body = {
-        "Caf\xE9 \x80 it\x92s \xA3"
-        "5"};
+    message.body = {item.line};
     const std::string text = ComposeMail(message, kStamp);
     EXPECT_EQ(Header(text, "Content-Type"), item.contentType);
     EXPECT_EQ(Header(text, "Content-Transfer-Encoding"), item.encoding);
@@ -250,9 +269,13 @@ TEST(MailMessage, AccentedSubjectGoesOutAsEncodedWordsWithinTheLineLimits) {
   MailMessage message = BasicMessage();
   message.charSet = MailCharSet::Iso88591;
   message.subject = "Caf\xE9 cr\xE8me \x80";
-  EXPECT_EQ(Header(ComposeMail(message, kStamp), "Subject"), "=?ISO-8859-1?Q?Caf=E9_cr=E8me_=3F?=");
+  EXPECT_EQ(Header(ComposeMail(message, kStamp), "Subject"),
+            "=?windows-1252?Q?Caf=E9_cr=E8me_=80?=");
   message.charSet = MailCharSet::UsAscii;
-  EXPECT_EQ(Header(ComposeMail(message, kStamp), "Subject"), "Caf? cr?me ?");
+  EXPECT_EQ(Header(ComposeMail(message, kStamp), "Subject"),
+            "=?windows-1252?Q?Caf=E9_cr=E8me_=80?=");
+  message.subject = "Caf\xE9 cr\xE8me";
+  EXPECT_EQ(Header(ComposeMail(message, kStamp), "Subject"), "=?ISO-8859-1?Q?Caf=E9_cr=E8me?=");
 
   // Long enough for several words and lines.
   message.charSet = MailCharSet::Iso88591;
@@ -421,7 +444,7 @@ TEST(MailMessage, MimeAttachmentsFollowTheTextAsBase64Parts) {
   EXPECT_EQ(ComposeMail(message, kStamp).find(boundary), std::string::npos);
 }
 
-TEST(MailMessage, FileNamesBeyondAsciiFollowTheCharacterSet) {
+TEST(MailMessage, FileNamesBeyondAsciiGoInACharacterSetThatCarriesThem) {
   TempDir dir;
   WriteBytes(dir.path() / "caf\xC3\xA9 \"1\".zip", "x");
   MailMessage message = BasicMessage();
@@ -436,7 +459,12 @@ TEST(MailMessage, FileNamesBeyondAsciiFollowTheCharacterSet) {
             std::string::npos);
   message.charSet = MailCharSet::UsAscii;
   text = ComposeMail(message, kStamp);
-  EXPECT_NE(text.find("name=\"caf? \\\"1\\\".zip\"\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("filename*=ISO-8859-1''caf%E9%20%221%22.zip\r\n"), std::string::npos) << text;
+  // The euro sign (cp1252 0x80) is no Latin-1 character.
+  WriteBytes(dir.path() / "5 \xE2\x82\xAC.zip", "x");
+  message.attachments = {dir.path() / "5 \xE2\x82\xAC.zip"};
+  text = ComposeMail(message, kStamp);
+  EXPECT_NE(text.find("filename*=windows-1252''5%20%80.zip\r\n"), std::string::npos) << text;
 }
 
 TEST(MailMessage, UuencodedAttachmentsFollowTheBodyInOneTextMessage) {

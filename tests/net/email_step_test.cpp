@@ -197,8 +197,11 @@ TEST_F(EmailStepTest, ARefusedRecipientFailsTheRowAndSendsNoCopy) {
           {"--refuse-rcpt", "Gamma@site.test"});
   const RunResult result = Submit();
   EXPECT_EQ(result.failures, 1);
-  // The session's own lines only: the client's failure was told there.
-  EXPECT_EQ(run_->view.runLog, (Lines{"ERROR -> Address Rejected By Server", "SMTP Error"}));
+  // The session's own lines only: the client's failure was told there, the server's reply
+  // after the line that says the address was refused.
+  EXPECT_EQ(run_->view.runLog,
+            (Lines{"ERROR -> Address Rejected By Server",
+                   "550 5.1.1 <Gamma@site.test>: Recipient address rejected", "SMTP Error"}));
   EXPECT_TRUE(Contains(Page(result, "Gamma"), "ERROR -&gt; Address Rejected By Server") ||
               Contains(Page(result, "Gamma"), "ERROR -> Address Rejected By Server"));
   EXPECT_TRUE(sink_->Messages().empty());
@@ -240,6 +243,82 @@ TEST_F(EmailStepTest, SkipDuringTheSendCancelsIt) {
   EXPECT_EQ(run_->view.runLog, (Lines{"SKIPPED -> Gamma - "}));
   EXPECT_TRUE(Contains(Page(result, "Gamma"), "MailSend Operation Canceled!"));
   EXPECT_TRUE(sink_->Messages().empty());
+}
+
+// The data files are cp1252. A site mail and its copy keep every character the user typed:
+// the body, the subject and the sender's name arrive and decode as typed, in the least
+// character set that carries them (windows-1252 for the euro sign, ISO-8859-1 without it).
+TEST_F(EmailStepTest, AccentsAndTheEuroSignArriveAsTyped) {
+  Prepare({MailSite("Euro", "EMAIL_SUBJECT=Caf\xE9 na\xEFve \x80 5\r\nEMAIL_SEND_COPY=1\r\n"),
+           MailSite("Latin",
+                    "EMAIL_SUBJECT=R\xE9sum\xE9 Gr\xFC\xDF"
+                    "e\r\n")},
+          {{"Euro", "Caf\xE9 \x85 na\xEFve, r\xE9sum\xE9\r\nPreis: 5 \x80\r\n"},
+           {"Latin",
+            "Stra\xDF"
+            "e \xFC"
+            "ber Caf\xE9\r\n"}});
+  WriteBytes(run_->home / "settings.dat",
+             "[SETTINGS]\r\nSMTP=" + sink_->Address() +
+                 "\r\nEMAIL=me@test\r\nNAME=J\xFCrgen Wei\xDF\r\nHTTPTimeOut=10\r\n");
+  const RunResult result = Submit();
+  EXPECT_EQ(result.successes, 2);
+  const auto messages = sink_->Messages();
+  ASSERT_EQ(messages.size(), 3u);  // Euro, its copy, Latin
+  const std::string from = "J\xC3\xBCrgen Wei\xC3\x9F <me@test>";
+  const std::string euroSubject = "Caf\xC3\xA9 na\xC3\xAFve \xE2\x82\xAC 5";
+  const std::string euroText =
+      "Caf\xC3\xA9 \xE2\x80\xA6 na\xC3\xAFve, r\xC3\xA9sum\xC3\xA9\nPreis: 5 \xE2\x82\xAC";
+  const struct {
+    std::string subject;
+    std::string text;
+    const char* charset;
+  } expected[] = {
+      {euroSubject, euroText + kFooter, "windows-1252"},
+      {euroSubject + " (Euro)", euroText + "\n", "windows-1252"},
+      {"R\xC3\xA9sum\xC3\xA9 Gr\xC3\xBC\xC3\x9F"
+       "e",
+       "Stra\xC3\x9F"
+       "e \xC3\xBC"
+       "ber Caf\xC3\xA9" +
+           kFooter,
+       "iso-8859-1"},
+  };
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto mail = Read(messages[i]);
+    EXPECT_EQ(mail.Value("From"), from);
+    EXPECT_EQ(mail.Value("Subject"), expected[i].subject);
+    EXPECT_EQ(mail.charset, expected[i].charset);
+    EXPECT_EQ(mail.text, expected[i].text);
+  }
+}
+
+// A refused recipient names its cause: the server's own reply line follows the line that
+// says the address was refused, in the run log and on the step page (as text there).
+TEST_F(EmailStepTest, ARefusedRecipientIsFollowedByTheServersReply) {
+  const struct {
+    std::string reply;
+    std::string shown;  // on the step page
+  } cases[] = {
+      {"530 5.7.0 Authentication required", "530 5.7.0 Authentication required"},
+      {"451 4.7.1 <Gamma@site.test>: Recipient address rejected: Greylisted",
+       "451 4.7.1 &lt;Gamma@site.test&gt;: Recipient address rejected: Greylisted"},
+  };
+  for (const auto& [reply, shown] : cases) {
+    SCOPED_TRACE(reply);
+    Prepare({MailSite("Gamma", "")}, {{"Gamma", "body"}}, {"--rcpt-reply", reply});
+    const RunResult result = Submit();
+    EXPECT_EQ(result.failures, 1);
+    EXPECT_EQ(run_->view.runLog,
+              (Lines{"ERROR -> Address Rejected By Server", reply, "SMTP Error"}));
+    const std::string page = Page(result, "Gamma");
+    const std::size_t rejected = page.find("ERROR -&gt; Address Rejected By Server");
+    ASSERT_NE(rejected, std::string::npos) << page;
+    EXPECT_NE(page.find("ERROR -&gt; " + shown, rejected), std::string::npos) << page;
+    EXPECT_FALSE(Contains(page, "<Gamma@site.test>"));
+    EXPECT_TRUE(sink_->Messages().empty());
+  }
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ struct MailReading {
   std::vector<std::pair<std::string, std::string>> values;  // From, To, Reply-To, Subject
   std::string type;
   std::string charset;
-  std::string text;                                              // line ends as LF, UTF-8
+  std::string encoding;  // the text's transfer encoding, as "quoted-printable"
+  std::string text;      // line ends as LF, UTF-8
   std::vector<std::pair<std::string, std::string>> attachments;  // name, bytes
 
   [[nodiscard]] std::string Value(const std::string& name) const {
@@ -52,6 +53,8 @@ inline MailReading Read(const SmtpSink::Message& message) {
       reading.type = rest;
     } else if (kind == "charset") {
       reading.charset = rest;
+    } else if (kind == "encoding") {
+      reading.encoding = rest;
     } else if (kind == "text") {
       reading.text = Unhex(rest);
     } else if (kind == "attachment") {

@@ -15,6 +15,7 @@
 
 #include "net/curl_smtp_client.hpp"
 #include "net/http_recorder.hpp"
+#include "net/mail_reading.hpp"
 #include "net/smtp_sink.hpp"
 #include "support/temp_dir.hpp"
 #include "transfer/mail_message.hpp"
@@ -424,7 +425,7 @@ TEST_F(SmtpClientTest, AttachmentsInBothEncodingsDecodeWithAnIndependentReader) 
       return std::find(parts.begin(), parts.end(), line) != parts.end();
     };
     EXPECT_TRUE(has("value From " + Hex("Ren\xC3\xA9 M\xC3\xBCller <jane@example.com>")));
-    EXPECT_TRUE(has("value Subject " + Hex("Caf\xC3\xA9 1.0 ? new")));
+    EXPECT_TRUE(has("value Subject " + Hex("Caf\xC3\xA9 1.0 \xE2\x82\xAC new")));
     EXPECT_TRUE(has(cases[i].type));
     EXPECT_TRUE(has("charset iso-8859-1"));
     EXPECT_TRUE(has("text " + Hex(cases[i].text)));
@@ -434,6 +435,105 @@ TEST_F(SmtpClientTest, AttachmentsInBothEncodingsDecodeWithAnIndependentReader) 
                   "attachment " + Hex("app.zip") + " " + Hex(archive),
                   "attachment " + Hex("read me.txt") + " " + Hex("Read me\r\n.\r\n")}));
   }
+}
+
+// What the user typed arrives as typed: body, subject and both names hold e acute, u umlaut,
+// sharp s and the euro sign (cp1252 0x80), whichever character set the settings name and
+// however the files go; the mail stays 7-bit, so the strict sink takes it.
+TEST(SmtpClientAccents, EveryTypedCharacterArrivesAndDecodesAsTyped) {
+  TempDir temp;
+  const SmtpSink sink(temp.path() / "sink");
+  WriteBytes(temp.path() /
+                 "Gr\xC3\xBC\xC3\x9F"
+                 "e \xE2\x82\xAC.txt",
+             "Hallo\r\n");
+  MailMessage message;
+  message.senderAddress = kSender;
+  message.senderName = "J\xFCrgen Wei\xDF \x80";
+  message.recipient = kRecipient;
+  message.recipientName = "Caf\xE9 \x80 Shop";
+  message.subject =
+      "Caf\xE9 \x85 na\xEFve, r\xE9sum\xE9 \x80 Gr\xFC\xDF"
+      "e";
+  message.body = {"Caf\xE9 \x85 na\xEFve, r\xE9sum\xE9",
+                  "Gr\xFC\xDF"
+                  "e: 5 \x80"};
+  message.extraHeaders = {{"X-Mailer", "Tavrisk 2.26"}};
+  message.attachments = {temp.path() /
+                         "Gr\xC3\xBC\xC3\x9F"
+                         "e \xE2\x82\xAC.txt"};
+  const MailStamp stamp{"Mon, 14 Dec 2026 09:12:01 +0000", "<1.2@host.example>"};
+  const std::string text =
+      "Caf\xC3\xA9 \xE2\x80\xA6 na\xC3\xAFve, r\xC3\xA9sum\xC3\xA9\nGr\xC3\xBC\xC3\x9F"
+      "e: 5 "
+      "\xE2\x82\xAC\n";
+  const struct {
+    MailCharSet least;
+    MailEncoding encoding;
+    std::string text;  // uuencoded files follow the text after a blank line
+  } cases[] = {
+      {MailCharSet::UsAscii, MailEncoding::Mime, text},
+      {MailCharSet::Iso88591, MailEncoding::Mime, text},
+      {MailCharSet::UsAscii, MailEncoding::UUCode, text + "\n"},
+  };
+  CurlSmtpClient client;
+  NoPump pump;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    message.charSet = cases[i].least;
+    message.encoding = cases[i].encoding;
+    const std::string composed = ComposeMail(message, stamp);
+    RecordingEvents events;
+    const MailResult result =
+        client.Send(MailEnvelope{sink.Address(), kSender, kRecipient, {}}, composed, events, pump);
+    ASSERT_TRUE(result.ok) << result.message;
+    const auto messages = sink.Messages();
+    ASSERT_EQ(messages.size(), i + 1);
+    EXPECT_EQ(messages[i].data, composed);
+    EXPECT_TRUE(std::all_of(composed.begin(), composed.end(),
+                            [](char c) { return static_cast<unsigned char>(c) < 0x80; }));
+    const testing::MailReading mail = testing::Read(messages[i]);
+    EXPECT_EQ(mail.Value("From"), "J\xC3\xBCrgen Wei\xC3\x9F \xE2\x82\xAC <jane@example.com>");
+    EXPECT_EQ(mail.Value("To"), "Caf\xC3\xA9 \xE2\x82\xAC Shop <submit@site.example>");
+    EXPECT_EQ(mail.Value("Subject"),
+              "Caf\xC3\xA9 \xE2\x80\xA6 na\xC3\xAFve, r\xC3\xA9sum\xC3\xA9 \xE2\x82\xAC "
+              "Gr\xC3\xBC\xC3\x9F"
+              "e");
+    EXPECT_EQ(mail.charset, "windows-1252");
+    EXPECT_EQ(mail.encoding, "quoted-printable");
+    EXPECT_EQ(mail.text, cases[i].text);
+    ASSERT_EQ(mail.attachments.size(), 1u);
+    EXPECT_EQ(mail.attachments[0].first,
+              "Gr\xC3\xBC\xC3\x9F"
+              "e \xE2\x82\xAC.txt");
+    EXPECT_EQ(mail.attachments[0].second, "Hallo\r\n");
+  }
+}
+
+// The sink's check has teeth: bytes beyond ASCII sent without declaring 8BITMIME or SMTPUTF8
+// (what the client never does) are refused.
+TEST(SmtpClientAccents, TheSinkRefusesUndeclaredEightBitMail) {
+  TempDir temp;
+  const SmtpSink sink(temp.path() / "sink");
+  const struct {
+    const char* message;
+    const char* refusal;
+  } cases[] = {
+      {"Subject: Plain\r\n\r\nCaf\xE9\r\n", "554 5.6.1 8-bit data without BODY=8BITMIME"},
+      {"Subject: Caf\xC3\xA9\r\n\r\nPlain\r\n",
+       "554 5.6.7 Non-ASCII header or address without SMTPUTF8"},
+  };
+  CurlSmtpClient client;
+  NoPump pump;
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.refusal);
+    RecordingEvents events;
+    const MailResult result = client.Send(MailEnvelope{sink.Address(), kSender, kRecipient, {}},
+                                          item.message, events, pump);
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, item.refusal);
+  }
+  EXPECT_TRUE(sink.Messages().empty());
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ class SmtpSink {
     std::vector<std::string> envelope;
     std::string data;  // as received, dot-stuffing undone
     // Python's reading: "header NAME", "value NAME HEX", "type ...", "charset ...",
-    // "text HEX", "attachment NAME-HEX HEX" (see mail_parts.py).
+    // "encoding ...", "text HEX", "attachment NAME-HEX HEX" (see mail_parts.py).
     std::vector<std::string> parts;
   };
 

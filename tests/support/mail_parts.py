@@ -7,8 +7,9 @@ One line each, texts as UTF-8 in hexadecimal so any byte survives:
   value NAME HEX           the decoded value of From, To, Reply-To and Subject
   type TYPE                the message's content type
   charset NAME             the text's character set
-  text HEX                 the text, line ends as LF; for uuencoded files the text before
-                           the first "begin" line
+  encoding NAME            the text's transfer encoding ("7bit", "quoted-printable", ...)
+  text HEX                 the text decoded in its character set, line ends as LF; for
+                           uuencoded files the text before the first "begin" line
   attachment NAME-HEX HEX  each file in order, MIME (base64) or uuencoded, decoded
 """
 
@@ -53,8 +54,9 @@ def describe(data):
     body = message.get_body(preferencelist=("plain",))
     charset = body.get_content_charset() or "us-ascii"
     out.append("charset " + charset)
-    decoded = body.get_payload(decode=True).replace(b"\r\n", b"\n")
-    lines = decoded.decode("latin-1").split("\n")
+    out.append("encoding " + body.get("Content-Transfer-Encoding", "7bit").lower())
+    # As a mail program shows it: decoded in the character set the part declares.
+    lines = body.get_content().replace("\r\n", "\n").split("\n")
     if lines and lines[-1] == "":
         lines.pop()
     text, files = uudecoded(lines)

@@ -132,9 +132,14 @@ ContributionOutcome EngineContribution::Submit(MailClient& client, Pump& pump,
     const MailMessage message =
         ContributionMail(site, {company.CONTACT, company.CEMAIL}, settings.EngineSubmissionMailbox,
                          std::move(files));
-    const MailResult result = client.Send(
-        MailEnvelope{settings.MakerMailServer, message.senderAddress, message.recipient, {}},
-        ComposeMail(message, StampForNow()), events, pump);
+    const MailResult result = client.Send(MailEnvelope{settings.MakerMailServer,
+                                                       message.senderAddress,
+                                                       message.recipient,
+                                                       {},
+                                                       {},
+                                                       kDefaultTransferDeadlineSeconds,
+                                                       settings.HTTPTimeOut},
+                                          ComposeMail(message, StampForNow()), events, pump);
     sent = result.ok && !events.failed;
   } catch (const FileError&) {
     // A file that went away between listing and reading, or a copy that could not be made:

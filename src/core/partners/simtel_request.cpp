@@ -115,10 +115,14 @@ bool SimtelPasswordRequest::SendRequest(SimtelRequest& r, MailClient& client, Pu
 
   const MailMessage message = SimtelRequestMail(r, settings_.Values().SimtelRequestMailbox);
   FailureOnlyMailEvents events;
-  const MailResult result = client.Send(
-      MailEnvelope{
-          r.smtpServer, r.replyTo, message.recipient, {}, MailSecurityOf(settings_.Values())},
-      ComposeMail(message, StampForNow()), events, pump);
+  const MailResult result = client.Send(MailEnvelope{r.smtpServer,
+                                                     r.replyTo,
+                                                     message.recipient,
+                                                     {},
+                                                     MailSecurityOf(settings_.Values()),
+                                                     kDefaultTransferDeadlineSeconds,
+                                                     settings_.Values().HTTPTimeOut},
+                                        ComposeMail(message, StampForNow()), events, pump);
   if (!result.ok) {
     prompter_.Error(events.error.empty() ? result.message : events.error);
     return false;

@@ -243,6 +243,7 @@ bool SubmissionRun::Prepare() {
   mailSetup_.name = settings_.Values().NAME;
   mailSetup_.security = MailSecurityOf(settings_.Values());
   mailSetup_.deadlineSeconds = settings_.Values().TransferTimeLimit;
+  mailSetup_.replyTimeoutSeconds = settings_.Values().HTTPTimeOut;
   // 5.-7.
   return CheckApplication() && OfferToSave() && CountSitesToPost(true);
 }

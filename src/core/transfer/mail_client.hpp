@@ -34,14 +34,16 @@ class MailEvents {
   // or the client's own text for a connection that failed or timed out ("Connection
   // refused", "Operation timed out"). Not raised for a cancel.
   virtual void Error(const std::string& message) = 0;
-  // The server refused the recipient; an Error follows.
+  // The server refused the recipient; an Error with the server's refusing reply line follows.
   virtual void AddressRejected(const std::string& address) = 0;
 };
 
 // Secure submission, off by default: STARTTLS before the envelope (the server's certificate
 // checked against the system's authorities or caFile, a PEM file), and a log-on (AUTH) with
-// the user name and password. A log-on is only ever sent over TLS: a user name without
-// STARTTLS fails before any traffic. The password never appears in the protocol log.
+// the user name and password. A server given as "smtps://host[:port]" or on port 465 speaks
+// TLS from the first byte, with the same checks, whatever startTls says. A log-on is only ever
+// sent over TLS: a user name without either fails before any traffic. The password never
+// appears in the protocol log.
 struct MailSecurity {
   bool startTls = false;
   std::string user = {};  // empty: no log-on
@@ -70,7 +72,9 @@ class FailureOnlyMailEvents final : public MailEvents {
 };
 
 struct MailEnvelope {
-  std::string server;     // a host name, optionally ":" and a port (default 25)
+  // A host name, optionally ":" and a port (default 25); "smtp://" or "smtps://" before it
+  // (smtps: TLS from the first byte, default port 465).
+  std::string server;
   std::string sender;     // "MAIL FROM:<sender>"
   std::string recipient;  // "RCPT TO:<recipient>"
   // The protocol log: every command and reply line appended to this file. Empty: none.
@@ -79,6 +83,10 @@ struct MailEnvelope {
   // The whole mail, from the connect to the server's last answer, ends timed out after this
   // many seconds.
   int deadlineSeconds = kDefaultTransferDeadlineSeconds;
+  // The longest any one wait may take (the connect, the TLS handshake, each answer of the
+  // server, the message's progress) before the send fails with "Operation timed out": the
+  // settings' HTTPTimeOut. 0: the client's own.
+  int replyTimeoutSeconds = 0;
 };
 
 struct MailResult {

@@ -44,18 +44,25 @@ char UuChar(unsigned value) {
 }  // namespace
 
 const char* MailCharSetName(MailCharSet charSet) {
-  return charSet == MailCharSet::Iso88591 ? "ISO-8859-1" : "US-ASCII";
+  switch (charSet) {
+    case MailCharSet::UsAscii:
+      return "US-ASCII";
+    case MailCharSet::Iso88591:
+      return "ISO-8859-1";
+    case MailCharSet::Windows1252:
+      return "windows-1252";
+  }
+  return "US-ASCII";
 }
 
-std::string ToMailCharSet(std::string_view text, MailCharSet charSet) {
-  std::string out(text);
-  for (char& c : out) {
+MailCharSet CharSetCarrying(std::string_view text, MailCharSet least) {
+  MailCharSet needed = MailCharSet::UsAscii;
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
-    const bool lacking =
-        charSet == MailCharSet::UsAscii ? byte > 0x7F : byte >= 0x80 && byte <= 0x9F;
-    if (lacking) c = '?';
+    if (byte >= 0x80 && byte <= 0x9F) return MailCharSet::Windows1252;
+    if (byte > 0x9F) needed = MailCharSet::Iso88591;
   }
-  return out;
+  return std::max(needed, least);
 }
 
 std::string WithoutLineBreaks(std::string_view text) {

@@ -12,12 +12,13 @@
 
 namespace tavrisk {
 
-// "US-ASCII" or "ISO-8859-1".
+// "US-ASCII", "ISO-8859-1" or "windows-1252".
 [[nodiscard]] const char* MailCharSetName(MailCharSet charSet);
 
-// cp1252 text in the character set: US-ASCII turns every byte above 0x7F into "?",
-// ISO-8859-1 the bytes 0x80-0x9F, the characters Latin-1 lacks.
-[[nodiscard]] std::string ToMailCharSet(std::string_view text, MailCharSet charSet);
+// The character set cp1252 text goes out in: at least the given one, and one that carries
+// every byte of the text as it stands: ISO-8859-1 for bytes above 0x9F, windows-1252 for the
+// bytes 0x80-0x9F (the euro sign, typographic quotes), which Latin-1 lacks.
+[[nodiscard]] MailCharSet CharSetCarrying(std::string_view text, MailCharSet least);
 
 // Each CR and LF as a blank: a header value can never start a line of its own.
 [[nodiscard]] std::string WithoutLineBreaks(std::string_view text);

@@ -70,17 +70,26 @@ std::string JoinFolded(const std::vector<std::string>& words) {
   return out;
 }
 
-// Free text (a subject, the program's own header values): Latin-1 text beyond ASCII as
-// encoded words, anything else folded at blanks.
-std::string Unstructured(std::string_view name, std::string_view text, MailCharSet charSet) {
-  const std::string value = ToMailCharSet(WithoutLineBreaks(text), charSet);
-  if (IsAscii(value)) return FoldAtBlanks(name, value);
-  return JoinFolded(EncodedWords(value, charSet, Room(name.size() + 2)));
+// Text beyond ASCII as encoded words in a character set that carries all of it.
+std::string EncodedText(std::string_view text, MailCharSet least, std::size_t firstRoom) {
+  return JoinFolded(EncodedWords(text, CharSetCarrying(text, least), firstRoom));
 }
 
-// An address as it stands, where a byte beyond ASCII has no place.
+// Free text (a subject, the program's own header values): text beyond ASCII as encoded words,
+// anything else folded at blanks.
+std::string Unstructured(std::string_view name, std::string_view text, MailCharSet charSet) {
+  const std::string value = WithoutLineBreaks(text);
+  if (IsAscii(value)) return FoldAtBlanks(name, value);
+  return EncodedText(value, charSet, Room(name.size() + 2));
+}
+
+// An address as it stands, where a byte beyond ASCII has no place (a header holds 7-bit text
+// only; an address the server could take beyond ASCII needs its SMTPUTF8 extension).
 std::string AddressText(std::string_view address) {
-  return ToMailCharSet(WithoutLineBreaks(address), MailCharSet::UsAscii);
+  std::string out = WithoutLineBreaks(address);
+  for (char& c : out)
+    if (static_cast<unsigned char>(c) > 0x7F) c = '?';
+  return out;
 }
 
 bool IsAtomText(char c) {
@@ -103,11 +112,9 @@ std::string Escaped(std::string_view text, std::string_view special) {
 }
 
 // A display name: as it stands when it is words of plain characters, quoted when it holds
-// specials, encoded words when it holds Latin-1 characters beyond ASCII.
+// specials, encoded words when it holds characters beyond ASCII.
 std::string DisplayName(std::string_view name, std::string_view header, MailCharSet charSet) {
-  if (!IsAscii(name)) {
-    return JoinFolded(EncodedWords(name, charSet, Room(header.size() + 2)));
-  }
+  if (!IsAscii(name)) return EncodedText(name, charSet, Room(header.size() + 2));
   const bool plain =
       std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || IsAtomText(c); });
   if (plain) return std::string(name);
@@ -117,26 +124,26 @@ std::string DisplayName(std::string_view name, std::string_view header, MailChar
 // "name <address>", or the address alone when there is no name.
 std::string Mailbox(std::string_view header, std::string_view name, std::string_view address,
                     MailCharSet charSet) {
-  const std::string converted = ToMailCharSet(WithoutLineBreaks(name), charSet);
-  if (converted.empty()) return AddressText(address);
-  return DisplayName(converted, header, charSet) + " <" + AddressText(address) + ">";
+  const std::string text = WithoutLineBreaks(name);
+  if (text.empty()) return AddressText(address);
+  return DisplayName(text, header, charSet) + " <" + AddressText(address) + ">";
 }
 
 // "address(name)": the name as a comment right after the address.
 std::string MailboxWithComment(std::string_view name, std::string_view address,
                                MailCharSet charSet) {
-  const std::string converted = ToMailCharSet(WithoutLineBreaks(name), charSet);
+  const std::string text = WithoutLineBreaks(name);
   const std::string addressText = AddressText(address);
-  if (converted.empty()) return addressText;
-  if (!IsAscii(converted)) {
+  if (text.empty()) return addressText;
+  if (!IsAscii(text)) {
     const std::size_t used = std::string_view("From: (").size() + addressText.size();
-    return addressText + "(" + JoinFolded(EncodedWords(converted, charSet, Room(used))) + ")";
+    return addressText + "(" + EncodedText(text, charSet, Room(used)) + ")";
   }
-  return addressText + "(" + Escaped(converted, "()\\") + ")";
+  return addressText + "(" + Escaped(text, "()\\") + ")";
 }
 
-// A parameter of a content header holding a file name: quoted, or for a Latin-1 name beyond
-// ASCII in the RFC 2231 form "name*=ISO-8859-1''caf%E9.zip".
+// A parameter of a content header holding a file name: quoted, or for a name beyond ASCII in
+// the RFC 2231 form "name*=ISO-8859-1''caf%E9.zip", in a character set that carries it.
 std::string FileNameParameter(std::string_view parameter, std::string_view name,
                               MailCharSet charSet) {
   if (IsAscii(name)) {
@@ -155,11 +162,12 @@ std::string FileNameParameter(std::string_view parameter, std::string_view name,
       value += {'%', kHex[byte >> 4], kHex[byte & 0x0F]};
     }
   }
-  return std::string(parameter) + "*=" + MailCharSetName(charSet) + "''" + value;
+  return std::string(parameter) + "*=" + MailCharSetName(CharSetCarrying(name, charSet)) + "''" +
+         value;
 }
 
 struct Attachment {
-  std::string name;  // in the message's character set, without line breaks
+  std::string name;  // cp1252, without line breaks
   std::string bytes;
 };
 
@@ -174,23 +182,20 @@ std::vector<Attachment> ReadAttachments(const MailMessage& message) {
       throw FileReadError(path, reason);
     }
     // File names on disk are UTF-8; the message's texts are cp1252.
-    const std::string name =
-        ToMailCharSet(WithoutLineBreaks(Utf8ToCp1252(path.filename().string())), message.charSet);
+    const std::string name = WithoutLineBreaks(Utf8ToCp1252(path.filename().string()));
     attachments.push_back(Attachment{name, std::move(*bytes)});
   }
   return attachments;
 }
 
-// The body's lines in the character set; a line break inside a line starts a new one.
+// The body's lines as they stand; a line break inside a line starts a new one.
 std::vector<std::string> BodyLines(const MailMessage& message) {
   std::vector<std::string> lines;
   for (const std::string& line : message.body) {
     if (line.find_first_of("\r\n") == std::string::npos) {
-      lines.push_back(ToMailCharSet(line, message.charSet));
+      lines.push_back(line);
     } else {
-      for (const std::string& part : SplitLines(line)) {
-        lines.push_back(ToMailCharSet(part, message.charSet));
-      }
+      for (std::string& part : SplitLines(line)) lines.push_back(std::move(part));
     }
   }
   return lines;
@@ -202,9 +207,13 @@ struct TextPart {
   std::string content;
 };
 
-TextPart MakeTextPart(const std::vector<std::string>& lines, MailCharSet charSet) {
+// The text goes out in the least character set that carries all its lines, and
+// quoted-printable unless every line may travel as it stands.
+TextPart MakeTextPart(const std::vector<std::string>& lines, MailCharSet least) {
   const bool sevenBit = std::all_of(lines.begin(), lines.end(),
                                     [](const std::string& line) { return IsSevenBitLine(line); });
+  MailCharSet charSet = least;
+  for (const std::string& line : lines) charSet = CharSetCarrying(line, charSet);
   TextPart part;
   AddHeader(part.headers, "Content-Type",
             std::string("text/plain; charset=") + MailCharSetName(charSet));

@@ -1,8 +1,8 @@
 #pragma once
 // A mail message as the program sends it, and its text on the wire: the program's own header
 // lines first, then From, To, Reply-To, Subject, Date, Message-ID and the MIME headers; the
-// body in the chosen character set; attachments as base64 MIME parts or uuencoded after the
-// body.
+// body in a character set that carries all of it; attachments as base64 MIME parts or
+// uuencoded after the body. The message is 7-bit throughout, so any server takes it.
 
 #include <cstdint>
 #include <filesystem>
@@ -12,8 +12,11 @@
 
 namespace tavrisk {
 
-enum class MailCharSet { UsAscii, Iso88591 };  // "US-ASCII", "ISO-8859-1"
-enum class MailEncoding { Mime, UUCode };      // attachments: base64 MIME parts, or uuencoded
+// "US-ASCII", "ISO-8859-1", "windows-1252". The message's own set is the least its texts go out
+// in: a text holding bytes that set lacks goes out, declared, in the first of these that
+// carries them all, so nothing typed is lost.
+enum class MailCharSet { UsAscii, Iso88591, Windows1252 };
+enum class MailEncoding { Mime, UUCode };  // attachments: base64 MIME parts, or uuencoded
 
 struct MailMessage {
   std::string senderAddress;

@@ -77,6 +77,10 @@ class MailSession::Events final : public MailEvents {
   void Error(const std::string& message) override {
     view_.StepLine("ERROR -> " + message);
     view_.StatusChanged(message);
+    // The refusal of a recipient is the server's reply line ("530 Authentication required",
+    // "451 Greylisted"): the run log names it after the line that says an address was refused.
+    if (addressRejected_) view_.RunLogLine(message);
+    addressRejected_ = false;
     view_.RunLogLine("SMTP Error");
     session_.mailSendFailed_ = true;
   }
@@ -84,6 +88,7 @@ class MailSession::Events final : public MailEvents {
     const std::string line = "ERROR -> Address Rejected By Server";
     view_.StepLine(line);
     view_.RunLogLine(line);
+    addressRejected_ = true;
     session_.mailSendFailed_ = true;
   }
 
@@ -95,6 +100,7 @@ class MailSession::Events final : public MailEvents {
 
   MailSession& session_;
   MailSessionView& view_;
+  bool addressRejected_ = false;  // the error that follows is the refusal's
 };
 
 MailSession::MailSession(MailClient& client, MailSessionView& view, MailSetup setup)
@@ -119,8 +125,13 @@ MailResult MailSession::Send(Pump& pump, const MailStamp& stamp) {
   const MailMessage message = Message();
   // Composed before anything is shown busy: an attachment that cannot be read sends nothing.
   const std::string text = ComposeMail(message, stamp);
-  const MailEnvelope envelope{setup_.server,  setup_.address,  recipient_,
-                              setup_.logFile, setup_.security, setup_.deadlineSeconds};
+  const MailEnvelope envelope{setup_.server,
+                              setup_.address,
+                              recipient_,
+                              setup_.logFile,
+                              setup_.security,
+                              setup_.deadlineSeconds,
+                              setup_.replyTimeoutSeconds};
   busy_ = true;
   view_.BusyChanged(true);
   struct LeaveBusy {

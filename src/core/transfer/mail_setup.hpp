@@ -23,6 +23,9 @@ struct MailSetup {
   MailSecurity security = {};
   // The longest one mail may take, in seconds (the settings' TransferTimeLimit).
   int deadlineSeconds = kDefaultTransferDeadlineSeconds;
+  // The longest one wait of a mail may take, in seconds (the settings' HTTPTimeOut); 0: the
+  // mail client's own.
+  int replyTimeoutSeconds = 0;
 };
 
 // STARTTLS, log-on and CA file as the program's settings give them.
