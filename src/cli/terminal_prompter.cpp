@@ -5,7 +5,7 @@
 namespace tavrisk::cli {
 
 void TerminalPrompter::Information(const std::string& text) {
-  err_ << Cp1252ToUtf8(text) << "\n";
+  *info_ << Cp1252ToUtf8(text) << "\n";
 }
 
 void TerminalPrompter::Error(const std::string& text) {

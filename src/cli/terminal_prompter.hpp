@@ -13,6 +13,8 @@ class TerminalPrompter final : public Prompter {
   explicit TerminalPrompter(std::ostream& err, bool answerYes = false)
       : err_(err), answerYes_(answerYes) {}
 
+  // From now on information goes to out (a command whose result is that information).
+  void SendInformationTo(std::ostream& out) { info_ = &out; }
   // An error was shown: the command found failures.
   [[nodiscard]] bool ErrorShown() const { return errorShown_; }
 
@@ -26,6 +28,7 @@ class TerminalPrompter final : public Prompter {
 
  private:
   std::ostream& err_;
+  std::ostream* info_ = &err_;
   bool answerYes_;
   bool errorShown_ = false;
 };

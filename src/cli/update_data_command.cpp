@@ -62,6 +62,8 @@ int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args,
   Settings settings = opened.ws->Config().Values();
   if (const auto url = options->Value("--url")) settings.UpdateArchiveUrl = Utf8ToCp1252(*url);
 
+  // The update's closing message is the command's result.
+  opened.prompter.SendInformationTo(out);
   DataFileUpdate update(opened.ws->Paths(), settings, opened.prompter);
   if (!update.Open()) return kExitFailures;  // the message was shown
   CurlHttpClient http;
@@ -76,7 +78,6 @@ int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args,
       err << "tavrisk-cli: update-data: the server sent no archive; nothing was changed\n";
     return kExitFailures;
   }
-  out << kUpdateCompleteMessage << "\n";
   return kExitOk;
 }
 

@@ -294,6 +294,13 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
                   (errorBuffer[0] != '\0' ? std::string(" (") + errorBuffer + ")" : std::string()));
   }
   if (*result != CURLE_OK) {
+    // An HTTPS request's tunnel refused by the proxy for its credentials: the same words as
+    // the proxy's refusal of a plain request, not the library's "CONNECT tunnel failed".
+    long connectCode = 0;
+    if (request.proxy &&
+        curl_easy_getinfo(easy.get(), CURLINFO_HTTP_CONNECTCODE, &connectCode) == CURLE_OK &&
+        connectCode == kProxyAuthenticationRequired)
+      return Failed(ProxyRefusedText(request.proxy->address));
     return Failed(CurlFailureText(easy.get(), *result, errorBuffer));
   }
   HttpReply reply;

@@ -93,6 +93,22 @@ class PasswordsTest(unittest.TestCase):
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertIn("Alpha\u00b1New\u00b1", saved)
 
+    def test_a_proxy_refusing_an_https_tunnel_gives_the_same_reason(self):
+        proxy = self.peer("http_recorder.py", "--status", "407 Proxy Authentication Required")
+        self.proxy_settings(proxy.port)
+        with open(self.home / "settings.dat", "ab") as settings:
+            settings.write(b"HTTPSPosts=1\r\n")
+        self.store("PROXYPASSWORD", "wrong")
+        self.http_site("https://site.example/add")
+        code, out, err = self.submit()
+        self.assertEqual(code, 1, out + err)
+        reason = ("Proxy authentication failed: the proxy 127.0.0.1:%d answered 407 (check the "
+                  "proxy user name and password in Settings)" % proxy.port)
+        self.assertEqual(out.splitlines()[:2], ["ERROR:  [%s]" % reason, "Posting Error - (Alpha)"])
+        sent = recordings(proxy.port)
+        self.assertEqual(len(sent), 1)
+        self.assertTrue(sent[0].startswith(b"CONNECT site.example:443 HTTP/1.1\r\n"), sent[0])
+
     def test_a_password_this_account_cannot_read_stops_the_run(self):
         proxy = self.peer("http_recorder.py")
         self.proxy_settings(proxy.port)

@@ -1,6 +1,7 @@
 """tavrisk-cli update-data: the data file update from a loopback server without the dialog."""
 
 import io
+import socket
 import subprocess
 import sys
 import tempfile
@@ -49,6 +50,7 @@ class UpdateDataTest(unittest.TestCase):
         url = self.serve("--body-file", str(body))
         code, out, err = self.cli("update-data", "--url", url)
         self.assertEqual((code, out), (0, "Data File Update Complete\n"), err)
+        self.assertNotIn("Complete", err)  # said once, as the command's result
         self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), b"Fresh\r\n")
         self.assertTrue((self.home / "sites" / "Fresh.ini").is_file())
         self.assertEqual((self.home / "cat" / "Fresh Cat1.cat").read_bytes(), b'1">Tools\r\n')
@@ -61,8 +63,30 @@ class UpdateDataTest(unittest.TestCase):
         before = (self.home / "sites" / "Sites.dat").read_bytes()
         code, out, err = self.cli("update-data", "--url", url)
         self.assertEqual((code, out), (1, ""))
-        self.assertIn("update-data: the server sent no archive; nothing was changed", err)
+        self.assertIn("Error: The server answered 404 for %s; nothing was changed." % url, err)
         self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), before)
+
+    def test_a_server_that_cannot_be_reached_is_named(self):
+        listener = socket.socket()
+        listener.bind(("127.0.0.1", 0))
+        url = "http://127.0.0.1:%d/tvsites.zip" % listener.getsockname()[1]
+        listener.close()  # nothing listens there now
+        code, out, err = self.cli("update-data", "--url", url)
+        self.assertEqual((code, out), (1, ""))
+        self.assertIn("Error: Could not reach %s: " % url, err)
+
+    def test_a_proxy_refusing_its_credentials_is_named(self):
+        proxy = self.serve("--status", "407 Proxy Authentication Required")
+        port = int(proxy.split(":")[2].split("/")[0])
+        self.home.mkdir()
+        self.cli("sites")
+        (self.home / "settings.dat").write_bytes(
+            b"[SETTINGS]\r\nPROXY=127.0.0.1\r\nPORT=%d\r\nPROXYUSERNAME=me\r\n" % port)
+        code, out, err = self.cli("update-data", "--url", "http://maker.example/tvsites.zip")
+        self.assertEqual((code, out), (1, ""))
+        self.assertIn("Error: Proxy authentication failed: the proxy 127.0.0.1:%d answered 407 "
+                      "(check the proxy user name and password in Settings); nothing was "
+                      "changed." % port, err)
 
     def test_usage_errors_create_nothing(self):
         self.assertEqual(self.cli("update-data", "extra")[0], 2)

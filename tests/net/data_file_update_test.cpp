@@ -98,7 +98,8 @@ TEST_F(UpdateDownloadTest, DownloadsAndInstallsTheArchive) {
                                                         "Accept: */*\r\n"
                                                         "Connection: close\r\n"
                                                         "\r\n"});
-  EXPECT_EQ(view.statuses.front(), "Connecting to Halvenor Server");
+  // Another address than the maker's is named by its host.
+  EXPECT_EQ(view.statuses.front(), "Connecting to " + server.Address());
   const std::string kilobytes = std::to_string(archiveSize / 1024);
   ASSERT_FALSE(ReceivedStatuses().empty());
   EXPECT_EQ(ReceivedStatuses().back(), "Received " + kilobytes + "K of " + kilobytes + "K");
@@ -126,8 +127,11 @@ TEST_F(UpdateDownloadTest, AReplyWithoutSuccessChangesNothing) {
   EXPECT_FALSE(fs::exists(paths.sites / "Acme.ini"));
   EXPECT_TRUE(IsEmpty(paths.cat));
   EXPECT_TRUE(IsEmpty(paths.updates));
-  EXPECT_TRUE(prompter.log.empty());
-  EXPECT_EQ(view.statuses.back(), "Unzipping Data Files...");
+  // Told, not passed over in silence: nothing is unpacked.
+  EXPECT_EQ(prompter.log,
+            std::vector<std::string>{"error: The server answered 404 for " +
+                                     settings.UpdateArchiveUrl + "; nothing was changed."});
+  EXPECT_NE(view.statuses.back(), "Unzipping Data Files...");
 }
 
 TEST_F(UpdateDownloadTest, ATransferErrorIsShownAndTheDialogStays) {

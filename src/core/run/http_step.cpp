@@ -16,7 +16,6 @@ namespace tavrisk {
 namespace {
 // A proxy address this short means a direct connection.
 constexpr std::size_t kProxyMinimumLength = 4;
-constexpr int kProxyAuthenticationRequired = 407;
 constexpr int kPostDeadlineTimeOuts = 10;
 constexpr const char* kHttpsPostsOffMessage =
     "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow HTTPS post "
@@ -145,8 +144,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   // reached the site.
   if (reply.ok && request.proxy && reply.status == kProxyAuthenticationRequired) {
     reply.ok = false;
-    reply.error = "Proxy authentication failed: the proxy " + request.proxy->address +
-                  " answered 407 (check the proxy user name and password in Settings)";
+    reply.error = ProxyRefusedText(request.proxy->address);
   }
   if (!reply.ok) {
     const std::string error = "ERROR:  [" + reply.error + "]";

@@ -48,6 +48,14 @@ struct HttpRequest {
   std::size_t maxReplyBytes = 0;  // 0: kMaxHttpReplyBytes
 };
 
+// A proxy that refused the request's credentials (407) answered in the server's place: what
+// the user is told, the same for a plain request, an HTTPS tunnel and the data file update.
+inline constexpr int kProxyAuthenticationRequired = 407;
+[[nodiscard]] inline std::string ProxyRefusedText(const std::string& proxyAddress) {
+  return "Proxy authentication failed: the proxy " + proxyAddress +
+         " answered 407 (check the proxy user name and password in Settings)";
+}
+
 // The reply body is kept up to this many bytes unless the request says otherwise.
 inline constexpr std::size_t kMaxHttpReplyBytes = 4 * 1024 * 1024;
 // A reply whose header lines (trailers included) pass this many bytes fails.

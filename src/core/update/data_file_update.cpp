@@ -12,6 +12,7 @@
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
 #include "common/zip_file.hpp"
+#include "transfer/http_url.hpp"
 #include "update/update_archive.hpp"
 
 namespace tavrisk {
@@ -57,6 +58,14 @@ class DownloadEvents final : public HttpEvents {
   UpdateView& view_;
   std::int64_t expected_ = kUnknownArchiveSize;
 };
+
+// The maker's archive is fetched from the maker's server; another address (the command line's
+// --url, a settings key) is named by its host.
+std::string ConnectingText(const std::string& url) {
+  if (url == Settings{}.UpdateArchiveUrl) return "Connecting to Halvenor Server";
+  const std::optional<HttpUrl> parsed = ParseHttpUrl(url, true);
+  return "Connecting to " + (parsed ? parsed->hostText : url);
+}
 
 bool IsSuccess(int status) {
   return status >= 200 && status <= 299;
@@ -112,7 +121,7 @@ void DataFileUpdate::Abandon(HttpClient& client) {
 
 bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
   abandoned_ = false;
-  view.Status("Connecting to Halvenor Server");
+  view.Status(ConnectingText(settings_.UpdateArchiveUrl));
   HttpRequest request;
   request.method = HttpMethod::Get;
   request.url = settings_.UpdateArchiveUrl;
@@ -127,10 +136,19 @@ bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
   const HttpReply reply = client.Send(request, events, pump);
   if (abandoned_) return false;
   if (!reply.ok) {
-    prompter_.Error(reply.error);
+    prompter_.Error("Could not reach " + request.url + ": " + reply.error);
     return false;
   }
-  if (IsSuccess(reply.status)) {
+  // Only a success brings an archive: any other answer is told, with what it means for a
+  // proxy that refused its credentials.
+  if (!IsSuccess(reply.status)) {
+    prompter_.Error(request.proxy && reply.status == kProxyAuthenticationRequired
+                        ? ProxyRefusedText(request.proxy->address) + "; nothing was changed."
+                        : "The server answered " + std::to_string(reply.status) + " for " +
+                              request.url + "; nothing was changed.");
+    return false;
+  }
+  {
     // Half an archive must not be unpacked as if it were the whole.
     if (reply.truncated) {
       prompter_.Error("The update archive is larger than " + std::to_string(kMaxDataFileBytes) +
