@@ -58,6 +58,7 @@ int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::
   const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
   if (!ws) return exitCode;
   SiteListService& list = ws->SiteList();
+  if (!list.BuildProblem().empty()) return kExitFailures;  // told, and nothing is saved
 
   // Every site and category is checked before anything changes.
   std::vector<int> rows;
