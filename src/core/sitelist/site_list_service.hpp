@@ -97,6 +97,8 @@ class SiteListService {
 
  private:
   void BuildRows();  // throws FileError
+  // False after an error message for a category the list file cannot carry.
+  [[nodiscard]] bool CategoryFitsTheList(const std::string& text);
   SiteRow* Selected();
   void Changed();
 
