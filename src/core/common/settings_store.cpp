@@ -47,6 +47,10 @@ bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   Settings next = settings_;
   CopyDialogKeys(fromDialog, next);
   FlattenDialogTexts(next);
+  if (const std::string problem = DialogValuesProblem(next); !problem.empty()) {
+    prompter_.Error(problem);
+    return false;
+  }
   // A file that cannot be written, or a password that cannot be protected: it is never
   // written in the clear.
   if (!TellFailure(prompter_, [&] { file_.SaveDialogKeys(next); })) return false;
