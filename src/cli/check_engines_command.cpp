@@ -32,6 +32,7 @@ int CheckEnginesCommand(const DataHomeChoice& home, std::vector<std::string> arg
     }
     ws->Builder().SelectSite(index);
   }
+  if (site && !ws->Builder().LoadProblem().empty()) return kExitFailures;  // told
 
   std::vector<EngineCheckError> errors;
   try {

@@ -44,7 +44,13 @@ int ExpandCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   // Arguments come from a UTF-8 terminal; data files are in the data code page.
   std::string script;
   if (file) {
-    const auto bytes = ReadFileBytes(*file);
+    std::optional<std::string> bytes;
+    try {
+      bytes = ReadFileBytes(*file);
+    } catch (const FileError& failure) {
+      err << "tavrisk-cli: " << Cp1252ToUtf8(failure.what()) << "\n";
+      return kExitFailures;
+    }
     if (!bytes) {
       err << "tavrisk-cli: cannot read " << *file << "\n";
       return kExitUsage;
@@ -68,6 +74,8 @@ int ExpandCommand(const DataHomeChoice& home, std::vector<std::string> args, std
     }
     ws->Builder().SelectSite(index);
   }
+  // A site file that could not be read was told: its scripts' inputs are not all there.
+  if (site && !ws->Builder().LoadProblem().empty()) return kExitFailures;
 
   // The row being posted: the given categories, with the site of the Site Builder.
   SiteRow row;

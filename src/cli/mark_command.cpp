@@ -9,6 +9,7 @@
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
 #include "common/cp1252.hpp"
+#include "common/field_sep.hpp"
 #include "common/name_list.hpp"
 #include "sitelist/eligibility.hpp"
 
@@ -51,6 +52,11 @@ int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::
     return usage("--new and --update cannot both be given");
   const auto cat1 = options->Value("--cat1");
   const auto cat2 = options->Value("--cat2");
+  for (const auto& category : {cat1, cat2})
+    if (category)
+      if (const std::string problem = FieldSepProblem("The category", Utf8ToCp1252(*category));
+          !problem.empty())
+        return usage(Cp1252ToUtf8(problem));
 
   TerminalPrompter prompter(err);
   SystemClock clock;
@@ -58,6 +64,7 @@ int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::
   const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
   if (!ws) return exitCode;
   SiteListService& list = ws->SiteList();
+  if (!list.BuildProblem().empty()) return kExitFailures;  // told, and nothing is saved
 
   // Every site and category is checked before anything changes.
   std::vector<int> rows;

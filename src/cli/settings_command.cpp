@@ -67,6 +67,8 @@ int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, s
   const TerminalHome opened(home, err);
   if (!opened.ws) return opened.exitCode;
   const OpenedWorkspace& ws = opened.ws;
+  // A settings file that could not be read was told; its defaults are not the settings.
+  if (!ws->Config().LoadProblem().empty()) return kExitFailures;
   const Settings& current = ws->Config().Values();
   if (action.empty()) {
     for (const std::string& key : keys) out << key << "=" << Shown(current, key) << "\n";

@@ -165,6 +165,10 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   int exitCode = kExitOk;
   const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
   if (!ws) return exitCode;
+  // A settings file or site list that could not be read was told: a run on the defaults
+  // would post to every site of the catalogue.
+  if (!ws->Config().LoadProblem().empty() || !ws->SiteList().BuildProblem().empty())
+    return kExitFailures;
 
   // A pipeline's secrets: for this run only, never written.
   for (const auto& [variable, key] : {std::pair{"TAVRISK_PROXY_PASSWORD", "PROXYPASSWORD"},

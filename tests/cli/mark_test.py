@@ -65,5 +65,18 @@ class MarkTest(unittest.TestCase):
         self.assertEqual((self.home / "data" / "My App_SITES.dat").read_bytes(), before)
 
 
+    def test_a_category_holding_the_field_separator_is_refused(self):
+        # A list written by hand holds it: picked, it would shift every later field of the row.
+        write_file(self.home, "cat/Cats Cat1.cat", '12">Utilities\r\n13">Size \u00b1 5\r\n')
+        self.cli("sitelist", "--app", "My App")
+        before = (self.home / "data" / "My App_SITES.dat").read_bytes()
+        code, out, err = self.cli("mark", "--app", "My App", "Cats", "--cat1", "Size \u00b1 5")
+        self.assertEqual((code, out), (2, ""), err)
+        self.assertEqual(err.splitlines()[0],
+                         'tavrisk-cli: mark: The category "Size \u00b1 5" holds the character '
+                         '"\u00b1" (0xB1), which separates the fields of a site list: it cannot '
+                         'be used there.')
+        self.assertEqual((self.home / "data" / "My App_SITES.dat").read_bytes(), before)
+
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

@@ -132,6 +132,36 @@ TEST_F(DataFileUpdateTest, InstallsTheArchiveIntoTheSiteAndCategoryFolders) {
   EXPECT_EQ(prompter.log, std::vector<std::string>{"info: Data File Update Complete"});
 }
 
+// The byte that separates a site list's fields cannot be inside a site name or a category:
+// the catalogue or category list of the update that holds one is not copied.
+TEST_F(DataFileUpdateTest, ANameOrCategoryHoldingTheFieldSeparatorIsNotCopied) {
+  WriteBytes(paths.sites / "Sites.dat", "Acme\r\n");
+  WriteZip(paths.updates / "tvsites.zip",
+           {{"Sites.dat", "Acme\r\nTools\xB1More\r\n"},
+            {"Acme Cat1.cat", "1\">Utilities\r\n2\">Size \xB1 5\r\n"},
+            {"Acme Cat2.cat", "1\">Games\r\n"},
+            {"Acme.ini", "[SETTINGS]\r\n"}});
+  DataFileUpdate update(paths, settings, prompter);
+  (void)update.Install(view);
+  EXPECT_EQ(ReadBytes(paths.sites / "Sites.dat"), "Acme\r\n");
+  EXPECT_FALSE(fs::exists(paths.cat / "Acme Cat1.cat"));
+  EXPECT_EQ(ReadBytes(paths.cat / "Acme Cat2.cat"), "1\">Games\r\n");
+  EXPECT_EQ(ReadBytes(paths.sites / "Acme.ini"), "[SETTINGS]\r\n");
+  const std::vector<std::string> errors(
+      std::find_if(prompter.log.begin(), prompter.log.end(),
+                   [](const std::string& line) { return line.rfind("error: ", 0) == 0; }),
+      prompter.log.end());
+  ASSERT_GE(errors.size(), 2u);
+  EXPECT_EQ(errors[0],
+            "error: Sites.dat of the update: The site name \"Tools\xB1More\" holds the character "
+            "\"\xB1\" (0xB1), which separates the fields of a site list: it cannot be used there. "
+            "The file is not copied.");
+  EXPECT_NE(errors[1].find("Acme Cat1.cat of the update: The category \"Size \xB1 5\" holds the "
+                           "character \"\xB1\""),
+            std::string::npos)
+      << errors[1];
+}
+
 TEST_F(DataFileUpdateTest, WithoutAnArchiveNothingHappens) {
   DataFileUpdate update(paths, settings, prompter);
   EXPECT_FALSE(update.Install(view));

@@ -335,7 +335,8 @@ TEST_F(ProfilesTest, ANewNameWhoseFileCannotBeWrittenIsNotAdded) {
   prompter.names = {std::string("Blocked")};
   ws->Profiles().NewCompany();
   ASSERT_EQ(prompter.log.size(), 2u);
-  EXPECT_EQ(prompter.log[1].rfind("error: Unable to write the file", 0), 0u) << prompter.log[1];
+  // The folder is met when the profile's file is read before it is written.
+  EXPECT_EQ(prompter.log[1].rfind("error: Unable to read the file", 0), 0u) << prompter.log[1];
   EXPECT_EQ(ws->Profiles().CompanyList(), (std::vector<std::string>{"Acme"}));
   EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Acme\r\n");
 

@@ -266,7 +266,8 @@ TEST_F(SiteBuilderTest, ANewSiteWhoseFilesCannotBeWrittenIsNotAdded) {
   prompter_.names = {"Foo"};
   EXPECT_FALSE(builder_.AddNewSite());
   ASSERT_EQ(prompter_.log.size(), 2u);
-  EXPECT_EQ(prompter_.log[1].rfind("error: Unable to write the file", 0), 0u) << prompter_.log[1];
+  // The folder is met when the settings file is read before it is written.
+  EXPECT_EQ(prompter_.log[1].rfind("error: Unable to read the file", 0), 0u) << prompter_.log[1];
   EXPECT_EQ(builder_.Sites(), (Names{"Simtel"}));
   EXPECT_EQ(File("User_Sites.dat"), "");
   // The site shown before comes back.

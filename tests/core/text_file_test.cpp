@@ -205,14 +205,48 @@ TEST_F(TextFileTest, OnlyRegularFilesAreRead) {
   WriteBytes(temp.path() / "real.dat", "a\r\nb");
   fs::create_symlink(temp.path() / "real.dat", temp.path() / "real link.dat");
 
-  // A pipe without a writer would block a reader for ever; /dev/zero never ends.
-  EXPECT_EQ(ReadFileBytes(temp.path() / "pipe.dat"), std::nullopt);
-  EXPECT_EQ(ReadFileBytes(temp.path() / "pipe link.dat"), std::nullopt);
-  EXPECT_EQ(ReadFileBytes(temp.path() / "zero.dat"), std::nullopt);
-  EXPECT_EQ(ReadFileBytes("/dev/null"), std::nullopt);
-  EXPECT_EQ(ReadFileBytes(temp.path() / "folder.dat"), std::nullopt);
-  EXPECT_EQ(ReadLines(temp.path() / "zero.dat"), std::nullopt);
+  // A pipe without a writer would block a reader for ever; /dev/zero never ends. None is
+  // read, and none is taken for a missing file either: each is an error naming it.
+  const auto refused = [](const fs::path& path) {
+    try {
+      (void)ReadFileBytes(path);
+    } catch (const FileReadError& error) {
+      return std::string(error.what());
+    }
+    return std::string("read");
+  };
+  const std::string base = "Unable to read the file " + temp.path().string() + "/";
+  EXPECT_EQ(refused(temp.path() / "pipe.dat"), base + "pipe.dat: it is not a regular file");
+  EXPECT_EQ(refused(temp.path() / "pipe link.dat"),
+            base + "pipe link.dat: it is not a regular file");
+  EXPECT_EQ(refused(temp.path() / "zero.dat"), base + "zero.dat: it is not a regular file");
+  EXPECT_EQ(refused("/dev/null"), "Unable to read the file /dev/null: it is not a regular file");
+  EXPECT_EQ(refused(temp.path() / "folder.dat"), base + "folder.dat: Is a directory");
+  EXPECT_THROW((void)ReadLines(temp.path() / "zero.dat"), FileReadError);
   EXPECT_EQ(ReadFileBytes(temp.path() / "real link.dat"), "a\r\nb");
+}
+
+// Only a name with nothing under it is a missing file; a link to nothing or a file that may
+// not be read is an error naming it, so that no caller takes it for empty and saves over it.
+TEST_F(TextFileTest, OnlyANameWithNothingUnderItIsMissing) {
+  fs::create_symlink(temp.path() / "gone.dat", temp.path() / "dangling.dat");
+  WriteBytes(temp.path() / "plain", "a file, no folder");
+  EXPECT_EQ(ReadFileBytes(temp.path() / "missing.dat"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(temp.path() / "no folder" / "x.dat"), std::nullopt);
+  EXPECT_EQ(ReadFileBytes(temp.path() / "plain" / "x.dat"), std::nullopt);
+  try {
+    (void)ReadFileBytes(temp.path() / "dangling.dat");
+    ADD_FAILURE() << "a link to nothing was taken for a missing file";
+  } catch (const FileReadError& error) {
+    EXPECT_EQ(std::string(error.what()), "Unable to read the file " + temp.path().string() +
+                                             "/dangling.dat: it is a link to a file that does "
+                                             "not exist");
+  }
+  if (::geteuid() != 0) {  // the superuser reads any file
+    WriteBytes(temp.path() / "write only.dat", "x");
+    fs::permissions(temp.path() / "write only.dat", fs::perms::owner_write);
+    EXPECT_THROW((void)ReadFileBytes(temp.path() / "write only.dat"), FileReadError);
+  }
 }
 
 TEST_F(TextFileTest, FileLargerThanTheBoundIsRefused) {

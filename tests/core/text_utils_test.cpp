@@ -99,7 +99,7 @@ TEST(TextFile, LinesEndInCrLfAndAFolderIsNotAFile) {
   EXPECT_EQ(testing::ReadBytes(dir.path() / "list.dat"), "a\r\n\r\nb\xB1\r\n");
   EXPECT_EQ(ReadLines(dir.path() / "list.dat"), (std::vector<std::string>{"a", "", "b\xB1"}));
   EXPECT_EQ(SplitLines("x\ny\rz\r\n"), (std::vector<std::string>{"x", "y", "z"}));
-  EXPECT_EQ(ReadFileBytes(dir.path()), std::nullopt);
+  EXPECT_THROW((void)ReadFileBytes(dir.path()), FileReadError);
   EXPECT_EQ(ReadFileBytes(dir.path() / "missing"), std::nullopt);
   EXPECT_THROW(WriteLines(dir.path() / "no" / "such" / "folder.dat", {"x"}), FileWriteError);
 }

@@ -136,6 +136,36 @@ TEST_F(FtpStepTest, TheAddedTextFileGoesIntoTheArchiveOrBesideIt) {
   }
 }
 
+// The script asks for a text file beside the archive: when it cannot be made the upload is
+// not whole, and the step fails with the reason as it does for an archive that cannot be.
+TEST_F(FtpStepTest, AnAddedTextFileThatCannotBeMadeFailsTheStep) {
+  const struct {
+    const char* fileName;
+    bool blockTemporary;  // a folder where the text is written first
+    const char* reason;
+  } cases[] = {
+      {"../README.TXT", false, "the added text file name ../README.TXT cannot be used"},
+      {"README.TXT", true, "the added text file README.TXT could not be made: Unable to write"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    Start(std::string("REMOTE_PATH=/incoming/\r\nUSE_ZIP_FILE=1\r\nUSE_8X3_FILENAME=1\r\n"
+                      "ADD_FILE_TO_ZIP=1\r\nFTP_FILENAME=") +
+              c.fileName + "\r\n",
+          "", {}, "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=0\r\n", "Program: %APPNAME%\r\n");
+    run->WriteApp(SetupPath());
+    if (c.blockTemporary)
+      WriteBytes(run->home / "files" / "FTP_Parse_Temp.tmp" / "in the way", "x");
+    const RunResult result = run->Submit();
+    EXPECT_EQ(result.successes, 0) << AllOutput(result);
+    EXPECT_EQ(result.failures, 1);
+    EXPECT_NE(AllOutput(result).find(c.reason), std::string::npos) << AllOutput(result);
+    EXPECT_FALSE(fs::exists(Served("incoming/myapp.zip"))) << "sent without its text file";
+    fs::remove_all(served.path());
+    fs::remove_all(run->home / "files" / "FTP_Parse_Temp.tmp");
+  }
+}
+
 // With sites posted at once the archive is built once for the run: a site that puts its text
 // file into it sends a copy of its own, and the others' archive stays without it.
 TEST(FtpStepAtOnce, TheTextFileGoesOnlyIntoTheCopyOfTheSiteThatAddsIt) {

@@ -34,4 +34,7 @@ FileReadError::FileReadError(const std::filesystem::path& path, int errorNumber)
     : FileError(path, "Unable to read the file " + Shown(path) +
                           (errorNumber != 0 ? ": " + SystemReason(errorNumber) : std::string())) {}
 
+FileReadError::FileReadError(const std::filesystem::path& path, const std::string& reason)
+    : FileError(path, "Unable to read the file " + Shown(path) + ": " + reason) {}
+
 }  // namespace tavrisk

@@ -33,6 +33,8 @@ class FileReadError : public FileError {
   // A file that could not be read: "Unable to read the file /x/app.zip: No such file or
   // directory", without the reason when errorNumber is 0.
   FileReadError(const std::filesystem::path& path, int errorNumber);
+  // The same with the reason in words: "Unable to read the file /x/a.ini: <reason>".
+  FileReadError(const std::filesystem::path& path, const std::string& reason);
 };
 
 // The system's description of an errno value, in English whatever the locale.

@@ -16,7 +16,7 @@ namespace tavrisk {
 class IniFile {
  public:
   IniFile() = default;
-  // A missing or unreadable file gives an empty document.
+  // A missing file gives an empty document; one that cannot be read throws FileReadError.
   [[nodiscard]] static IniFile Load(const std::filesystem::path& path);
   [[nodiscard]] static IniFile Parse(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "common/reserved_names.hpp"
 
 #include "common/cp1252.hpp"
+#include "common/field_sep.hpp"
 #include "common/file_names.hpp"
 
 namespace tavrisk {
@@ -62,7 +63,8 @@ std::string NameProblem(NameKind kind, std::string_view name,
   if (name.size() > kMaxFileStemBytes) return NameTooLongMessage(NameKindWord(kind));
   if (!IsValidFileStem(name)) return InvalidNameMessage(NameKindWord(kind));
   if (IsReservedName(kind, name, companies)) return ReservedNameMessage(kind);
-  return {};
+  // A site's name is the first field of its site-list line, an application's the list's file.
+  return FieldSepProblem("The " + std::string(NameKindWord(kind)) + " name", name);
 }
 
 }  // namespace tavrisk

@@ -175,10 +175,23 @@ std::optional<std::string> DialogKeyValue(const Settings& settings, std::string_
       k->field);
 }
 
+std::string DialogValuesProblem(const Settings& settings) {
+  for (const unsigned char c : settings.NAME)
+    if (c < 0x20 || c == 0x7F)
+      return "The sender's name (NAME) cannot hold a control character (byte " +
+             std::to_string(static_cast<int>(c)) + ").";
+  return {};
+}
+
 std::string SetDialogKey(Settings& settings, std::string_view key, std::string_view value) {
   const DialogKey* k = FindDialogKey(key);
   if (!k) return "no setting named " + std::string(key);
   const std::string name(key);
+  if (key == "NAME") {
+    Settings named;
+    named.NAME = SingleLine(value);
+    if (std::string problem = DialogValuesProblem(named); !problem.empty()) return problem;
+  }
   return std::visit(
       [&](auto field) -> std::string {
         using Value = std::remove_cvref_t<decltype(settings.*field)>;

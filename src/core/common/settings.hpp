@@ -91,6 +91,9 @@ void FlattenDialogTexts(Settings& settings);
 // Takes the keys of the settings dialog (the twelve and the security keys) from one copy
 // into another.
 void CopyDialogKeys(const Settings& from, Settings& to);
+// "" when the dialog's values can be taken; otherwise why not: the sender's name (NAME) goes
+// into every mail's From line as it stands, so it holds no control character.
+[[nodiscard]] std::string DialogValuesProblem(const Settings& settings);
 
 // Reads and writes "settings.dat". The proxy and mail passwords pass through the vault when
 // one is given; without one they are neither read nor written. The security keys are written

@@ -16,20 +16,41 @@ void SettingsStore::TellVaultNotice() {
 }
 
 void SettingsStore::Load() {
-  // On a failure the defaults stay.
-  (void)TellFailure(prompter_, [&] { settings_ = file_.LoadSettings(); });
+  // On a failure the defaults stay, and the problem is kept for whoever would act on them.
+  loadProblem_.clear();
+  try {
+    settings_ = file_.LoadSettings();
+  } catch (const std::exception& error) {
+    loadProblem_ = error.what();
+    prompter_.Error(loadProblem_);
+  }
   TellVaultNotice();
 }
 
 void SettingsStore::ReloadDialogKeys() {
+  // After a load that failed every key still holds its default: the whole file is read again.
+  if (!loadProblem_.empty()) {
+    Load();
+    return;
+  }
   (void)TellFailure(prompter_, [&] { file_.ReloadDialogKeys(settings_); });
   TellVaultNotice();
 }
 
 bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
+  // The dialog's keys are written whole: after a load that failed they would be the defaults,
+  // written over every value the file holds.
+  if (!loadProblem_.empty()) {
+    prompter_.Error(loadProblem_ + "\nThe settings are not saved until the file can be read.");
+    return false;
+  }
   Settings next = settings_;
   CopyDialogKeys(fromDialog, next);
   FlattenDialogTexts(next);
+  if (const std::string problem = DialogValuesProblem(next); !problem.empty()) {
+    prompter_.Error(problem);
+    return false;
+  }
   // A file that cannot be written, or a password that cannot be protected: it is never
   // written in the clear.
   if (!TellFailure(prompter_, [&] { file_.SaveDialogKeys(next); })) return false;

@@ -19,8 +19,11 @@ class SettingsStore {
   [[nodiscard]] const Settings& Values() const { return settings_; }
   [[nodiscard]] const SettingsFile& File() const { return file_; }
 
-  // Every key from "settings.dat"; a missing file or key gives the default.
+  // Every key from "settings.dat"; a missing file or key gives the default. A file that
+  // exists but cannot be read is shown as an error and leaves the defaults, with LoadProblem()
+  // naming it; every save re-reads the file and so writes nothing over it.
   void Load();
+  [[nodiscard]] const std::string& LoadProblem() const { return loadProblem_; }
   // Opening the settings dialog: its keys are read again from the file.
   void ReloadDialogKeys();
   // Ok in the settings dialog: the values become the program's and are written. False
@@ -43,6 +46,7 @@ class SettingsStore {
   PasswordVault* vault_;
   Prompter& prompter_;
   Settings settings_;
+  std::string loadProblem_;
   bool proxyPasswordGiven_ = false;
   bool smtpPasswordGiven_ = false;
 };

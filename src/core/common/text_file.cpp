@@ -11,6 +11,11 @@
 
 namespace tavrisk {
 
+namespace {
+constexpr const char* kLinkToNothing = "it is a link to a file that does not exist";
+constexpr const char* kNotAFile = "it is not a regular file";
+}  // namespace
+
 std::vector<std::string> SplitLines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
@@ -41,16 +46,34 @@ std::string JoinLines(const std::vector<std::string>& lines) {
 }
 
 std::optional<std::string> ReadFileBytes(const fs::path& path) {
+  // Only a name that leads to nothing is a missing file. Anything else under the name (a
+  // folder, a link to nothing, a file the user may not read) is an error: read as missing it
+  // would give empty lists or defaults, and the next save would write them over it.
+  struct stat entry {};
+  if (::lstat(path.c_str(), &entry) != 0) {
+    // A folder on the way that is missing or is a file names no file either.
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+    throw FileReadError(path, errno);
+  }
   // Looked at before opening, since opening some devices already does something. A folder,
   // pipe or device carrying a data file's name is not a file to read.
-  std::error_code error;
-  if (!fs::is_regular_file(fs::status(path, error))) return std::nullopt;
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) {
+    if (errno == ENOENT) throw FileReadError(path, std::string(kLinkToNothing));
+    throw FileReadError(path, errno);
+  }
+  if (S_ISDIR(target.st_mode)) throw FileReadError(path, EISDIR);
+  if (!S_ISREG(target.st_mode)) throw FileReadError(path, std::string(kNotAFile));
   // Whatever took the file's place since is opened without waiting (a pipe without a writer)
   // and looked at again on the opened descriptor, which is what is read.
   const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (!fd.valid()) return std::nullopt;
+  if (!fd.valid()) {
+    if (errno == ENOENT) return std::nullopt;  // removed since
+    throw FileReadError(path, errno);
+  }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  if (::fstat(fd.get(), &info) != 0) throw FileReadError(path, errno);
+  if (!S_ISREG(info.st_mode)) throw FileReadError(path, std::string(kNotAFile));
   if (static_cast<std::uintmax_t>(info.st_size) > kMaxDataFileBytes) throw FileReadError(path);
 
   // Read straight into the text, sized one byte over the file; a file that grows meanwhile
@@ -64,7 +87,7 @@ std::optional<std::string> ReadFileBytes(const fs::path& path) {
     const std::size_t wanted = bytes.size() - used;
     const ssize_t n = ::read(fd.get(), bytes.data() + used, wanted);
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return std::nullopt;
+    if (n < 0) throw FileReadError(path, errno);  // a failed read is no end of the file
     if (n == 0) break;
     used += static_cast<std::size_t>(n);
     // The file may grow while it is read.

@@ -36,8 +36,10 @@ enum class Durability { Durable, Replaced };
 // Each line followed by CR LF, the last one too.
 [[nodiscard]] std::string JoinLines(const std::vector<std::string>& lines);
 
-// nullopt when the file is missing, cannot be read or is not a regular file (a folder, a
-// pipe, a device). Throws FileReadError when it is larger than kMaxDataFileBytes.
+// nullopt only when there is no file of that name (nor a link). Throws FileReadError, naming
+// the file and the reason, when something is there that cannot be read: a folder, a pipe or
+// device, a link to nothing, a file the user may not read, a read that fails, or a file
+// larger than kMaxDataFileBytes.
 [[nodiscard]] std::optional<std::string> ReadFileBytes(const fs::path& path);
 [[nodiscard]] std::optional<std::vector<std::string>> ReadLines(const fs::path& path);
 

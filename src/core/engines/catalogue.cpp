@@ -29,10 +29,19 @@ void TEngBuild::LoadCatalogue() {
   makerSites_.clear();
   userSites_.clear();
   combinedSites_.clear();
-  if (auto lines = ReadLines(ResolveDataFile(paths_.sites, kMakerFile)))
-    makerSites_ = std::move(*lines);
-  if (auto lines = ReadLines(ResolveDataFile(paths_.sites, kUserFile)))
-    userSites_ = std::move(*lines);
+  catalogueProblem_.clear();
+  try {
+    if (auto lines = ReadLines(ResolveDataFile(paths_.sites, kMakerFile)))
+      makerSites_ = std::move(*lines);
+    if (auto lines = ReadLines(ResolveDataFile(paths_.sites, kUserFile)))
+      userSites_ = std::move(*lines);
+  } catch (const std::exception& error) {
+    // Both lists are written together: neither is saved while one could not be read.
+    makerSites_.clear();
+    userSites_.clear();
+    catalogueProblem_ = error.what();
+    throw;
+  }
   // A stable sort places each name as inserting the file's lines one by one would.
   SortIgnoringCase(makerSites_);
   SortIgnoringCase(userSites_);
@@ -41,7 +50,14 @@ void TEngBuild::LoadCatalogue() {
              std::back_inserter(combinedSites_), LessIgnoringCase);
 }
 
+void TEngBuild::RefuseIfCatalogueUnread() const {
+  if (!catalogueProblem_.empty())
+    throw std::runtime_error(catalogueProblem_ +
+                             "\nThe catalogue of sites is not changed until the file can be read.");
+}
+
 void TEngBuild::SaveCatalogue() const {
+  RefuseIfCatalogueUnread();
   WriteLines(ResolveDataFile(paths_.sites, kMakerFile), makerSites_);
   WriteLines(ResolveDataFile(paths_.sites, kUserFile), userSites_);
 }
@@ -49,6 +65,8 @@ void TEngBuild::SaveCatalogue() const {
 bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
   std::string name = TrimSpaces(proposed);
   if (name.empty()) return false;
+  // Without the catalogue, a name already taken would look free and its files be written over.
+  RefuseIfCatalogueUnread();
   if (FindIgnoringCase(combinedSites_, name) >= 0) {
     ShowErrorForm(prompter, "SITE NAME DUPLICATE",
                   "The site name you entered is already on the list!");
@@ -80,6 +98,7 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
 
 std::string TEngBuild::DeleteSite(const std::string& site) {
   if (!site.empty()) {
+    RefuseIfCatalogueUnread();
     std::filesystem::path stayed;
     const ScopedFolderChanges changes(folders_);
     if (const auto files = SiteFilesForWriting(site))

@@ -101,7 +101,8 @@ class TEngBuild {
 
   // --- Site catalogue ---
   // Reads "Sites.dat" (maker list) and "User_Sites.dat" (user list); missing files give empty
-  // lists.
+  // lists. A file that cannot be read throws FileReadError and leaves both lists empty; until
+  // a load succeeds, saving the catalogue and adding or deleting a site throw.
   void LoadCatalogue();
   // Writes both name files, empty lists as empty files. Throws FileWriteError.
   void SaveCatalogue() const;
@@ -138,6 +139,8 @@ class TEngBuild {
   [[nodiscard]] static std::string CategoryDisplay(std::string_view line);
 
  private:
+  void RefuseIfCatalogueUnread() const;
+
   const DataPaths& paths_;
   const ScriptInputs& inputs_;
   SiteEngine engine_;
@@ -149,6 +152,7 @@ class TEngBuild {
   std::vector<std::string> makerSites_;
   std::vector<std::string> userSites_;
   std::vector<std::string> combinedSites_;
+  std::string catalogueProblem_;  // a catalogue file that could not be read at the last load
 };
 
 }  // namespace tavrisk

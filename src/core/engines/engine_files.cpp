@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "common/field_sep.hpp"
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
@@ -295,6 +296,12 @@ void TEngBuild::SaveSiteEngine(const std::string& site) const {
   if (site.empty()) return;
   const std::optional<SiteFiles> files = SiteFilesForWriting(site);
   if (!files) throw std::invalid_argument(InvalidNameMessage("site"));
+  // A category picked from these lists becomes a field of the site list's line.
+  for (const std::vector<std::string>* list : {&engine_.cat1, &engine_.cat2})
+    for (const std::string& line : *list)
+      if (std::string problem = FieldSepProblem("The category", CategoryDisplay(line));
+          !problem.empty())
+        throw std::invalid_argument(problem + " Nothing of the site was saved.");
   // Files are made and removed below, however far the save gets.
   const ScopedFolderChanges changes(folders_);
 

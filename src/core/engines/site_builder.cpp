@@ -45,11 +45,17 @@ void SiteBuilder::LoadCatalogue() {
   selection_ = -1;
 }
 
-void SiteBuilder::SelectSite(int index) {
+void SiteBuilder::SelectSite(int index, LoadTelling telling) {
   selection_ = index >= 0 && index < static_cast<int>(Sites().size()) ? index : -1;
   contributeShown_ = false;
   const std::string site = SelectedSite();
-  engBuild_.LoadSiteEngine(site);
+  loadProblem_.clear();
+  try {
+    engBuild_.LoadSiteEngine(site);
+  } catch (const std::exception& error) {
+    loadProblem_ = error.what();
+    if (telling == LoadTelling::Show) prompter_.Error(loadProblem_);
+  }
   // Filling the fields from the files counts as editing them, so a Simtel site hands its
   // stored password over. A file without one must not wipe the password already known
   // (read from the other Simtel file), which the next write would otherwise lose for good.
@@ -79,11 +85,11 @@ std::optional<SiteSettingsRead> SiteBuilder::ReadSiteSettingsOnly(const std::str
   return engBuild_.ReadSiteSettingsOnly(site);
 }
 
-bool SiteBuilder::SelectSiteNamed(const std::string& site) {
+bool SiteBuilder::SelectSiteNamed(const std::string& site, LoadTelling telling) {
   const auto& sites = Sites();
   const auto it = std::find(sites.begin(), sites.end(), site);
   if (it == sites.end()) return false;
-  SelectSite(static_cast<int>(it - sites.begin()));
+  SelectSite(static_cast<int>(it - sites.begin()), telling);
   return true;
 }
 
@@ -149,6 +155,7 @@ bool SiteBuilder::AddNewSite() {
   const auto& sites = Sites();
   const auto it = std::find(sites.begin(), sites.end(), Engine().name);
   selection_ = it == sites.end() ? -1 : static_cast<int>(it - sites.begin());
+  loadProblem_.clear();  // the new site's engine is blank, with nothing on disk to lose
   flags_.EngineChanged = true;
   contributeShown_ = true;
   return true;
@@ -157,6 +164,11 @@ bool SiteBuilder::AddNewSite() {
 bool SiteBuilder::SaveSite() {
   const std::string site = SelectedSite();
   if (site.empty()) return true;
+  // The engine holds only part of the site's files: saved, it would write blanks over the rest.
+  if (!loadProblem_.empty()) {
+    prompter_.Error(loadProblem_ + "\nThe site is not saved until its files can be read.");
+    return false;
+  }
   // A file that cannot be written, or a name from the maker's list that cannot be a file name.
   if (!TellFailure(prompter_, [&] { engBuild_.SaveSiteEngine(site); })) return false;
   if (rebuildSiteList_) rebuildSiteList_();
@@ -185,6 +197,7 @@ void SiteBuilder::DeleteSite() {
 // would show it.
 void SiteBuilder::ShowBlankEngine() {
   selection_ = -1;
+  loadProblem_.clear();
   contributeShown_ = false;
   engBuild_.ClearSiteEngine();
   Edit().name.clear();

@@ -17,6 +17,9 @@ namespace tavrisk {
 inline constexpr const char* kNewSiteTitle = "New Site Name:";
 inline constexpr const char* kDeleteSiteQuestion = "Delete This Site ?";
 
+// Whether loading a site shows a file it cannot read as an error box or only keeps it.
+enum class LoadTelling { Show, Keep };
+
 // Which of the Site Builder's controls can be used; each follows one check box.
 struct SiteBuilderStates {
   bool cat1Editor = false;    // "Use Primary Category Selections"
@@ -60,11 +63,15 @@ class SiteBuilder {
   // Reads the catalogue; nothing is selected afterwards.
   void LoadCatalogue();
   // Selects and loads the site at index (-1 or out of range: none). Unsaved edits of the
-  // previous site are dropped.
-  void SelectSite(int index);
+  // previous site are dropped. A site file that is there but cannot be read is shown as an
+  // error (kept quiet with LoadTelling::Keep, for a run that logs it instead) and stays in
+  // LoadProblem() until the next load: "Save Site" refuses meanwhile, so the files are not
+  // written over with what could not be read.
+  void SelectSite(int index, LoadTelling telling = LoadTelling::Show);
   // Selects the first catalogue entry of exactly that name; false (nothing changed) when the
   // catalogue has none.
-  bool SelectSiteNamed(const std::string& site);
+  bool SelectSiteNamed(const std::string& site, LoadTelling telling = LoadTelling::Show);
+  [[nodiscard]] const std::string& LoadProblem() const { return loadProblem_; }
   // Showing the page: the first site, when there are sites and none is selected.
   void SelectFirstSiteIfNone();
   // The site files were changed from outside the Site Builder (engine checker, mass change):
@@ -120,6 +127,7 @@ class SiteBuilder {
   std::function<void()> rebuildSiteList_;
   std::string simtelPassword_;
   int selection_ = -1;
+  std::string loadProblem_;
   bool contributeShown_ = false;
 };
 

@@ -7,10 +7,9 @@
 #include <string>
 #include <string_view>
 
-namespace tavrisk {
+#include "common/field_sep.hpp"
 
-// Separates the fields of list lines: the byte 0xB1 ("±" in the data files' code page).
-inline constexpr char FieldSep = '\xB1';
+namespace tavrisk {
 
 enum class SubmitKind { New, Update };
 

@@ -3,10 +3,16 @@
 // their keys in section APPINFO of "<app>.dat" ("8CHAR" is CHAR8 here).
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 namespace tavrisk {
+
+// The long description and the notes are read whole into every site's job of a run (its
+// scripts, its step pages): a text beyond this, far past what any site's form takes, is
+// refused where it is read and where it is saved.
+inline constexpr std::size_t kMaxDescriptionBytes = 256 * 1024;
 
 struct AppInfo {
   std::string CONAME;  // the company, section COMPANY

@@ -32,6 +32,7 @@ bool ProfileService::OfferSaveBeforeImport() {
 }
 
 bool ProfileService::ImportPad(const std::filesystem::path& file) {
+  if (!ListsReadable()) return false;
   PadReadResult read = ReadPadFile(file);
   if (!read.profile) {
     prompter_.Beep();

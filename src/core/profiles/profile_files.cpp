@@ -1,6 +1,7 @@
 #include "profiles/profile_files.hpp"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "common/cp1252.hpp"
 #include "common/file_names.hpp"
@@ -15,6 +16,25 @@ namespace fs = std::filesystem;
 namespace {
 fs::path CompanyListFile(const DataPaths& paths) {
   return ResolveDataFile(paths.companies, "companies.dat");
+}
+
+std::string TooLargeDescription(const std::string& what) {
+  return what + " is larger than the " + std::to_string(kMaxDescriptionBytes / 1024) +
+         " KB a description may have.";
+}
+
+std::vector<std::string> ReadDescription(const fs::path& file) {
+  std::error_code unknown;
+  if (const auto size = fs::file_size(file, unknown); !unknown && size > kMaxDescriptionBytes)
+    throw FileError(file, TooLargeDescription("The file " + Utf8ToCp1252(file.string())));
+  return ReadLines(file).value_or(std::vector<std::string>{});
+}
+
+void CheckDescriptionSize(const std::vector<std::string>& lines, const std::string& what) {
+  std::size_t size = 0;
+  for (const std::string& line : lines) size += line.size() + 2;
+  if (size > kMaxDescriptionBytes)
+    throw std::invalid_argument(TooLargeDescription(what) + " Nothing was saved.");
 }
 
 }  // namespace
@@ -65,15 +85,15 @@ AppInfo ReadApp(const DataPaths& paths, const std::string& name) {
   app.CONAME = ini.ReadString("COMPANY", "CONAME");
   for (const auto& [key, field] : kAppKeys)
     if (std::string_view(key) != "NAME") app.*field = ini.ReadString("APPINFO", key);
-  app.LONGDESC =
-      ReadLines(ResolveDataFile(paths.data, name + ".lds")).value_or(std::vector<std::string>{});
-  app.NOTES =
-      ReadLines(ResolveDataFile(paths.data, name + ".nts")).value_or(std::vector<std::string>{});
+  app.LONGDESC = ReadDescription(ResolveDataFile(paths.data, name + ".lds"));
+  app.NOTES = ReadDescription(ResolveDataFile(paths.data, name + ".nts"));
   return app;
 }
 
 void WriteApp(const DataPaths& paths, const std::string& name, const AppInfo& app) {
   if (!IsValidFileStem(name)) throw FileWriteError(paths.data / Cp1252ToUtf8(name + ".dat"));
+  CheckDescriptionSize(app.LONGDESC, "The long description");
+  CheckDescriptionSize(app.NOTES, "The notes");
   const fs::path file = ResolveDataFile(paths.data, name + ".dat");
   IniFile ini = IniFile::Load(file);
   ini.WriteString("COMPANY", "CONAME", app.CONAME);

@@ -44,13 +44,40 @@ std::string ProfileService::ReleaseDateLabel() const {
 // --- start-up ---
 
 void ProfileService::LoadCompanyList() {
-  companyList_ = tavrisk::LoadCompanyList(paths_);
+  companyListProblem_.clear();
+  try {
+    companyList_ = tavrisk::LoadCompanyList(paths_);
+  } catch (const std::exception& error) {
+    companyList_.clear();
+    companyListProblem_ = error.what();
+    throw;
+  }
   if (!companyList_.empty()) SelectCompany(0);
 }
 
 void ProfileService::LoadAppList() {
-  appList_ = tavrisk::LoadAppList(paths_);
+  appListProblem_.clear();
+  try {
+    appList_ = tavrisk::LoadAppList(paths_);
+  } catch (const std::exception& error) {
+    appList_.clear();
+    appListProblem_ = error.what();
+    throw;
+  }
   if (!appList_.empty()) SelectApplication(0);
+}
+
+bool ProfileService::ListsReadable() {
+  // A list that could not be read stands empty: a name on it would look free, and saving it
+  // would drop every other name.
+  for (const std::string* problem : {&companyListProblem_, &appListProblem_}) {
+    if (problem->empty()) continue;
+    prompter_.Error(*problem +
+                    "\nThe lists of companies and applications are not changed "
+                    "until the file can be read.");
+    return false;
+  }
+  return true;
 }
 
 bool ProfileService::MergeCompanyAppLists() const {
@@ -123,8 +150,16 @@ void ProfileService::SelectCompany(int index) {
 }
 
 void ProfileService::LoadSelectedCompany() {
+  companyProblem_.clear();
   if (company_.CONAME.empty()) return;
-  auto stored = ReadCompany(paths_, company_.CONAME);
+  std::optional<CompanyInfo> stored;
+  try {
+    stored = ReadCompany(paths_, company_.CONAME);
+  } catch (const std::exception& error) {
+    // The fields stay empty and are not saved over the file.
+    companyProblem_ = error.what();
+    prompter_.Error(companyProblem_);
+  }
   if (!stored) {
     ClearCompanyFields();
     return;
@@ -141,18 +176,24 @@ void ProfileService::SetCompanyField(std::string CompanyInfo::*field, std::strin
 
 bool ProfileService::SaveCompany() {
   if (company_.CONAME.empty()) return true;
+  if (!companyProblem_.empty()) {
+    prompter_.Error(companyProblem_ + "\nThe company is not saved until its file can be read.");
+    return false;
+  }
   if (!TellFailure(prompter_, [&] { WriteCompany(paths_, company_); })) return false;
   flags_.CompanyChanged = false;
   return true;
 }
 
 bool ProfileService::SaveCompanyList() {
+  if (!ListsReadable()) return false;
   if (!TellFailure(prompter_, [&] { tavrisk::SaveCompanyList(paths_, companyList_); }))
     return false;
   return true;
 }
 
 void ProfileService::NewCompany() {
+  if (!ListsReadable()) return;
   const auto name = AskNewName(kNewCompanyTitle, false);
   if (!name) return;
   // The profile is written first: a name on the list always has its file.
@@ -168,11 +209,12 @@ void ProfileService::NewCompany() {
   }
   companyIndex_ = static_cast<int>(index);
   company_ = std::move(fresh);
+  companyProblem_.clear();
   flags_.CompanyChanged = false;
 }
 
 void ProfileService::DeleteCompany() {
-  if (company_.CONAME.empty()) return;
+  if (company_.CONAME.empty() || !ListsReadable()) return;
   prompter_.Beep();
   if (prompter_.Confirm("Delete This Company ?", false) != Answer::Yes) return;
   std::vector<std::string> before = companyList_;
@@ -244,7 +286,15 @@ bool ProfileService::SelectApplicationNamed(const std::string& name) {
 void ProfileService::LoadSelectedApplication() {
   if (app_.NAME.empty()) return;
   lastApplication_ = app_.NAME;
-  AppInfo loaded = ReadApp(paths_, app_.NAME);
+  appProblem_.clear();
+  AppInfo loaded;
+  try {
+    loaded = ReadApp(paths_, app_.NAME);
+  } catch (const std::exception& error) {
+    // The fields stay empty and are not saved over the files.
+    appProblem_ = error.what();
+    prompter_.Error(appProblem_);
+  }
   loaded.SPECREQ = app_.SPECREQ;  // belongs to the form only
   SetApp(std::move(loaded));
   if (app_.CONAME.empty())
@@ -287,6 +337,10 @@ void ProfileService::FinishChar8Name() {
 
 bool ProfileService::SaveApplication() {
   if (app_.NAME.empty()) return true;
+  if (!appProblem_.empty()) {
+    prompter_.Error(appProblem_ + "\nThe application is not saved until its files can be read.");
+    return false;
+  }
   app_.CONAME = company_.CONAME;
   if (!TellFailure(prompter_, [&] { WriteApp(paths_, app_.NAME, app_); })) return false;
   flags_.AppChanged = false;
@@ -300,11 +354,13 @@ void ProfileService::SaveApplicationAndCompany() {
 }
 
 bool ProfileService::SaveAppList() {
+  if (!ListsReadable()) return false;
   if (!TellFailure(prompter_, [&] { tavrisk::SaveAppList(paths_, appList_); })) return false;
   return true;
 }
 
 void ProfileService::NewApplication() {
+  if (!ListsReadable()) return;
   const auto name = AskNewName(kNewAppTitle, true);
   if (!name) return;
   // The new application starts from the cleared form of the one shown; its files are written
@@ -325,13 +381,14 @@ void ProfileService::NewApplication() {
   }
   appIndex_ = static_cast<int>(appList_.size()) - 1;
   lastApplication_ = *name;
+  appProblem_.clear();
   flags_.AppChanged = false;
   (void)SaveCompany();
   if (hooks_.applicationSaved) hooks_.applicationSaved();
 }
 
 void ProfileService::DeleteApplication() {
-  if (app_.NAME.empty()) return;
+  if (app_.NAME.empty() || !ListsReadable()) return;
   prompter_.Beep();
   if (prompter_.Confirm("Delete This Application ?", false) != Answer::Yes) return;
   if (IsValidFileStem(app_.NAME)) {

@@ -118,6 +118,8 @@ class ProfileService {
   void ShowNoCompany();
   bool SaveAppList();
   bool SaveCompanyList();
+  // False after an error message while a list could not be read at the last load.
+  [[nodiscard]] bool ListsReadable();
   [[nodiscard]] std::optional<std::string> AskNewName(const char* title, bool application);
   [[nodiscard]] bool OfferSaveBeforeImport();
 
@@ -132,6 +134,12 @@ class ProfileService {
   int appIndex_ = -1;
   AppInfo app_;  // NAME is the selected application's name
   std::string lastApplication_;
+  // Files that exist but could not be read at their last load; what stands for them is not
+  // saved over them.
+  std::string companyListProblem_;
+  std::string appListProblem_;
+  std::string companyProblem_;
+  std::string appProblem_;
 };
 
 }  // namespace tavrisk

@@ -200,7 +200,14 @@ bool SiteJob::FtpUploadAttempt() {
   std::string remotePath = engine.REMOTE_PATH;
   if (!remotePath.empty() && remotePath.front() == '\\') remotePath.erase(0, 1);
   remotePath = ExpandOrTyped(remotePath);
-  const bool added = BuildAddedTextFile();
+  std::string addedProblem;
+  const bool added = BuildAddedTextFile(addedProblem);
+  // The site's script asks for the file: the upload is not whole without it.
+  if (!addedProblem.empty()) {
+    lastFtpError_ = std::move(addedProblem);
+    AddTransferLog(lastFtpError_);
+    return false;
+  }
 
   const AppInfo& app = context_.app;
   const fs::path archive(Cp1252ToUtf8(app.PATH));
@@ -391,7 +398,7 @@ bool SiteJob::SendOneFile(const fs::path& local, const std::string& remote, FtpT
   return true;
 }
 
-bool SiteJob::BuildAddedTextFile() {
+bool SiteJob::BuildAddedTextFile(std::string& problem) {
   const SiteEngine& engine = engine_;
   addedTextFileName_.clear();
   (void)DeleteFileIfPresent(workFolder_ / kParseTempFile);
@@ -414,7 +421,10 @@ bool SiteJob::BuildAddedTextFile() {
   }
   if (name.empty()) return true;
   // The name comes from the site's engine: it names a file of the files folder only.
-  if (!IsValidFileStem(name)) return false;
+  if (!IsValidFileStem(name)) {
+    problem = "the added text file name " + name + " cannot be used";
+    return false;
+  }
   addedTextFileName_ = name;
   const fs::path target = workFolder_ / Cp1252ToUtf8(name);
   (void)DeleteFileIfPresent(target);
@@ -422,12 +432,16 @@ bool SiteJob::BuildAddedTextFile() {
   try {
     WriteLines(temp, SplitLines(text));
   } catch (const std::exception& error) {
-    AddTransferLog(error.what());
+    problem = "the added text file " + name + " could not be made: " + error.what();
     return false;
   }
   std::error_code error;
   fs::rename(temp, target, error);
-  return !error;
+  if (error) {
+    problem = "the added text file " + name + " could not be made: " + SystemReason(error.value());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace tavrisk

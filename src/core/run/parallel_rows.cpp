@@ -177,7 +177,7 @@ class SubmissionRun::ParallelRows {
   struct Row {
     int index = 0;
     SiteRow siteRow;
-    bool known = false;  // for a row not posted: its engine is in the catalogue
+    SubmissionRun::RowLookup lookup;  // for a row not posted: why
     std::string ftpServer;
     fs::path workFolder;
     std::unique_ptr<HttpClient> http;
@@ -223,8 +223,8 @@ class SubmissionRun::ParallelRows {
       row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
       std::optional<SiteFiles> texts;
       std::optional<SiteEngine> engine =
-          atOnce_ > 1 ? run_.EngineSettingsToPost(row->siteRow, row->known, texts)
-                      : run_.EngineToPost(row->siteRow, row->known);
+          atOnce_ > 1 ? run_.EngineSettingsToPost(row->siteRow, row->lookup, texts)
+                      : run_.EngineToPost(row->siteRow, row->lookup);
       if (engine) {
         row->ftpServer = FtpServerKey(*engine);
         if (FtpServerBusy(row->ftpServer)) return;  // asked again at the next look
@@ -328,7 +328,7 @@ class SubmissionRun::ParallelRows {
           fs::remove_all(row.workFolder, ignored);
         }
       } else if (row.siteRow.P) {
-        run_.NoteRowNotPosted(row.siteRow, row.known);
+        run_.NoteRowNotPosted(row.siteRow, row.lookup);
       }
       rows_.pop_front();
     }

@@ -167,7 +167,10 @@ class SiteJob {
   [[nodiscard]] bool FtpUploadAttempt();
   [[nodiscard]] bool SendOneFile(const std::filesystem::path& local, const std::string& remote,
                                  FtpTransferMode mode);
-  [[nodiscard]] bool BuildAddedTextFile();
+  // False when no file is added: the script could not be expanded, or (with problem saying
+  // why) the file it asks for could not be made: its name cannot be used, or it could not be
+  // written.
+  [[nodiscard]] bool BuildAddedTextFile(std::string& problem);
   // The archive an FTP attempt sends, prepared in the work folder (the serial run) or taken
   // from the run's prepared archives (a copy of its own when the text file goes into it).
   // False after the reason was noted.

@@ -211,6 +211,13 @@ bool SubmissionRun::PasswordsReadable() {
 }
 
 bool SubmissionRun::Prepare() {
+  // Settings or a site list that could not be read stand as defaults: a run on them would
+  // miss the mail settings or post to every site of the catalogue.
+  for (const std::string* problem : {&settings_.LoadProblem(), &siteList_.BuildProblem()}) {
+    if (problem->empty()) continue;
+    prompter_.Error(*problem);
+    return false;
+  }
   // 1. The Simtel password goes to both Simtel site files, an empty one too.
   (void)builder_.WriteSimtelPassword();
   if (builder_.SimtelPassword().empty())
@@ -237,7 +244,8 @@ bool SubmissionRun::Prepare() {
   if (!PasswordsReadable()) return false;
   // 4. The mail sessions' server and sender; the character set, encoding and protocol log
   // come from the session settings file.
-  mailSetup_ = ReadMailSetup(paths_.MailSetupFile());
+  if (!TellFailure(prompter_, [&] { mailSetup_ = ReadMailSetup(paths_.MailSetupFile()); }))
+    return false;
   mailSetup_.server = settings_.Values().SMTP;
   mailSetup_.address = settings_.Values().EMAIL;
   mailSetup_.name = settings_.Values().NAME;
@@ -321,21 +329,31 @@ int SubmissionRun::SitesAtOnce() const {
   return std::clamp(wanted, 1, kMaxSimultaneousSites);
 }
 
-std::optional<SiteEngine> SubmissionRun::EngineToPost(const SiteRow& row, bool& known) {
+std::optional<SiteEngine> SubmissionRun::EngineToPost(const SiteRow& row, RowLookup& lookup) {
   // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
-  known = row.P && builder_.SelectSiteNamed(row.Site);
-  const bool selected = known && EngineEligible(builder_.Engine(), profiles_.App());
+  lookup.known = row.P && builder_.SelectSiteNamed(row.Site, LoadTelling::Keep);
+  if (lookup.known && !builder_.LoadProblem().empty()) {
+    lookup.unreadable = builder_.LoadProblem();
+    return std::nullopt;
+  }
+  const bool selected = lookup.known && EngineEligible(builder_.Engine(), profiles_.App());
   if (!selected) return std::nullopt;
   // The row's steps read this engine, whatever the Site Builder shows later.
   return builder_.Engine();
 }
 
-std::optional<SiteEngine> SubmissionRun::EngineSettingsToPost(const SiteRow& row, bool& known,
+std::optional<SiteEngine> SubmissionRun::EngineSettingsToPost(const SiteRow& row, RowLookup& lookup,
                                                               std::optional<SiteFiles>& files) {
   std::optional<SiteSettingsRead> read;
-  if (row.P) read = builder_.ReadSiteSettingsOnly(row.Site);
-  known = read.has_value();
-  if (!known || !EngineEligible(read->engine, profiles_.App())) return std::nullopt;
+  try {
+    if (row.P) read = builder_.ReadSiteSettingsOnly(row.Site);
+  } catch (const std::exception& error) {
+    lookup.known = true;
+    lookup.unreadable = error.what();
+    return std::nullopt;
+  }
+  lookup.known = read.has_value();
+  if (!lookup.known || !EngineEligible(read->engine, profiles_.App())) return std::nullopt;
   files = std::move(read->files);
   return std::move(read->engine);
 }
@@ -355,10 +373,10 @@ void SubmissionRun::PostRow(int index) {
   ShowIdle();
   LampsOff();
   const SiteRow row = siteList_.Rows()[static_cast<std::size_t>(index)];
-  bool known = false;
-  std::optional<SiteEngine> engine = EngineToPost(row, known);
+  RowLookup lookup;
+  std::optional<SiteEngine> engine = EngineToPost(row, lookup);
   if (!engine) {
-    if (row.P) NoteRowNotPosted(row, known);
+    if (row.P) NoteRowNotPosted(row, lookup);
     return;
   }
   SaveSiteList(Durability::Replaced);
@@ -445,13 +463,19 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
   }
 }
 
-void SubmissionRun::NoteRowNotPosted(const SiteRow& row, bool known) {
+void SubmissionRun::NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup) {
+  if (!lookup.unreadable.empty()) {
+    AddRunLog(row.Site + " -> error: " + lookup.unreadable);
+    report_.CountFailure();
+    rowOutcomes_.push_back({row.Site, RowResult::Failed, {}, lookup.unreadable});
+    return;
+  }
   rowOutcomes_.push_back(
       {row.Site,
        RowResult::Skipped,
        {},
-       known ? "the site does not take this application (its platform, status or type)"
-             : "no site engine of that name in the catalogue"});
+       lookup.known ? "the site does not take this application (its platform, status or type)"
+                    : "no site engine of that name in the catalogue"});
 }
 
 std::string RowResultLine(const RowOutcome& row, bool preview) {

@@ -160,12 +160,19 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] bool OfferToSave();
   // How many sites this run posts at once.
   [[nodiscard]] int SitesAtOnce() const;
-  // The row's site engine when the row is posted; known says whether a row marked to post
-  // that is not posted has an engine in the catalogue.
-  [[nodiscard]] std::optional<SiteEngine> EngineToPost(const SiteRow& row, bool& known);
+  // Why a row marked to post is not posted: whether its engine is in the catalogue, and the
+  // error of a site file that is there but could not be read.
+  struct RowLookup {
+    bool known = false;
+    std::string unreadable;
+  };
+  // The row's site engine when the row is posted; lookup says why a row marked to post is
+  // not.
+  [[nodiscard]] std::optional<SiteEngine> EngineToPost(const SiteRow& row, RowLookup& lookup);
   // The same with the engine's settings only, for a row posted alongside others: its lists
   // and scripts are read by its job (files), the Site Builder's selection stays.
-  [[nodiscard]] std::optional<SiteEngine> EngineSettingsToPost(const SiteRow& row, bool& known,
+  [[nodiscard]] std::optional<SiteEngine> EngineSettingsToPost(const SiteRow& row,
+                                                               RowLookup& lookup,
                                                                std::optional<SiteFiles>& files);
   void PostRow(int index);
   // Up to atOnce rows at a time, each on a thread of its own.
@@ -180,8 +187,9 @@ class SubmissionRun final : public ReportSource {
   // Submit tab.
   void ApplyJobEvent(const JobEvent& event);
   void CountRowResult(bool siteOk);
-  // A row marked to post that the run does not post, and why (known: its engine was found).
-  void NoteRowNotPosted(const SiteRow& row, bool known);
+  // A row marked to post that the run does not post, and why. A site file that could not be
+  // read makes it a failed row, logged and counted.
+  void NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup);
   // The results at the end of the run's log: a line per row, then the totals.
   void LogRowResults();
   // The rows that failed or were skipped, for the main report.

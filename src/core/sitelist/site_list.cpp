@@ -55,6 +55,26 @@ void SiteListService::BuildSiteList() {
   building_ = true;
   rows_.clear();
   selected_ = -1;
+  buildProblem_.clear();
+  try {
+    BuildRows();
+  } catch (const std::exception& error) {
+    // A site's settings or the saved list that cannot be read leaves no list at all: rows
+    // built without them would drop the site, or book every site New and marked, and the
+    // save would write that over the list on disk.
+    rows_.clear();
+    buildProblem_ = error.what();
+    prompter_.Error(buildProblem_ + "\n" + kListNotBuiltMessage);
+  }
+  // What the build writes it can derive again, so it need not wait for the disk.
+  if (buildProblem_.empty())
+    (void)SaveSiteList(Durability::Replaced);  // a failure was shown; the rows stay to save again
+  if (!rows_.empty()) selected_ = 0;
+  building_ = false;
+  CountSitesToPost();
+}
+
+void SiteListService::BuildRows() {
   const AppInfo& app = profiles_.App();
   const std::vector<std::string>& sites = engBuild_.CombinedSites();
   // One listing of the sites folder for the whole build, not one lookup per site.
@@ -63,15 +83,12 @@ void SiteListService::BuildSiteList() {
   rows_.reserve(sites.size());
   for (std::size_t i = 0; i < sites.size(); ++i) {
     if (!settingsFiles[i]) continue;
-    std::optional<std::string> settings;
-    (void)TellFailure(prompter_, [&] { settings = ReadFileBytes(*settingsFiles[i]); });
-    if (!settings) continue;
+    const std::optional<std::string> settings = ReadFileBytes(*settingsFiles[i]);
+    if (!settings) continue;  // removed since the listing
     rows_.push_back(DefaultRow(sites[i], IniFile::Parse(*settings)));
   }
   if (!app.NAME.empty() && IsValidFileStem(app.NAME)) {
-    std::optional<std::vector<std::string>> lines;
-    (void)TellFailure(prompter_, [&] { lines = ReadLines(SiteListFile(paths_, app.NAME)); });
-    if (lines) {
+    if (const auto lines = ReadLines(SiteListFile(paths_, app.NAME))) {
       // The rows of each name (a site on both lists has two); each saved line, in file
       // order, goes to all rows of its name.
       std::unordered_map<std::string_view, std::vector<std::size_t>> rowsNamed;
@@ -87,15 +104,12 @@ void SiteListService::BuildSiteList() {
   }
   for (SiteRow& row : rows_)
     if (!RowEligible(row, app)) row.P = false;
-  // What the build writes it can derive again, so it need not wait for the disk.
-  (void)SaveSiteList(Durability::Replaced);  // a failure was shown; the rows stay to save again
-  if (!rows_.empty()) selected_ = 0;
-  building_ = false;
-  CountSitesToPost();
 }
 
 bool SiteListService::SaveSiteList(Durability durability) {
   const std::string& appName = profiles_.App().NAME;
+  // A list that could not be built was told then; what is on disk stays as it is.
+  if (!buildProblem_.empty()) return false;
   if (rows_.empty() || appName.empty()) return true;
   if (!IsValidFileStem(appName)) {
     prompter_.Error(InvalidNameMessage("application"));
@@ -111,6 +125,7 @@ void SiteListService::CountSitesToPost() {
 
 void SiteListService::Clear() {
   rows_.clear();
+  buildProblem_.clear();
   selected_ = -1;
   posting_ = -1;
   CountSitesToPost();

@@ -97,16 +97,22 @@ void SiteListService::SetRowSubmit(SubmitKind kind) {
   Changed();
 }
 
+bool SiteListService::CategoryFitsTheList(const std::string& text) {
+  const std::string problem = FieldSepProblem("The category", text);
+  if (!problem.empty()) prompter_.Error(problem);
+  return problem.empty();
+}
+
 void SiteListService::SetRowCategory1(const std::string& text) {
   SiteRow* row = Selected();
-  if (!row || text.empty()) return;
+  if (!row || text.empty() || !CategoryFitsTheList(text)) return;
   row->Category1 = text;
   Changed();
 }
 
 void SiteListService::SetRowCategory2(const std::string& text) {
   SiteRow* row = Selected();
-  if (!row || text.empty()) return;
+  if (!row || text.empty() || !CategoryFitsTheList(text)) return;
   row->Category2 = text;
   Changed();
 }

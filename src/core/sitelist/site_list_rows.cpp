@@ -30,6 +30,12 @@ RowsEditResult SiteListService::ChangeRows(const std::vector<int>& rows, RowsCha
                                            const std::string& category) {
   RowsEditResult result;
   if (IsCategory(change) && category.empty()) return result;
+  if (IsCategory(change)) {
+    if (const std::string problem = FieldSepProblem("The category", category); !problem.empty()) {
+      prompter_.Error(problem);
+      return result;
+    }
+  }
   const AppInfo& app = profiles_.App();
   const FolderListing cat = IsCategory(change) ? FolderListing(paths_.cat) : FolderListing();
   std::vector<bool> seen(rows_.size(), false);

@@ -20,6 +20,10 @@
 
 namespace tavrisk {
 
+// Said after the error of a file a site list build could not read.
+inline constexpr const char* kListNotBuiltMessage =
+    "The site list is not shown and the saved one is left as it is until the file can be read.";
+
 class SiteListService {
  public:
   SiteListService(const DataPaths& paths, const TEngBuild& engBuild, const ProfileService& profiles,
@@ -39,9 +43,13 @@ class SiteListService {
   [[nodiscard]] const SiteRow* PostingRow() const;
 
   // Rebuilds the rows from the catalogue and the application's saved list, saves the list
-  // and selects the first row.
+  // and selects the first row. When a site's settings file or the saved list exists but
+  // cannot be read, the error is shown, no rows are left and nothing is saved: BuildProblem()
+  // then names the file and the reason until the next build.
   void BuildSiteList();
-  // Writes "<app>_SITES.dat". False (after an error message) when it could not be written.
+  [[nodiscard]] const std::string& BuildProblem() const { return buildProblem_; }
+  // Writes "<app>_SITES.dat". False (after an error message) when it could not be written,
+  // and false without one after a build that could not read its files.
   // A run books its sites with Replaced writes and ends with a durable one.
   bool SaveSiteList(Durability durability = Durability::Durable);
   // Recounts the "to post" figures (without the run's checks).
@@ -88,6 +96,9 @@ class SiteListService {
   void BookSuccess(int index, const std::string& today, bool resetToNoPost);
 
  private:
+  void BuildRows();  // throws FileError
+  // False after an error message for a category the list file cannot carry.
+  [[nodiscard]] bool CategoryFitsTheList(const std::string& text);
   SiteRow* Selected();
   void Changed();
 
@@ -101,6 +112,7 @@ class SiteListService {
   int selected_ = -1;
   int posting_ = -1;
   bool building_ = false;
+  std::string buildProblem_;
   PostCounters counters_;
 };
 

@@ -1,17 +1,21 @@
 #include "update/data_file_update.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <climits>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/field_sep.hpp"
 #include "common/file_error.hpp"
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
 #include "common/zip_file.hpp"
+#include "engines/eng_build.hpp"
 #include "transfer/http_url.hpp"
 #include "update/update_archive.hpp"
 
@@ -187,12 +191,28 @@ bool DataFileUpdate::Install(UpdateView& view) {
   return true;
 }
 
-void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder,
-                              const std::string& name) {
+namespace {
+// A site name or category of the update that a site-list line could not carry refuses its file.
+void CheckListLines(const fs::path& from, const std::string& bytes, ListLines lines) {
+  for (const std::string& line : SplitLines(bytes)) {
+    const std::string problem =
+        lines == ListLines::SiteNames
+            ? FieldSepProblem("The site name", line)
+            : FieldSepProblem("The category", TEngBuild::CategoryDisplay(line));
+    if (!problem.empty())
+      throw std::runtime_error(Utf8ToCp1252(from.filename().string()) +
+                               " of the update: " + problem + " The file is not copied.");
+  }
+}
+}  // namespace
+
+void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, const std::string& name,
+                              ListLines lines) {
   // A copy that fails is reported; the others still run.
   (void)TellFailure(prompter_, [&] {
     const auto bytes = ReadFileBytes(from);
-    if (!bytes) throw FileReadError(from);
+    if (!bytes) throw FileReadError(from, ENOENT);
+    if (lines != ListLines::None) CheckListLines(from, *bytes, lines);
     // A site's settings can hold its password.
     const bool secret = ToLowerCase(name).ends_with(".ini");
     WriteFileWhole(ResolveDataFile(folder, name), *bytes,
@@ -203,11 +223,13 @@ void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder,
 void DataFileUpdate::CopyDataFiles(UpdateView& view) {
   const std::vector<std::string> names = PlainFiles(paths_.updates);
   const auto path = [&](const std::string& name) { return paths_.updates / Cp1252ToUtf8(name); };
+  const std::string* catalogue = nullptr;
   for (const std::string& name : names) {
     if (EqualsIgnoreCase(name, "Sites.dat")) {
       view.Status("Copying Sites.Dat...");
       // Resolved without regard to case: it replaces the catalogue file.
-      CopyFile(path(name), paths_.sites, "sites.dat");
+      CopyFile(path(name), paths_.sites, "sites.dat", ListLines::SiteNames);
+      catalogue = &name;
       break;
     }
   }
@@ -215,13 +237,16 @@ void DataFileUpdate::CopyDataFiles(UpdateView& view) {
     if (name.find(".cat") != std::string::npos ||
         name.find(kUpdateArchiveName) != std::string::npos)
       continue;
+    // The catalogue was copied (or refused) above; another of its name is checked alike.
+    if (&name == catalogue) continue;
     view.Status("Copying " + name);
-    CopyFile(path(name), paths_.sites, name);
+    CopyFile(path(name), paths_.sites, name,
+             EqualsIgnoreCase(name, "Sites.dat") ? ListLines::SiteNames : ListLines::None);
   }
   for (const std::string& name : names) {
     if (name.find(".cat") == std::string::npos) continue;
     view.Status("Copying " + name);
-    CopyFile(path(name), paths_.cat, name);
+    CopyFile(path(name), paths_.cat, name, ListLines::Categories);
   }
   view.Status("Cleaning UpDate Directory...");
   CleanUpdateFolder();

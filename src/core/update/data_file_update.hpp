@@ -33,6 +33,9 @@ class UpdateView {
   virtual void Percent(int percent) = 0;
 };
 
+// The lines of a file of the update that become fields of site-list lines.
+enum class ListLines { None, SiteNames, Categories };
+
 class DataFileUpdate {
  public:
   DataFileUpdate(const DataPaths& paths, const Settings& settings, Prompter& prompter);
@@ -59,8 +62,9 @@ class DataFileUpdate {
 
  private:
   void CopyDataFiles(UpdateView& view);
+  // lines: what the file's lines are, when they end up as fields of site-list lines.
   void CopyFile(const std::filesystem::path& from, const std::filesystem::path& folder,
-                const std::string& name);
+                const std::string& name, ListLines lines = ListLines::None);
 
   const DataPaths& paths_;
   const Settings& settings_;
