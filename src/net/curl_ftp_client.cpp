@@ -1,7 +1,5 @@
 #include "net/curl_ftp_client.hpp"
 
-#include <sys/select.h>
-
 #include <algorithm>
 #include <cstdint>
 #include <exception>
@@ -195,27 +193,13 @@ std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* 
 
 // How long to wait for the transfer's sockets before libcurl is called again. Between two
 // phases of an action (after the reply to EPSV or PASV, before the data connection is opened)
-// libcurl can stop with no socket to watch and no timer set although it has work to do; a wait
-// then only adds its full length, once per data connection. So with no socket to watch it is
-// called again at once; should that last, the waits double back up to the usual one and
-// nothing spins.
-int WaitMilliseconds(CURLM* multi, int& idleRounds) {
-  fd_set readSet;
-  fd_set writeSet;
-  fd_set exceptSet;
-  FD_ZERO(&readSet);
-  FD_ZERO(&writeSet);
-  FD_ZERO(&exceptSet);
-  int maxSocket = -1;
-  if (curl_multi_fdset(multi, &readSet, &writeSet, &exceptSet, &maxSocket) != CURLM_OK ||
-      maxSocket >= 0) {
-    idleRounds = 0;
-    return kPollMilliseconds;
-  }
-  const int wait =
-      idleRounds == 0 ? 0 : std::min(1 << std::min(idleRounds - 1, 6), kPollMilliseconds);
-  ++idleRounds;
-  return wait;
+// libcurl can stop with no socket to watch and no timer set although it has work to do; over
+// TLS a reply can wait in the TLS library's buffer, already read from a socket that then shows
+// nothing to read. A full wait then only adds its length, once per reply. So after a wait that
+// ended on activity libcurl is called again at once; while waits end with nothing to do, they
+// double back up to the usual one and nothing spins.
+int WaitMilliseconds(int quietRounds) {
+  return quietRounds == 0 ? 0 : std::min(1 << std::min(quietRounds - 1, 6), kPollMilliseconds);
 }
 
 }  // namespace
@@ -446,7 +430,7 @@ FtpResult CurlFtpClient::Perform(Action& action, bool tellFailure) {
   {
     // Taken out unfinished, the transfer's connection is closed without a word to the server.
     const CurlMultiAttachment attachment(multi, easy, &running_);
-    int idleRounds = 0;
+    int quietRounds = 0;
     while (true) {
       int left = 0;
       const CURLMcode code = curl_multi_perform(multi, &left);
@@ -456,12 +440,14 @@ FtpResult CurlFtpClient::Perform(Action& action, bool tellFailure) {
       }
       result = FinishedResult(multi);
       if (result || aborted_) break;
+      int active = 0;
       const CURLMcode polled =
-          curl_multi_poll(multi, nullptr, 0, WaitMilliseconds(multi, idleRounds), nullptr);
+          curl_multi_poll(multi, nullptr, 0, WaitMilliseconds(quietRounds), &active);
       if (polled != CURLM_OK) {
         multiFailure = polled;
         break;
       }
+      quietRounds = active > 0 ? 0 : quietRounds + 1;
       blockedWait_.Ran();
       action.pump.RunPending();
       if (aborted_) break;
