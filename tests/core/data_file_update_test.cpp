@@ -132,6 +132,48 @@ TEST_F(DataFileUpdateTest, InstallsTheArchiveIntoTheSiteAndCategoryFolders) {
   EXPECT_EQ(prompter.log, std::vector<std::string>{"info: Data File Update Complete"});
 }
 
+// An update holding a list of user sites adds its names to the user's own list; none of the
+// user's sites is lost, and the end message says so.
+TEST_F(DataFileUpdateTest, TheUpdatesUserSitesJoinTheUsersOwn) {
+  const struct {
+    std::string mine;  // empty: no list of the user's yet
+    std::string archive;
+    std::string merged;
+    int added;
+  } cases[] = {
+      {"Mine\r\nOther Site\r\n", "Theirs\r\nmine\r\n\r\n", "Mine\r\nOther Site\r\nTheirs\r\n", 1},
+      {"Mine\r\n", "", "Mine\r\n", 0},
+      {"", "Theirs\r\n", "Theirs\r\n", 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.archive);
+    prompter.log.clear();
+    fs::remove(paths.sites / "User_Sites.dat");
+    if (!c.mine.empty()) WriteBytes(paths.sites / "User_Sites.dat", c.mine);
+    WriteZip(paths.updates / "tvsites.zip",
+             {{"Sites.dat", "Acme\r\n"}, {"User_Sites.dat", c.archive}, {"Theirs.ini", "x"}});
+    DataFileUpdate update(paths, settings, prompter);
+    ASSERT_TRUE(update.Install(view));
+    EXPECT_EQ(ReadBytes(paths.sites / "User_Sites.dat"), c.merged);
+    EXPECT_EQ(prompter.log,
+              std::vector<std::string>{
+                  "info: Data File Update Complete\nYour own sites (User_Sites.dat) "
+                  "were kept; " +
+                  std::to_string(c.added) + " site(s) of the update were added to them."});
+  }
+}
+
+TEST_F(DataFileUpdateTest, AUserSiteListThatCannotBeReadIsNotWrittenOver) {
+  fs::create_directories(paths.sites / "User_Sites.dat");  // a folder under the list's name
+  WriteZip(paths.updates / "tvsites.zip", {{"User_Sites.dat", "Theirs\r\n"}});
+  DataFileUpdate update(paths, settings, prompter);
+  static_cast<void>(update.Install(view));
+  EXPECT_TRUE(fs::is_directory(paths.sites / "User_Sites.dat"));
+  ASSERT_FALSE(prompter.log.empty());
+  EXPECT_TRUE(prompter.log[0].starts_with("error: ")) << prompter.log[0];
+  EXPECT_NE(prompter.log[0].find("User_Sites.dat"), std::string::npos) << prompter.log[0];
+}
+
 // The byte that separates a site list's fields cannot be inside a site name or a category:
 // the catalogue or category list of the update that holds one is not copied.
 TEST_F(DataFileUpdateTest, ANameOrCategoryHoldingTheFieldSeparatorIsNotCopied) {

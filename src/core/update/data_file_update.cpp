@@ -14,6 +14,7 @@
 #include "common/file_error.hpp"
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
+#include "common/text_utils.hpp"
 #include "common/zip_file.hpp"
 #include "engines/eng_build.hpp"
 #include "transfer/http_url.hpp"
@@ -24,6 +25,7 @@ namespace tavrisk {
 namespace fs = std::filesystem;
 
 namespace {
+constexpr const char* kUserSitesFile = "User_Sites.dat";
 
 constexpr int kUpdateTimeoutSeconds = 60;
 
@@ -110,6 +112,7 @@ void DataFileUpdate::CleanUpdateFolder() const {
 
 bool DataFileUpdate::Open() {
   done_ = false;
+  userSitesAdded_.reset();
   CleanUpdateFolder();
   if (!NumberIn(settings_.PORT, 0, 65535)) {
     prompter_.Error("The proxy port \"" + settings_.PORT + "\" is not a number from 0 to 65535.");
@@ -187,7 +190,11 @@ bool DataFileUpdate::Install(UpdateView& view) {
   view.Status("Deleting Archive...");
   view.Status("Data Update Complete");
   done_ = true;
-  prompter_.Information(kUpdateCompleteMessage);
+  std::string message = kUpdateCompleteMessage;
+  if (userSitesAdded_)
+    message += "\nYour own sites (User_Sites.dat) were kept; " + std::to_string(*userSitesAdded_) +
+               " site(s) of the update were added to them.";
+  prompter_.Information(message);
   return true;
 }
 
@@ -220,6 +227,30 @@ void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, cons
   });
 }
 
+void DataFileUpdate::MergeUserSites(const fs::path& from) {
+  (void)TellFailure(prompter_, [&] {
+    const auto bytes = ReadFileBytes(from);
+    if (!bytes) throw FileReadError(from, ENOENT);
+    CheckListLines(from, *bytes, ListLines::SiteNames);
+    const fs::path mine = ResolveDataFile(paths_.sites, kUserSitesFile);
+    // A list that cannot be read is not written over (ReadLines throws).
+    std::vector<std::string> merged = ReadLines(mine).value_or(std::vector<std::string>{});
+    std::size_t added = 0;
+    for (const std::string& line : SplitLines(*bytes)) {
+      const std::string name = TrimSpaces(line);
+      if (name.empty()) continue;
+      const bool known = std::any_of(merged.begin(), merged.end(), [&](const std::string& kept) {
+        return EqualsIgnoreCase(TrimSpaces(kept), name);
+      });
+      if (known) continue;
+      merged.push_back(name);
+      ++added;
+    }
+    WriteFileWhole(mine, JoinLines(merged));
+    userSitesAdded_ = added;
+  });
+}
+
 void DataFileUpdate::CopyDataFiles(UpdateView& view) {
   const std::vector<std::string> names = PlainFiles(paths_.updates);
   const auto path = [&](const std::string& name) { return paths_.updates / Cp1252ToUtf8(name); };
@@ -240,6 +271,10 @@ void DataFileUpdate::CopyDataFiles(UpdateView& view) {
     // The catalogue was copied (or refused) above; another of its name is checked alike.
     if (&name == catalogue) continue;
     view.Status("Copying " + name);
+    if (EqualsIgnoreCase(name, kUserSitesFile)) {
+      MergeUserSites(path(name));
+      continue;
+    }
     CopyFile(path(name), paths_.sites, name,
              EqualsIgnoreCase(name, "Sites.dat") ? ListLines::SiteNames : ListLines::None);
   }

@@ -5,6 +5,7 @@
 // is not read again.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/data_paths.hpp"
@@ -62,6 +63,9 @@ class DataFileUpdate {
 
  private:
   void CopyDataFiles(UpdateView& view);
+  // The archive's list of user sites joins the user's own instead of replacing it: the user's
+  // lines stay as they are, the archive's other names follow them.
+  void MergeUserSites(const std::filesystem::path& from);
   // lines: what the file's lines are, when they end up as fields of site-list lines.
   void CopyFile(const std::filesystem::path& from, const std::filesystem::path& folder,
                 const std::string& name, ListLines lines = ListLines::None);
@@ -71,6 +75,8 @@ class DataFileUpdate {
   Prompter& prompter_;
   bool done_ = false;
   bool abandoned_ = false;
+  // Set when the archive's user sites were merged: how many of them were new.
+  std::optional<std::size_t> userSitesAdded_;
 };
 
 }  // namespace tavrisk
