@@ -1,5 +1,6 @@
 #include "cli/commands.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 
@@ -43,6 +44,17 @@ bool CommandWrites(const std::string& command, const std::vector<std::string>& r
   return command == "submit" || command == "pad-import" || command == "mark" ||
          command == "update-data";
 }
+
+// What a writing command does, as the data home's lock tells a second writer.
+std::string CommandActivity(const std::string& command, const std::vector<std::string>& rest) {
+  const bool preview = std::find(rest.begin(), rest.end(), "--dry-run") != rest.end();
+  if (command == "submit") return preview ? "a preview" : "a submission run";
+  if (command == "mark") return "a change of the site marks";
+  if (command == "settings") return "a change of the settings";
+  if (command == "update-data") return "a data file update";
+  if (command == "pad-import") return "a PAD import";
+  return "tavrisk-cli " + command;
+}
 }  // namespace
 
 int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostream& err) {
@@ -54,6 +66,7 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
     home.folder = home.chosen->folder;
   }
   home.commandWrites = CommandWrites(args.command, args.rest);
+  home.activity = CommandActivity(args.command, args.rest);
   if (args.command == "expand") return ExpandCommand(home, args.rest, out, err);
   if (args.command == "sitelist") return SiteListCommand(home, args.rest, out, err);
   if (args.command == "check-engines") return CheckEnginesCommand(home, args.rest, out, err);

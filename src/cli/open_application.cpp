@@ -24,6 +24,24 @@ OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const C
     exitCode = kExitFailures;
     return {};
   }
+  // One writer per data home: a command that writes waits briefly for another, then says who
+  // holds the home. Commands that only read take nothing.
+  std::unique_ptr<DataHomeLock> lock;
+  if (home.commandWrites) {
+    try {
+      lock = std::make_unique<DataHomeLock>(
+          home.folder,
+          home.activity + (application.empty() ? "" : " of " + Cp1252ToUtf8(application)));
+    } catch (const DataHomeBusy& busy) {
+      err << "tavrisk-cli: " << busy.what() << "\n";
+      exitCode = kExitUsage;
+      return {};
+    } catch (const std::exception& error) {
+      err << "tavrisk-cli: " << Cp1252ToUtf8(error.what()) << "\n";
+      exitCode = kExitFailures;
+      return {};
+    }
+  }
   std::unique_ptr<SodiumPasswordVault> vault;
   try {
     vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
@@ -40,7 +58,7 @@ OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const C
     exitCode = kExitFailures;
     return {};
   }
-  return OpenedWorkspace(std::move(vault), std::move(ws));
+  return OpenedWorkspace(std::move(lock), std::move(vault), std::move(ws));
 }
 
 OpenedWorkspace OpenApplication(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,

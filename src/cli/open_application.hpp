@@ -10,6 +10,7 @@
 #include "cli/terminal_prompter.hpp"
 #include "common/clock.hpp"
 #include "common/data_home.hpp"
+#include "common/data_home_lock.hpp"
 #include "common/sodium_password_vault.hpp"
 
 namespace tavrisk::cli {
@@ -23,6 +24,9 @@ struct DataHomeChoice {
   // A --home folder that does not exist is made only by a command that writes to the home; a
   // command that only reads refuses it (a mistyped --home makes nothing).
   bool commandWrites = true;
+  // What a command that writes does, for the data home's lock ("a submission run"; the
+  // application's name is added when the command names one).
+  std::string activity = "a change of the data home";
 };
 
 // An opened workspace with the password store it reads the settings' passwords through:
@@ -30,13 +34,15 @@ struct DataHomeChoice {
 class OpenedWorkspace {
  public:
   OpenedWorkspace() = default;
-  OpenedWorkspace(std::unique_ptr<SodiumPasswordVault> vault, std::unique_ptr<Workspace> ws)
-      : vault_(std::move(vault)), ws_(std::move(ws)) {}
+  OpenedWorkspace(std::unique_ptr<DataHomeLock> lock, std::unique_ptr<SodiumPasswordVault> vault,
+                  std::unique_ptr<Workspace> ws)
+      : lock_(std::move(lock)), vault_(std::move(vault)), ws_(std::move(ws)) {}
   explicit operator bool() const { return ws_ != nullptr; }
   Workspace* operator->() const { return ws_.get(); }
   Workspace& operator*() const { return *ws_; }
 
  private:
+  std::unique_ptr<DataHomeLock> lock_;  // a writing command's, held until the workspace is gone
   std::unique_ptr<SodiumPasswordVault> vault_;  // outlives the workspace that uses it
   std::unique_ptr<Workspace> ws_;
 };

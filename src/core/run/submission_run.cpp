@@ -260,9 +260,23 @@ bool SubmissionRun::Prepare() {
 
 bool SubmissionRun::BeginRun(const RunTools& tools) {
   if (display_.running) return false;
+  try {
+    homeLock_ = std::make_unique<DataHomeLock>(
+        paths_.program,
+        (preview_ ? "a preview of " : "a submission run of ") + Cp1252ToUtf8(profiles_.App().NAME));
+  } catch (const std::exception& error) {
+    prompter_.Error(Utf8ToCp1252(error.what()));
+    return false;
+  }
+  // What another process booked meanwhile (a command-line run) is not posted again.
+  if (!preview_ && !siteList_.TakeChangesFromDisk()) {
+    homeLock_.reset();
+    return false;
+  }
   tools_ = &tools;
   if (!Prepare()) {
     tools_ = nullptr;
+    homeLock_.reset();
     return false;
   }
   if (preview_) filesBefore_ = FilesIn(paths_.files);
@@ -279,6 +293,7 @@ RunResult SubmissionRun::EndRun() {
   RunResult result;
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
+  homeLock_.reset();  // before the report is offered: the question may wait long
   result.outcome = cancelRequested_ ? RunOutcome::Cancelled : RunOutcome::Completed;
   result.successes = report_.SuccessCount();
   result.failures = report_.FailureCount();

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "common/clock.hpp"
+#include "common/data_home_lock.hpp"
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/settings_store.hpp"
@@ -236,6 +237,8 @@ class SubmissionRun final : public ReportSource {
     void operator()(ParallelRows* rows) const;
   };
   std::unique_ptr<ParallelRows, EndRows> driven_;  // the rows of a run the caller drives
+  // Held from the run's checks to its end: no other process writes the data home meanwhile.
+  std::unique_ptr<DataHomeLock> homeLock_;
   bool advancing_ = false;   // Advance is on the stack (a question's own loop)
   bool offerReport_ = true;  // false while FinishNow ends the run
   RunResult lastResult_;

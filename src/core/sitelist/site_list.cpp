@@ -2,9 +2,13 @@
 
 #include "sitelist/site_list_service.hpp"
 
+#include <memory>
 #include <string_view>
 #include <unordered_map>
 
+#include "common/cp1252.hpp"
+#include "common/data_home_lock.hpp"
+#include "common/field_sep.hpp"
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
@@ -56,6 +60,10 @@ void SiteListService::BuildSiteList() {
   rows_.clear();
   selected_ = -1;
   buildProblem_.clear();
+  builtFrom_.reset();
+  listStamp_.reset();
+  rowLines_.clear();
+  diskLines_.reset();
   try {
     BuildRows();
   } catch (const std::exception& error) {
@@ -66,8 +74,10 @@ void SiteListService::BuildSiteList() {
     buildProblem_ = error.what();
     prompter_.Error(buildProblem_ + "\n" + kListNotBuiltMessage);
   }
-  // What the build writes it can derive again, so it need not wait for the disk.
-  if (buildProblem_.empty())
+  // What the build writes it can derive again, so it need not wait for the disk; a list the
+  // build leaves as it was is not written at all (a command that only reads writes nothing).
+  if (buildProblem_.empty() && !rows_.empty() &&
+      (!builtFrom_ || JoinLines(rowLines_) != *builtFrom_))
     (void)SaveSiteList(Durability::Replaced);  // a failure was shown; the rows stay to save again
   if (!rows_.empty()) selected_ = 0;
   building_ = false;
@@ -87,8 +97,13 @@ void SiteListService::BuildRows() {
     if (!settings) continue;  // removed since the listing
     rows_.push_back(DefaultRow(sites[i], IniFile::Parse(*settings)));
   }
-  if (!app.NAME.empty() && IsValidFileStem(app.NAME)) {
-    if (const auto lines = ReadLines(SiteListFile(paths_, app.NAME))) {
+  std::optional<std::vector<std::string>> diskLines;
+  const std::filesystem::path file =
+      !app.NAME.empty() && IsValidFileStem(app.NAME) ? SiteListFile(paths_, app.NAME) : "";
+  if (!file.empty()) {
+    builtFrom_ = ReadFileBytes(file);
+    if (builtFrom_) diskLines = SplitLines(*builtFrom_);
+    if (const auto& lines = diskLines) {
       // The rows of each name (a site on both lists has two); each saved line, in file
       // order, goes to all rows of its name.
       std::unordered_map<std::string_view, std::vector<std::size_t>> rowsNamed;
@@ -104,6 +119,74 @@ void SiteListService::BuildRows() {
   }
   for (SiteRow& row : rows_)
     if (!RowEligible(row, app)) row.P = false;
+  if (!file.empty()) NoteListOnDisk(file, SiteListLines(rows_), std::move(diskLines));
+}
+
+void SiteListService::NoteListOnDisk(const std::filesystem::path& file,
+                                     std::vector<std::string> rowLines,
+                                     std::optional<std::vector<std::string>> diskLines) {
+  listStamp_ = StampOfListFile(file);
+  rowLines_ = std::move(rowLines);
+  diskLines_ = std::move(diskLines);
+}
+
+bool SiteListService::TakeChangesFromDisk() {
+  const std::string& appName = profiles_.App().NAME;
+  if (!buildProblem_.empty() || rows_.empty() || appName.empty() || !IsValidFileStem(appName))
+    return true;
+  const std::filesystem::path file = SiteListFile(paths_, appName);
+  const std::optional<ListFileStamp> stamp = StampOfListFile(file);
+  if (stamp == listStamp_) return true;
+  std::optional<std::string> bytes;
+  if (!TellFailure(prompter_, [&] { bytes = ReadFileBytes(file); })) return false;
+  if (!bytes) {
+    listStamp_.reset();  // removed meanwhile: the rows are all there is
+    return true;
+  }
+  std::vector<std::string> now = SplitLines(*bytes);
+  const std::vector<std::string>& before = diskLines_ ? *diskLines_ : rowLines_;
+  std::unordered_map<std::string_view, std::string_view> lineBefore;
+  for (const std::string& line : before)
+    lineBefore.emplace(std::string_view(line).substr(0, line.find(FieldSep)), line);
+  std::unordered_map<std::string_view, std::string_view> lineNow;
+  for (const std::string& line : now)
+    lineNow.emplace(std::string_view(line).substr(0, line.find(FieldSep)), line);
+
+  // The rows the other process changed: taken unless they were changed here too.
+  std::vector<std::size_t> taken;
+  std::vector<std::size_t> both;
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    const auto theirs = lineNow.find(rows_[i].Site);
+    if (theirs == lineNow.end()) continue;
+    const auto base = lineBefore.find(rows_[i].Site);
+    if (base != lineBefore.end() && base->second == theirs->second) continue;
+    const bool changedHere = i >= rowLines_.size() || SiteListLine(rows_[i]) != rowLines_[i];
+    (changedHere ? both : taken).push_back(i);
+  }
+  if (!both.empty()) {
+    std::string names;
+    for (std::size_t n = 0; n < both.size() && n < 5; ++n)
+      names += (n == 0 ? "" : ", ") + rows_[both[n]].Site;
+    if (both.size() > 5) names += ", ...";
+    const Answer answer = prompter_.Confirm(
+        "The site list of " + appName +
+            " was changed by another program since it was loaded, and " +
+            std::to_string(both.size()) + " of its sites were changed here too (" + names +
+            ").\nKeep the changes made here for them? (No takes the other program's.)",
+        true);
+    if (answer == Answer::Cancel) return false;
+    if (answer == Answer::No) taken.insert(taken.end(), both.begin(), both.end());
+  }
+  const AppInfo& app = profiles_.App();
+  for (const std::size_t i : taken) {
+    MergeSaved(rows_[i], ParseSiteListLine(lineNow.at(rows_[i].Site)));
+    if (!RowEligible(rows_[i], app)) rows_[i].P = false;
+    if (i < rowLines_.size()) rowLines_[i] = SiteListLine(rows_[i]);
+  }
+  listStamp_ = stamp;
+  diskLines_ = std::move(now);
+  if (!taken.empty()) CountSitesToPost();
+  return true;
 }
 
 bool SiteListService::SaveSiteList(Durability durability) {
@@ -115,8 +198,20 @@ bool SiteListService::SaveSiteList(Durability durability) {
     prompter_.Error(InvalidNameMessage("application"));
     return false;
   }
-  return TellFailure(prompter_,
-                     [&] { WriteSiteList(SiteListFile(paths_, appName), rows_, durability); });
+  const std::filesystem::path file = SiteListFile(paths_, appName);
+  // One writer at a time; what another wrote before is taken into the rows, not written over.
+  std::unique_ptr<DataHomeLock> lock;
+  if (!TellFailure(prompter_, [&] {
+        lock = std::make_unique<DataHomeLock>(
+            paths_.program, "a save of the site list of " + Cp1252ToUtf8(appName));
+      }))
+    return false;
+  if (!TakeChangesFromDisk()) return false;
+  std::vector<std::string> lines = SiteListLines(rows_);
+  if (!TellFailure(prompter_, [&] { WriteLines(file, lines, NewFileMode::Default, durability); }))
+    return false;
+  NoteListOnDisk(file, std::move(lines), std::nullopt);
+  return true;
 }
 
 void SiteListService::CountSitesToPost() {

@@ -1,5 +1,7 @@
 #include "sitelist/site_list_file.hpp"
 
+#include <sys/stat.h>
+
 #include "common/text_file.hpp"
 
 namespace tavrisk {
@@ -30,13 +32,26 @@ std::string SiteListLine(const SiteRow& row) {
   return line;
 }
 
-void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows,
-                   Durability durability) {
-  if (rows.empty()) return;
+std::optional<ListFileStamp> StampOfListFile(const std::filesystem::path& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return std::nullopt;
+  return ListFileStamp{
+      static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino),
+      static_cast<long long>(info.st_size),
+      static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec};
+}
+
+std::vector<std::string> SiteListLines(const std::vector<SiteRow>& rows) {
   std::vector<std::string> lines;
   lines.reserve(rows.size());
   for (const SiteRow& row : rows) lines.push_back(SiteListLine(row));
-  WriteLines(file, lines, NewFileMode::Default, durability);
+  return lines;
+}
+
+void WriteSiteList(const std::filesystem::path& file, const std::vector<SiteRow>& rows,
+                   Durability durability) {
+  if (rows.empty()) return;
+  WriteLines(file, SiteListLines(rows), NewFileMode::Default, durability);
 }
 
 }  // namespace tavrisk

@@ -17,6 +17,7 @@
 #include "profiles/profile_service.hpp"
 #include "sitelist/post_counters.hpp"
 #include "sitelist/site_list_edits.hpp"
+#include "sitelist/site_list_file.hpp"
 
 namespace tavrisk {
 
@@ -51,7 +52,15 @@ class SiteListService {
   // Writes "<app>_SITES.dat". False (after an error message) when it could not be written,
   // and false without one after a build that could not read its files.
   // A run books its sites with Replaced writes and ends with a durable one.
+  // When another process wrote the list file since this one read or wrote it (a command-line
+  // run that booked sites, a mark), its changes are taken first: each row this process did
+  // not change takes the other's line; a row both changed is asked about (Yes keeps this
+  // process's, No takes the other's) and Cancel saves nothing.
   bool SaveSiteList(Durability durability = Durability::Durable);
+  // Takes another process's writes to the list file into the rows as the save does, without
+  // writing; a run does so before its first site, so a site another run booked meanwhile is
+  // not posted again. False when the user cancelled or the file could not be read (told).
+  bool TakeChangesFromDisk();
   // Recounts the "to post" figures (without the run's checks).
   void CountSitesToPost();
   void Clear();
@@ -97,6 +106,10 @@ class SiteListService {
 
  private:
   void BuildRows();  // throws FileError
+  // The list as this process now knows it on disk: the file's stamp and each site's line, as
+  // read or as written.
+  void NoteListOnDisk(const std::filesystem::path& file, std::vector<std::string> rowLines,
+                      std::optional<std::vector<std::string>> diskLines);
   // False after an error message for a category the list file cannot carry.
   [[nodiscard]] bool CategoryFitsTheList(const std::string& text);
   SiteRow* Selected();
@@ -114,6 +127,13 @@ class SiteListService {
   bool building_ = false;
   std::string buildProblem_;
   PostCounters counters_;
+  // What NoteListOnDisk keeps, to tell this process's changes from another's: the file's stamp,
+  // the line of each row then (in row order) and the file's lines then (none: the same).
+  std::optional<ListFileStamp> listStamp_;
+  std::vector<std::string> rowLines_;
+  std::optional<std::vector<std::string>> diskLines_;
+  // The file's bytes as the build read them: a build that changes nothing writes nothing.
+  std::optional<std::string> builtFrom_;
 };
 
 }  // namespace tavrisk
