@@ -1,4 +1,5 @@
 #include "common/settings_store.hpp"
+#include "common/data_home_lock.hpp"
 
 #include <exception>
 
@@ -53,7 +54,11 @@ bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   }
   // A file that cannot be written, or a password that cannot be protected: it is never
   // written in the clear.
-  if (!TellFailure(prompter_, [&] { file_.SaveDialogKeys(next); })) return false;
+  if (!TellFailure(prompter_, [&] {
+        const DataHomeLock lock(file_.path().parent_path(), "a save of the settings");
+        file_.SaveDialogKeys(next);
+      }))
+    return false;
   settings_ = std::move(next);
   return true;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "common/cp1252.hpp"
+#include "common/data_home_lock.hpp"
 #include "common/file_names.hpp"
 #include "common/name_list.hpp"
 #include "common/reserved_names.hpp"
@@ -180,14 +181,22 @@ bool ProfileService::SaveCompany() {
     prompter_.Error(companyProblem_ + "\nThe company is not saved until its file can be read.");
     return false;
   }
-  if (!TellFailure(prompter_, [&] { WriteCompany(paths_, company_); })) return false;
+  if (!TellFailure(prompter_, [&] {
+        const DataHomeLock lock(paths_.program,
+                                "a save of the company " + Cp1252ToUtf8(company_.CONAME));
+        WriteCompany(paths_, company_);
+      }))
+    return false;
   flags_.CompanyChanged = false;
   return true;
 }
 
 bool ProfileService::SaveCompanyList() {
   if (!ListsReadable()) return false;
-  if (!TellFailure(prompter_, [&] { tavrisk::SaveCompanyList(paths_, companyList_); }))
+  if (!TellFailure(prompter_, [&] {
+        const DataHomeLock lock(paths_.program, "a save of the company list");
+        tavrisk::SaveCompanyList(paths_, companyList_);
+      }))
     return false;
   return true;
 }
@@ -342,7 +351,12 @@ bool ProfileService::SaveApplication() {
     return false;
   }
   app_.CONAME = company_.CONAME;
-  if (!TellFailure(prompter_, [&] { WriteApp(paths_, app_.NAME, app_); })) return false;
+  if (!TellFailure(prompter_, [&] {
+        const DataHomeLock lock(paths_.program,
+                                "a save of the application " + Cp1252ToUtf8(app_.NAME));
+        WriteApp(paths_, app_.NAME, app_);
+      }))
+    return false;
   flags_.AppChanged = false;
   return true;
 }
@@ -355,7 +369,11 @@ void ProfileService::SaveApplicationAndCompany() {
 
 bool ProfileService::SaveAppList() {
   if (!ListsReadable()) return false;
-  if (!TellFailure(prompter_, [&] { tavrisk::SaveAppList(paths_, appList_); })) return false;
+  if (!TellFailure(prompter_, [&] {
+        const DataHomeLock lock(paths_.program, "a save of the application list");
+        tavrisk::SaveAppList(paths_, appList_);
+      }))
+    return false;
   return true;
 }
 

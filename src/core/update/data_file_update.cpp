@@ -4,12 +4,14 @@
 #include <cerrno>
 #include <charconv>
 #include <climits>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/data_home_lock.hpp"
 #include "common/field_sep.hpp"
 #include "common/file_error.hpp"
 #include "common/file_names.hpp"
@@ -172,6 +174,12 @@ bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
 }
 
 bool DataFileUpdate::Install(UpdateView& view) {
+  // Half a catalogue from two updates at once is no catalogue: one installs at a time.
+  std::unique_ptr<DataHomeLock> lock;
+  if (!TellFailure(prompter_, [&] {
+        lock = std::make_unique<DataHomeLock>(paths_.program, "a data file update");
+      }))
+    return false;
   const fs::path archive = paths_.updates / kUpdateArchiveName;
   std::error_code error;
   if (!fs::is_regular_file(archive, error)) return false;
