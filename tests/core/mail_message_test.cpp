@@ -324,6 +324,52 @@ TEST(MailMessage, LongPlainSubjectIsFoldedAtBlanks) {
   EXPECT_GT(lines, 3);
 }
 
+// The text of a header value made of Q encoded words (the blanks between them dropped, as a
+// reader does).
+std::string DecodedWords(const std::string& value) {
+  std::string text;
+  std::size_t at = 0;
+  while ((at = value.find("=?", at)) != std::string::npos) {
+    const std::size_t q = value.find("?Q?", at);
+    const std::size_t end = value.find("?=", q + 3);
+    for (std::size_t i = q + 3; i < end; ++i) {
+      if (value[i] == '_') {
+        text += ' ';
+      } else if (value[i] == '=') {
+        text += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
+        i += 2;
+      } else {
+        text += value[i];
+      }
+    }
+    at = end + 2;
+  }
+  return text;
+}
+
+// No line of a mail may pass 998 bytes: a name or subject with a word that long goes as
+// encoded words, a long list of addresses is folded after its commas.
+TEST(MailMessage, NoHeaderLinePassesTheLimitOfAMail) {
+  const std::string longWord(1200, 'n');
+  std::string recipients;
+  for (int i = 0; i < 80; ++i)
+    recipients += (i ? ", " : "") + ("site" + std::to_string(i) + "@example.com");
+  for (const bool asComment : {false, true}) {
+    SCOPED_TRACE(asComment);
+    MailMessage message = BasicMessage();
+    message.senderName = longWord;
+    message.nameAsComment = asComment;
+    message.subject = "Release " + longWord;
+    message.recipient = recipients;
+    const std::string text = ComposeMail(message, kStamp);
+    for (const std::string& line : SplitCrLf(HeaderBlock(text)))
+      EXPECT_LE(line.size(), 998u) << line;
+    EXPECT_EQ(DecodedWords(Header(text, "Subject")), "Release " + longWord);
+    EXPECT_EQ(DecodedWords(Header(text, "From")), longWord);
+    EXPECT_EQ(Header(text, "To"), recipients);
+  }
+}
+
 TEST(MailMessage, LineBreaksInHeaderValuesBecomeBlanks) {
   MailMessage message = BasicMessage();
   message.subject = "Hi\r\nBcc: victim@example.net";

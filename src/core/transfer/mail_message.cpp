@@ -20,6 +20,8 @@ namespace tavrisk {
 namespace {
 
 constexpr std::size_t kHeaderWidth = 78;
+// The longest line a mail may hold (RFC 5322), CR LF not counted.
+constexpr std::size_t kMaxLine = 998;
 constexpr std::size_t kEncodedLineWidth = 76;
 constexpr const char* kCrLf = "\r\n";
 constexpr const char* kFold = "\r\n ";
@@ -75,11 +77,24 @@ std::string EncodedText(std::string_view text, MailCharSet least, std::size_t fi
   return JoinFolded(EncodedWords(text, CharSetCarrying(text, least), firstRoom));
 }
 
+// The longest run of text without a blank: what folding at blanks cannot break.
+std::size_t LongestWord(std::string_view text) {
+  std::size_t longest = 0;
+  std::size_t run = 0;
+  for (const char c : text) {
+    run = c == ' ' || c == '\t' ? 0 : run + 1;
+    longest = std::max(longest, run);
+  }
+  return longest;
+}
+
 // Free text (a subject, the program's own header values): text beyond ASCII as encoded words,
-// anything else folded at blanks.
+// anything else folded at blanks; ASCII with a word too long for any line goes as encoded
+// words too, which can be broken anywhere.
 std::string Unstructured(std::string_view name, std::string_view text, MailCharSet charSet) {
   const std::string value = WithoutLineBreaks(text);
-  if (IsAscii(value)) return FoldAtBlanks(name, value);
+  if (IsAscii(value) && name.size() + 2 + LongestWord(value) <= kMaxLine)
+    return FoldAtBlanks(name, value);
   return EncodedText(value, charSet, Room(name.size() + 2));
 }
 
@@ -89,6 +104,28 @@ std::string AddressText(std::string_view address) {
   std::string out = WithoutLineBreaks(address);
   for (char& c : out)
     if (static_cast<unsigned char>(c) > 0x7F) c = '?';
+  return out;
+}
+
+// A list of addresses: folded after its commas where a line would grow too long.
+std::string AddressListText(std::string_view header, std::string_view addresses) {
+  const std::string text = AddressText(addresses);
+  if (header.size() + 2 + text.size() <= kHeaderWidth) return text;
+  std::string out;
+  std::size_t lineLength = header.size() + 2;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find(',', start);
+    end = end == std::string::npos ? text.size() : end + 1;
+    std::string_view item = std::string_view(text).substr(start, end - start);
+    if (start > 0 && lineLength + item.size() > kHeaderWidth && item.front() == ' ') {
+      out += kCrLf;
+      lineLength = 0;
+    }
+    out += item;
+    lineLength += item.size();
+    start = end;
+  }
   return out;
 }
 
@@ -114,7 +151,9 @@ std::string Escaped(std::string_view text, std::string_view special) {
 // A display name: as it stands when it is words of plain characters, quoted when it holds
 // specials, encoded words when it holds characters beyond ASCII.
 std::string DisplayName(std::string_view name, std::string_view header, MailCharSet charSet) {
-  if (!IsAscii(name)) return EncodedText(name, charSet, Room(header.size() + 2));
+  // A name too long for one line goes as encoded words, which fold.
+  if (!IsAscii(name) || header.size() + 2 + LongestWord(name) + 2 > kMaxLine)
+    return EncodedText(name, charSet, Room(header.size() + 2));
   const bool plain =
       std::all_of(name.begin(), name.end(), [](char c) { return c == ' ' || IsAtomText(c); });
   if (plain) return std::string(name);
@@ -125,7 +164,7 @@ std::string DisplayName(std::string_view name, std::string_view header, MailChar
 std::string Mailbox(std::string_view header, std::string_view name, std::string_view address,
                     MailCharSet charSet) {
   const std::string text = WithoutLineBreaks(name);
-  if (text.empty()) return AddressText(address);
+  if (text.empty()) return AddressListText(header, address);
   return DisplayName(text, header, charSet) + " <" + AddressText(address) + ">";
 }
 
@@ -135,7 +174,7 @@ std::string MailboxWithComment(std::string_view name, std::string_view address,
   const std::string text = WithoutLineBreaks(name);
   const std::string addressText = AddressText(address);
   if (text.empty()) return addressText;
-  if (!IsAscii(text)) {
+  if (!IsAscii(text) || addressText.size() + 8 + LongestWord(text) > kMaxLine) {
     const std::size_t used = std::string_view("From: (").size() + addressText.size();
     return addressText + "(" + EncodedText(text, charSet, Room(used)) + ")";
   }
