@@ -1,5 +1,7 @@
 #include "cli/progress_line.hpp"
 
+#include <algorithm>
+
 #include "common/cp1252.hpp"
 
 namespace tavrisk::cli {
@@ -40,9 +42,12 @@ std::string CutToWidth(const std::string& text, std::size_t width) {
 std::string ProgressLine(const RunDisplay& display, std::size_t width) {
   std::string line;
   if (display.sitesInProgress.empty()) {
-    line = "site " + std::to_string(display.progressPosition + 1) + " of " +
-           std::to_string(display.progressMaximum) + ": " +
-           SiteDoing(display.currentSite, display.currentStep, display.currentBytes);
+    // The last site stays the last one while the run finishes: never "site 2 of 1".
+    const auto site = display.progressMaximum > 0
+                          ? std::min(display.progressPosition + 1, display.progressMaximum)
+                          : display.progressPosition + 1;
+    line = "site " + std::to_string(site) + " of " + std::to_string(display.progressMaximum) +
+           ": " + SiteDoing(display.currentSite, display.currentStep, display.currentBytes);
   } else {
     line = std::to_string(display.progressPosition) + " of " +
            std::to_string(display.progressMaximum) + " done; in progress: ";

@@ -14,6 +14,7 @@
 #include "cli/progress_line.hpp"
 #include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
+#include "cli/terminal_text.hpp"
 #include "common/cp1252.hpp"
 #include "common/text_file.hpp"
 #include "net/curl_client_factory.hpp"
@@ -68,7 +69,8 @@ class TerminalRunView final : public RunView {
     const std::string line = ProgressLine(display, TerminalWidth());
     if (line == shown_) return;
     shown_ = line;
-    err_ << "\r\x1b[K" << line << std::flush;
+    WriteControl(err_, kEraseLine);
+    err_ << line << std::flush;
   }
   void RunLogAdded(const std::string& line) override {
     ClearProgress();
@@ -88,7 +90,8 @@ class TerminalRunView final : public RunView {
  private:
   void ClearProgress() {
     if (!progress_ || shown_.empty()) return;
-    err_ << "\r\x1b[K" << std::flush;
+    WriteControl(err_, kEraseLine);
+    err_ << std::flush;
     shown_.clear();
   }
 

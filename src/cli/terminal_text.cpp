@@ -82,6 +82,23 @@ std::streamsize TerminalSafeBuffer::xsputn(const char* text, std::streamsize cou
   return target_.sputn(pending_.data(), size) == size ? count : 0;
 }
 
+void TerminalSafeBuffer::WriteControl(std::string_view sequence) {
+  // A byte the filter still holds (a CR, the first of a pair) is decided before the sequence.
+  pending_.clear();
+  filter_.Finish(pending_);
+  pending_.append(sequence);
+  target_.sputn(pending_.data(), static_cast<std::streamsize>(pending_.size()));
+}
+
+void WriteControl(std::ostream& stream, std::string_view sequence) {
+  stream.flush();
+  if (auto* safe = dynamic_cast<TerminalSafeBuffer*>(stream.rdbuf())) {
+    safe->WriteControl(sequence);
+  } else {
+    stream << sequence;
+  }
+}
+
 int TerminalSafeBuffer::sync() {
   return target_.pubsync();
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <string_view>
 
 namespace tavrisk::cli {
 
@@ -35,6 +36,10 @@ class TerminalSafeBuffer final : public std::streambuf {
   TerminalSafeBuffer& operator=(const TerminalSafeBuffer&) = delete;
   ~TerminalSafeBuffer() override;  // writes a waiting byte
 
+  // The program's own control sequence (a progress line's return and erase), passed as it is:
+  // only text from elsewhere is filtered.
+  void WriteControl(std::string_view sequence);
+
  protected:
   int_type overflow(int_type ch) override;
   std::streamsize xsputn(const char* text, std::streamsize count) override;
@@ -47,6 +52,12 @@ class TerminalSafeBuffer final : public std::streambuf {
 };
 
 [[nodiscard]] bool IsTerminal(int fd);
+
+// Back to the start of the line, the line erased: what a progress line is redrawn with.
+inline constexpr std::string_view kEraseLine = "\r\x1b[K";
+// Writes the program's own control sequence to stream: unfiltered through a TerminalStream,
+// as it is to anything else.
+void WriteControl(std::ostream& stream, std::string_view sequence);
 
 // Standard output or error as the program writes to it: stream itself, or, when fd is a
 // terminal, a stream over it that lets no control character through.

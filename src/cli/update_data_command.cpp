@@ -8,6 +8,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
+#include "cli/terminal_text.hpp"
 #include "common/cp1252.hpp"
 #include "net/curl_http_client.hpp"
 #include "update/data_file_update.hpp"
@@ -20,7 +21,8 @@ class TerminalUpdateView final : public UpdateView {
  public:
   explicit TerminalUpdateView(std::ostream& err) : err_(err), shown_(::isatty(STDERR_FILENO)) {}
   ~TerminalUpdateView() override {
-    if (shown_ && !line_.empty()) err_ << "\r\x1b[K" << std::flush;
+    if (shown_ && !line_.empty()) WriteControl(err_, kEraseLine);
+    err_ << std::flush;
   }
   TerminalUpdateView(const TerminalUpdateView&) = delete;
   TerminalUpdateView& operator=(const TerminalUpdateView&) = delete;
@@ -42,7 +44,8 @@ class TerminalUpdateView final : public UpdateView {
         status_ + (percent_ > 0 ? " " + std::to_string(percent_) + " %" : std::string());
     if (line == line_) return;
     line_ = line;
-    err_ << "\r\x1b[K" << line << std::flush;
+    WriteControl(err_, kEraseLine);
+    err_ << line << std::flush;
   }
 
   std::ostream& err_;

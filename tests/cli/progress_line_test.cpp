@@ -31,6 +31,12 @@ TEST(ProgressLine, NamesTheSiteItsStepAndTheBytesMoved) {
   for (const Case& c : cases) EXPECT_EQ(ProgressLine(c.display, 200), c.line);
 }
 
+TEST(ProgressLine, TheLastSiteStaysTheLastWhileTheRunEnds) {
+  RunDisplay display = OneAtATime("Files", "HTTP", 0);
+  display.progressPosition = 10;  // every site processed
+  EXPECT_EQ(ProgressLine(display, 200), "site 10 of 10: Files (HTTP)");
+}
+
 TEST(ProgressLine, ListsEverySiteInProgressWhenSeveralRunAtOnce) {
   RunDisplay display = OneAtATime("A", "", 0);
   display.progressPosition = 4;

@@ -11,6 +11,8 @@ import tty
 import unittest
 from pathlib import Path
 
+from submit_home import write_file, write_submit_home
+
 CLI = sys.argv[1]
 FIXTURES = Path(sys.argv[2])
 
@@ -72,6 +74,21 @@ class TerminalTest(unittest.TestCase):
     def test_a_pipe_gets_every_byte(self):
         self.assertEqual(self.run_on_pipes("expand", "--app", "Tool", "%APPLONGDESC%"),
                          (0, ON_A_PIPE, b""))
+
+    def test_the_progress_line_is_redrawn_with_its_own_control_sequence(self):
+        self.home = Path(self.tmp.name) / "submit"
+        write_submit_home(self.home)
+        write_file(self.home, "settings.dat",
+                   "[SETTINGS]\r\nSMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\n")
+        write_file(self.home, "sites/Sites.dat", "Alpha\r\n")
+        write_file(self.home, "sites/Alpha.ini", "[SETTINGS]\r\nUSE_HTTP_POST=1\r\n"
+                   "HTTP_NEW_SCRIPT_URL=http://127.0.0.1:9/add\r\n")
+        write_file(self.home, "sites/Alpha HTTP_NEW.scp", "a=%APPNAME%\r\n")
+        code, out, err = self.run_on_terminals("submit", "--app", "My App", "--yes",
+                                               "--dry-run")
+        self.assertEqual(code, 0, out + err)
+        self.assertIn(b"\r\x1b[K", err)  # the program's own: back and erase, as it is
+        self.assertNotIn(b"?[K", err)
 
     def test_standard_error_on_a_terminal(self):
         site = "\x1b]0;pwned\x07X"
