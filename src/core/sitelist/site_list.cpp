@@ -2,6 +2,7 @@
 
 #include "sitelist/site_list_service.hpp"
 
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -95,14 +96,14 @@ void SiteListService::BuildSiteList() {
 }
 
 bool SiteListService::SaveSiteList(Durability durability) {
+  return TellFailure(prompter_, [&] { StoreSiteList(durability); });
+}
+
+void SiteListService::StoreSiteList(Durability durability) {
   const std::string& appName = profiles_.App().NAME;
-  if (rows_.empty() || appName.empty()) return true;
-  if (!IsValidFileStem(appName)) {
-    prompter_.Error(InvalidNameMessage("application"));
-    return false;
-  }
-  return TellFailure(prompter_,
-                     [&] { WriteSiteList(SiteListFile(paths_, appName), rows_, durability); });
+  if (rows_.empty() || appName.empty()) return;
+  if (!IsValidFileStem(appName)) throw std::runtime_error(InvalidNameMessage("application"));
+  WriteSiteList(SiteListFile(paths_, appName), rows_, durability);
 }
 
 void SiteListService::CountSitesToPost() {

@@ -44,6 +44,9 @@ class SiteListService {
   // Writes "<app>_SITES.dat". False (after an error message) when it could not be written.
   // A run books its sites with Replaced writes and ends with a durable one.
   bool SaveSiteList(Durability durability = Durability::Durable);
+  // The same write for a caller that tells its failure itself (the run): throws FileError,
+  // or a std::runtime_error for an application name that cannot be a file name.
+  void StoreSiteList(Durability durability);
   // Recounts the "to post" figures (without the run's checks).
   void CountSitesToPost();
   void Clear();
