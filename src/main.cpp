@@ -104,9 +104,8 @@ int main(int argc, char** argv) {
   gui::EndingSignals endingSignals;
   QObject::connect(&endingSignals, &gui::EndingSignals::Received, window.get(),
                    &gui::TMainFrm::EndBySignal);
-  QObject::connect(window.get(), &gui::TMainFrm::EndRequested, [](int exitCode) {
-    QApplication::exit(exitCode);
-  });
+  QObject::connect(window.get(), &gui::TMainFrm::EndRequested,
+                   [](int exitCode) { QApplication::exit(exitCode); });
   window->show();
   return QApplication::exec();
 }

@@ -52,7 +52,7 @@ class EndingSignalsCancel {
   EndingSignalsCancel& operator=(const EndingSignalsCancel&) = delete;
 
  private:
-  struct sigaction previous_[std::size(kEndingSignals)] {};
+  struct sigaction previous_[std::size(kEndingSignals)]{};
 };
 
 // Ctrl-C (or SIGTERM, SIGHUP) cancels the run as the Cancel button does, and says so at once;

@@ -40,7 +40,8 @@ bool AllPostedRowsReset(const std::vector<SiteRow>& rows) {
 
 // The system's reason of a failed write ("No space left on device"), else the whole error.
 std::string WriteFailureReason(const std::exception& error) {
-  if (const auto* write = dynamic_cast<const FileWriteError*>(&error); write && write->errorNumber())
+  if (const auto* write = dynamic_cast<const FileWriteError*>(&error);
+      write && write->errorNumber())
     return SystemReason(write->errorNumber());
   return error.what();
 }
@@ -337,8 +338,7 @@ std::string RunStoppedMessage(const std::string& what, const std::string& reason
   if (notBooked.empty()) return message;
   message += "; " + std::to_string(notBooked.size()) +
              (notBooked.size() == 1 ? " site was" : " sites were") + " posted but not booked: ";
-  for (std::size_t i = 0; i < notBooked.size(); ++i)
-    message += (i == 0 ? "" : ", ") + notBooked[i];
+  for (std::size_t i = 0; i < notBooked.size(); ++i) message += (i == 0 ? "" : ", ") + notBooked[i];
   return message;
 }
 
@@ -346,7 +346,7 @@ RunResult SubmissionRun::EndRun() {
   RunResult result;
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
-  result.outcome = stop_             ? RunOutcome::Stopped
+  result.outcome = stop_              ? RunOutcome::Stopped
                    : cancelRequested_ ? RunOutcome::Cancelled
                                       : RunOutcome::Completed;
   result.successes = report_.SuccessCount();
