@@ -16,6 +16,7 @@
 #include "common/sodium_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
+#include "gui/ending_signals.hpp"
 #include "gui/guarded_application.hpp"
 #include "gui/program_translations.hpp"
 #include "gui/qt_prompter.hpp"
@@ -99,6 +100,12 @@ int main(int argc, char** argv) {
   QObject::connect(&instance, &gui::SingleInstance::BringToFrontRequested, window.get(),
                    &gui::TMainFrm::BringToFront);
   QObject::connect(window.get(), &gui::TMainFrm::FirstShown, [&splash] { splash.reset(); });
+  // The session ending (SIGTERM) or the terminal closing (SIGHUP) ends a run as Cancel does.
+  gui::EndingSignals endingSignals;
+  QObject::connect(&endingSignals, &gui::EndingSignals::Received, window.get(),
+                   &gui::TMainFrm::EndBySignal);
+  QObject::connect(window.get(), &gui::TMainFrm::EndRequested,
+                   [](int exitCode) { QApplication::exit(exitCode); });
   window->show();
   return QApplication::exec();
 }

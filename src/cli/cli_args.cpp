@@ -222,7 +222,9 @@ constexpr CommandUsage kCommandUsages[] = {
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"
-     "               main report's path (--yes answers the questions Yes; Ctrl-C cancels;\n"
+     "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
+     "               and SIGHUP cancel; a site list or report that cannot be written\n"
+     "               stops the run, before its first post if it can;\n"
      "               --dry-run sends nothing and writes what would be sent into the report;\n"
      "               --jobs posts N sites at once, 1 to 16, instead of the setting\n"
      "               SimultaneousSites; --json writes the result for scripts into FILE, or\n"
@@ -239,7 +241,7 @@ constexpr CommandUsage kCommandUsages[] = {
 
 constexpr std::string_view kExitCodes =
     "Exit codes: 0 success, 1 the command found failures, 2 bad usage, 130 a submission\n"
-    "cancelled by Ctrl-C.\n";
+    "cancelled by Ctrl-C (143 by SIGTERM, 129 by SIGHUP).\n";
 }  // namespace
 
 std::string UsageText() {

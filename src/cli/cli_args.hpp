@@ -18,6 +18,7 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitFailures = 1;
 inline constexpr int kExitUsage = 2;
 inline constexpr int kExitInterrupted = 130;  // 128 + SIGINT
+inline constexpr int kExitSignalBase = 128;   // + the signal that ended the command
 
 struct Arguments {
   std::optional<std::string> home;

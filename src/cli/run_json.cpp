@@ -56,6 +56,19 @@ const char* ResultName(RowResult result) {
   }
   return "failed";
 }
+
+const char* OutcomeName(RunOutcome outcome) {
+  switch (outcome) {
+    case RunOutcome::Cancelled:
+      return "cancelled";
+    case RunOutcome::Stopped:
+      return "stopped";
+    case RunOutcome::NotStarted:
+    case RunOutcome::Completed:
+      break;
+  }
+  return "completed";
+}
 }  // namespace
 
 std::string RunResultJson(const std::string& application, const RunResult& result, bool preview) {
@@ -63,8 +76,12 @@ std::string RunResultJson(const std::string& application, const RunResult& resul
   for (const RowOutcome& row : result.rows) ++counts[static_cast<int>(row.result)];
   std::string json = "{\n";
   json += "  \"application\": " + Quoted(application) + ",\n";
-  json += std::string("  \"outcome\": \"") +
-          (result.outcome == RunOutcome::Cancelled ? "cancelled" : "completed") + "\",\n";
+  json += std::string("  \"outcome\": \"") + OutcomeName(result.outcome) + "\",\n";
+  json += "  \"stopReason\": " + Quoted(result.stopMessage) + ",\n";
+  json += "  \"notBooked\": [";
+  for (std::size_t i = 0; i < result.notBooked.size(); ++i)
+    json += (i == 0 ? "" : ", ") + Quoted(result.notBooked[i]);
+  json += "],\n";
   json += std::string("  \"preview\": ") + (preview ? "true" : "false") + ",\n";
   json += "  \"report\": " + QuotedUtf8(result.mainReport.string()) + ",\n";
   json += "  \"posted\": " + std::to_string(counts[0]) + ",\n";

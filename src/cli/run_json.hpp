@@ -7,7 +7,9 @@
 
 namespace tavrisk::cli {
 
-// {"application", "outcome": "completed"|"cancelled", "preview", "report", "posted",
+// {"application", "outcome": "completed"|"cancelled"|"stopped", "stopReason" (the message of a
+// stopped run, else ""), "notBooked" (the sites a stopped run posted whose booking could not
+// be written), "preview", "report" ("" when no main report was written), "posted",
 // "failed", "skipped", "sites": [{"site", "result": "posted"|"failed"|"skipped", "reason",
 // "steps": [{"step", "ok", "detail"}]}]}; texts in UTF-8.
 [[nodiscard]] std::string RunResultJson(const std::string& application, const RunResult& result,

@@ -23,14 +23,41 @@ namespace tavrisk::cli {
 
 namespace {
 
+// The signal that ended the run: SIGINT (Ctrl-C), SIGTERM (a kill, a service stopping) or
+// SIGHUP (the terminal closed); 0 while none came.
 volatile std::sig_atomic_t interrupted = 0;
 
-extern "C" void OnInterrupt(int /*signal*/) {
-  interrupted = 1;
+extern "C" void OnInterrupt(int signal) {
+  if (interrupted == 0) interrupted = signal;
 }
 
-// Ctrl-C cancels the run as the Cancel button does, and says so at once; the report is still
-// written.
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+// While the run goes, the ending signals cancel it instead of killing the program, so that its
+// bookings and reports are written; before and after, they do what they did.
+class EndingSignalsCancel {
+ public:
+  EndingSignalsCancel() {
+    interrupted = 0;
+    struct sigaction action {};
+    action.sa_handler = OnInterrupt;
+    ::sigemptyset(&action.sa_mask);
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      ::sigaction(kEndingSignals[i], &action, &previous_[i]);
+  }
+  ~EndingSignalsCancel() {
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+      ::sigaction(kEndingSignals[i], &previous_[i], nullptr);
+  }
+  EndingSignalsCancel(const EndingSignalsCancel&) = delete;
+  EndingSignalsCancel& operator=(const EndingSignalsCancel&) = delete;
+
+ private:
+  struct sigaction previous_[std::size(kEndingSignals)]{};
+};
+
+// Ctrl-C (or SIGTERM, SIGHUP) cancels the run as the Cancel button does, and says so at once;
+// the bookings and the report are still written.
 class InterruptPump final : public Pump {
  public:
   InterruptPump(SubmissionRun& run, std::ostream& err) : run_(run), err_(err) {}
@@ -200,20 +227,17 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   TerminalRunView view(log, err, options->Has("--verbose"));
   TerminalRunDialogs dialogs(err, yes, ws->SimtelRequests());
   InterruptPump pump(ws->Run(), err);
-  interrupted = 0;
-  struct sigaction action {};
-  action.sa_handler = OnInterrupt;
-  struct sigaction previous {};
-  ::sigaction(SIGINT, &action, &previous);
   CurlClientFactory clients;
   const RunTools tools{view, dialogs, pump, clients, jobs, {}};
-  const RunResult result =
-      options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);
-  ::sigaction(SIGINT, &previous, nullptr);
+  const RunResult result = [&] {
+    const EndingSignalsCancel signals;
+    return options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);
+  }();
   view.Done();
 
   if (result.outcome == RunOutcome::NotStarted) return kExitFailures;
-  log << "Report: " << result.mainReport.string() << "\n";
+  // A run that could not write its main report has none to name (the run log said why).
+  if (!result.mainReport.empty()) log << "Report: " << result.mainReport.string() << "\n";
   if (jsonFile) {
     const std::string json =
         RunResultJson(ws->Profiles().App().NAME, result, options->Has("--dry-run"));
@@ -228,9 +252,9 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
       }
     }
   }
-  // Ended by Ctrl-C: the shell's code for a program stopped by SIGINT.
-  if (interrupted) return kExitInterrupted;
-  return result.outcome == RunOutcome::Cancelled || result.failures > 0 ? kExitFailures : kExitOk;
+  // Ended by a signal: the shell's code for a program stopped by it (130 for Ctrl-C).
+  if (interrupted) return kExitSignalBase + interrupted;
+  return result.outcome == RunOutcome::Completed && result.failures == 0 ? kExitOk : kExitFailures;
 }
 
 }  // namespace tavrisk::cli

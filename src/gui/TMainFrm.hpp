@@ -45,9 +45,14 @@ class TMainFrm final : public QMainWindow {
   void KeepWindowState();
   // The help page of the topic (the contents without one) in the web browser.
   void OpenHelpPage(std::optional<HelpTopic> topic);
+  // SIGTERM or SIGHUP: the program ends without the questions of a close. A run in progress is
+  // cancelled without asking and ends first (its bookings and reports written, no report
+  // offered); then EndRequested gives the exit code, 128 + the signal.
+  void EndBySignal(int signal);
 
  signals:
   void FirstShown();
+  void EndRequested(int exitCode);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -147,6 +152,7 @@ class TMainFrm final : public QMainWindow {
   bool refreshing_ = false;
   int currentTab_ = 0;
   bool closeAfterRun_ = false;  // the user confirmed a close during a run
+  int endCode_ = 0;             // a signal ends the program once the run is over
 
   QTabWidget* PageControl1 = nullptr;
   QTabWidget* AppInfoPages = nullptr;

@@ -187,7 +187,9 @@ QWidget* SubmitTab::BuildRunSummary() {
 }
 
 void SubmitTab::ShowRunSummary(const RunResult& result) {
-  RunSummaryLbl->setText(Q(RunTotalsLine(result.rows, result.preview)));
+  // A run stopped for a write it could not make says so under its totals.
+  RunSummaryLbl->setText(Q(RunTotalsLine(result.rows, result.preview) +
+                           (result.stopMessage.empty() ? "" : "\n" + result.stopMessage)));
   NotPostedList->clear();
   for (const std::string& line : NotPostedLines(result)) NotPostedList->addItem(Q(line));
   NotPostedList->setVisible(NotPostedList->count() > 0);

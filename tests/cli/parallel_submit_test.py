@@ -241,6 +241,44 @@ class ParallelSubmitTest(unittest.TestCase):
         self.assertEqual(results, sorted(results))
         self.assertTrue(lines[-1].startswith("Report: "))
 
+    def test_sigterm_and_sighup_end_the_run_as_ctrl_c_does(self):
+        # Each site posts by HTTP, then mails its script as an attachment: its row has a work
+        # folder of its own while it is in progress.
+        slow = self.peer("http_recorder.py", "--delay", "0.5")
+        mails = self.root / "mails"
+        mails.mkdir()
+        sink = self.peer("smtp_sink.py", str(mails))
+        for sent, code in ((signal.SIGTERM, 143), (signal.SIGHUP, 129)):
+            with self.subTest(signal=sent.name):
+                shutil.rmtree(self.home / "reports", ignore_errors=True)
+                (self.home / "data" / "My App_SITES.dat").unlink(missing_ok=True)
+                self.catalogue([("Site%03d" % i, "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n"
+                                 "USE_EMAIL=1\r\nEMAIL_TONAME=site@mailer.test\r\n"
+                                 "EMAIL_ATTACH_SCRIPT=1\r\n" % slow.url("/s"),
+                                 "n=%d\r\n" % i, "Hello\r\n") for i in range(40)])
+                self.write("settings.dat", "[SETTINGS]\r\nSMTP=127.0.0.1:%d\r\nEMAIL=me@test\r\n"
+                           "NAME=Me\r\nHTTPTimeOut=10\r\n" % sink.port)
+                process = subprocess.Popen([CLI, "--home", str(self.home), "submit", "--app",
+                                            "My App", "--yes", "--jobs", "8"],
+                                           stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                time.sleep(1.2)
+                process.send_signal(sent)
+                out, err = process.communicate(timeout=60)
+                self.assertEqual(process.returncode, code, err)
+                self.assertIn("Cancelling after the current step\u2026", err.decode("utf-8"))
+                lines = out.decode("utf-8").splitlines()
+                totals = next(line for line in lines if " posted, " in line)
+                posted = int(totals.split()[0])
+                self.assertGreater(posted, 0)
+                self.assertLess(posted, 40)
+                # Every site posted is booked, both reports are written, no work folder stays.
+                self.assertEqual(site_list(self.home).count(SEP + "Update" + SEP), posted)
+                self.assertTrue(lines[-1].startswith("Report: "))
+                report = Path(lines[-1][len("Report: "):])
+                self.assertTrue(report.is_file())
+                self.assertTrue((report.parent / "LogReport.htm").is_file())
+                self.assertEqual([p.name for p in (self.home / "files").iterdir()], ["tool.zip"])
+
     def test_a_kill_at_any_moment_leaves_the_site_list_whole(self):
         slow = self.peer("http_recorder.py", "--delay", "0.05")
         self.http_catalogue(40, slow.url("/s"))

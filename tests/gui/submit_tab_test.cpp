@@ -17,12 +17,14 @@
 #include <QTableView>
 #include <QtTest>
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "gui/ending_signals.hpp"
 #include "gui/run_lamp.hpp"
 #include "support/gui_fixture.hpp"
 
@@ -462,6 +464,60 @@ class SubmitTabTest : public QObject {
     QCOMPARE(Lines(r.f.prompter.log.begin(), r.f.prompter.log.begin() + 4),
              (Lines{"beep", "ask: Sure you want to cancel all posts?", "beep",
                     "ask: Submission Process Done. View Report?"}));
+  }
+
+  void sigtermDuringARunEndsItWithoutQuestionsThenEndsTheProgram() {
+    // Alpha is posted at once, Beta slowly: SIGTERM comes during Beta's transfer.
+    HttpRecorder fast;
+    HttpRecorder slow{{"--reply", "trickle", "--interval", "0.2", "--body", kSlowBody}};
+    Fixture f(fast.Url("/a"), slow.Url("/b"));
+    gui::EndingSignals endingSignals;
+    connect(&endingSignals, &gui::EndingSignals::Received, f.window.get(),
+            &gui::TMainFrm::EndBySignal);
+    int exitCode = 0;
+    bool runningWhenAsked = false;
+    connect(f.window.get(), &gui::TMainFrm::EndRequested, [&](int code) {
+      exitCode = code;
+      runningWhenAsked = f.ws->Running();
+    });
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    bool sent = false;
+    Watcher watcher(f, [&](const Seen& s) {
+      if (sent || s.site != u"Beta"_s || s.bytes.isEmpty()) return;
+      sent = true;
+      ::kill(::getpid(), SIGTERM);
+    });
+    f.Button("submitBtn")->click();
+    QVERIFY(QTest::qWaitFor([&] { return exitCode != 0; }, 60000));
+    QVERIFY(sent);
+    QCOMPARE(exitCode, 128 + SIGTERM);
+    QVERIFY(!runningWhenAsked);
+    // Cancelled without asking, and the report not offered: no one is there to answer.
+    QCOMPARE(f.prompter.log, Lines{});
+    QCOMPARE(f.Lines("log").mid(f.Lines("log").size() - 3),
+             (QStringList{u"posted  Alpha"_s, u"skipped  Beta: HTTP: the run was cancelled"_s,
+                          u"1 posted, 0 failed, 1 skipped"_s}));
+    const std::string list = testing::ReadBytes(f.dir.path() / "data" / "My App_SITES.dat");
+    QVERIFY(list.find("Alpha\xB1Update") != std::string::npos);
+    QVERIFY(list.find("Beta\xB1New") != std::string::npos);
+    const std::filesystem::path report = f.ws->Run().LastResult().mainReport;
+    QVERIFY(std::filesystem::is_regular_file(report));
+    QVERIFY(std::filesystem::is_regular_file(report.parent_path() / "LogReport.htm"));
+  }
+
+  void sighupOutsideARunEndsTheProgramAtOnce() {
+    Fixture f("http://127.0.0.1:9/a");
+    gui::EndingSignals endingSignals;
+    connect(&endingSignals, &gui::EndingSignals::Received, f.window.get(),
+            &gui::TMainFrm::EndBySignal);
+    int exitCode = 0;
+    connect(f.window.get(), &gui::TMainFrm::EndRequested, [&](int code) { exitCode = code; });
+    ::kill(::getpid(), SIGHUP);
+    QVERIFY(QTest::qWaitFor([&] { return exitCode != 0; }, 10000));
+    QCOMPARE(exitCode, 128 + SIGHUP);
+    QCOMPARE(f.prompter.log, Lines{});  // no close questions
   }
 
   void thePreviewGoesThroughTheRunAndSendsNothing() {

@@ -120,15 +120,20 @@ TEST(WritesAtOnce, BookingsReachTheSiteListWhileTheRunGoesOn) {
   for (const std::string site : {"Alpha", "Beta", "Gamma"}) EXPECT_TRUE(booked(list, site)) << site;
 }
 
-// A run whose pages and site list cannot be written: a folder stands where Beta's page and
-// the list go. Returns the run log and the errors told.
+// A run whose pages or site list cannot be written: a folder stands where the list goes, or
+// where Beta's page goes. Returns what the run said and did.
 struct BlockedWrites {
   Lines runLog;
+  Lines results;  // the lines after the run log
   Lines errors;
-  int successes = 0;
+  RunResult result;
+  std::size_t requests = 0;
+  std::string list;
+  std::string pageError;  // what the log says of Beta's page
+  std::string listPath;   // where the list goes
 };
 
-BlockedWrites RunWithBlockedWrites(int atOnce) {
+BlockedWrites RunWithBlockedWrites(int atOnce, bool blockList) {
   HttpRecorder recorder;
   RunFixture f({HttpSite("Alpha", recorder.Url("/a")), HttpSite("Beta", recorder.Url("/b")),
                 HttpSite("Gamma", recorder.Url("/c"))},
@@ -137,35 +142,79 @@ BlockedWrites RunWithBlockedWrites(int atOnce) {
                    std::to_string(atOnce) + "\r\n");
   f.Open();
   const fs::path runFolder = f.home / "reports" / "My App" / RunFolderName(f.clock);
-  fs::create_directories(runFolder / "Beta _HTTP.htm" / "taken");
-  const fs::path list = f.home / "data" / "My App_SITES.dat";
-  fs::remove(list);
-  fs::create_directories(list / "taken");
+  if (blockList) {
+    const fs::path list = f.home / "data" / "My App_SITES.dat";
+    fs::remove(list);
+    fs::create_directories(list / "taken");
+  } else {
+    fs::create_directories(runFolder / "Beta _HTTP.htm" / "taken");
+  }
   BlockedWrites got;
-  got.successes = f.Submit().successes;
+  got.pageError = "Unable to write the file {HOME}/reports/My App/" + RunFolderName(f.clock) +
+                  "/Beta _HTTP.htm: Is a directory";
+  got.result = f.Submit();
+  got.requests = recorder.Requests().size();
+  if (!blockList) got.list = f.SiteList();
+  got.listPath = (f.home / "data" / "My App_SITES.dat").string();
   for (std::string line : f.view.runLog) {  // the data home as a name, not as this run's path
     if (const auto at = line.find(f.home.string()); at != std::string::npos)
       line.replace(at, f.home.string().size(), "{HOME}");
     got.runLog.push_back(line);
   }
+  got.results = f.view.results;
   for (const std::string& line : f.prompter.log)
     if (line.rfind("error: ", 0) == 0) got.errors.push_back(line);
   return got;
 }
 
-TEST(WritesAtOnce, WhatCannotBeWrittenIsToldInTheSerialRunsOrderAndTheRunGoesOn) {
-  const BlockedWrites serial = RunWithBlockedWrites(1);
-  const BlockedWrites atOnce = RunWithBlockedWrites(8);
-  EXPECT_EQ(atOnce.runLog, serial.runLog);
-  EXPECT_EQ(atOnce.successes, 3);
-  const auto pageLine = std::find_if(atOnce.runLog.begin(), atOnce.runLog.end(), [](const auto& l) {
-    return l.rfind("Unable to write the file ", 0) == 0 && l.find("Beta _HTTP.htm") != l.npos;
-  });
-  EXPECT_NE(pageLine, atOnce.runLog.end());
-  // The list could not be written during the run nor at its end: each time the user hears.
-  ASSERT_GE(atOnce.errors.size(), 2u);
-  for (const std::string& error : atOnce.errors)
-    EXPECT_NE(error.find("My App_SITES.dat"), std::string::npos) << error;
+// A site list that cannot be written stops the run before its first post, one site at a time
+// or several at once, and the user hears why.
+TEST(WritesAtOnce, ASiteListThatCannotBeWrittenStopsTheRunBeforeItPosts) {
+  for (const int atOnce : {1, 8}) {
+    SCOPED_TRACE(atOnce);
+    const BlockedWrites got = RunWithBlockedWrites(atOnce, true);
+    // What stands under the list's name cannot be read, so nothing is written over it.
+    const std::string message =
+        "The run did not start: the site list could not be written "
+        "(Unable to read the file " +
+        got.listPath + ": Is a directory); nothing was posted";
+    EXPECT_EQ(got.result.outcome, RunOutcome::Stopped);
+    EXPECT_EQ(got.result.stopMessage, message);
+    EXPECT_EQ(got.requests, 0u);
+    EXPECT_EQ(got.runLog,
+              (Lines{"Unable to read the file {HOME}/data/My App_SITES.dat: Is a directory"}));
+    EXPECT_EQ(got.errors, (Lines{"error: " + message}));
+  }
+}
+
+// A page that cannot be written is told in the run log where the serial run tells it, and the
+// run posts no site after the ones in progress: one site at a time, Gamma is not posted.
+TEST(WritesAtOnce, APageThatCannotBeWrittenStopsTheRunAfterTheSitesInProgress) {
+  const std::string message = "The run stopped: the report could not be written (Is a directory)";
+  const BlockedWrites serial = RunWithBlockedWrites(1, false);
+  const std::string& pageError = serial.pageError;
+  EXPECT_EQ(serial.result.outcome, RunOutcome::Stopped);
+  EXPECT_EQ(serial.result.stopMessage, message);
+  EXPECT_EQ(serial.requests, 2u);
+  EXPECT_EQ(serial.runLog,
+            (Lines{"Completed HTTP Post to: Alpha", "Completed HTTP Post to: Beta", pageError}));
+  EXPECT_EQ(serial.results,
+            (Lines{"posted  Alpha", "posted  Beta", "2 posted, 0 failed, 0 skipped", message}));
+  EXPECT_NE(serial.list.find("Beta" + std::string("\xB1Update")), std::string::npos);
+  EXPECT_EQ(serial.list.find("Gamma" + std::string("\xB1Update")), std::string::npos);
+  EXPECT_EQ(serial.errors, (Lines{"error: " + message}));
+
+  const BlockedWrites atOnce = RunWithBlockedWrites(8, false);
+  EXPECT_EQ(atOnce.result.outcome, RunOutcome::Stopped);
+  EXPECT_EQ(atOnce.result.stopMessage, message);
+  // Beta's page error comes right after Beta's line, as in the serial run.
+  const auto page = std::find(atOnce.runLog.begin(), atOnce.runLog.end(), pageError);
+  ASSERT_NE(page, atOnce.runLog.end());
+  ASSERT_NE(page, atOnce.runLog.begin());
+  EXPECT_EQ(*(page - 1), "Completed HTTP Post to: Beta");
+  ASSERT_FALSE(atOnce.results.empty());
+  EXPECT_EQ(atOnce.results.back(), message);
+  EXPECT_EQ(atOnce.errors, (Lines{"error: " + message}));
 }
 
 }  // namespace

@@ -24,8 +24,8 @@ FileWriteError::FileWriteError(const std::filesystem::path& path)
     : FileError(path, "Unable to write the file " + Shown(path)) {}
 
 FileWriteError::FileWriteError(const std::filesystem::path& path, int errorNumber)
-    : FileError(path,
-                "Unable to write the file " + Shown(path) + ": " + SystemReason(errorNumber)) {}
+    : FileError(path, "Unable to write the file " + Shown(path) + ": " + SystemReason(errorNumber)),
+      errorNumber_(errorNumber) {}
 
 FileReadError::FileReadError(const std::filesystem::path& path)
     : FileError(path, "The file " + Shown(path) + " is too large to read.") {}

@@ -24,6 +24,11 @@ class FileWriteError : public FileError {
  public:
   explicit FileWriteError(const std::filesystem::path& path);
   FileWriteError(const std::filesystem::path& path, int errorNumber);
+  // The system's errno for the failure; 0 when the file was refused for a reason of ours.
+  [[nodiscard]] int errorNumber() const { return errorNumber_; }
+
+ private:
+  int errorNumber_ = 0;
 };
 
 // A data file too large to be one of ours: "The file <name> is too large to read."

@@ -8,6 +8,7 @@
 #include "common/cp1252.hpp"
 #include "common/ini_file.hpp"
 #include "common/password_vault.hpp"
+#include "common/secret_memory.hpp"
 #include "common/text_utils.hpp"
 
 namespace tavrisk {
@@ -70,7 +71,10 @@ void ReadKey(const IniFile& ini, const DialogKey& k, Settings& s, PasswordVault*
   const Settings defaults;
   if (IsPassword(k)) {
     const auto field = std::get<std::string Settings::*>(k.field);
-    s.*field = vault ? vault->Reveal(ini.ReadString(kSection, k.key)) : "";
+    std::string revealed = vault ? vault->Reveal(ini.ReadString(kSection, k.key)) : "";
+    WipeSecret(s.*field);
+    s.*field = revealed;  // copied into the field's own buffer, so this one can be wiped
+    WipeSecret(revealed);
     return;
   }
   std::visit(
@@ -152,6 +156,11 @@ std::vector<std::string> DialogKeyNames() {
   std::vector<std::string> names;
   ForEachDialogKey([&](const DialogKey& k, bool) { names.emplace_back(k.key); });
   return names;
+}
+
+Settings::~Settings() {
+  WipeSecret(PROXYPASSWORD);
+  WipeSecret(SMTPPassword);
 }
 
 bool IsPasswordKey(std::string_view key) {

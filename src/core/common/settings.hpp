@@ -18,6 +18,9 @@ inline constexpr int kMaxTransferTimeLimit = 86400;
 inline constexpr int kDefaultTransferDeadlineSeconds = 900;
 
 struct Settings {
+  // Every copy wipes its two passwords when it goes.
+  ~Settings();
+
   std::string LastAppLoaded;
   std::string SMTP;
   std::string EMAIL;

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "common/password_vault.hpp"
+#include "common/secret_memory.hpp"
 
 namespace tavrisk {
 
@@ -64,6 +65,7 @@ bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
 }
 
 void SettingsStore::UsePasswordForThisProcess(const std::string& key, std::string password) {
+  if (!password.empty()) KeepSecretsOutOfCoreDumps();
   if (key == "PROXYPASSWORD") {
     settings_.PROXYPASSWORD = std::move(password);
     proxyPasswordGiven_ = true;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/cp1252.hpp"
+#include "common/secret_memory.hpp"
 #include "common/unique_fd.hpp"
 
 namespace tavrisk {
@@ -130,6 +131,7 @@ bool SodiumPasswordVault::IsProtected(std::string_view stored) {
 
 std::string SodiumPasswordVault::Protect(const std::string& password) {
   if (password.empty()) return {};
+  KeepSecretsOutOfCoreDumps();
   Key key;
   KeyState state = LoadKey(keyFile_, key);
   if (state == KeyState::Missing) {
@@ -155,7 +157,10 @@ std::string SodiumPasswordVault::Protect(const std::string& password) {
 }
 
 std::string SodiumPasswordVault::Reveal(const std::string& stored) {
-  if (!IsProtected(stored)) return stored;
+  if (!IsProtected(stored)) {
+    if (!stored.empty()) KeepSecretsOutOfCoreDumps();  // an older file's clear password
+    return stored;
+  }
   const std::string_view text = std::string_view(stored).substr(kProtectedPrefix.size());
 
   constexpr std::size_t kMinSealed = crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES;
@@ -184,6 +189,7 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
 
   const unsigned char* nonce = sealed.data();
   const std::size_t cipherSize = sealedSize - crypto_secretbox_NONCEBYTES;
+  KeepSecretsOutOfCoreDumps();
   std::string password(cipherSize - crypto_secretbox_MACBYTES, '\0');
   if (crypto_secretbox_open_easy(reinterpret_cast<unsigned char*>(password.data()),
                                  nonce + crypto_secretbox_NONCEBYTES, cipherSize, nonce,

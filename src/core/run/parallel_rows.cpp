@@ -148,7 +148,7 @@ class SubmissionRun::ParallelRows {
     StartRows(total);
     ReleaseFront();
     ShowSitesInProgress();
-    if (rows_.empty() && (next_ >= total || run_.cancelRequested_)) {
+    if (rows_.empty() && (next_ >= total || run_.cancelRequested_ || run_.stop_)) {
       run_.display_.sitesInProgress.clear();
       return false;
     }
@@ -216,7 +216,7 @@ class SubmissionRun::ParallelRows {
   // Starts the next rows, in list order, while there is room: a row whose FTP server is busy
   // waits, and so do the rows after it.
   void StartRows(int total) {
-    while (!run_.cancelRequested_ && next_ < total && Running() < atOnce_ &&
+    while (!run_.cancelRequested_ && !run_.stop_ && next_ < total && Running() < atOnce_ &&
            rows_.size() < atOnce_ * kWaitingRowsPerSite) {
       auto row = std::make_unique<Row>();
       row->index = next_;
@@ -228,13 +228,14 @@ class SubmissionRun::ParallelRows {
       if (engine) {
         row->ftpServer = FtpServerKey(*engine);
         if (FtpServerBusy(row->ftpServer)) return;  // asked again at the next look
+        // The list on disk holds the bookings before a row starts, those of the last
+        // kSiteListInterval aside: the one write after the bookings of a look covers the rows
+        // started after it. A list that cannot be written stops the run before this row.
+        SaveBookings();
+        if (run_.stop_) return;
       }
       ++next_;
       if (engine) {
-        // The list on disk holds the bookings before a row starts, those of the last
-        // kSiteListInterval aside: the one write after the bookings of a look covers the rows
-        // started after it.
-        SaveBookings();
         Start(*row, std::move(*engine), std::move(texts));
       } else {
         row->done = true;
@@ -344,7 +345,7 @@ class SubmissionRun::ParallelRows {
     unsavedBookings_ = false;
     listWrittenOnce_ = true;
     listWritten_ = now;
-    run_.SaveSiteList(Durability::Replaced);
+    (void)run_.SaveSiteList(Durability::Replaced);  // a failure stops the run
   }
 
   // As the serial run shows a row when it starts it.

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "common/cp1252.hpp"
+#include "common/file_error.hpp"
 #include "common/text_utils.hpp"
 #include "engines/simtel_password.hpp"
 #include "run/preview_clients.hpp"
@@ -35,6 +36,14 @@ bool AllPostedRowsReset(const std::vector<SiteRow>& rows) {
       posted = true;
   }
   return posted;
+}
+
+// The system's reason of a failed write ("No space left on device"), else the whole error.
+std::string WriteFailureReason(const std::exception& error) {
+  if (const auto* write = dynamic_cast<const FileWriteError*>(&error);
+      write && write->errorNumber())
+    return SystemReason(write->errorNumber());
+  return error.what();
 }
 
 // A profile path that is set but names no file.
@@ -268,12 +277,19 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
     prompter_.Error(Utf8ToCp1252(error.what()));
     return false;
   }
-  // What another process booked meanwhile (a command-line run) is not posted again.
-  if (!preview_ && !siteList_.TakeChangesFromDisk()) {
+  // What another process booked meanwhile (a command-line run) is not posted again. A list
+  // that cannot be read is told by the write before the first site.
+  bool cancelled = false;
+  try {
+    cancelled = !preview_ && !siteList_.TakeChangesOrThrow();
+  } catch (const std::exception&) {
+  }
+  if (cancelled) {
     homeLock_.reset();
     return false;
   }
   tools_ = &tools;
+  lastResult_ = {};
   if (!Prepare()) {
     tools_ = nullptr;
     homeLock_.reset();
@@ -283,10 +299,76 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
   LockForRun();
   report_.BeginReport(preview_);
   rowOutcomes_.clear();
+  stop_.reset();
+  lastWriteError_.clear();
+  unsavedBooked_.clear();
+  mainReportWritten_ = false;
+  if (!CanKeepRecord()) return false;
   profiles_.WrapDescriptions(kDescriptionWidth);
   display_.sitesProcessed = 0;
   Show();
   return true;
+}
+
+bool SubmissionRun::CanKeepRecord() {
+  const char* what = "the site list";
+  try {
+    // The same write as before each site; a preview writes no list.
+    if (!preview_) siteList_.StoreSiteList(Durability::Replaced);
+    what = "the report";
+    report_.WriteLogReport();  // written again at the end of the run
+    return true;
+  } catch (const std::exception& error) {
+    AddRunLog(error.what());
+    // Nothing was posted, so the run leaves no report folder behind.
+    std::error_code ignored;
+    fs::remove(report_.LogReportFile(), ignored);
+    fs::remove(report_.RunFolder(), ignored);  // both only when empty
+    fs::remove(report_.AppReportFolder(), ignored);
+    filesBefore_.clear();
+    UnlockAfterRun();
+    homeLock_.reset();
+    lastResult_.outcome = RunOutcome::Stopped;
+    lastResult_.preview = preview_;
+    lastResult_.stopMessage = std::string("The run did not start: ") + what +
+                              " could not be written (" + WriteFailureReason(error) +
+                              "); nothing was posted";
+    prompter_.Error(lastResult_.stopMessage);
+    tools_ = nullptr;
+    return false;
+  }
+}
+
+void SubmissionRun::StopFor(const char* what, const std::exception& error) {
+  // The list is written before each site and again at the end: one failure, told once.
+  if (lastWriteError_ != error.what()) {
+    lastWriteError_ = error.what();
+    AddRunLog(lastWriteError_);
+  }
+  if (!stop_) stop_ = Stop{what, WriteFailureReason(error)};
+}
+
+std::vector<std::string> SubmissionRun::NotBookedSites() const {
+  std::vector<std::string> sites;
+  const auto& rows = siteList_.Rows();
+  for (const int index : unsavedBooked_)
+    if (index >= 0 && index < static_cast<int>(rows.size()))
+      sites.push_back(rows[static_cast<std::size_t>(index)].Site);
+  return sites;
+}
+
+std::string SubmissionRun::StopMessage() const {
+  return stop_ ? RunStoppedMessage(stop_->what, stop_->reason, NotBookedSites()) : std::string();
+}
+
+std::string RunStoppedMessage(const std::string& what, const std::string& reason,
+                              const std::vector<std::string>& notBooked) {
+  std::string message = "The run stopped: " + what + " could not be written (" + reason + ")";
+  if (notBooked.empty()) return message;
+  message += "; " + std::to_string(notBooked.size()) +
+             (notBooked.size() == 1 ? " site was" : " sites were") + " posted but not booked: ";
+  for (std::size_t i = 0; i < notBooked.size(); ++i) message += (i == 0 ? "" : ", ") + notBooked[i];
+  return message;
 }
 
 RunResult SubmissionRun::EndRun() {
@@ -294,19 +376,28 @@ RunResult SubmissionRun::EndRun() {
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
   homeLock_.reset();  // before the report is offered: the question may wait long
-  result.outcome = cancelRequested_ ? RunOutcome::Cancelled : RunOutcome::Completed;
+  result.outcome = stop_              ? RunOutcome::Stopped
+                   : cancelRequested_ ? RunOutcome::Cancelled
+                                      : RunOutcome::Completed;
   result.successes = report_.SuccessCount();
   result.failures = report_.FailureCount();
-  result.mainReport = report_.MainReportFile();
+  if (mainReportWritten_) result.mainReport = report_.MainReportFile();
   result.rows = rowOutcomes_;
   result.preview = preview_;
-  OfferReport();
+  if (stop_) {
+    result.stopMessage = StopMessage();
+    result.notBooked = NotBookedSites();
+    // A program ending mid-run (FinishNow) has no one to answer a box: the run log says it.
+    if (offerReport_) prompter_.Error(result.stopMessage);
+  }
+  if (mainReportWritten_) OfferReport();
+  offerReport_ = true;  // a run ended without questions does not silence the next one
   tools_ = nullptr;
   return result;
 }
 
 RunResult SubmissionRun::Submit(const RunTools& tools) {
-  if (!BeginRun(tools)) return {};
+  if (!BeginRun(tools)) return lastResult_;
   const int rows = static_cast<int>(siteList_.Rows().size());
   if (const int atOnce = SitesAtOnce(); atOnce > 1) {
     PostRowsAtOnce(atOnce);
@@ -314,7 +405,7 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
     // One set of clients for the whole run, as the rows come one after another.
     serialClients_ = {tools.clients.NewHttpClient(), tools.clients.NewFtpClient(),
                       tools.clients.NewMailClient()};
-    for (int i = 0; i < rows && !cancelRequested_; ++i) PostRow(i);
+    for (int i = 0; i < rows && !cancelRequested_ && !stop_; ++i) PostRow(i);
     serialClients_ = {};
   }
   return EndRun();
@@ -394,7 +485,8 @@ void SubmissionRun::PostRow(int index) {
     if (row.P) NoteRowNotPosted(row, lookup);
     return;
   }
-  SaveSiteList(Durability::Replaced);
+  // What this site's post does must be bookable: the bookings so far are on disk first.
+  if (!SaveSiteList(Durability::Replaced)) return;
   const std::string site = engine->name;
   report_.SetCurrentSite(site);
   display_.currentSite = site;
@@ -423,8 +515,10 @@ void SubmissionRun::FinishRow(int index, const SiteJob& job) {
     rowOutcomes_.push_back(job.Outcome(false));
     return;
   }
-  if (job.SiteOk() && !preview_)
+  if (job.SiteOk() && !preview_) {
     siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()), settings_.Values().ResetToNoPost);
+    unsavedBooked_.push_back(index);
+  }
   rowOutcomes_.push_back(job.Outcome(job.SiteOk()));
   ++display_.sitesProcessed;
   if (display_.sitesToPost > 0) --display_.sitesToPost;
@@ -452,11 +546,12 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
       break;
     case JobEvent::Kind::PageSave:
       xfer_ = event.reply;
-      // A page that cannot be written is logged; the run goes on.
+      // A page that cannot be written is logged, and the run posts no further site: its
+      // record would be lost too.
       try {
         report_.SaveSiteResponse(event.text, report_.CurrentSite());
       } catch (const std::exception& error) {
-        AddRunLog(error.what());
+        StopFor("the report", error);
       }
       break;
     case JobEvent::Kind::Progress: {
@@ -546,6 +641,7 @@ void SubmissionRun::LogRowResults() {
   };
   for (const RowOutcome& row : rowOutcomes_) add(RowResultLine(row, preview_));
   add(RunTotalsLine(rowOutcomes_, preview_));
+  if (stop_) add(StopMessage());
 }
 
 void SubmissionRun::CountRowResult(bool siteOk) {
@@ -566,9 +662,16 @@ RunResult SubmissionRun::Preview(const RunTools& tools) {
   return Submit(tools);
 }
 
-void SubmissionRun::SaveSiteList(Durability durability) {
-  if (preview_) return;
-  (void)siteList_.SaveSiteList(durability);  // a failure was shown
+bool SubmissionRun::SaveSiteList(Durability durability) {
+  if (preview_) return true;
+  try {
+    siteList_.StoreSiteList(durability);
+  } catch (const std::exception& error) {
+    StopFor("the site list", error);
+    return false;
+  }
+  unsavedBooked_.clear();
+  return true;
 }
 
 void SubmissionRun::RemovePreviewFiles() {
@@ -581,18 +684,22 @@ void SubmissionRun::RemovePreviewFiles() {
 }
 
 // The end of a run: the site list and the report written, the window unlocked. A cancelled
-// run saves the list once more first and rewinds the progress bar.
+// run saves the list once more first and rewinds the progress bar. A stopped run tries the
+// list once more too: what it books then is not lost after all.
 void SubmissionRun::FinishRun(bool cancelled) {
-  if (cancelled) SaveSiteList(Durability::Replaced);
+  if (cancelled) (void)SaveSiteList(Durability::Replaced);
   display_.currentSite.clear();
   ShowIdle();
   LampsOff();
-  SaveSiteList();
+  (void)SaveSiteList();
   LogRowResults();
   try {
     report_.WriteMainReport(SiteProblems());
+    mainReportWritten_ = true;
   } catch (const std::exception& error) {
-    AddRunLog(error.what());
+    const bool stoppedBefore = stop_.has_value();
+    StopFor("the report", error);
+    if (!stoppedBefore) AddRunLog(StopMessage());
   }
   if (cancelled) display_.progressPosition = 0;
   if (preview_) RemovePreviewFiles();
@@ -637,6 +744,12 @@ bool SubmissionRun::Cancel() {
   if (prompter_.Confirm(kCancelQuestion, false) != Answer::Yes) return false;
   CancelNow();
   return true;
+}
+
+void SubmissionRun::CancelForEnding() {
+  if (!display_.running) return;
+  offerReport_ = false;
+  CancelNow();
 }
 
 void SubmissionRun::CancelNow() {

@@ -50,7 +50,9 @@ inline constexpr const char* kNothingToPreviewAfterResetMessage =
 inline constexpr const char* kViewPreviewQuestion =
     "Preview done: nothing was sent. View the preview report?";
 
-enum class RunOutcome { NotStarted, Completed, Cancelled };
+// Stopped: the run could not keep its record (the site list or the report could not be
+// written); it posted no further site, or none at all.
+enum class RunOutcome { NotStarted, Completed, Cancelled, Stopped };
 
 // The HTTP proxy of the settings; none for a direct connection.
 [[nodiscard]] std::optional<HttpProxy> SettingsProxy(const Settings& settings);
@@ -62,10 +64,19 @@ struct RunResult {
   RunOutcome outcome = RunOutcome::NotStarted;
   int successes = 0;
   int failures = 0;
-  std::filesystem::path mainReport;  // empty when no report was begun
+  std::filesystem::path mainReport;  // empty when no main report was written
   std::vector<RowOutcome> rows;      // each row marked to post that the run reached, in list order
   bool preview = false;              // nothing was sent
+  // A stopped run: why, as the user was told, and the sites it posted whose booking is not in
+  // the site list file (the next run would post them again), in list order.
+  std::string stopMessage;
+  std::vector<std::string> notBooked;
 };
+
+// "The run stopped: the site list could not be written (REASON); N sites were posted but not
+// booked: A, B" (what: "the site list" or "the report").
+[[nodiscard]] std::string RunStoppedMessage(const std::string& what, const std::string& reason,
+                                            const std::vector<std::string>& notBooked);
 
 // "posted  SITE", "failed  SITE: REASON", "skipped  SITE: REASON" (a preview: "would post").
 [[nodiscard]] std::string RowResultLine(const RowOutcome& row, bool preview);
@@ -119,7 +130,8 @@ class SubmissionRun final : public ReportSource {
   // For a caller going away mid-run: cancels the run, waits for its jobs to end and finishes
   // it without offering the report.
   void FinishNow();
-  // The result of the last run a caller drove.
+  // The result of the last run a caller drove, or of one that did not start because its
+  // site list or report could not be written (outcome Stopped, nothing posted).
   [[nodiscard]] const RunResult& LastResult() const { return lastResult_; }
 
   // "Skip": abandon the current site; with sites posted at once, the one named (the oldest
@@ -130,6 +142,9 @@ class SubmissionRun final : public ReportSource {
   bool Cancel();
   // Cancel without asking (Ctrl-C on the command line, a close the user confirmed).
   void CancelNow();
+  // The program is ending (SIGTERM, the session closing): Cancel without asking, and the
+  // run's end asks nothing either (the report is not offered, a stop is only logged).
+  void CancelForEnding();
 
   // The "to post" figures. With verify, also refuses a row whose category is not set and an
   // empty run, and asks for the verification; false when the run must not start.
@@ -150,6 +165,16 @@ class SubmissionRun final : public ReportSource {
 
   // Prepared, locked and the report begun; false (and nothing changed) when it does not start.
   [[nodiscard]] bool BeginRun(const RunTools& tools);
+  // Before the first site: the site list as it stands and a page of the report are written,
+  // so a run that could not book what it posts does not post. False after saying why, with
+  // the run unlocked and its empty report folder removed.
+  [[nodiscard]] bool CanKeepRecord();
+  // A write of the run's record failed: the run posts no further site. what: "the site list"
+  // or "the report". The first failure is the one the user is told.
+  void StopFor(const char* what, const std::exception& error);
+  // The stop message, from the first failure and the bookings not written.
+  [[nodiscard]] std::string StopMessage() const;
+  [[nodiscard]] std::vector<std::string> NotBookedSites() const;
   // The end of every run: the report written, the result kept, the report offered.
   RunResult EndRun();
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
@@ -199,7 +224,8 @@ class SubmissionRun final : public ReportSource {
   void LockForRun();
   void UnlockAfterRun();
   void OfferReport();
-  void SaveSiteList(Durability durability = Durability::Durable);
+  // False (after the run was stopped) when the list could not be written.
+  bool SaveSiteList(Durability durability = Durability::Durable);
   // A preview leaves no file of its own in the files folder.
   void RemovePreviewFiles();
   void ShowIdle();
@@ -226,6 +252,14 @@ class SubmissionRun final : public ReportSource {
   std::vector<std::string> transferLog_;
   std::string xfer_;  // the last HTTP reply body
   std::atomic<bool> cancelRequested_ = false;
+  struct Stop {
+    std::string what;    // "the site list", "the report"
+    std::string reason;  // the system's reason, or the whole error when there is none
+  };
+  std::optional<Stop> stop_;        // the run stopped for a write it could not make
+  std::string lastWriteError_;      // the last one logged: the same failure is logged once
+  std::vector<int> unsavedBooked_;  // rows booked since the site list was last written
+  bool mainReportWritten_ = false;
   SiteJob* currentJob_ = nullptr;     // the row posted in turn
   ParallelRows* parallel_ = nullptr;  // the rows posted at once
   struct SerialClients {

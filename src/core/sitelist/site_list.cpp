@@ -3,6 +3,7 @@
 #include "sitelist/site_list_service.hpp"
 
 #include <memory>
+#include <stdexcept>
 #include <string_view>
 #include <unordered_map>
 
@@ -131,14 +132,19 @@ void SiteListService::NoteListOnDisk(const std::filesystem::path& file,
 }
 
 bool SiteListService::TakeChangesFromDisk() {
+  bool taken = true;
+  if (!TellFailure(prompter_, [&] { taken = TakeChangesOrThrow(); })) return false;
+  return taken;
+}
+
+bool SiteListService::TakeChangesOrThrow() {
   const std::string& appName = profiles_.App().NAME;
   if (!buildProblem_.empty() || rows_.empty() || appName.empty() || !IsValidFileStem(appName))
     return true;
   const std::filesystem::path file = SiteListFile(paths_, appName);
   const std::optional<ListFileStamp> stamp = StampOfListFile(file);
   if (stamp == listStamp_) return true;
-  std::optional<std::string> bytes;
-  if (!TellFailure(prompter_, [&] { bytes = ReadFileBytes(file); })) return false;
+  const std::optional<std::string> bytes = ReadFileBytes(file);
   if (!bytes) {
     listStamp_.reset();  // removed meanwhile: the rows are all there is
     return true;
@@ -190,28 +196,34 @@ bool SiteListService::TakeChangesFromDisk() {
 }
 
 bool SiteListService::SaveSiteList(Durability durability) {
-  const std::string& appName = profiles_.App().NAME;
   // A list that could not be built was told then; what is on disk stays as it is.
   if (!buildProblem_.empty()) return false;
-  if (rows_.empty() || appName.empty()) return true;
-  if (!IsValidFileStem(appName)) {
-    prompter_.Error(InvalidNameMessage("application"));
-    return false;
-  }
-  const std::filesystem::path file = SiteListFile(paths_, appName);
-  // One writer at a time; what another wrote before is taken into the rows, not written over.
+  // One writer at a time; what another wrote before is taken into the rows, not written over
+  // (a cancelled question saves nothing).
   std::unique_ptr<DataHomeLock> lock;
-  if (!TellFailure(prompter_, [&] {
-        lock = std::make_unique<DataHomeLock>(
-            paths_.program, "a save of the site list of " + Cp1252ToUtf8(appName));
-      }))
-    return false;
+  if (!TellFailure(prompter_, [&] { lock = LockForSave(); })) return false;
   if (!TakeChangesFromDisk()) return false;
+  return TellFailure(prompter_, [&] { StoreSiteList(durability); });
+}
+
+std::unique_ptr<DataHomeLock> SiteListService::LockForSave() const {
+  return std::make_unique<DataHomeLock>(
+      paths_.program, "a save of the site list of " + Cp1252ToUtf8(profiles_.App().NAME));
+}
+
+void SiteListService::StoreSiteList(Durability durability) {
+  if (!buildProblem_.empty()) throw std::runtime_error(buildProblem_);
+  const std::string& appName = profiles_.App().NAME;
+  if (rows_.empty() || appName.empty()) return;
+  if (!IsValidFileStem(appName)) throw std::runtime_error(InvalidNameMessage("application"));
+  const std::unique_ptr<DataHomeLock> lock = LockForSave();  // nested in a run's or a save's
+  if (!TakeChangesOrThrow())
+    throw std::runtime_error("The site list of " + appName +
+                             " was not saved: another program changed it meanwhile.");
+  const std::filesystem::path file = SiteListFile(paths_, appName);
   std::vector<std::string> lines = SiteListLines(rows_);
-  if (!TellFailure(prompter_, [&] { WriteLines(file, lines, NewFileMode::Default, durability); }))
-    return false;
+  WriteLines(file, lines, NewFileMode::Default, durability);
   NoteListOnDisk(file, std::move(lines), std::nullopt);
-  return true;
 }
 
 void SiteListService::CountSitesToPost() {

@@ -3,12 +3,14 @@
 // posts, the "to post" figures, and the commands of the Sites tab. Every change goes through
 // a method, which raises SiteListChanged and refreshes the figures.
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/change_flags.hpp"
 #include "common/clock.hpp"
+#include "common/data_home_lock.hpp"
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/text_file.hpp"
@@ -61,6 +63,12 @@ class SiteListService {
   // writing; a run does so before its first site, so a site another run booked meanwhile is
   // not posted again. False when the user cancelled or the file could not be read (told).
   bool TakeChangesFromDisk();
+  // The same for a caller that tells failures itself: throws FileError when the file cannot be
+  // read; false when the user cancelled.
+  bool TakeChangesOrThrow();
+  // The same write for a caller that tells its failure itself (the run): throws FileError,
+  // DataHomeBusy, or a std::runtime_error for an application name that cannot be a file name.
+  void StoreSiteList(Durability durability);
   // Recounts the "to post" figures (without the run's checks).
   void CountSitesToPost();
   void Clear();
@@ -106,6 +114,8 @@ class SiteListService {
 
  private:
   void BuildRows();  // throws FileError
+  // The data home's lock for a save of the list (nested when the run or a save holds it).
+  [[nodiscard]] std::unique_ptr<DataHomeLock> LockForSave() const;
   // The list as this process now knows it on disk: the file's stamp and each site's line, as
   // read or as written.
   void NoteListOnDisk(const std::filesystem::path& file, std::vector<std::string> rowLines,

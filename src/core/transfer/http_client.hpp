@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/secret_memory.hpp"
 #include "common/settings.hpp"
 #include "transfer/pump.hpp"
 
@@ -16,8 +17,9 @@ namespace tavrisk {
 enum class HttpMethod { Get, Post };
 
 struct HttpProxy {
-  std::string address;  // host, colon and port: "proxy:8080"
-  std::string user;     // empty: no Proxy-Authorization line
+  ~HttpProxy() { WipeSecret(password); }  // each request's copy goes with it
+  std::string address;                    // host, colon and port: "proxy:8080"
+  std::string user;                       // empty: no Proxy-Authorization line
   std::string password;
 };
 

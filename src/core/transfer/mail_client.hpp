@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "common/secret_memory.hpp"
 #include "common/settings.hpp"
 #include "transfer/pump.hpp"
 
@@ -45,6 +46,7 @@ class MailEvents {
 // sent over TLS: a user name without either fails before any traffic. The password never
 // appears in the protocol log.
 struct MailSecurity {
+  ~MailSecurity() { WipeSecret(password); }  // each mail's copy goes with it
   bool startTls = false;
   std::string user = {};  // empty: no log-on
   std::string password = {};
