@@ -14,12 +14,12 @@
 #include <optional>
 #include <string_view>
 
-#include "common/text_file.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
+#include "profiles/description_text.hpp"
 #include "profiles/input_rules.hpp"
 
 namespace tavrisk::gui {
@@ -29,12 +29,6 @@ using namespace Qt::StringLiterals;
 namespace {
 std::vector<const char*> Choices(const auto& array) {
   return std::vector<const char*>(array.begin(), array.end());
-}
-
-QString JoinForMemo(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const auto& line : lines) out << Q(line);
-  return out.join(QLatin1Char('\n'));
 }
 
 // Sets a widget's text without raising its change notification.
@@ -281,7 +275,7 @@ QWidget* TMainFrm::BuildDescriptionPage() {
     layout->addWidget(caption);
     layout->addWidget(memo);
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo = memo, field = field] {
-      ws_.Profiles().SetAppLines(field, SplitLines(C(memo->toPlainText())));
+      ws_.Profiles().SetAppLines(field, DescriptionFromEditor(C(memo->toPlainText())));
       SetQuietly(platforms, Q(ws_.Profiles().App().PLATFORM));
     });
   }
@@ -371,7 +365,7 @@ void TMainFrm::RefreshApp() {
   for (const auto& b : choiceFields_) SetQuietly(b.combo, Q(app.*b.field));
   for (auto [memo, field] :
        {std::pair{longdesc, &AppInfo::LONGDESC}, std::pair{NotesToReviewer, &AppInfo::NOTES}}) {
-    const QString text = JoinForMemo(app.*field);
+    const QString text = Q(DescriptionEditorText(app.*field));
     if (memo->toPlainText() == text) continue;
     const QSignalBlocker block(memo);
     memo->setPlainText(text);

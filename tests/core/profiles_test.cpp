@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/workspace.hpp"
+#include "profiles/description_text.hpp"
 #include "profiles/input_rules.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
@@ -137,6 +140,44 @@ TEST_F(ProfilesTest, DeletingTheLastCompanyEmptiesTheFormAndTheList) {
   EXPECT_EQ(ws->Profiles().Company(), CompanyInfo{});
 }
 
+TEST_F(ProfilesTest, DeletingACompanyStoredInOtherLetterCaseRemovesTheChosenEntry) {
+  WriteBytes(Companies() / "companies.dat", "Acme Ltd\r\nZed\r\n");
+  WriteBytes(Companies() / "Acme Ltd.dat", "[COMPANY]\r\nCONAME=ACME LTD\r\n");
+  Start();
+  ASSERT_EQ(ws->Profiles().Company().CONAME, "ACME LTD");
+  prompter.answers = {Answer::Yes};
+  ws->Profiles().DeleteCompany();
+  EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Zed\r\n");
+  EXPECT_EQ(ws->Profiles().CompanyList(), std::vector<std::string>{"Zed"});
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Zed");
+  EXPECT_EQ(ws->Profiles().CompanyIndex(), 0);
+}
+
+TEST_F(ProfilesTest, NewNamesLoseTheirBlanksAtBothEnds) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  Start();
+  prompter.names = {std::string("Acme "), std::string(" Zeta  ")};
+  ws->Profiles().NewCompany();  // "Acme " is "Acme": a duplicate, asked again
+  EXPECT_EQ(ws->Profiles().CompanyList(), (std::vector<std::string>{"Acme", "Zeta"}));
+  EXPECT_TRUE(fs::exists(Companies() / "Zeta.dat"));
+  prompter.names = {std::string("Tool  ")};
+  ws->Profiles().NewApplication();
+  EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "Tool\r\n");
+  EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("[COMPANY]\r\nCONAME=Zeta\r\n"), std::string::npos);
+
+  // After a restart the application finds its company, and saving it writes no other file.
+  ws.reset();
+  Start();
+  ws->Profiles().SelectApplication(0);
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Zeta");
+  ws->Profiles().SaveApplicationAndCompany();
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(Companies()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Zeta.dat", "companies.dat"}));
+}
+
 TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
   WriteBytes(Companies() / "companies.dat", "Acme\r\n");
   WriteBytes(Data() / "Applications.dat", "Tool\r\n");
@@ -242,6 +283,41 @@ TEST_F(ProfilesTest, SaveAppButtonAlsoSavesTheCompany) {
   EXPECT_FALSE(ws->Flags().CompanyChanged || ws->Flags().AppChanged);
   EXPECT_NE(ReadBytes(Companies() / "Acme.dat").find("CONTACT=Jane"), std::string::npos);
   EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("VERSION=3"), std::string::npos);
+}
+
+TEST(DescriptionText, TheEditorsTextGivesBackEveryLineOfTheFile) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* editor;
+  };
+  const std::vector<Case> cases = {
+      {{"Line one", "", "Line three", ""}, "Line one\n\nLine three\n"},
+      {{"Line one", "", "Line three"}, "Line one\n\nLine three"},
+      {{}, ""},
+      {{"", ""}, "\n"},
+      {{"a", "", ""}, "a\n\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DescriptionEditorText(c.lines), c.editor) << c.editor;
+    EXPECT_EQ(DescriptionFromEditor(c.editor), c.lines) << c.editor;
+  }
+  // Pasted Windows or old Mac line ends are one break each.
+  EXPECT_EQ(DescriptionFromEditor("a\r\nb\rc\r\n"), (std::vector<std::string>{"a", "b", "c", ""}));
+}
+
+TEST_F(ProfilesTest, AnEditedDescriptionKeepsItsFinalEmptyLine) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  WriteBytes(Data() / "Tool.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n");
+  WriteBytes(Data() / "Tool.lds", "Line one\r\n\r\nLine three\r\n\r\n");
+  WriteBytes(Data() / "Tool.nts", "Note\r\n\r\n");
+  Start();
+  // What the editors hand over after a key was typed and taken back.
+  for (auto field : {&AppInfo::LONGDESC, &AppInfo::NOTES})
+    ws->Profiles().SetAppLines(
+        field, DescriptionFromEditor(DescriptionEditorText(ws->Profiles().App().*field)));
+  ASSERT_TRUE(ws->Profiles().SaveApplication());
+  EXPECT_EQ(ReadBytes(Data() / "Tool.lds"), "Line one\r\n\r\nLine three\r\n\r\n");
+  EXPECT_EQ(ReadBytes(Data() / "Tool.nts"), "Note\r\n\r\n");
 }
 
 struct DateCase {

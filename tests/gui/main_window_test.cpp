@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -134,6 +135,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(address->text(), u"1 A  Main St Suite 2"_s);
     QCOMPARE(address->cursorPosition(), 4);  // after the pasted text
     QCOMPARE(f.ws->Profiles().Company().CADDR, std::string("1 A  Main St Suite 2"));
+  }
+
+  void anEditedDescriptionIsSavedWithItsFinalEmptyLine() {
+    testing::GuiFixture f({{"data/Applications.dat", "Tool\r\n"},
+                           {"data/Tool.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n"},
+                           {"data/Tool.lds", "Line one\r\n\r\nLine three\r\n\r\n"}});
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(2);
+    auto* memo = f.Find<QPlainTextEdit>("longdesc");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, u"X"_s);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QVERIFY(f.ws->Flags().AppChanged);
+    f.ws->Profiles().SaveApplicationAndCompany();
+    QCOMPARE(testing::ReadBytes(f.dir.path() / "data" / "Tool.lds"),
+             std::string("Line one\r\n\r\nLine three\r\n\r\n"));
   }
 
   void leavingTheDateFieldsShowsTheLabel() {

@@ -105,7 +105,9 @@ bool ProfileService::MergeCompanyAppLists() const {
 
 // --- names ---
 
-// Asks for a new name until it is usable or the user gives up. Leading blanks are dropped.
+// Asks for a new name until it is usable or the user gives up. Blanks at both ends are
+// dropped: stored values read back trimmed, so a trailing blank would cut the name off its
+// file and its applications.
 // A name already on the list shows the error window and asks again; so does one that differs
 // only in letter case, since both would share one profile file and the new, empty profile
 // would overwrite the other's.
@@ -115,7 +117,7 @@ std::optional<std::string> ProfileService::AskNewName(const char* title, bool ap
   while (true) {
     auto entry = prompter_.AskName(title);
     if (!entry) return std::nullopt;
-    std::string name = TrimLeadingSpaces(*entry);
+    std::string name = TrimSpaces(*entry);
     if (name.empty()) return std::nullopt;
     if (FindIgnoringCase(list, name) >= 0) {
       if (application)
@@ -215,10 +217,18 @@ void ProfileService::NewCompany() {
 
 void ProfileService::DeleteCompany() {
   if (company_.CONAME.empty() || !ListsReadable()) return;
+  // The entry the user chose goes: the name shown is the file's CONAME, whose letter case
+  // can differ from the list's.
+  const int entry = ShownCompanyEntry();
+  if (entry < 0) {
+    prompter_.Error("The company \"" + company_.CONAME +
+                    "\" is not on the list of companies, so it cannot be deleted from it.");
+    return;
+  }
   prompter_.Beep();
   if (prompter_.Confirm("Delete This Company ?", false) != Answer::Yes) return;
   std::vector<std::string> before = companyList_;
-  Erase(companyList_, company_.CONAME);
+  companyList_.erase(companyList_.begin() + entry);
   if (!SaveCompanyList()) {
     companyList_ = std::move(before);
     return;
@@ -228,6 +238,14 @@ void ProfileService::DeleteCompany() {
   } else {
     ShowNoCompany();
   }
+}
+
+int ProfileService::ShownCompanyEntry() const {
+  if (companyIndex_ >= 0 && companyIndex_ < static_cast<int>(companyList_.size()))
+    return companyIndex_;
+  const auto exact = std::find(companyList_.begin(), companyList_.end(), company_.CONAME);
+  if (exact != companyList_.end()) return static_cast<int>(exact - companyList_.begin());
+  return FindIgnoringCase(companyList_, company_.CONAME);
 }
 
 void ProfileService::ShowNoCompany() {

@@ -116,6 +116,8 @@ class ProfileService {
   void ClearApplicationFields();
   void SelectCompanyByName(const std::string& name);
   void ShowNoCompany();
+  // The list entry of the company shown, or -1.
+  [[nodiscard]] int ShownCompanyEntry() const;
   bool SaveAppList();
   bool SaveCompanyList();
   // False after an error message while a list could not be read at the last load.
