@@ -200,11 +200,11 @@ TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
             "EVAL=\r\nXDATE=\r\nXDAYS=\r\ninstaller=Install/Uninstall\r\nAPPURL=\r\nDL1_32=\r\n"
             "DL2_32=\r\nDL3_32=\r\nDL4_32=\r\nDL1_16=\r\nDL2_16=\r\nDL3_16=\r\nDL4_16=\r\n"
             "SHOT=\r\nGIF=\r\nICO=\r\nPATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\n"
-            "OTHERPATH=\r\nSHORTDESC=\r\n");
+            "OTHERPATH=\r\nSHORTDESC=\r\nSPECREQ=None\r\n");
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.lds"), "");
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.nts"), "");
   EXPECT_EQ(ReadBytes(Data() / "Tool.lds"), "Long\r\n");
-  EXPECT_EQ(ws->Profiles().App().SPECREQ, "");
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");
   EXPECT_FALSE(ws->Flags().AppChanged);
 }
 
@@ -238,7 +238,7 @@ TEST_F(ProfilesTest, LoadingAnApplication) {
   EXPECT_EQ(ws->Profiles().App().NAME, "One");  // never read back from the file
   EXPECT_EQ(ws->Profiles().App().PLATFORM, "Windows 95/98 and NT");
   EXPECT_EQ(ws->Profiles().App().LONGDESC, std::vector<std::string>{"Described"});
-  EXPECT_EQ(ws->Profiles().App().SPECREQ, "Kept");
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");  // stored before it was kept
   EXPECT_EQ(ws->Profiles().Company().CONAME, "Acme");
   EXPECT_EQ(ws->Profiles().Company().CONTACT, "Jane");
 
@@ -283,6 +283,71 @@ TEST_F(ProfilesTest, SaveAppButtonAlsoSavesTheCompany) {
   EXPECT_FALSE(ws->Flags().CompanyChanged || ws->Flags().AppChanged);
   EXPECT_NE(ReadBytes(Companies() / "Acme.dat").find("CONTACT=Jane"), std::string::npos);
   EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("VERSION=3"), std::string::npos);
+}
+
+TEST(InputRules, AFourDigitYearKeepsItsLastTwo) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"2026", "26"}, {"1999", "99"}, {"26", "26"},    {"5", "5"},
+      {"", ""},       {"202", "202"}, {"20a6", "20a6"}};
+  for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredYear(typed), stored) << typed;
+  EXPECT_EQ(longdatep("19", "12", StoredYear("2026")), "19-Dec-2026");
+}
+
+TEST(InputRules, AnEditLongerThanTheFieldLosesWhatItInsertedBeyondTheLimit) {
+  struct Case {
+    const char *before, *after;
+    std::size_t limit;
+    const char* kept;
+    bool cut;
+  };
+  const std::vector<Case> cases = {
+      {"", "abcdefghijklmnopqrst", 16, "abcdefghijklmnop", true},  // a paste into an empty field
+      {"abc", "abXYZc", 5, "abXYc", true},                         // pasted inside
+      {"abcde", "abcdef", 5, "abcde", true},                       // typed into a full field
+      {"abcde", "abde", 5, "abde", false},                         // a deletion
+      {"hello world", "hello there!!", 11, "hello there", true},   // a selection replaced
+      {"ab", "abcd", 5, "abcd", false},
+  };
+  for (const Case& c : cases) {
+    const FittedEdit fitted = FitEdit(c.before, c.after, c.limit);
+    EXPECT_EQ(fitted.text, c.kept) << c.after;
+    EXPECT_EQ(fitted.cut, c.cut) << c.after;
+  }
+}
+
+TEST_F(ProfilesTest, TheArchiveNameAndShortDescriptionAreCutVisibly) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  Start();
+  using Edit = ProfileService::FieldEdit;
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::FILENAME, "a-very-long-archive.zip"), Edit::Cut);
+  EXPECT_EQ(ws->Profiles().App().FILENAME, "a-very-long-arch");
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::FILENAME, "tool.zip"), Edit::Taken);
+  const std::string long50(50, 'x');
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::SHORTDESC, long50), Edit::Cut);
+  EXPECT_EQ(ws->Profiles().App().SHORTDESC, std::string(46, 'x'));
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::YEAR, "2026"), Edit::Taken);
+  EXPECT_EQ(ws->Profiles().App().YEAR, "26");
+  EXPECT_EQ(ws->Profiles().ReleaseDateLabel(), "2026");
+}
+
+TEST_F(ProfilesTest, SpecialRequirementsAreKeptWithTheApplication) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\nOther\r\n");
+  WriteBytes(Data() / "Other.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\nSPECREQ=\r\n");
+  Start();
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");
+  ws->Profiles().SetAppField(&AppInfo::SPECREQ, "DirectX 9");
+  ASSERT_TRUE(ws->Profiles().SaveApplication());
+  EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("SHORTDESC=\r\nSPECREQ=DirectX 9\r\n"),
+            std::string::npos);
+  ws->Profiles().SelectApplication(1);
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "");  // stored empty, shown empty
+
+  ws.reset();  // a restart
+  Start();
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "DirectX 9");
+  prompter.names = {std::string("Fresh")};
+  ws->Profiles().NewApplication();
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");
 }
 
 TEST(DescriptionText, TheEditorsTextGivesBackEveryLineOfTheFile) {

@@ -313,7 +313,6 @@ void ProfileService::LoadSelectedApplication() {
     appProblem_ = error.what();
     prompter_.Error(appProblem_);
   }
-  loaded.SPECREQ = app_.SPECREQ;  // belongs to the form only
   SetApp(std::move(loaded));
   if (app_.CONAME.empty())
     ShowNoCompany();
@@ -322,10 +321,26 @@ void ProfileService::LoadSelectedApplication() {
   if (hooks_.applicationLoaded) hooks_.applicationLoaded();
 }
 
-void ProfileService::SetAppField(std::string AppInfo::*field, std::string text) {
-  app_.*field = SingleLine(text);
+std::size_t ProfileService::AppFieldLimit(std::string AppInfo::*field) {
+  if (field == &AppInfo::FILENAME) return kArchiveNameLimit;
+  if (field == &AppInfo::SHORTDESC) return kShortDescriptionLimit;
+  return 0;
+}
+
+ProfileService::FieldEdit ProfileService::SetAppField(std::string AppInfo::*field,
+                                                      std::string text) {
+  std::string next = SingleLine(text);
+  if (field == &AppInfo::YEAR) next = StoredYear(std::move(next));
+  FieldEdit result = FieldEdit::Taken;
+  if (const std::size_t limit = AppFieldLimit(field); limit > 0) {
+    FittedEdit fitted = FitEdit(app_.*field, next, limit);
+    next = std::move(fitted.text);
+    if (fitted.cut) result = FieldEdit::Cut;
+  }
+  app_.*field = std::move(next);
   flags_.AppChanged = true;
   app_.PLATFORM = NormalizePlatform(app_.PLATFORM);
+  return result;
 }
 
 void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
@@ -439,7 +454,6 @@ void ProfileService::ClearApplicationFields() {
   cleared.DSTATUS = app_.DSTATUS;
   cleared.STATUS = app_.STATUS;
   cleared.installer = app_.installer;
-  cleared.SPECREQ.clear();
   SetApp(std::move(cleared));
 }
 
