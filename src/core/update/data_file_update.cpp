@@ -183,12 +183,26 @@ bool DataFileUpdate::Install(UpdateView& view) {
     return false;
   }
   view.Status("Copy Data Files...");
+  failedCopies_ = 0;
   CopyDataFiles(view);
   view.Status("Deleting Archive...");
-  view.Status("Data Update Complete");
   done_ = true;
+  // Files were replaced either way, so the program must restart; but an update that left
+  // some out is not called complete.
+  if (failedCopies_ > 0) {
+    view.Status("Data Update Incomplete");
+    prompter_.Error(IncompleteUpdateText(failedCopies_));
+    return true;
+  }
+  view.Status("Data Update Complete");
   prompter_.Information(kUpdateCompleteMessage);
   return true;
+}
+
+std::string IncompleteUpdateText(int failedCopies) {
+  return std::string("Data File Update Incomplete: ") + std::to_string(failedCopies) +
+         (failedCopies == 1 ? " file" : " files") +
+         " of the update could not be copied; the others were installed.";
 }
 
 namespace {
@@ -208,8 +222,8 @@ void CheckListLines(const fs::path& from, const std::string& bytes, ListLines li
 
 void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, const std::string& name,
                               ListLines lines) {
-  // A copy that fails is reported; the others still run.
-  (void)TellFailure(prompter_, [&] {
+  // A copy that fails is reported and counted; the others still run.
+  const bool copied = TellFailure(prompter_, [&] {
     const auto bytes = ReadFileBytes(from);
     if (!bytes) throw FileReadError(from, ENOENT);
     if (lines != ListLines::None) CheckListLines(from, *bytes, lines);
@@ -218,6 +232,7 @@ void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, cons
     WriteFileWhole(ResolveDataFile(folder, name), *bytes,
                    secret ? NewFileMode::Private : NewFileMode::Default);
   });
+  if (!copied) ++failedCopies_;
 }
 
 void DataFileUpdate::CopyDataFiles(UpdateView& view) {
