@@ -17,6 +17,21 @@
     </message>
 </context>
 <context>
+    <name>tavrisk::gui::LengthCounter</name>
+    <message>
+        <source>At most %1 characters</source>
+        <translation>Höchstens %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>Cut to %1 characters</source>
+        <translation>Auf %1 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>tavrisk::gui::QtPrompter</name>
     <message>
         <source>Error</source>

@@ -38,7 +38,7 @@ int ReportsCommand(const DataHomeChoice& home, std::vector<std::string> args, st
     folder = found >= 0 ? apps[static_cast<std::size_t>(found)] : *app;
   }
   const std::vector<std::string> names =
-      ListFolders(app ? ws->Paths().reports / folder : ws->Paths().reports);
+      app ? ListRunFolders(ws->Paths().reports / folder) : ListFolders(ws->Paths().reports);
   if (names.empty()) {
     out << kNoReportsFound << "\n";
     return kExitOk;

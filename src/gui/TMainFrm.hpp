@@ -67,6 +67,10 @@ class TMainFrm final : public QMainWindow {
     QLineEdit* edit;
     std::string AppInfo::*field;
   };
+  struct CounterBinding {
+    QLineEdit* edit;
+    class LengthCounter* counter;
+  };
   struct ChoiceBinding {
     QComboBox* combo;
     std::string AppInfo::*field;
@@ -106,7 +110,8 @@ class TMainFrm final : public QMainWindow {
   void compnameChange(int index);
   void AppNameChange(int index);
   void CompanyFieldEdited(std::string CompanyInfo::*field, const QString& text);
-  void AppFieldEdited(std::string AppInfo::*field, const QString& text);
+  // True when the edit did not fit the field and was cut.
+  bool AppFieldEdited(std::string AppInfo::*field, const QString& text);
   void char8nameExit();
   void yearExit();
   void Help1Click();
@@ -179,6 +184,7 @@ class TMainFrm final : public QMainWindow {
   QPlainTextEdit* NotesToReviewer = nullptr;
   std::vector<CompanyBinding> companyFields_;
   std::vector<AppBinding> appFields_;
+  std::vector<CounterBinding> counters_;
   std::vector<ChoiceBinding> choiceFields_;
   // The button Ctrl+S presses on each page that has one.
   QHash<QWidget*, QPushButton*> pageSaveButtons_;

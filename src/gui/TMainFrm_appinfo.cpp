@@ -12,14 +12,16 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "common/text_file.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/held_text.hpp"
 #include "gui/key_filter.hpp"
+#include "gui/length_counter.hpp"
 #include "gui/qt_text.hpp"
+#include "profiles/description_text.hpp"
 #include "profiles/input_rules.hpp"
 
 namespace tavrisk::gui {
@@ -29,12 +31,6 @@ using namespace Qt::StringLiterals;
 namespace {
 std::vector<const char*> Choices(const auto& array) {
   return std::vector<const char*>(array.begin(), array.end());
-}
-
-QString JoinForMemo(const std::vector<std::string>& lines) {
-  QStringList out;
-  for (const auto& line : lines) out << Q(line);
-  return out.join(QLatin1Char('\n'));
 }
 
 // Sets a widget's text without raising its change notification.
@@ -80,11 +76,29 @@ QLineEdit* TMainFrm::AddAppField(QFormLayout* form, const char* name, const QStr
   auto* edit = new QLineEdit;
   edit->setObjectName(name);
   if (maxLength > 0) edit->setMaxLength(maxLength);
-  if (form) form->addRow(label, edit);
+  // A field the core limits shows its limit and says when an edit was cut, instead of
+  // dropping the rest of a paste unseen.
+  LengthCounter* counter = nullptr;
+  if (const auto limit = static_cast<int>(ProfileService::AppFieldLimit(field)); limit > 0) {
+    counter = new LengthCounter(limit);
+    counter->setObjectName(QString::fromStdString(std::string(name) + "Count"));
+    counters_.push_back({edit, counter});
+  }
+  if (form && counter) {
+    auto* caption = new QLabel(label);
+    caption->setBuddy(edit);
+    auto* row = new QHBoxLayout;
+    row->addWidget(edit);
+    row->addWidget(counter);
+    form->addRow(caption, row);
+  } else if (form) {
+    form->addRow(label, edit);
+  }
   appFields_.push_back({edit, field});
-  connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
-    AppFieldEdited(field, text);
+  connect(edit, &QLineEdit::textEdited, this, [this, edit, field, counter](const QString& text) {
+    const bool cut = AppFieldEdited(field, text);
     ShowHeldText(edit, ws_.Profiles().App().*field);
+    if (counter) counter->Show(edit->text().size(), cut);
   });
   return edit;
 }
@@ -162,7 +176,7 @@ QWidget* TMainFrm::BuildGeneralPage() {
   form->addRow(tr("Application Name:"), AppName);
   connect(AppName, &QComboBox::activated, this, &TMainFrm::AppNameChange);
 
-  AddAppField(form, "filename", tr("Application Archive Filename:"), &AppInfo::FILENAME, 16);
+  AddAppField(form, "filename", tr("Application Archive Filename:"), &AppInfo::FILENAME);
   char8name = AddAppField(form, "char8name", tr("8 Character Name:"), &AppInfo::CHAR8, 8);
   connect(char8name, &QLineEdit::editingFinished, this, &TMainFrm::char8nameExit);
   AddAppField(form, "version", tr("Version"), &AppInfo::VERSION);
@@ -170,7 +184,8 @@ QWidget* TMainFrm::BuildGeneralPage() {
   auto* dateRow = new QHBoxLayout;
   day = AddAppField(nullptr, "day", {}, &AppInfo::DAY, 2);
   month = AddAppField(nullptr, "month", {}, &AppInfo::MONTH, 2);
-  year = AddAppField(nullptr, "year", {}, &AppInfo::YEAR, 2);
+  // Room for a four-digit year, which the core keeps as its last two digits.
+  year = AddAppField(nullptr, "year", {}, &AppInfo::YEAR, 4);
   ldatel = new QLabel;
   ldatel->setObjectName("ldatel");
   for (QLineEdit* edit : {day, month, year}) {
@@ -266,7 +281,7 @@ QWidget* TMainFrm::BuildDescriptionPage() {
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  keys_->Watch(AddAppField(form, "shortdesc", tr("Short Description:"), &AppInfo::SHORTDESC, 46),
+  keys_->Watch(AddAppField(form, "shortdesc", tr("Short Description:"), &AppInfo::SHORTDESC),
                KeyFilter::NoDollar);
   longdesc = new QPlainTextEdit;
   longdesc->setObjectName("longdesc");
@@ -281,7 +296,7 @@ QWidget* TMainFrm::BuildDescriptionPage() {
     layout->addWidget(caption);
     layout->addWidget(memo);
     connect(memo, &QPlainTextEdit::textChanged, this, [this, memo = memo, field = field] {
-      ws_.Profiles().SetAppLines(field, SplitLines(C(memo->toPlainText())));
+      ws_.Profiles().SetAppLines(field, DescriptionFromEditor(C(memo->toPlainText())));
       SetQuietly(platforms, Q(ws_.Profiles().App().PLATFORM));
     });
   }
@@ -368,10 +383,11 @@ void TMainFrm::RefreshCompany() {
 void TMainFrm::RefreshApp() {
   const AppInfo& app = ws_.Profiles().App();
   for (const auto& b : appFields_) SetQuietly(b.edit, Q(app.*b.field));
+  for (const auto& b : counters_) b.counter->Show(b.edit->text().size(), false);
   for (const auto& b : choiceFields_) SetQuietly(b.combo, Q(app.*b.field));
   for (auto [memo, field] :
        {std::pair{longdesc, &AppInfo::LONGDESC}, std::pair{NotesToReviewer, &AppInfo::NOTES}}) {
-    const QString text = JoinForMemo(app.*field);
+    const QString text = Q(DescriptionEditorText(app.*field));
     if (memo->toPlainText() == text) continue;
     const QSignalBlocker block(memo);
     memo->setPlainText(text);
@@ -400,9 +416,10 @@ void TMainFrm::CompanyFieldEdited(std::string CompanyInfo::*field, const QString
   ws_.Profiles().SetCompanyField(field, C(text));
 }
 
-void TMainFrm::AppFieldEdited(std::string AppInfo::*field, const QString& text) {
-  ws_.Profiles().SetAppField(field, C(text));
+bool TMainFrm::AppFieldEdited(std::string AppInfo::*field, const QString& text) {
+  const auto edit = ws_.Profiles().SetAppField(field, C(text));
   SetQuietly(platforms, Q(ws_.Profiles().App().PLATFORM));
+  return edit == ProfileService::FieldEdit::Cut;
 }
 
 void TMainFrm::char8nameExit() {

@@ -17,6 +17,7 @@
 
 #include "gui/key_filter.hpp"
 #include "gui/site_builder_tab.hpp"
+#include "gui/wheel_guard.hpp"
 
 namespace tavrisk::gui {
 
@@ -54,6 +55,8 @@ QWidget* SiteBuilderTab::BuildDetailsPage() {
   EB_SiteNameCombo = new QComboBox;
   EB_SiteNameCombo->setObjectName("EB_SiteNameCombo");
   keys_->Watch(EB_SiteNameCombo, KeyFilter::NoKeys);
+  // Switching the site drops unsaved edits, so scrolling past the box must not switch it.
+  TurnOnlyWhenFocused(EB_SiteNameCombo);
   form->addRow(tr("Site Name:"), EB_SiteNameCombo);
   connect(EB_SiteNameCombo, &QComboBox::activated, this, &SiteBuilderTab::EB_SiteNameComboChange);
   AddText(form, "EB_SiteWebPageEdit", tr("Site's Web Page:"), &SiteEngine::SITES_WEB_URL, false);

@@ -56,6 +56,47 @@ class UpdateDataTest(unittest.TestCase):
         self.assertEqual((self.home / "cat" / "Fresh Cat1.cat").read_bytes(), b'1">Tools\r\n')
         self.assertEqual(self.cli("sites")[1], "Fresh\n")
 
+    def archive(self, members):
+        archive = io.BytesIO()
+        with zipfile.ZipFile(archive, "w", zipfile.ZIP_DEFLATED) as zip_file:
+            for name, data in members.items():
+                zip_file.writestr(name, data)
+        body = self.root / "tvsites.zip"
+        body.write_bytes(archive.getvalue())
+        return self.serve("--body-file", str(body))
+
+    def test_the_simtel_upload_password_survives_the_update(self):
+        self.home.mkdir()
+        self.cli("sites")
+        sites = self.home / "sites"
+        (sites / "simtel.ini").write_bytes(b"[SETTINGS]\r\nLOGIN_PASSWORD=s3cret\r\n")
+        url = self.archive({"Sites.dat": "Simtel\r\n",
+                            "Simtel.ini": "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\n",
+                            "Simtel 16bit.ini": "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\n"})
+        code, out, err = self.cli("update-data", "--url", url)
+        self.assertEqual((code, out), (0, "Data File Update Complete\n"), err)
+        for name in ("simtel.ini", "Simtel 16bit.ini"):
+            self.assertIn(b"USE_FTP_UPLOAD=1\r\n", (sites / name).read_bytes(), name)
+            self.assertIn(b"LOGIN_PASSWORD=s3cret\r\n", (sites / name).read_bytes(), name)
+        self.assertNotIn("s3cret", out + err)
+
+    def test_a_file_that_cannot_be_copied_makes_the_update_incomplete(self):
+        self.home.mkdir()
+        self.cli("sites")
+        (self.home / "sites" / "Fresh.ini").mkdir()
+        url = self.archive({"Sites.dat": "Fresh\r\n",
+                            "Fresh.ini": "[SETTINGS]\r\n",
+                            "Fresh Cat1.cat": '1">Tools\r\n'})
+        code, out, err = self.cli("update-data", "--url", url)
+        self.assertEqual((code, out), (1, ""), err)
+        self.assertIn("Is a directory", err)
+        self.assertIn("Error: Data File Update Incomplete: 1 file of the update could not be "
+                      "copied; the others were installed.", err)
+        self.assertNotIn("Complete", err)
+        # What could be copied was.
+        self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), b"Fresh\r\n")
+        self.assertEqual((self.home / "cat" / "Fresh Cat1.cat").read_bytes(), b'1">Tools\r\n')
+
     def test_a_server_without_the_archive_changes_nothing(self):
         url = self.serve("--status", "404 Not Found", "--body", "gone")
         self.home.mkdir()

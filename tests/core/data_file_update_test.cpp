@@ -108,6 +108,7 @@ TEST_F(DataFileUpdateTest, InstallsTheArchiveIntoTheSiteAndCategoryFolders) {
   ASSERT_TRUE(update.Install(view));
 
   EXPECT_TRUE(update.UpdateDone());
+  EXPECT_TRUE(update.UpdateComplete());
   // "Sites.dat" replaced the catalogue file whatever its case; no second catalogue appeared.
   EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "Acme\r\nBeta\r\n");
   EXPECT_EQ(Names(paths.sites),
@@ -202,6 +203,25 @@ TEST_F(DataFileUpdateTest, ANameOrCategoryHoldingTheFieldSeparatorIsNotCopied) {
                            "character \"\xB1\""),
             std::string::npos)
       << errors[1];
+}
+
+TEST_F(DataFileUpdateTest, AFileThatCannotBeCopiedLeavesTheUpdateIncomplete) {
+  WriteBytes(paths.sites / "Sites.dat", "Acme\r\n");
+  fs::create_directories(paths.sites / "Acme.ini");
+  WriteZip(paths.updates / "tvsites.zip",
+           {{"Sites.dat", "Acme\r\nBeta\r\n"}, {"Acme.ini", "[SETTINGS]\r\n"}});
+  DataFileUpdate update(paths, settings, prompter);
+  ASSERT_TRUE(update.Install(view));
+  EXPECT_TRUE(update.UpdateDone());  // the catalogue changed: the program must restart
+  EXPECT_FALSE(update.UpdateComplete());
+  EXPECT_EQ(ReadBytes(paths.sites / "Sites.dat"), "Acme\r\nBeta\r\n");
+  ASSERT_EQ(prompter.log.size(), 2u);
+  EXPECT_NE(prompter.log[0].find("Is a directory"), std::string::npos) << prompter.log[0];
+  EXPECT_EQ(prompter.log[1],
+            "error: Data File Update Incomplete: 1 file of the update could not be copied; the "
+            "others were installed.");
+  EXPECT_EQ(std::find(view.statuses.begin(), view.statuses.end(), "Data Update Complete"),
+            view.statuses.end());
 }
 
 TEST_F(DataFileUpdateTest, WithoutAnArchiveNothingHappens) {

@@ -91,7 +91,8 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
             "SHOT=http://www.brightwater.example/notes/main%20window.png\r\n"
             "GIF=http://www.brightwater.example/notes/icon.gif\r\nICO=\r\n"
             "PATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\nOTHERPATH=\r\n"
-            "SHORTDESC=Keeps your notes, lists and ideas in one tidy \r\n");
+            "SHORTDESC=Keeps your notes, lists and ideas in one tidy \r\n"
+            "SPECREQ=None\r\n");
   EXPECT_EQ(ReadBytes(Data() / "BrightNotes.lds"),
             "BrightNotes keeps your notes in one place.\r\n"
             "Caf\xE9-grade search: type a word and find it.\r\n");
@@ -141,7 +142,7 @@ TEST_F(PadFilesTest, Pad40FileWithCharactersOutsideTheCodePageReportsThemByField
             "ICO=http://sever.example/clock/clock.ico\r\n"
             "PATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\nOTHERPATH=\r\n"
             // The dash exists in the code page: byte 0x97.
-            "SHORTDESC=A clock \x97 for every desk\r\n");
+            "SHORTDESC=A clock \x97 for every desk\r\nSPECREQ=None\r\n");
   EXPECT_EQ(ReadBytes(Data() / "Sever Clock.lds"), "Shows the time in ?? and Latin digits.\r\n");
 }
 

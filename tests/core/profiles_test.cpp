@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/workspace.hpp"
+#include "profiles/description_text.hpp"
 #include "profiles/input_rules.hpp"
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
@@ -137,6 +140,44 @@ TEST_F(ProfilesTest, DeletingTheLastCompanyEmptiesTheFormAndTheList) {
   EXPECT_EQ(ws->Profiles().Company(), CompanyInfo{});
 }
 
+TEST_F(ProfilesTest, DeletingACompanyStoredInOtherLetterCaseRemovesTheChosenEntry) {
+  WriteBytes(Companies() / "companies.dat", "Acme Ltd\r\nZed\r\n");
+  WriteBytes(Companies() / "Acme Ltd.dat", "[COMPANY]\r\nCONAME=ACME LTD\r\n");
+  Start();
+  ASSERT_EQ(ws->Profiles().Company().CONAME, "ACME LTD");
+  prompter.answers = {Answer::Yes};
+  ws->Profiles().DeleteCompany();
+  EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "Zed\r\n");
+  EXPECT_EQ(ws->Profiles().CompanyList(), std::vector<std::string>{"Zed"});
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Zed");
+  EXPECT_EQ(ws->Profiles().CompanyIndex(), 0);
+}
+
+TEST_F(ProfilesTest, NewNamesLoseTheirBlanksAtBothEnds) {
+  WriteBytes(Companies() / "companies.dat", "Acme\r\n");
+  Start();
+  prompter.names = {std::string("Acme "), std::string(" Zeta  ")};
+  ws->Profiles().NewCompany();  // "Acme " is "Acme": a duplicate, asked again
+  EXPECT_EQ(ws->Profiles().CompanyList(), (std::vector<std::string>{"Acme", "Zeta"}));
+  EXPECT_TRUE(fs::exists(Companies() / "Zeta.dat"));
+  prompter.names = {std::string("Tool  ")};
+  ws->Profiles().NewApplication();
+  EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "Tool\r\n");
+  EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("[COMPANY]\r\nCONAME=Zeta\r\n"), std::string::npos);
+
+  // After a restart the application finds its company, and saving it writes no other file.
+  ws.reset();
+  Start();
+  ws->Profiles().SelectApplication(0);
+  EXPECT_EQ(ws->Profiles().Company().CONAME, "Zeta");
+  ws->Profiles().SaveApplicationAndCompany();
+  std::vector<std::string> files;
+  for (const auto& entry : fs::directory_iterator(Companies()))
+    files.push_back(entry.path().filename().string());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"Zeta.dat", "companies.dat"}));
+}
+
 TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
   WriteBytes(Companies() / "companies.dat", "Acme\r\n");
   WriteBytes(Data() / "Applications.dat", "Tool\r\n");
@@ -159,11 +200,11 @@ TEST_F(ProfilesTest, NewApplicationKeepsTheChoicesAndCompanyAndWritesItsFiles) {
             "EVAL=\r\nXDATE=\r\nXDAYS=\r\ninstaller=Install/Uninstall\r\nAPPURL=\r\nDL1_32=\r\n"
             "DL2_32=\r\nDL3_32=\r\nDL4_32=\r\nDL1_16=\r\nDL2_16=\r\nDL3_16=\r\nDL4_16=\r\n"
             "SHOT=\r\nGIF=\r\nICO=\r\nPATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\n"
-            "OTHERPATH=\r\nSHORTDESC=\r\n");
+            "OTHERPATH=\r\nSHORTDESC=\r\nSPECREQ=None\r\n");
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.lds"), "");
   EXPECT_EQ(ReadBytes(Data() / "Tool 2.nts"), "");
   EXPECT_EQ(ReadBytes(Data() / "Tool.lds"), "Long\r\n");
-  EXPECT_EQ(ws->Profiles().App().SPECREQ, "");
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");
   EXPECT_FALSE(ws->Flags().AppChanged);
 }
 
@@ -197,7 +238,7 @@ TEST_F(ProfilesTest, LoadingAnApplication) {
   EXPECT_EQ(ws->Profiles().App().NAME, "One");  // never read back from the file
   EXPECT_EQ(ws->Profiles().App().PLATFORM, "Windows 95/98 and NT");
   EXPECT_EQ(ws->Profiles().App().LONGDESC, std::vector<std::string>{"Described"});
-  EXPECT_EQ(ws->Profiles().App().SPECREQ, "Kept");
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");  // stored before it was kept
   EXPECT_EQ(ws->Profiles().Company().CONAME, "Acme");
   EXPECT_EQ(ws->Profiles().Company().CONTACT, "Jane");
 
@@ -242,6 +283,106 @@ TEST_F(ProfilesTest, SaveAppButtonAlsoSavesTheCompany) {
   EXPECT_FALSE(ws->Flags().CompanyChanged || ws->Flags().AppChanged);
   EXPECT_NE(ReadBytes(Companies() / "Acme.dat").find("CONTACT=Jane"), std::string::npos);
   EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("VERSION=3"), std::string::npos);
+}
+
+TEST(InputRules, AFourDigitYearKeepsItsLastTwo) {
+  const std::vector<std::pair<const char*, const char*>> cases = {
+      {"2026", "26"}, {"1999", "99"}, {"26", "26"},    {"5", "5"},
+      {"", ""},       {"202", "202"}, {"20a6", "20a6"}};
+  for (const auto& [typed, stored] : cases) EXPECT_EQ(StoredYear(typed), stored) << typed;
+  EXPECT_EQ(longdatep("19", "12", StoredYear("2026")), "19-Dec-2026");
+}
+
+TEST(InputRules, AnEditLongerThanTheFieldLosesWhatItInsertedBeyondTheLimit) {
+  struct Case {
+    const char *before, *after;
+    std::size_t limit;
+    const char* kept;
+    bool cut;
+  };
+  const std::vector<Case> cases = {
+      {"", "abcdefghijklmnopqrst", 16, "abcdefghijklmnop", true},  // a paste into an empty field
+      {"abc", "abXYZc", 5, "abXYc", true},                         // pasted inside
+      {"abcde", "abcdef", 5, "abcde", true},                       // typed into a full field
+      {"abcde", "abde", 5, "abde", false},                         // a deletion
+      {"hello world", "hello there!!", 11, "hello there", true},   // a selection replaced
+      {"ab", "abcd", 5, "abcd", false},
+  };
+  for (const Case& c : cases) {
+    const FittedEdit fitted = FitEdit(c.before, c.after, c.limit);
+    EXPECT_EQ(fitted.text, c.kept) << c.after;
+    EXPECT_EQ(fitted.cut, c.cut) << c.after;
+  }
+}
+
+TEST_F(ProfilesTest, TheArchiveNameAndShortDescriptionAreCutVisibly) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  Start();
+  using Edit = ProfileService::FieldEdit;
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::FILENAME, "a-very-long-archive.zip"), Edit::Cut);
+  EXPECT_EQ(ws->Profiles().App().FILENAME, "a-very-long-arch");
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::FILENAME, "tool.zip"), Edit::Taken);
+  const std::string long50(50, 'x');
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::SHORTDESC, long50), Edit::Cut);
+  EXPECT_EQ(ws->Profiles().App().SHORTDESC, std::string(46, 'x'));
+  EXPECT_EQ(ws->Profiles().SetAppField(&AppInfo::YEAR, "2026"), Edit::Taken);
+  EXPECT_EQ(ws->Profiles().App().YEAR, "26");
+  EXPECT_EQ(ws->Profiles().ReleaseDateLabel(), "2026");
+}
+
+TEST_F(ProfilesTest, SpecialRequirementsAreKeptWithTheApplication) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\nOther\r\n");
+  WriteBytes(Data() / "Other.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\nSPECREQ=\r\n");
+  Start();
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");
+  ws->Profiles().SetAppField(&AppInfo::SPECREQ, "DirectX 9");
+  ASSERT_TRUE(ws->Profiles().SaveApplication());
+  EXPECT_NE(ReadBytes(Data() / "Tool.dat").find("SHORTDESC=\r\nSPECREQ=DirectX 9\r\n"),
+            std::string::npos);
+  ws->Profiles().SelectApplication(1);
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "");  // stored empty, shown empty
+
+  ws.reset();  // a restart
+  Start();
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "DirectX 9");
+  prompter.names = {std::string("Fresh")};
+  ws->Profiles().NewApplication();
+  EXPECT_EQ(ws->Profiles().App().SPECREQ, "None");
+}
+
+TEST(DescriptionText, TheEditorsTextGivesBackEveryLineOfTheFile) {
+  struct Case {
+    std::vector<std::string> lines;
+    const char* editor;
+  };
+  const std::vector<Case> cases = {
+      {{"Line one", "", "Line three", ""}, "Line one\n\nLine three\n"},
+      {{"Line one", "", "Line three"}, "Line one\n\nLine three"},
+      {{}, ""},
+      {{"", ""}, "\n"},
+      {{"a", "", ""}, "a\n\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DescriptionEditorText(c.lines), c.editor) << c.editor;
+    EXPECT_EQ(DescriptionFromEditor(c.editor), c.lines) << c.editor;
+  }
+  // Pasted Windows or old Mac line ends are one break each.
+  EXPECT_EQ(DescriptionFromEditor("a\r\nb\rc\r\n"), (std::vector<std::string>{"a", "b", "c", ""}));
+}
+
+TEST_F(ProfilesTest, AnEditedDescriptionKeepsItsFinalEmptyLine) {
+  WriteBytes(Data() / "Applications.dat", "Tool\r\n");
+  WriteBytes(Data() / "Tool.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n");
+  WriteBytes(Data() / "Tool.lds", "Line one\r\n\r\nLine three\r\n\r\n");
+  WriteBytes(Data() / "Tool.nts", "Note\r\n\r\n");
+  Start();
+  // What the editors hand over after a key was typed and taken back.
+  for (auto field : {&AppInfo::LONGDESC, &AppInfo::NOTES})
+    ws->Profiles().SetAppLines(
+        field, DescriptionFromEditor(DescriptionEditorText(ws->Profiles().App().*field)));
+  ASSERT_TRUE(ws->Profiles().SaveApplication());
+  EXPECT_EQ(ReadBytes(Data() / "Tool.lds"), "Line one\r\n\r\nLine three\r\n\r\n");
+  EXPECT_EQ(ReadBytes(Data() / "Tool.nts"), "Note\r\n\r\n");
 }
 
 struct DateCase {

@@ -83,6 +83,24 @@ TEST_F(ReportBrowserTest, ListsByNameSoRunsAreInDateOrder) {
             (Names{"1999-03-07-14-05-09-07", "2000-12-31-23-59-59-99", "2001-01-02-10-00-00-00"}));
 }
 
+// Runs of one second: the millisecond field has two or three digits ("07" is 7 ms, "420"
+// is 420 ms), so the name's order is not the time's.
+TEST_F(ReportBrowserTest, RunsOfOneSecondAreInTimeOrder) {
+  const Names inTimeOrder = {
+      "1999-03-02-14-05-09-07", "1999-03-02-14-05-09-07 Preview", "1999-03-02-14-05-09-50",
+      "1999-03-02-14-05-09-99", "1999-03-02-14-05-09-100",        "1999-03-02-14-05-09-420",
+      "1999-03-02-14-05-10-05", "2000-01-01-00-00-00-00",         "copied by hand"};
+  for (const std::string& run : inTimeOrder) Run("Tool", run);
+  ASSERT_TRUE(browser_.Open());
+  (void)browser_.Go();
+  EXPECT_EQ(browser_.Names(), inTimeOrder);
+
+  Names shuffled = {"1999-03-02-14-05-09-420", "x", "1999-03-02-14-05-09-50", "1999-3-2-1-1-1-1"};
+  SortRunFolders(shuffled);
+  EXPECT_EQ(shuffled,
+            (Names{"1999-3-2-1-1-1-1", "1999-03-02-14-05-09-50", "1999-03-02-14-05-09-420", "x"}));
+}
+
 TEST_F(ReportBrowserTest, GoEntersAnApplicationThenOpensTheRunsMainReport) {
   Run("AppA", "run1");
   Run("AppA", "run2");

@@ -390,6 +390,49 @@ TEST_F(ReportWriterTest, EachStepLinkShowsItsResult) {
   EXPECT_EQ(main.find("<b>down</b>"), std::string::npos);
 }
 
+// The site name comes from the site files: in the main report's links it is text too.
+TEST_F(ReportWriterTest, SiteResponseLinksShowTheSiteNameAsText) {
+  writer.BeginReport();
+  writer.SetCurrentSite("Tom & Jerry <Best> Files");
+  writer.BeginStepPage("HTTP");
+  writer.SaveSiteResponse("HTTP", "Tom & Jerry <Best> Files");
+  writer.WriteMainReport();
+  const std::string main = ReadBytes(runFolder / "MainReport.htm");
+  EXPECT_NE(main.find("<u><small>Tom &amp; Jerry &lt;Best&gt; Files HTTP</small></u>"),
+            std::string::npos)
+      << main;
+  EXPECT_EQ(main.find("<Best>"), std::string::npos);
+  EXPECT_NE(main.find("href=\"file://" + runFolder.string() +
+                      "/Tom%20%26%20Jerry%20%3CBest%3E%20Files%20_HTTP.htm\""),
+            std::string::npos)
+      << main;
+}
+
+// A reply with bare line feeds (or carriage returns) leaves none on the page.
+TEST_F(ReportWriterTest, EveryLineOfAStepPageEndsInCrLf) {
+  writer.BeginReport();
+  writer.SetCurrentSite("Simtel");
+  // The second and third pages replace the first one's file.
+  for (const char* reply :
+       {"line one\nline two\n", "line one\rline two\r", "line one\r\nline two\n"}) {
+    writer.BeginStepPage("HTTP");
+    writer.AddLogLine("220-Welcome\n220 Ready");
+    window.xfer = reply;
+    writer.SaveSiteResponse("HTTP", "Simtel");
+    const std::string page = ReadBytes(runFolder / "Simtel _HTTP.htm");
+    for (std::size_t at = 0; at < page.size(); ++at) {
+      if (page[at] == '\n') {
+        ASSERT_TRUE(at > 0 && page[at - 1] == '\r') << reply << " at " << at;
+      }
+      if (page[at] == '\r') {
+        ASSERT_TRUE(at + 1 < page.size() && page[at + 1] == '\n') << reply << " at " << at;
+      }
+    }
+    EXPECT_NE(page.find("6px\">line one\r\nline two\r\n</pre>\r\n"), std::string::npos) << page;
+    EXPECT_NE(page.find("220-Welcome\r\n220 Ready"), std::string::npos) << page;
+  }
+}
+
 TEST_F(ReportWriterTest, RunWithoutStepsListsNoSiteResponses) {
   writer.BeginReport();
   window.log = {"Nothing to post"};

@@ -483,7 +483,7 @@ TEST(MatchUpDialogWordsTest, CurrentWordsOnlyWithAllThreeWindowsWords) {
   }
 }
 
-TEST_F(SiteBuilderTest, ClosingTheTranslationsDialogTakesItsWordsWithoutAnUnsavedChange) {
+TEST_F(SiteBuilderTest, ClosingTheTranslationsDialogTakesItsWordsAsAnUnsavedChange) {
   WriteCatalogue("Alpha\r\n", "");
   WriteSettings("Alpha.ini", "MUF_WindowsNT=\r\nMUF_Beta=B\r\n");
   Select("Alpha");
@@ -492,10 +492,15 @@ TEST_F(SiteBuilderTest, ClosingTheTranslationsDialogTakesItsWordsWithoutAnUnsave
   words[13] = "Preview";
   builder_.SetTranslations(words);
   EXPECT_EQ(builder_.Engine().translations, words);
-  EXPECT_FALSE(flags_.EngineChanged);
+  EXPECT_TRUE(flags_.EngineChanged);
   EXPECT_TRUE(builder_.SaveSite());
+  EXPECT_FALSE(flags_.EngineChanged);
   EXPECT_TRUE(Contains(File("Alpha.ini"), "MUF_WindowsNT=Windows NT\r\n"));
   EXPECT_TRUE(Contains(File("Alpha.ini"), "MUF_Beta=Preview\r\n"));
+
+  // Opened and closed again without typing: nothing to save.
+  builder_.SetTranslations(builder_.TranslationsForDialog());
+  EXPECT_FALSE(flags_.EngineChanged);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -134,6 +135,68 @@ class MainWindowTest : public QObject {
     QCOMPARE(address->text(), u"1 A  Main St Suite 2"_s);
     QCOMPARE(address->cursorPosition(), 4);  // after the pasted text
     QCOMPARE(f.ws->Profiles().Company().CADDR, std::string("1 A  Main St Suite 2"));
+  }
+
+  void aFourDigitYearShowsTheYearMeant() {
+    Fixture f;
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(0);
+    QTest::keyClicks(f.Find<QLineEdit>("day"), u"19"_s);
+    QTest::keyClicks(f.Find<QLineEdit>("month"), u"12"_s);
+    auto* year = f.Find<QLineEdit>("year");
+    QTest::keyClicks(year, u"2026"_s);
+    emit year->editingFinished();
+    QCOMPARE(year->text(), u"26"_s);
+    QCOMPARE(f.ws->Profiles().App().YEAR, std::string("26"));
+    QCOMPARE(f.Find<QLabel>("ldatel")->text(), u"19-Dec-2026"_s);
+
+    year->clear();
+    year->setFocus();
+    QApplication::clipboard()->setText(u"1999"_s);
+    QTest::keyClick(year, Qt::Key_V, Qt::ControlModifier);
+    emit year->editingFinished();
+    QCOMPARE(f.Find<QLabel>("ldatel")->text(), u"19-Dec-1999"_s);
+  }
+
+  void aCutPasteIsShownBesideTheField() {
+    Fixture f;
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(0);
+    auto* name = f.Find<QLineEdit>("filename");
+    auto* count = f.Find<QLabel>("filenameCount");
+    QCOMPARE(count->text(), u"0 of 16"_s);
+    QTest::keyClicks(name, u"tool.zip"_s);
+    QCOMPARE(count->text(), u"8 of 16"_s);
+    name->setFocus();
+    QApplication::clipboard()->setText(u"-with-a-long-tail"_s);
+    QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(name->text(), u"tool.zip-with-a-"_s);
+    QCOMPARE(f.ws->Profiles().App().FILENAME, std::string("tool.zip-with-a-"));
+    QCOMPARE(count->text(), u"Cut to 16 characters"_s);
+    QTest::keyClick(name, Qt::Key_Backspace);
+    QCOMPARE(count->text(), u"15 of 16"_s);
+
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(2);
+    auto* shortdesc = f.Find<QLineEdit>("shortdesc");
+    shortdesc->setFocus();
+    QApplication::clipboard()->setText(QString(50, u'x'));
+    QTest::keyClick(shortdesc, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(shortdesc->text(), QString(46, u'x'));
+    QCOMPARE(f.Find<QLabel>("shortdescCount")->text(), u"Cut to 46 characters"_s);
+  }
+
+  void anEditedDescriptionIsSavedWithItsFinalEmptyLine() {
+    testing::GuiFixture f({{"data/Applications.dat", "Tool\r\n"},
+                           {"data/Tool.dat", "[COMPANY]\r\nCONAME=\r\n[APPINFO]\r\n"},
+                           {"data/Tool.lds", "Line one\r\n\r\nLine three\r\n\r\n"}});
+    f.Find<QTabWidget>("AppInfoPages")->setCurrentIndex(2);
+    auto* memo = f.Find<QPlainTextEdit>("longdesc");
+    memo->setFocus();
+    memo->moveCursor(QTextCursor::Start);
+    QTest::keyClicks(memo, u"X"_s);
+    QTest::keyClick(memo, Qt::Key_Backspace);
+    QVERIFY(f.ws->Flags().AppChanged);
+    f.ws->Profiles().SaveApplicationAndCompany();
+    QCOMPARE(testing::ReadBytes(f.dir.path() / "data" / "Tool.lds"),
+             std::string("Line one\r\n\r\nLine three\r\n\r\n"));
   }
 
   void leavingTheDateFieldsShowsTheLabel() {

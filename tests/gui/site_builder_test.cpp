@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include "gui/TMatchUpFrm.hpp"
@@ -219,7 +220,38 @@ class SiteBuilderTest : public QObject {
     QCOMPARE(boxes, 18);
     QCOMPARE(betaShown, u"Beta"_s);
     QCOMPARE(f.ws->Builder().Engine().translations[13], std::string("Preview"));
-    QVERIFY(!f.ws->Flags().EngineChanged);
+    // An edit like any other: closing the program now asks before it is lost.
+    QVERIFY(f.ws->Flags().EngineChanged);
+  }
+
+  void aWheelTurnOverTheSiteBoxSwitchesOnlyWhenItHasTheFocus() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    f.window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.window.get()));
+    auto* url = f.Find<QLineEdit>("EB_HTTPNewURLEdit");
+    url->setFocus();
+    QTest::keyClicks(url, u"x"_s);
+    auto* combo = f.Find<QComboBox>("EB_SiteNameCombo");
+    QCOMPARE(combo->currentText(), u"Alpha"_s);
+    const auto turn = [combo] {
+      const QPointF at(combo->width() / 2.0, combo->height() / 2.0);
+      QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(combo, &wheel);
+    };
+
+    turn();  // the pointer rests over the box, the focus is in the address field
+    QCOMPARE(combo->currentText(), u"Alpha"_s);
+    QVERIFY(url->hasFocus());
+    QCOMPARE(url->text(), u"http://alpha.test/newx"_s);
+    QCOMPARE(f.ws->Builder().Engine().HTTP_NEW_SCRIPT_URL, std::string("http://alpha.test/newx"));
+    QVERIFY(f.ws->Flags().EngineChanged);
+
+    combo->setFocus();  // chosen on purpose: the wheel picks the next site
+    turn();
+    QCOMPARE(combo->currentText(), u"Simtel"_s);
+    QCOMPARE(f.ws->Builder().SelectedSite(), std::string("Simtel"));
   }
 };
 

@@ -210,7 +210,11 @@ FieldTranslations SiteBuilder::TranslationsForDialog() const {
 }
 
 void SiteBuilder::SetTranslations(const FieldTranslations& words) {
+  // Changed words are an edit like any other, so the close and the run ask before they are
+  // lost; a dialog closed as it opened changes nothing.
+  if (Engine().translations == words) return;
   Edit().translations = words;
+  EngineInfoChanged();
 }
 
 void SiteBuilder::ReadSimtelPassword() {

@@ -104,8 +104,8 @@ class SiteBuilder {
   void ContributionSent() { contributeShown_ = false; }
 
   [[nodiscard]] FieldTranslations TranslationsForDialog() const;
-  // The translations dialog closed: its words become the current ones (not an unsaved
-  // change).
+  // The translations dialog closed: its words become the current ones; words that differ
+  // raise EngineChanged.
   void SetTranslations(const FieldTranslations& words);
 
   // The Simtel upload password: read at start-up, written at close, and set from the dialog

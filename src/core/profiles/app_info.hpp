@@ -49,7 +49,7 @@ struct AppInfo {
   std::string SHORTDESC;
   std::vector<std::string> LONGDESC;  // "<app>.lds", one entry a line
   std::vector<std::string> NOTES;     // "<app>.nts"
-  std::string SPECREQ = "None";       // special requirements: the form's only, never stored
+  std::string SPECREQ = "None";       // special requirements; a new application's is "None"
 
   friend bool operator==(const AppInfo&, const AppInfo&) = default;
 };
@@ -60,7 +60,7 @@ struct AppKey {
 };
 
 // Section APPINFO in the order a save writes it.
-inline constexpr std::array<AppKey, 37> kAppKeys = {{
+inline constexpr std::array<AppKey, 38> kAppKeys = {{
     {"FILENAME", &AppInfo::FILENAME},
     {"NAME", &AppInfo::NAME},
     {"8CHAR", &AppInfo::CHAR8},
@@ -98,6 +98,7 @@ inline constexpr std::array<AppKey, 37> kAppKeys = {{
     {"SCREENPATH", &AppInfo::SCREENPATH},
     {"OTHERPATH", &AppInfo::OTHERPATH},
     {"SHORTDESC", &AppInfo::SHORTDESC},
+    {"SPECREQ", &AppInfo::SPECREQ},
 }};
 
 // The fixed choices of the four pick-list fields.

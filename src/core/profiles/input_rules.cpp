@@ -1,6 +1,7 @@
 #include "profiles/input_rules.hpp"
 
 #include <array>
+#include <utility>
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
@@ -41,6 +42,30 @@ std::string longdatep(std::string_view day, std::string_view month, std::string_
       label += "19" + std::string(year);
   }
   return label;
+}
+
+std::string StoredYear(std::string year) {
+  if (year.size() == 4 && year.find_first_not_of("0123456789") == std::string::npos)
+    year.erase(0, 2);
+  return year;
+}
+
+FittedEdit FitEdit(std::string_view before, std::string_view after, std::size_t limit) {
+  if (after.size() <= limit) return {std::string(after), false};
+  // The edit kept a common start and end of the text before; between them is what it put in.
+  std::size_t start = 0;
+  while (start < before.size() && start < after.size() && before[start] == after[start]) ++start;
+  std::size_t end = 0;
+  while (end < before.size() - start && end < after.size() - start &&
+         before[before.size() - 1 - end] == after[after.size() - 1 - end])
+    ++end;
+  const std::size_t inserted = after.size() - start - end;
+  const std::size_t kept = after.size() - inserted;
+  if (kept >= limit) return {std::string(after.substr(0, limit)), true};
+  std::string text(after.substr(0, start));
+  text += after.substr(start, limit - kept);
+  text += after.substr(after.size() - end);
+  return {std::move(text), true};
 }
 
 std::optional<std::string> CheckChar8Name(std::string_view text) {

@@ -1,6 +1,7 @@
 #pragma once
 // The input rules of the profile form, as functions the windows call.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,24 @@ inline constexpr char32_t kBackspace = 8;
 // The release-date label: "7-Mar-1999" from day 7, month 3, year 99.
 [[nodiscard]] std::string longdatep(std::string_view day, std::string_view month,
                                     std::string_view year);
+
+// The release year as its field stores it, the last two digits: a year typed or pasted with
+// four digits keeps its last two. Anything else stays as given.
+[[nodiscard]] std::string StoredYear(std::string year);
+
+// The fields whose length is limited and shown beside them.
+inline constexpr std::size_t kArchiveNameLimit = 16;
+inline constexpr std::size_t kShortDescriptionLimit = 46;
+
+// An edit of a field that holds at most `limit` characters, taken as a length-limited field
+// takes it: of what the edit inserted, only as much as there is room for stays. `cut` says
+// that some of it was dropped, so the field can tell.
+struct FittedEdit {
+  std::string text;
+  bool cut = false;
+};
+[[nodiscard]] FittedEdit FitEdit(std::string_view before, std::string_view after,
+                                 std::size_t limit);
 
 // The eight-character name on leaving its field: nullopt when it holds a blank, ".", "/",
 // "(" or ")" (the caller shows kChar8Message and empties the field), otherwise lower case.

@@ -382,7 +382,6 @@ void ReadWebInfo(PadFields& pad, AppInfo& app) {
 
 AppInfo ReadAppInfo(PadFields& pad) {
   AppInfo app;
-  app.SPECREQ.clear();
   app.NAME = pad.Line("Program_Info/Program_Name", "application name");
   app.VERSION = pad.Line("Program_Info/Program_Version", "version");
   ReadRelease(pad, app);

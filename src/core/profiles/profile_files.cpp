@@ -85,6 +85,8 @@ AppInfo ReadApp(const DataPaths& paths, const std::string& name) {
   app.CONAME = ini.ReadString("COMPANY", "CONAME");
   for (const auto& [key, field] : kAppKeys)
     if (std::string_view(key) != "NAME") app.*field = ini.ReadString("APPINFO", key);
+  // A profile saved before the special requirements were kept shows what a new one does.
+  if (!ini.HasKey("APPINFO", "SPECREQ")) app.SPECREQ = AppInfo{}.SPECREQ;
   app.LONGDESC = ReadDescription(ResolveDataFile(paths.data, name + ".lds"));
   app.NOTES = ReadDescription(ResolveDataFile(paths.data, name + ".nts"));
   return app;

@@ -106,7 +106,9 @@ bool ProfileService::MergeCompanyAppLists() const {
 
 // --- names ---
 
-// Asks for a new name until it is usable or the user gives up. Leading blanks are dropped.
+// Asks for a new name until it is usable or the user gives up. Blanks at both ends are
+// dropped: stored values read back trimmed, so a trailing blank would cut the name off its
+// file and its applications.
 // A name already on the list shows the error window and asks again; so does one that differs
 // only in letter case, since both would share one profile file and the new, empty profile
 // would overwrite the other's.
@@ -116,7 +118,7 @@ std::optional<std::string> ProfileService::AskNewName(const char* title, bool ap
   while (true) {
     auto entry = prompter_.AskName(title);
     if (!entry) return std::nullopt;
-    std::string name = TrimLeadingSpaces(*entry);
+    std::string name = TrimSpaces(*entry);
     if (name.empty()) return std::nullopt;
     if (FindIgnoringCase(list, name) >= 0) {
       if (application)
@@ -224,10 +226,18 @@ void ProfileService::NewCompany() {
 
 void ProfileService::DeleteCompany() {
   if (company_.CONAME.empty() || !ListsReadable()) return;
+  // The entry the user chose goes: the name shown is the file's CONAME, whose letter case
+  // can differ from the list's.
+  const int entry = ShownCompanyEntry();
+  if (entry < 0) {
+    prompter_.Error("The company \"" + company_.CONAME +
+                    "\" is not on the list of companies, so it cannot be deleted from it.");
+    return;
+  }
   prompter_.Beep();
   if (prompter_.Confirm("Delete This Company ?", false) != Answer::Yes) return;
   std::vector<std::string> before = companyList_;
-  Erase(companyList_, company_.CONAME);
+  companyList_.erase(companyList_.begin() + entry);
   if (!SaveCompanyList()) {
     companyList_ = std::move(before);
     return;
@@ -237,6 +247,14 @@ void ProfileService::DeleteCompany() {
   } else {
     ShowNoCompany();
   }
+}
+
+int ProfileService::ShownCompanyEntry() const {
+  if (companyIndex_ >= 0 && companyIndex_ < static_cast<int>(companyList_.size()))
+    return companyIndex_;
+  const auto exact = std::find(companyList_.begin(), companyList_.end(), company_.CONAME);
+  if (exact != companyList_.end()) return static_cast<int>(exact - companyList_.begin());
+  return FindIgnoringCase(companyList_, company_.CONAME);
 }
 
 void ProfileService::ShowNoCompany() {
@@ -304,7 +322,6 @@ void ProfileService::LoadSelectedApplication() {
     appProblem_ = error.what();
     prompter_.Error(appProblem_);
   }
-  loaded.SPECREQ = app_.SPECREQ;  // belongs to the form only
   SetApp(std::move(loaded));
   if (app_.CONAME.empty())
     ShowNoCompany();
@@ -313,10 +330,26 @@ void ProfileService::LoadSelectedApplication() {
   if (hooks_.applicationLoaded) hooks_.applicationLoaded();
 }
 
-void ProfileService::SetAppField(std::string AppInfo::*field, std::string text) {
-  app_.*field = SingleLine(text);
+std::size_t ProfileService::AppFieldLimit(std::string AppInfo::*field) {
+  if (field == &AppInfo::FILENAME) return kArchiveNameLimit;
+  if (field == &AppInfo::SHORTDESC) return kShortDescriptionLimit;
+  return 0;
+}
+
+ProfileService::FieldEdit ProfileService::SetAppField(std::string AppInfo::*field,
+                                                      std::string text) {
+  std::string next = SingleLine(text);
+  if (field == &AppInfo::YEAR) next = StoredYear(std::move(next));
+  FieldEdit result = FieldEdit::Taken;
+  if (const std::size_t limit = AppFieldLimit(field); limit > 0) {
+    FittedEdit fitted = FitEdit(app_.*field, next, limit);
+    next = std::move(fitted.text);
+    if (fitted.cut) result = FieldEdit::Cut;
+  }
+  app_.*field = std::move(next);
   flags_.AppChanged = true;
   app_.PLATFORM = NormalizePlatform(app_.PLATFORM);
+  return result;
 }
 
 void ProfileService::SetAppLines(std::vector<std::string> AppInfo::*field,
@@ -439,7 +472,6 @@ void ProfileService::ClearApplicationFields() {
   cleared.DSTATUS = app_.DSTATUS;
   cleared.STATUS = app_.STATUS;
   cleared.installer = app_.installer;
-  cleared.SPECREQ.clear();
   SetApp(std::move(cleared));
 }
 

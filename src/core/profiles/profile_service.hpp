@@ -77,7 +77,12 @@ class ProfileService {
   bool SelectApplicationNamed(const std::string& name);
   // The list's index of the application SelectApplicationNamed would select; -1 for none.
   [[nodiscard]] int FindApplication(const std::string& name) const;
-  void SetAppField(std::string AppInfo::*field, std::string text);
+  // An edit of a one-line field. The archive name and the short description hold only so
+  // many characters; the year keeps two digits of a four-digit year.
+  enum class FieldEdit { Taken, Cut };
+  FieldEdit SetAppField(std::string AppInfo::*field, std::string text);
+  // The most characters the field holds; 0 for no limit.
+  [[nodiscard]] static std::size_t AppFieldLimit(std::string AppInfo::*field);
   void SetAppLines(std::vector<std::string> AppInfo::*field, std::vector<std::string> lines);
   // The eight-character name on leaving its field: refused names are emptied after a
   // message, accepted ones kept in lower case.
@@ -116,6 +121,8 @@ class ProfileService {
   void ClearApplicationFields();
   void SelectCompanyByName(const std::string& name);
   void ShowNoCompany();
+  // The list entry of the company shown, or -1.
+  [[nodiscard]] int ShownCompanyEntry() const;
   bool SaveAppList();
   bool SaveCompanyList();
   // False after an error message while a list could not be read at the last load.

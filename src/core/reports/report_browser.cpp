@@ -1,6 +1,9 @@
 #include "reports/report_browser.hpp"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 namespace tavrisk {
@@ -17,7 +20,39 @@ bool IsPlainFolder(const fs::directory_entry& entry) {
   if (entry.path().filename().string().starts_with('.')) return false;
   return (status.permissions() & fs::perms::owner_write) != fs::perms::none;
 }
+
+// The moment a run folder's name stands for: year, month, day, hour, minute, second and
+// millisecond joined by "-", then possibly " Preview". nullopt for any other name.
+std::optional<std::array<int, 7>> RunTime(std::string_view name) {
+  if (name.ends_with(" Preview")) name.remove_suffix(std::string_view(" Preview").size());
+  std::array<int, 7> parts{};
+  for (std::size_t i = 0; i < parts.size(); ++i) {
+    const std::size_t end = i + 1 < parts.size() ? name.find('-') : name.size();
+    if (end == std::string_view::npos || end == 0 || end > 4) return std::nullopt;
+    const std::string_view digits = name.substr(0, end);
+    if (digits.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    parts[i] = std::stoi(std::string(digits));
+    name.remove_prefix(end == name.size() ? end : end + 1);
+  }
+  return parts;
+}
 }  // namespace
+
+void SortRunFolders(std::vector<std::string>& names) {
+  std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+    const auto ta = RunTime(a);
+    const auto tb = RunTime(b);
+    if (ta && tb && *ta != *tb) return *ta < *tb;
+    if (ta.has_value() != tb.has_value()) return ta.has_value();
+    return a < b;
+  });
+}
+
+std::vector<std::string> ListRunFolders(const fs::path& folder) {
+  std::vector<std::string> names = ListFolders(folder);
+  SortRunFolders(names);
+  return names;
+}
 
 std::vector<std::string> ListFolders(const fs::path& folder) {
   std::vector<std::string> names;
@@ -61,7 +96,7 @@ void ReportBrowser::Select(int index) {
 }
 
 void ReportBrowser::List(const fs::path& folder) {
-  names_ = ListFolders(folder);
+  names_ = folder == reports_ ? ListFolders(folder) : ListRunFolders(folder);
   Select(0);
 }
 

@@ -22,6 +22,12 @@ inline constexpr const char* kMainReportFile = "MainReport.htm";
 // The names of the folder's plain sub-folders, in the order the file system gives them:
 // no symbolic link, nothing hidden (a name starting with "."), nothing read-only.
 [[nodiscard]] std::vector<std::string> ListFolders(const std::filesystem::path& folder);
+// The run folders of an application folder (as ListFolders finds them), oldest run first by
+// the time each name stands for: its millisecond field has two or three digits, so names do
+// not sort in time order. Names that are no run time follow, by name.
+[[nodiscard]] std::vector<std::string> ListRunFolders(const std::filesystem::path& folder);
+// Orders run folder names as ListRunFolders does.
+void SortRunFolders(std::vector<std::string>& names);
 // Deletes every entry of the folder that is not a plain folder; failures are ignored.
 void DeleteFolderFiles(const std::filesystem::path& folder);
 

@@ -205,8 +205,10 @@ PageLines MainReportPage(const MainReport& r) {
         // One line each, so that the responses of many sites stay one list to read.
         {"  <tr>", "    <td width=\"20%\"></td>",
          "    <td width=\"80%\" colspan=\"2\"><ul style=\"margin-top: 0; margin-bottom: 0\">",
+         // The label holds the site's name, text from the site files.
          Cat({"       <li><a href=\"", url, "\"><font face=\"Arial\" color=\"#0000FF\"><u><small>",
-              label, "</small></u></font></a>", StepResult(url, r.problems, r.preview), "</li>"}),
+              EscapeHtml(label), "</small></u></font></a>", StepResult(url, r.problems, r.preview),
+              "</li>"}),
          "    </ul>", "    </td>", "  </tr>"});
   }
 

@@ -20,6 +20,23 @@ namespace {
 constexpr const char* kMainReportName = "MainReport.htm";
 constexpr const char* kLogReportName = "LogReport.htm";
 
+// Every line of a page ends in CR LF, also the lines inside a peer's reply or a log line: each
+// line break (CR LF, LF or CR) becomes one.
+std::string WithCrLf(std::string_view text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 32);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      out += c;
+      continue;
+    }
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    out += "\r\n";
+  }
+  return out;
+}
+
 std::string Quoted(const std::string& text) {
   return "\"" + text + "\"";
 }
@@ -159,8 +176,9 @@ void ReportWriter::WritePage(std::string_view fileName,
   if (!runFolderUsable_) throw FileWriteError(path);
   // A page is what the run saw, written again by the next run: no reason to wait for the disk.
   // The run's folder is new, so a page's name is free, unless a site is on both lists.
-  if (WriteNewFile(path, JoinLines(page))) return;
-  WriteLines(path, page, NewFileMode::Default, Durability::Replaced);
+  const std::string bytes = WithCrLf(JoinLines(page));
+  if (WriteNewFile(path, bytes)) return;
+  WriteFileWhole(path, bytes, NewFileMode::Default, Durability::Replaced);
 }
 
 }  // namespace tavrisk

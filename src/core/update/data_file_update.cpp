@@ -194,16 +194,30 @@ bool DataFileUpdate::Install(UpdateView& view) {
     return false;
   }
   view.Status("Copy Data Files...");
+  failedCopies_ = 0;
   CopyDataFiles(view);
   view.Status("Deleting Archive...");
-  view.Status("Data Update Complete");
   done_ = true;
+  // Files were replaced either way, so the program must restart; but an update that left
+  // some out is not called complete.
+  if (failedCopies_ > 0) {
+    view.Status("Data Update Incomplete");
+    prompter_.Error(IncompleteUpdateText(failedCopies_));
+    return true;
+  }
+  view.Status("Data Update Complete");
   std::string message = kUpdateCompleteMessage;
   if (userSitesAdded_)
     message += "\nYour own sites (User_Sites.dat) were kept; " + std::to_string(*userSitesAdded_) +
                " site(s) of the update were added to them.";
   prompter_.Information(message);
   return true;
+}
+
+std::string IncompleteUpdateText(int failedCopies) {
+  return std::string("Data File Update Incomplete: ") + std::to_string(failedCopies) +
+         (failedCopies == 1 ? " file" : " files") +
+         " of the update could not be copied; the others were installed.";
 }
 
 namespace {
@@ -223,8 +237,8 @@ void CheckListLines(const fs::path& from, const std::string& bytes, ListLines li
 
 void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, const std::string& name,
                               ListLines lines) {
-  // A copy that fails is reported; the others still run.
-  (void)TellFailure(prompter_, [&] {
+  // A copy that fails is reported and counted; the others still run.
+  const bool copied = TellFailure(prompter_, [&] {
     const auto bytes = ReadFileBytes(from);
     if (!bytes) throw FileReadError(from, ENOENT);
     if (lines != ListLines::None) CheckListLines(from, *bytes, lines);
@@ -233,10 +247,11 @@ void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, cons
     WriteFileWhole(ResolveDataFile(folder, name), *bytes,
                    secret ? NewFileMode::Private : NewFileMode::Default);
   });
+  if (!copied) ++failedCopies_;
 }
 
 void DataFileUpdate::MergeUserSites(const fs::path& from) {
-  (void)TellFailure(prompter_, [&] {
+  const bool merged = TellFailure(prompter_, [&] {
     const auto bytes = ReadFileBytes(from);
     if (!bytes) throw FileReadError(from, ENOENT);
     CheckListLines(from, *bytes, ListLines::SiteNames);
@@ -257,6 +272,7 @@ void DataFileUpdate::MergeUserSites(const fs::path& from) {
     WriteFileWhole(mine, JoinLines(merged));
     userSitesAdded_ = added;
   });
+  if (!merged) ++failedCopies_;
 }
 
 void DataFileUpdate::CopyDataFiles(UpdateView& view) {

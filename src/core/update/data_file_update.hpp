@@ -23,6 +23,9 @@ inline constexpr const char* kUpdateUserAgent = "Tavrisk";
 inline constexpr const char* kUpdateCompleteMessage = "Data File Update Complete";
 inline constexpr const char* kRestartMessage = "You must now restart Tavrisk!";
 
+// The error that ends an install some of whose files could not be copied.
+[[nodiscard]] std::string IncompleteUpdateText(int failedCopies);
+
 // What the dialog shows.
 class UpdateView {
  public:
@@ -53,10 +56,14 @@ class DataFileUpdate {
   void Abandon(HttpClient& client);
   // The unpack-and-install step on the archive in the updates folder; false when there is
   // none or it cannot be unpacked (reported, the site and category files untouched).
-  // On success says "Data File Update Complete"; the dialog then closes.
+  // On success says "Data File Update Complete", or IncompleteUpdateText as an error when a
+  // file could not be copied; the dialog then closes.
   [[nodiscard]] bool Install(UpdateView& view);
   // Set when the files were installed: the program must now close.
   [[nodiscard]] bool UpdateDone() const { return done_; }
+  // Set when every file of the installed update was copied; otherwise the install ended with
+  // IncompleteUpdateText as its error, after each failed copy was shown.
+  [[nodiscard]] bool UpdateComplete() const { return done_ && failedCopies_ == 0; }
 
   // Deletes every entry of the updates folder that is not a folder; failures are ignored.
   void CleanUpdateFolder() const;
@@ -77,6 +84,7 @@ class DataFileUpdate {
   bool abandoned_ = false;
   // Set when the archive's user sites were merged: how many of them were new.
   std::optional<std::size_t> userSitesAdded_;
+  int failedCopies_ = 0;
 };
 
 }  // namespace tavrisk
