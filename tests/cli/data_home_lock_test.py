@@ -2,6 +2,7 @@
 briefly, then says who holds it and exits 2; nothing is posted twice, no mark is lost; a
 command that only reads does not wait; the lock goes with a killed process."""
 
+import io
 import re
 import signal
 import subprocess
@@ -9,6 +10,7 @@ import sys
 import tempfile
 import time
 import unittest
+import zipfile
 from pathlib import Path
 
 from peers import Peer, recordings
@@ -90,6 +92,32 @@ class DataHomeLockTest(unittest.TestCase):
         self.assertNotIn("in use", err)
         self.assertIsNone(first.poll())  # the run was still going on meanwhile
         first.communicate(timeout=60)
+
+    def test_two_updates_at_once_install_one_catalogue(self):
+        archive = io.BytesIO()
+        with zipfile.ZipFile(archive, "w") as zip_file:
+            zip_file.writestr("Sites.dat", "Fresh\r\n")
+            zip_file.writestr("Fresh.ini", "[SETTINGS]\r\nUSE_HTTP_POST=1\r\n")
+        body = Path(self.tmp.name) / "tvsites.zip"
+        body.write_bytes(archive.getvalue())
+        slow = Peer("http_recorder.py", "--body-file", str(body), "--delay", "6")
+        try:
+            url = slow.url("/tvsites.zip")
+            first = subprocess.Popen([CLI, "--home", str(self.home), "update-data", "--url", url],
+                                     stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+            self.runs.append(first)
+            deadline = time.monotonic() + 20
+            while not recordings(slow.port) and time.monotonic() < deadline:
+                time.sleep(0.05)
+            code, out, err = self.cli("update-data", "--url", url)
+            self.assertEqual(code, 2, out + err)
+            self.assertRegex(err, r"The data home is in use by a data file update \(pid %d, "
+                             r"since \d\d:\d\d\)\." % first.pid)
+            out, err = first.communicate(timeout=60)
+            self.assertEqual((first.returncode, out), (0, b"Data File Update Complete\n"), err)
+            self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), b"Fresh\r\n")
+        finally:
+            slow.stop()
 
     def test_a_killed_run_leaves_no_lock_behind(self):
         first = self.start_run()
