@@ -97,7 +97,8 @@ std::string RunResultJson(const std::string& application, const RunResult& resul
       const StepOutcome& step = row.steps[s];
       json += (s == 0 ? "" : ", ");
       json += "{\"step\": " + Quoted(step.step) + ", \"ok\": " + (step.ok ? "true" : "false") +
-              ", \"detail\": " + Quoted(step.detail) + "}";
+              ", \"detail\": " + Quoted(step.detail) +
+              (step.verdict.empty() ? "" : ", \"verdict\": " + Quoted(step.verdict)) + "}";
     }
     json += "]}";
   }

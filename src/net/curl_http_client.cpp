@@ -39,6 +39,7 @@ struct Transfer {
   HttpEvents& events;
   std::size_t maxBody;
   std::string body;
+  std::string reason;           // the last status line's words
   std::uint64_t bodyBytes = 0;  // received, kept or not
   bool truncated = false;       // the body passed maxBody: reading stopped there
   std::size_t headerBytes = 0;  // of the header lines and trailers
@@ -84,8 +85,16 @@ std::size_t HeaderLine(char* data, std::size_t size, std::size_t count, void* us
     return 0;
   }
   const std::string_view line(data, bytes);
+  // "HTTP/1.1 404 Not Found": the last reply's words (an interim 100 has its own line).
+  if (line.starts_with("HTTP/")) {
+    const std::size_t code = line.find(' ');
+    const std::size_t words = code == std::string_view::npos ? code : line.find(' ', code + 1);
+    transfer.reason =
+        words == std::string_view::npos ? std::string() : std::string(Trimmed(line.substr(words)));
+    return bytes;
+  }
   const std::size_t colon = line.find(':');
-  if (colon == std::string_view::npos || line.starts_with("HTTP/")) return bytes;
+  if (colon == std::string_view::npos) return bytes;
   try {
     transfer.events.HeaderReceived(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
   } catch (...) {
@@ -308,6 +317,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   long status = 0;
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   reply.status = static_cast<int>(status);
+  reply.reason = std::move(transfer.reason);
   reply.body = std::move(transfer.body);
   reply.truncated = transfer.truncated;
   return reply;

@@ -134,11 +134,13 @@ class ParallelSubmitTest(unittest.TestCase):
         self.assertEqual(parallel[3], serial[3])  # what the peers received
         # The run went through every kind of row.
         log = serial[0]
-        for line in ["Completed HTTP Post to: Alpha", "Completed HTTP Post to: Failing",
+        # Failing answers 500: the site did not take it.
+        for line in ["Completed HTTP Post to: Alpha",
+                     "ERROR:  [The site answered HTTP 500 Internal Server Error]",
                      "ERROR:  [Operation timed out]", "Uploaded tool.zip to Uploads",
                      "Mailer E-Mailed Information.", "jane@acme.test E-Mailed Copy.",
                      "Unable to post HTTP to: Broken", "Refused -> FTP error: Unable to Log in.",
-                     "posted  Delta", "7 posted, 3 failed, 0 skipped"]:
+                     "posted  Delta", "6 posted, 4 failed, 0 skipped"]:
             self.assertTrue(any(line in entry for entry in log), line + "\n" + "\n".join(log))
         self.assertIn("failed  Silent: HTTP 127.0.0.1:PORT: Operation timed out", log)
         # No work folder of a job is left behind.

@@ -175,10 +175,12 @@ class SubmitTest(unittest.TestCase):
                                  (1, 1, 0))
                 self.assertEqual(result["sites"], [
                     {"site": "Alpha", "result": "posted", "reason": "",
-                     "steps": [{"step": "HTTP", "ok": True, "detail": "HTTP 200"}]},
+                     "steps": [{"step": "HTTP", "ok": True, "detail": "HTTP 200",
+                                "verdict": "accepted"}]},
                     {"site": "Beta", "result": "failed",
                      "reason": "HTTP secure.example: Invalid URL",
-                     "steps": [{"step": "HTTP", "ok": False, "detail": "Invalid URL"}]},
+                     "steps": [{"step": "HTTP", "ok": False, "detail": "Invalid URL",
+                                "verdict": "no reply"}]},
                 ])
 
     def test_without_yes_the_verification_is_refused_and_nothing_is_sent(self):

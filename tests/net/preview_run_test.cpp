@@ -50,7 +50,7 @@ class PreviewRunTest : public ::testing::Test {
                  "\r\nLOGIN_NAME=maker\r\nLOGIN_PASSWORD=s3cret\r\nREMOTE_PATH=/incoming/\r\n"
                  "USE_ZIP_FILE=1\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" +
                  http_.Url("/add") +
-                 "\r\nUSE_EMAIL=1\r\nEMAIL_TONAME=mix@site.test\r\n"
+                 "\r\nHTTP_OK_TEXT=Thank you\r\nUSE_EMAIL=1\r\nEMAIL_TONAME=mix@site.test\r\n"
                  "EMAIL_SUBJECT=New: %APPNAME%\r\n",
              "a=%APPNAME%&b=1\r\n"}},
         "SMTP=" + sink_.Address() + "\r\nEMAIL=me@test\r\nNAME=Me\r\nFTPRetries=0\r\n");
@@ -113,6 +113,10 @@ TEST_F(PreviewRunTest, APreviewSendsNothingAndLeavesEverythingAsItWas) {
   EXPECT_TRUE(Contains(ftpPage, "as /incoming/setup.zip (binary, "));
   EXPECT_TRUE(Contains(ftpPage, "archive member setup.exe (8 bytes)"));
   EXPECT_TRUE(Contains(ReadBytes(folder / "Mix _HTTP.htm"), "POST /add HTTP/1.1"));
+  // What the real run would check of the site's reply.
+  EXPECT_TRUE(Contains(ReadBytes(folder / "Mix _HTTP.htm"),
+                       "Preview: the site's reply would be checked for a status below 400, "
+                       "&quot;Thank you&quot;"));
   const std::string mailPage = ReadBytes(folder / "Mix _EMAIL.htm");
   EXPECT_TRUE(Contains(mailPage, "RCPT TO:&lt;mix@site.test&gt;"));
   EXPECT_TRUE(Contains(mailPage, "Subject: New: My App"));

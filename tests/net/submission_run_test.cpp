@@ -108,12 +108,52 @@ TEST(SubmissionRun, StepFailuresAreLoggedCountedAndLeaveTheRowAsItWas) {
   EXPECT_TRUE(Contains(ReadBytes(runFolder / "Secure _HTTP.htm"), "ERROR:  [Invalid URL]"));
 }
 
-TEST(SubmissionRun, TheSitesAnswerIsNotJudged) {
-  HttpRecorder recorder({"--status", "500 Server Error", "--body", "Oops"});
-  RunFixture f({HttpSite("Alpha", recorder.Url("/x"), "a=1\r\n")});
-  const RunResult result = f.Submit();
-  EXPECT_EQ(result.successes, 1);
-  EXPECT_TRUE(Contains(ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm"), "Oops"));
+// The site's own verdict: a 4xx or 5xx reply, a reply holding the site's failure text or one
+// lacking its text of success is no submission; the page is kept on the step page either way.
+TEST(SubmissionRun, TheSitesReplySaysWhetherItTookTheSubmission) {
+  const struct {
+    std::vector<std::string> reply;  // the recorder's options
+    std::string keys;                // more keys of the site
+    std::string refusal;             // empty: posted
+  } cases[] = {
+      {{"--status", "500 Server Error", "--body", "Oops"},
+       "",
+       "The site answered HTTP 500 Server Error"},
+      {{"--status", "404 Not Found", "--body", "Oops"}, "", "The site answered HTTP 404 Not Found"},
+      {{"--status", "500 Server Error", "--body", "Oops"}, "HTTP_ANY_STATUS_OK=1\r\n", ""},
+      {{"--body", "Oops: Error: your e-mail address is invalid"},
+       "HTTP_FAIL_TEXT=error:\r\n",
+       "The site's reply says \"error:\""},
+      {{"--body", "Oops, thank you for My App"}, "HTTP_OK_TEXT=THANK YOU FOR %APPNAME%\r\n", ""},
+      {{"--body", "Oops, please log in"},
+       "HTTP_OK_TEXT=thank you\r\n",
+       "The site's reply does not say it took the submission"},
+      {{"--status", "302 Found", "--body", "Oops"}, "", ""},  // not followed: not judged
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.refusal + " " + c.keys);
+    HttpRecorder recorder(c.reply);
+    RunSite site = HttpSite("Alpha", recorder.Url("/x"), "a=1\r\n");
+    site.settings += c.keys;
+    RunFixture f({site});
+    const RunResult result = f.Submit();
+    EXPECT_TRUE(Contains(ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm"), "Oops"));
+    ASSERT_EQ(result.rows.size(), 1u);
+    ASSERT_EQ(result.rows[0].steps.size(), 1u);
+    if (c.refusal.empty()) {
+      EXPECT_EQ(result.successes, 1);
+      EXPECT_EQ(result.rows[0].steps[0].verdict, "accepted");
+      continue;
+    }
+    EXPECT_EQ(result.successes, 0);
+    EXPECT_EQ(result.failures, 1);
+    EXPECT_EQ(f.view.runLog,
+              (std::vector<std::string>{"ERROR:  [" + c.refusal + "]", "Posting Error - (Alpha)"}));
+    EXPECT_EQ(result.rows[0].reason, "HTTP " + recorder.Address() + ": " + c.refusal);
+    EXPECT_EQ(result.rows[0].steps[0].verdict, "refused");
+    // Not booked: the next run posts it again.
+    EXPECT_TRUE(Contains(f.SiteList(), "Alpha\xB1New\xB1")) << f.SiteList();
+  }
 }
 
 TEST(SubmissionRun, ValuesAndScriptTextAreEscapedOnTheWire) {

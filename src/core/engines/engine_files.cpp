@@ -21,7 +21,8 @@ constexpr std::string_view kSection = kSiteSettingsSection;
 struct SettingKey {
   // OptionalFlag: a flag written only when on or already in the file, so the files of sites
   // that never use it stay as they were.
-  enum class Kind { Text, Flag, OptionalFlag, Number, Translations, AddedText };
+  // OptionalText likewise: written only when set or already in the file.
+  enum class Kind { Text, OptionalText, Flag, OptionalFlag, Number, Translations, AddedText };
   Kind kind;
   const char* key = nullptr;
   std::string SiteEngine::*text = nullptr;
@@ -34,6 +35,9 @@ struct SettingKey {
 
 constexpr SettingKey Text(const char* key, std::string SiteEngine::*field) {
   return {SettingKey::Kind::Text, key, field};
+}
+constexpr SettingKey OptionalText(const char* key, std::string SiteEngine::*field) {
+  return {SettingKey::Kind::OptionalText, key, field};
 }
 constexpr SettingKey Flag(const char* key, bool SiteEngine::*field) {
   return {SettingKey::Kind::Flag, key, nullptr, field};
@@ -62,6 +66,9 @@ constexpr std::array kSettingKeys = {
     Number("HTTP_POST_TYPE", &SiteEngine::HTTP_POST_TYPE, 2, 1),
     Text("HTTP_NEW_SCRIPT_URL", &SiteEngine::HTTP_NEW_SCRIPT_URL),
     Text("HTTP_UPDATE_SCRIPT_URL", &SiteEngine::HTTP_UPDATE_SCRIPT_URL),
+    OptionalFlag("HTTP_ANY_STATUS_OK", &SiteEngine::HTTP_ANY_STATUS_OK),
+    OptionalText("HTTP_OK_TEXT", &SiteEngine::HTTP_OK_TEXT),
+    OptionalText("HTTP_FAIL_TEXT", &SiteEngine::HTTP_FAIL_TEXT),
     Translations(),
     Flag("USE_FTP_UPLOAD", &SiteEngine::USE_FTP_UPLOAD),
     Flag("USE_ZIP_FILE", &SiteEngine::USE_ZIP_FILE),
@@ -108,11 +115,13 @@ namespace {
 void ReadSettings(const IniFile& ini, SiteEngine& engine, bool texts) {
   bool added[4] = {};  // indexed by AddedTextChoice
   for (const SettingKey& k : kSettingKeys) {
-    const bool isText =
-        k.kind == SettingKey::Kind::Text || k.kind == SettingKey::Kind::Translations;
+    const bool isText = k.kind == SettingKey::Kind::Text ||
+                        k.kind == SettingKey::Kind::OptionalText ||
+                        k.kind == SettingKey::Kind::Translations;
     if (isText && !texts) continue;
     switch (k.kind) {
       case SettingKey::Kind::Text:
+      case SettingKey::Kind::OptionalText:
         engine.*k.text = ini.ReadString(kSection, k.key);
         break;
       case SettingKey::Kind::Flag:
@@ -155,6 +164,10 @@ void WriteSiteSettings(const SiteEngine& engine, IniFile& ini) {
     switch (k.kind) {
       case SettingKey::Kind::Text:
         ini.WriteString(kSection, k.key, engine.*k.text);
+        break;
+      case SettingKey::Kind::OptionalText:
+        if (!(engine.*k.text).empty() || ini.HasKey(kSection, k.key))
+          ini.WriteString(kSection, k.key, engine.*k.text);
         break;
       case SettingKey::Kind::Flag:
         ini.WriteBool(kSection, k.key, engine.*k.flag);

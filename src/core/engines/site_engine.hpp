@@ -32,6 +32,12 @@ struct SiteEngine {
   int HTTP_POST_TYPE = 1;  // 1 POST, 2 GET
   std::string HTTP_NEW_SCRIPT_URL;
   std::string HTTP_UPDATE_SCRIPT_URL;
+  // The site's verdict on a post: a reply with a 4xx or 5xx status fails the step unless
+  // HTTP_ANY_STATUS_OK; a reply lacking HTTP_OK_TEXT, or holding HTTP_FAIL_TEXT (both
+  // scripts, compared ignoring case), fails it too. Each key is written only once set.
+  bool HTTP_ANY_STATUS_OK = false;
+  std::string HTTP_OK_TEXT;
+  std::string HTTP_FAIL_TEXT;
   bool USE_FTP_UPLOAD = false;
   bool USE_ZIP_FILE = false;
   bool USE_8X3_FILENAME = false;

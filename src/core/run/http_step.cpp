@@ -21,6 +21,10 @@ constexpr const char* kHttpsPostsOffMessage =
     "HTTPS post URLs are off: turn them on in Settings, page Security, \"Allow HTTPS post "
     "URLs\".";
 
+char UpperAscii(char c) {
+  return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
 // Blanks and control characters off both ends.
 std::string TrimControls(std::string text) {
   const auto keep = [](char c) { return static_cast<unsigned char>(c) > ' '; };
@@ -71,10 +75,37 @@ void SiteJob::HttpStep() {
   display_.bytes = 0;
   StartLamp(&SiteProgress::httpLamp);
   BeginPage("HTTP");
+  httpVerdict_ = "no reply";
   const bool posted = HttpSubmit(isNew);
   if (!posted) siteOk_ = false;
   SavePage("HTTP");
   NoteStepRun("HTTP", posted, "HTTP " + std::to_string(httpStatus_));
+  steps_.back().verdict = httpVerdict_;
+}
+
+std::string SiteJob::SiteRefusal(const HttpReply& reply) const {
+  const SiteEngine& engine = engine_;
+  if (!engine.HTTP_ANY_STATUS_OK && reply.status >= 400)
+    return "The site answered HTTP " + std::to_string(reply.status) +
+           (reply.reason.empty() ? "" : " " + reply.reason);
+  const auto holds = [&](const std::string& text) {
+    return std::search(reply.body.begin(), reply.body.end(), text.begin(), text.end(),
+                       [](char a, char b) { return UpperAscii(a) == UpperAscii(b); }) !=
+           reply.body.end();
+  };
+  if (!engine.HTTP_FAIL_TEXT.empty()) {
+    const std::optional<std::string> failText = ExpandLive(engine.HTTP_FAIL_TEXT);
+    if (!failText) return "The site engine's HTTP_FAIL_TEXT could not be expanded";
+    if (!failText->empty() && holds(*failText))
+      return "The site's reply says \"" + *failText + "\"";
+  }
+  if (!engine.HTTP_OK_TEXT.empty()) {
+    const std::optional<std::string> okText = ExpandLive(engine.HTTP_OK_TEXT);
+    if (!okText) return "The site engine's HTTP_OK_TEXT could not be expanded";
+    if (!okText->empty() && !holds(*okText))
+      return "The site's reply does not say it took the submission";
+  }
+  return {};
 }
 
 bool SiteJob::HttpSubmit(bool isNew) {
@@ -161,6 +192,29 @@ bool SiteJob::HttpSubmit(bool isNew) {
     return false;
   }
   AddLogLine("[End Transfer]");
+  // The site's own verdict: its page is kept for the step page either way.
+  if (context_.preview) {
+    httpVerdict_ = "preview";
+    const SiteEngine& engine = engine_;
+    std::string checks = engine.HTTP_ANY_STATUS_OK ? "any status" : "a status below 400";
+    if (!engine.HTTP_FAIL_TEXT.empty()) checks += ", no \"" + engine.HTTP_FAIL_TEXT + "\"";
+    if (!engine.HTTP_OK_TEXT.empty()) checks += ", \"" + engine.HTTP_OK_TEXT + "\"";
+    AddLogLine(EscapeHtml("Preview: the site's reply would be checked for " + checks));
+  } else if (const std::string refusal = SiteRefusal(reply); !refusal.empty()) {
+    httpVerdict_ = "refused";
+    xfer_ = std::move(reply.body);
+    const std::string error = "ERROR:  [" + refusal + "]";
+    AddLogLine(EscapeHtml(error));
+    AddRunLog(error);
+    NoteStepFailure("HTTP", host, refusal);
+    const std::string line = "Posting Error - (" + site + ")";
+    AddRunLog(line);
+    AddLogLine(line);
+    clients_.pump.RunPending();
+    return false;
+  } else {
+    httpVerdict_ = "accepted";
+  }
   const std::string completed =
       (context_.preview ? "Would post HTTP to: " : "Completed HTTP Post to: ") + site;
   AddLogLine(completed);

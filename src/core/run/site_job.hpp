@@ -39,6 +39,10 @@ struct StepOutcome {
   // Went through: the FTP server, "HTTP " and the reply's status, the mail's recipient;
   // else the error.
   std::string detail;
+  // The HTTP step's verdict: "accepted" (the site took it), "refused" (its reply said no:
+  // the status or a text), "no reply" (nothing came back), "preview" (nothing was sent);
+  // empty for the other steps.
+  std::string verdict = {};
 
   friend bool operator==(const StepOutcome&, const StepOutcome&) = default;
 };
@@ -188,6 +192,9 @@ class SiteJob {
   [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
   void HttpStep();
   [[nodiscard]] bool HttpSubmit(bool isNew);
+  // Why the site's reply says it did not take the submission; empty when it took it. A check
+  // text that cannot be expanded is a refusal of its own.
+  [[nodiscard]] std::string SiteRefusal(const HttpReply& reply) const;
   void EmailStep();
   // One mail of the e-mail step: the site's, or the copy to the company's contact.
   [[nodiscard]] bool SendSubmissionMail(bool isNew, bool copy);
@@ -227,6 +234,7 @@ class SiteJob {
   std::vector<std::string> transferLog_;  // since the FTP step began: copied into its page
   std::string xfer_;                      // the HTTP reply body
   int httpStatus_ = 0;                    // the HTTP reply's status
+  std::string httpVerdict_;               // as StepOutcome::verdict
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
   RowOutcome rowFailure_;  // the first failure of the row

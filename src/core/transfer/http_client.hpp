@@ -68,7 +68,8 @@ struct HttpReply {
   // When !ok: "Invalid URL", "Operation timed out", "Operation has been canceled", "Error
   // resolving remote host", the system's socket error text ("Connection refused"), ...
   std::string error;
-  int status = 0;  // not judged by the step
+  int status = 0;
+  std::string reason;  // the status line's words after the code ("Not Found"), when sent
   std::string body;
   bool truncated = false;  // the body was longer than the request's limit: reading stopped
 };
