@@ -36,6 +36,9 @@ struct SiteEngine {
   // HTTP_ANY_STATUS_OK; a reply lacking HTTP_OK_TEXT, or holding HTTP_FAIL_TEXT (both
   // scripts, compared ignoring case), fails it too. Each key is written only once set.
   bool HTTP_ANY_STATUS_OK = false;
+  // The redirects after a post are followed to the same site (301/302/303 as a GET, 307/308
+  // as they were sent, at most five); off: the redirect itself is the reply.
+  bool HTTP_FOLLOW_REDIRECTS = false;
   std::string HTTP_OK_TEXT;
   std::string HTTP_FAIL_TEXT;
   bool USE_FTP_UPLOAD = false;

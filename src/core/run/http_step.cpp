@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/cp1252.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
 #include "run/site_job.hpp"
@@ -50,16 +51,63 @@ std::string HttpPostBody(std::string_view escapedData) {
 class SiteJob::HttpEventsOfStep final : public HttpEvents {
  public:
   explicit HttpEventsOfStep(SiteJob& job) : job_(job) {}
-  void Sending() override { job_.AddLogLine("[Starting Transfer]"); }
+  void Sending() override {
+    location.clear();
+    job_.AddLogLine("[Starting Transfer]");
+  }
+  void HeaderReceived(std::string_view name, std::string_view value) override {
+    if (EqualsIgnoreCase(name, "Location")) location = std::string(value);
+  }
   void Progress(std::uint64_t bytes) override {
     job_.display_.httpBytes = std::to_string(bytes);
     job_.display_.bytes = bytes;
     job_.Show();
   }
 
+  std::string location;  // the last reply's Location header
+
  private:
   SiteJob& job_;
 };
+
+namespace {
+constexpr int kMaxRedirects = 5;
+
+bool IsRedirect(int status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+}  // namespace
+
+HttpReply SiteJob::FollowRedirects(HttpRequest& request, HttpReply reply, HttpEventsOfStep& events,
+                                   std::string& refusal) {
+  const std::optional<HttpUrl> first = ParseHttpUrl(request.url, request.allowHttps);
+  for (int hops = 0; reply.ok && IsRedirect(reply.status) && !events.location.empty(); ++hops) {
+    const std::optional<std::string> next = ResolveLocation(request.url, events.location);
+    const std::optional<HttpUrl> target =
+        next ? ParseHttpUrl(*next, request.allowHttps) : std::nullopt;
+    // Only to the same site: the same host and port, or the same host over HTTPS.
+    const bool sameSite =
+        first && target && EqualsIgnoreCase(target->server.name, first->server.name) &&
+        (target->server.port == first->server.port || (target->secure && !first->secure));
+    if (!sameSite) {
+      refusal = "The site sent the post on to another address: " + events.location;
+      return reply;
+    }
+    if (hops == kMaxRedirects) {
+      refusal = "The site sent the post on more than " + std::to_string(kMaxRedirects) + " times";
+      return reply;
+    }
+    AddLogLine(EscapeHtml("Redirected (" + std::to_string(reply.status) + ") to: " + *next));
+    // 301, 302 and 303 are followed as a GET; 307 and 308 with the same method and body.
+    if (reply.status <= 303) {
+      request.method = HttpMethod::Get;
+      request.body.clear();
+    }
+    request.url = *next;
+    reply = clients_.http.Send(request, events, clients_.pump);
+  }
+  return reply;
+}
 
 void SiteJob::HttpStep() {
   const SiteEngine& engine = engine_;
@@ -169,6 +217,9 @@ bool SiteJob::HttpSubmit(bool isNew) {
   HttpEventsOfStep events(*this);
   httpActive_ = true;
   tavrisk::HttpReply reply = clients_.http.Send(request, events, clients_.pump);
+  std::string redirectRefusal;
+  if (engine.HTTP_FOLLOW_REDIRECTS && !context_.preview)
+    reply = FollowRedirects(request, std::move(reply), events, redirectRefusal);
   httpStatus_ = reply.status;
   httpActive_ = false;
   // A proxy that wants other credentials answers in the site's place: the post never
@@ -200,7 +251,9 @@ bool SiteJob::HttpSubmit(bool isNew) {
     if (!engine.HTTP_FAIL_TEXT.empty()) checks += ", no \"" + engine.HTTP_FAIL_TEXT + "\"";
     if (!engine.HTTP_OK_TEXT.empty()) checks += ", \"" + engine.HTTP_OK_TEXT + "\"";
     AddLogLine(EscapeHtml("Preview: the site's reply would be checked for " + checks));
-  } else if (const std::string refusal = SiteRefusal(reply); !refusal.empty()) {
+  } else if (const std::string refusal =
+                 redirectRefusal.empty() ? SiteRefusal(reply) : redirectRefusal;
+             !refusal.empty()) {
     httpVerdict_ = "refused";
     xfer_ = std::move(reply.body);
     const std::string error = "ERROR:  [" + refusal + "]";

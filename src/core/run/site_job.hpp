@@ -192,6 +192,10 @@ class SiteJob {
   [[nodiscard]] std::string ExpandOrTyped(const std::string& typed) const;
   void HttpStep();
   [[nodiscard]] bool HttpSubmit(bool isNew);
+  // The redirects after a post, followed to the same site (at most five): each hop is a line of
+  // the step page; the last reply is the site's. A redirect that is not followed sets refusal.
+  [[nodiscard]] HttpReply FollowRedirects(HttpRequest& request, HttpReply reply,
+                                          HttpEventsOfStep& events, std::string& refusal);
   // Why the site's reply says it did not take the submission; empty when it took it. A check
   // text that cannot be expanded is a refusal of its own.
   [[nodiscard]] std::string SiteRefusal(const HttpReply& reply) const;

@@ -81,4 +81,25 @@ std::optional<HttpUrl> ParseHttpUrl(std::string_view url, bool allowHttps) {
   return result;
 }
 
+std::optional<std::string> ResolveLocation(std::string_view base, std::string_view location) {
+  while (!location.empty() && (location.front() == ' ' || location.front() == '\t'))
+    location.remove_prefix(1);
+  while (!location.empty() && (location.back() == ' ' || location.back() == '\t'))
+    location.remove_suffix(1);
+  if (location.empty() || std::any_of(location.begin(), location.end(), IsControl))
+    return std::nullopt;
+  if (StartsWithScheme(location, "http://") || StartsWithScheme(location, "https://"))
+    return std::string(location);
+  const bool secure = StartsWithScheme(base, "https://");
+  const std::string_view scheme = secure ? "https:" : "http:";
+  if (location.starts_with("//")) return std::string(scheme) + std::string(location);
+  const std::string_view rest = base.substr(scheme.size() + 2);
+  const std::size_t slash = rest.find('/');
+  const std::string origin(base.substr(0, scheme.size() + 2 + std::min(slash, rest.size())));
+  if (location.front() == '/') return origin + std::string(location);
+  std::string_view path = slash == std::string_view::npos ? "/" : rest.substr(slash);
+  path = path.substr(0, path.find_first_of("?#"));
+  return origin + std::string(path.substr(0, path.rfind('/') + 1)) + std::string(location);
+}
+
 }  // namespace tavrisk

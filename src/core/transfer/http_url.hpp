@@ -31,6 +31,13 @@ struct HttpUrl {
 // True when the URL begins with the scheme ("https://"), in any letter case.
 [[nodiscard]] bool StartsWithScheme(std::string_view url, std::string_view scheme);
 
+// Where a redirect's Location leads from base (an HTTP URL as ParseHttpUrl takes it): an
+// absolute "http(s)://…" as it stands, "//host/path" with base's scheme, "/path" on base's
+// host, anything else beside base's last "/" (its query dropped). Nothing for an empty or
+// unsendable location.
+[[nodiscard]] std::optional<std::string> ResolveLocation(std::string_view base,
+                                                         std::string_view location);
+
 // "name" or "name:port" (a proxy address, the host part of a URL); nothing when unusable.
 [[nodiscard]] std::optional<HostPort> ParseHostPort(std::string_view text, int defaultPort);
 
