@@ -1,5 +1,7 @@
 #include "net/curl_http_client.hpp"
 
+#include "common/cp1252.hpp"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -39,7 +41,8 @@ struct Transfer {
   HttpEvents& events;
   std::size_t maxBody;
   std::string body;
-  std::string reason;           // the last status line's words
+  std::string reason;  // the last status line's words
+  std::vector<std::string> setCookies;
   std::uint64_t bodyBytes = 0;  // received, kept or not
   bool truncated = false;       // the body passed maxBody: reading stopped there
   std::size_t headerBytes = 0;  // of the header lines and trailers
@@ -95,6 +98,8 @@ std::size_t HeaderLine(char* data, std::size_t size, std::size_t count, void* us
   }
   const std::size_t colon = line.find(':');
   if (colon == std::string_view::npos) return bytes;
+  if (EqualsIgnoreCase(Trimmed(line.substr(0, colon)), "Set-Cookie"))
+    transfer.setCookies.emplace_back(Trimmed(line.substr(colon + 1)));
   try {
     transfer.events.HeaderReceived(Trimmed(line.substr(0, colon)), Trimmed(line.substr(colon + 1)));
   } catch (...) {
@@ -318,6 +323,7 @@ HttpReply CurlHttpClient::Send(const HttpRequest& request, HttpEvents& events, P
   curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
   reply.status = static_cast<int>(status);
   reply.reason = std::move(transfer.reason);
+  reply.setCookies = std::move(transfer.setCookies);
   reply.body = std::move(transfer.body);
   reply.truncated = transfer.truncated;
   return reply;

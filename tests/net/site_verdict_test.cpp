@@ -79,6 +79,43 @@ TEST_P(SiteOfToday, TheLastPageOfThePostDecides) {
             (std::vector<std::string>{"ERROR:  [" + c.refusal + "]", "Posting Error - (Alpha)"}));
 }
 
+// A form page of today: a session cookie and a hidden token new at each visit, which the post
+// must send back; the form is the one whose action is the post's address.
+TEST(SiteOfTodayForm, TheFormPagesSessionAndHiddenTokenGoWithThePost) {
+  PeerProcess site{"today_site.py", {}, "test site"};
+  const std::string base = "http://" + site.Address();
+  for (const bool twice : {false, true}) {
+    SCOPED_TRACE(twice);
+    RunFixture f(
+        {{"Alpha",
+          "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + base + "/post-form\r\nHTTP_FORM_URL=" + base +
+              "/form\r\nHTTP_FOLLOW_REDIRECTS=1\r\nHTTP_FAIL_TEXT=Error:\r\n",
+          "token=%FORM:token%&title=%APPNAME%\r\n"}});
+    const RunResult result = f.Submit();
+    std::string runLog;
+    for (const std::string& line : f.view.runLog) runLog += line + "\n";
+    EXPECT_EQ(result.successes, 1) << runLog;
+    const std::string page = ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm");
+    EXPECT_TRUE(Contains(page, "Form page: HTTP 200, 1 hidden field(s): token")) << page;
+    EXPECT_TRUE(Contains(page, "Thank you, your program was received")) << page;
+  }
+}
+
+TEST(SiteOfTodayForm, AFieldThePageDoesNotHoldIsAScriptErrorNamingIt) {
+  PeerProcess site{"today_site.py", {}, "test site"};
+  const std::string base = "http://" + site.Address();
+  RunFixture f({{"Alpha",
+                 "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + base +
+                     "/post-form\r\nHTTP_FORM_URL=" + base + "/form\r\n",
+                 "token=%FORM:csrf%\r\n"}});
+  const RunResult result = f.Submit();
+  ASSERT_EQ(result.rows.size(), 1u);
+  EXPECT_EQ(result.failures, 1);
+  EXPECT_EQ(result.rows[0].reason,
+            "HTTP " + site.Address() +
+                ": the HTTP script could not be expanded (the site's form page has no field csrf)");
+}
+
 const std::string kFollow = "HTTP_FOLLOW_REDIRECTS=1\r\n";
 const std::string kThanks = "HTTP_OK_TEXT=thank you\r\n";
 

@@ -23,6 +23,7 @@ import threading
 
 RECEIVED = []
 LOCK = threading.Lock()
+VISITS = [0]
 
 
 class Site(http.server.BaseHTTPRequestHandler):
@@ -51,7 +52,31 @@ class Site(http.server.BaseHTTPRequestHandler):
         with LOCK:
             RECEIVED.append("%s %s %s" % (method, self.path, body.decode("latin-1").strip()))
         path = self.path
-        if method == "POST" and path == "/submit":
+        if method == "GET" and path == "/form":
+            with LOCK:
+                VISITS[0] += 1
+                visit = VISITS[0]
+            page = ("<html><body><form action='/search'><input type=hidden name=q value=all>"
+                    "</form><form method=post action='post-form'>"
+                    "<input type='hidden' name='token' value='t%d&amp;x'>"
+                    "<input type=text name=title><input type=submit></form></body></html>"
+                    % visit).encode()
+            self.send_response(200)
+            self.send_header("Set-Cookie", "session=s%d; Path=/; HttpOnly" % visit)
+            self.send_header("Content-Length", str(len(page)))
+            self.end_headers()
+            self.wfile.write(page)
+        elif method == "POST" and path == "/post-form":
+            with LOCK:
+                visit = VISITS[0]
+            cookie = self.headers.get("Cookie", "")
+            fields = dict(pair.split("=", 1) for pair in body.decode("latin-1").strip().split("&")
+                          if "=" in pair)
+            if cookie == "session=s%d" % visit and fields.get("token") == "t%d%%26x" % visit:
+                self.answer(303, b"See other", "/thanks")
+            else:
+                self.answer(200, b"Error: the form has expired")
+        elif method == "POST" and path == "/submit":
             self.answer(303, b"See other", "/thanks")
         elif method == "GET" and path == "/thanks":
             self.answer(200, b"Thank you, your program was received")

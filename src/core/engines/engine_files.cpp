@@ -68,6 +68,7 @@ constexpr std::array kSettingKeys = {
     Text("HTTP_UPDATE_SCRIPT_URL", &SiteEngine::HTTP_UPDATE_SCRIPT_URL),
     OptionalFlag("HTTP_ANY_STATUS_OK", &SiteEngine::HTTP_ANY_STATUS_OK),
     OptionalFlag("HTTP_FOLLOW_REDIRECTS", &SiteEngine::HTTP_FOLLOW_REDIRECTS),
+    OptionalText("HTTP_FORM_URL", &SiteEngine::HTTP_FORM_URL),
     OptionalText("HTTP_OK_TEXT", &SiteEngine::HTTP_OK_TEXT),
     OptionalText("HTTP_FAIL_TEXT", &SiteEngine::HTTP_FAIL_TEXT),
     Translations(),

@@ -14,6 +14,7 @@ namespace tavrisk {
 namespace {
 
 constexpr std::string_view kUnknownCategory = "%UNKNOWN%";
+constexpr std::string_view kFormPrefix = "FORM:";
 
 struct ExpandContext {
   const ScriptInputs& inputs;
@@ -306,6 +307,18 @@ ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
     const auto close = rest.find('%');
     if (close == std::string_view::npos) return fail({});
     const std::string_view name = rest.substr(0, close);
+    // A hidden field of the site's form page: known only once the run has fetched the page.
+    if (name.starts_with(kFormPrefix)) {
+      const std::string* field = inputs.FormField(name.substr(kFormPrefix.size()));
+      if (mode == ExpandMode::Live && field == nullptr) return fail(name);
+      AppendValue(out, field != nullptr ? std::string_view(*field) : std::string_view());
+      rest.remove_prefix(close + 1);
+      if (rest.find('%') == std::string_view::npos) {
+        out.append(rest);
+        return result;
+      }
+      continue;
+    }
     const Variable* variable = FindVariable(name);
     if (variable == nullptr) return fail(name);
     if (!variable->resolve(context, value)) return fail(kUnknownCategory);

@@ -2,7 +2,10 @@
 // What a script expansion reads at the moment of each call: the profiles as the user sees
 // them (unsaved edits included), the row being posted, and the clock.
 
+#include <map>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "common/clock.hpp"
@@ -26,6 +29,11 @@ class ScriptInputs {
   // The site-list row being posted; throws NoCurrentRow when there is none.
   [[nodiscard]] virtual const SiteRow& CurrentRow() const = 0;
   [[nodiscard]] virtual const Clock& Time() const = 0;
+  // A hidden field of the site's form page, for %FORM:name%: nullptr when the page holds no
+  // such field (or no page was fetched).
+  [[nodiscard]] virtual const std::string* FormField(std::string_view /*name*/) const {
+    return nullptr;
+  }
 };
 
 // The profiles and clock of other inputs, with a row of its own: the row a run posts, or
@@ -38,10 +46,25 @@ class RowScriptInputs final : public ScriptInputs {
   [[nodiscard]] const AppInfo& App() const override { return profiles_.App(); }
   [[nodiscard]] const SiteRow& CurrentRow() const override { return row_; }
   [[nodiscard]] const Clock& Time() const override { return profiles_.Time(); }
+  [[nodiscard]] const std::string* FormField(std::string_view name) const override {
+    if (formFieldsUnknown_) return &kUnknownFormField;
+    const auto found = formFields_.find(std::string(name));
+    return found == formFields_.end() ? nullptr : &found->second;
+  }
+  // The hidden fields of the form page the row's HTTP step fetched.
+  void SetFormFields(std::map<std::string, std::string> fields) {
+    formFields_ = std::move(fields);
+    formFieldsUnknown_ = false;
+  }
+  // A preview fetches no page: every field reads as a placeholder.
+  void SetFormFieldsUnknown() { formFieldsUnknown_ = true; }
+  static inline const std::string kUnknownFormField = "(from the form page)";
 
  private:
   const ScriptInputs& profiles_;
   SiteRow row_;
+  std::map<std::string, std::string> formFields_;
+  bool formFieldsUnknown_ = false;
 };
 
 }  // namespace tavrisk

@@ -39,6 +39,9 @@ struct SiteEngine {
   // The redirects after a post are followed to the same site (301/302/303 as a GET, 307/308
   // as they were sent, at most five); off: the redirect itself is the reply.
   bool HTTP_FOLLOW_REDIRECTS = false;
+  // The site's form page (a script): fetched before the post, in a session of its own; the
+  // post sends its cookies back and its form's hidden fields are %FORM:name%.
+  std::string HTTP_FORM_URL;
   std::string HTTP_OK_TEXT;
   std::string HTTP_FAIL_TEXT;
   bool USE_FTP_UPLOAD = false;

@@ -10,6 +10,7 @@
 #include "common/text_utils.hpp"
 #include "run/site_job.hpp"
 #include "run/submission_run.hpp"
+#include "transfer/html_form.hpp"
 #include "transfer/http_url.hpp"
 
 namespace tavrisk {
@@ -104,9 +105,73 @@ HttpReply SiteJob::FollowRedirects(HttpRequest& request, HttpReply reply, HttpEv
       request.body.clear();
     }
     request.url = *next;
+    request.cookies = cookies_.Header();
     reply = clients_.http.Send(request, events, clients_.pump);
+    cookies_.Take(reply.setCookies);
   }
   return reply;
+}
+
+HttpRequest SiteJob::BaseRequest() const {
+  HttpRequest request;
+  const Settings& settings = context_.settings;
+  request.timeoutSeconds = settings.HTTPTimeOut;
+  // A post and its reply are small: ten time-outs are plenty, the longest transfer the most.
+  request.deadlineSeconds =
+      std::min(settings.TransferTimeLimit, kPostDeadlineTimeOuts * settings.HTTPTimeOut);
+  request.allowHttps = settings.HTTPSPosts;
+  request.caFile = settings.CAFile;
+  request.proxy = SettingsProxy(settings);
+  return request;
+}
+
+bool SiteJob::FetchFormPage(const HttpRequest& like, const std::string& postUrl,
+                            const std::string& host) {
+  const SiteEngine& engine = engine_;
+  const std::string& site = engine.name;
+  if (engine.HTTP_FORM_URL.empty()) return true;
+  const auto fail = [&](const std::string& reason) {
+    const std::string error = "ERROR:  [" + reason + "]";
+    AddLogLine(EscapeHtml(error));
+    AddRunLog(error);
+    NoteStepFailure("HTTP", host, reason);
+    const std::string line = "Posting Error - (" + site + ")";
+    AddRunLog(line);
+    AddLogLine(line);
+    return false;
+  };
+  const std::optional<std::string> formUrl = ExpandLive(engine.HTTP_FORM_URL);
+  if (!formUrl) return fail("The site engine's HTTP_FORM_URL could not be expanded");
+  AddLogLine("<b>Form Page:</b> " + EscapeHtml(*formUrl));
+  if (context_.preview) {
+    AddLogLine(
+        EscapeHtml("Preview: the form page would be fetched first; its hidden fields "
+                   "fill %FORM:name%"));
+    inputs_.SetFormFieldsUnknown();
+    return true;
+  }
+  HttpRequest request = like;
+  request.method = HttpMethod::Get;
+  request.body.clear();
+  request.url = *formUrl;
+  request.cookies = cookies_.Header();
+  HttpEventsOfStep events(*this);
+  httpActive_ = true;
+  const HttpReply reply = clients_.http.Send(request, events, clients_.pump);
+  httpActive_ = false;
+  if (!reply.ok) return fail("The form page could not be fetched: " + reply.error);
+  cookies_.Take(reply.setCookies);
+  if (reply.status >= 400)
+    return fail("The form page answered HTTP " + std::to_string(reply.status) +
+                (reply.reason.empty() ? "" : " " + reply.reason));
+  std::map<std::string, std::string> fields = HiddenFormFields(reply.body, *formUrl, postUrl);
+  std::string names;
+  for (const auto& [name, value] : fields) names += (names.empty() ? "" : ", ") + name;
+  AddLogLine(EscapeHtml("Form page: HTTP " + std::to_string(reply.status) + ", " +
+                        std::to_string(fields.size()) + " hidden field(s)" +
+                        (names.empty() ? "" : ": " + names)));
+  inputs_.SetFormFields(std::move(fields));
+  return true;
 }
 
 void SiteJob::HttpStep() {
@@ -180,11 +245,20 @@ bool SiteJob::HttpSubmit(bool isNew) {
     NoteStepFailure("HTTP", host, "the site engine has no HTTP script");
     return false;
   }
-  const std::optional<std::string> expanded = ExpandLive(script);
+  if (!FetchFormPage(BaseRequest(), url, host)) return false;
+  std::optional<std::string> expanded;
+  std::string expansionError;
+  try {
+    ScriptExpansion e = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
+    if (!e.scriptError) expanded = std::move(e.text);
+    if (e.scriptErrorText.starts_with("FORM:"))
+      expansionError = " (the site's form page has no field " + e.scriptErrorText.substr(5) + ")";
+  } catch (const std::exception&) {
+  }
   if (!expanded) {
     AddLogLine("SCRIPT ERROR FOR " + site);
     AddRunLog("Unable to post HTTP to: " + site);
-    NoteStepFailure("HTTP", host, "the HTTP script could not be expanded");
+    NoteStepFailure("HTTP", host, "the HTTP script could not be expanded" + expansionError);
     return false;
   }
 
@@ -192,15 +266,9 @@ bool SiteJob::HttpSubmit(bool isNew) {
   Show();
   const std::string escaped = EncodeUrlChars(*expanded);
 
-  HttpRequest request;
+  HttpRequest request = BaseRequest();
   const Settings& settings = context_.settings;
-  request.timeoutSeconds = settings.HTTPTimeOut;
-  // A post and its reply are small: ten time-outs are plenty, the longest transfer the most.
-  request.deadlineSeconds =
-      std::min(settings.TransferTimeLimit, kPostDeadlineTimeOuts * settings.HTTPTimeOut);
-  request.allowHttps = settings.HTTPSPosts;
-  request.caFile = settings.CAFile;
-  request.proxy = SettingsProxy(settings);
+  request.cookies = cookies_.Header();
   if (engine.HTTP_POST_TYPE == 2) {
     request.method = HttpMethod::Get;
     request.url = TrimControls(FlattenLineBreaks(url + escaped));
@@ -217,6 +285,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   HttpEventsOfStep events(*this);
   httpActive_ = true;
   tavrisk::HttpReply reply = clients_.http.Send(request, events, clients_.pump);
+  cookies_.Take(reply.setCookies);
   std::string redirectRefusal;
   if (engine.HTTP_FOLLOW_REDIRECTS && !context_.preview)
     reply = FollowRedirects(request, std::move(reply), events, redirectRefusal);

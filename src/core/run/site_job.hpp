@@ -22,6 +22,7 @@
 #include "run/run_view.hpp"
 #include "transfer/ftp_client.hpp"
 #include "transfer/http_client.hpp"
+#include "transfer/http_cookies.hpp"
 #include "transfer/mail_client.hpp"
 #include "transfer/mail_session.hpp"
 #include "transfer/mail_setup.hpp"
@@ -196,6 +197,14 @@ class SiteJob {
   // the step page; the last reply is the site's. A redirect that is not followed sets refusal.
   [[nodiscard]] HttpReply FollowRedirects(HttpRequest& request, HttpReply reply,
                                           HttpEventsOfStep& events, std::string& refusal);
+  // The site's form page (HTTP_FORM_URL) fetched in the site's session before the post: its
+  // cookies kept, its form's hidden fields made %FORM:name%. False after the step's failure
+  // lines when the page could not be had.
+  // The request of the settings (time-outs, HTTPS, CA file, proxy) a step's requests start from.
+  [[nodiscard]] HttpRequest BaseRequest() const;
+  [[nodiscard]] bool FetchFormPage(const HttpRequest& like, const std::string& postUrl,
+                                   const std::string& host);
+  HttpCookies cookies_;  // the site's session during its HTTP step
   // Why the site's reply says it did not take the submission; empty when it took it. A check
   // text that cannot be expanded is a refusal of its own.
   [[nodiscard]] std::string SiteRefusal(const HttpReply& reply) const;
@@ -229,7 +238,7 @@ class SiteJob {
   const SiteRow row_;
   SiteEngine engine_;                     // the steps only read it ...
   std::optional<SiteFiles> textsToRead_;  // ... once Run has read its lists and scripts
-  const RowScriptInputs inputs_;
+  RowScriptInputs inputs_;  // the row's, with the hidden fields of the site's form page
   const std::filesystem::path workFolder_;
   const std::atomic<bool>& cancel_;
   const std::string site_;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/secret_memory.hpp"
 #include "common/settings.hpp"
@@ -45,6 +46,8 @@ struct HttpRequest {
   int deadlineSeconds = kDefaultTransferDeadlineSeconds;
   // Sent as the User-Agent line when not empty; by default no such line is sent.
   std::string userAgent;
+  // Sent as the Cookie line when not empty: the cookies of the site's session ("a=1; b=2").
+  std::string cookies;
   // The reply body is kept up to this many bytes; a longer one ends the transfer there
   // (the reply is marked truncated).
   std::size_t maxReplyBytes = 0;  // 0: kMaxHttpReplyBytes
@@ -70,6 +73,7 @@ struct HttpReply {
   std::string error;
   int status = 0;
   std::string reason;  // the status line's words after the code ("Not Found"), when sent
+  std::vector<std::string> setCookies;  // each Set-Cookie value of the reply, as sent
   std::string body;
   bool truncated = false;  // the body was longer than the request's limit: reading stopped
 };

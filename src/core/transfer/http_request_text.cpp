@@ -29,6 +29,7 @@ std::vector<std::string> HttpHeaderLines(const HttpRequest& request, const HttpU
                     Base64(request.proxy->user + ":" + request.proxy->password));
   }
   if (!request.userAgent.empty()) lines.push_back("User-Agent: " + request.userAgent);
+  if (!request.cookies.empty()) lines.push_back("Cookie: " + request.cookies);
   lines.push_back(request.method == HttpMethod::Get ? "Accept: */*" : "Accept:");
   lines.push_back("Connection: close");
   if (request.method == HttpMethod::Post) {
