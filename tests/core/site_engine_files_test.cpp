@@ -196,8 +196,9 @@ TEST_F(SiteEngineFilesTest, ValuesOutOfRangeOrNotNumbersReadAsTheirDefaults) {
       {"BYTE_FORMAT=2", "BYTE_FORMAT=2"},       {"SITE_TYPE=0", "SITE_TYPE=2"},
       {"SITE_TYPE=1", "SITE_TYPE=1"},           {"SITE_TYPE=3", "SITE_TYPE=2"},
       {"SITE_SYSTEM=4", "SITE_SYSTEM=3"},       {"SITE_SYSTEM=2", "SITE_SYSTEM=2"},
-      {"SITE_SYSTEM=-1", "SITE_SYSTEM=3"},      {"HTTP_POST_TYPE=3", "HTTP_POST_TYPE=1"},
+      {"SITE_SYSTEM=-1", "SITE_SYSTEM=3"},      {"HTTP_POST_TYPE=4", "HTTP_POST_TYPE=1"},
       {"HTTP_POST_TYPE=2", "HTTP_POST_TYPE=2"}, {"HTTP_POST_TYPE=", "HTTP_POST_TYPE=1"},
+      {"HTTP_POST_TYPE=3", "HTTP_POST_TYPE=3"},  // multipart, with file fields
       {"USE_EMAIL=yes", "USE_EMAIL=0"},         {"USE_EMAIL=2", "USE_EMAIL=1"},
       {"USE_EMAIL=-1", "USE_EMAIL=1"},          {"USE_EMAIL=0", "USE_EMAIL=0"},
       {"USE_CAT2=true", "USE_CAT2=0"},          {"MUF_Beta=", "MUF_Beta="},
@@ -215,7 +216,7 @@ TEST_F(SiteEngineFilesTest, ValuesOutOfRangeOrNotNumbersReadAsTheirDefaults) {
 }
 
 TEST_F(SiteEngineFilesTest, NumbersReadIntoTheEngine) {
-  WriteSettings("Odd", "BYTE_FORMAT=7\r\nSITE_TYPE=0\r\nHTTP_POST_TYPE=3\r\nUSE_EMAIL=2\r\n");
+  WriteSettings("Odd", "BYTE_FORMAT=7\r\nSITE_TYPE=0\r\nHTTP_POST_TYPE=4\r\nUSE_EMAIL=2\r\n");
   build_.LoadSiteEngine("Odd");
   EXPECT_EQ(build_.Engine().BYTE_FORMAT, 1);
   EXPECT_EQ(build_.Engine().SITE_TYPE, 2);

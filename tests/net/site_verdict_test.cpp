@@ -116,6 +116,35 @@ TEST(SiteOfTodayForm, AFieldThePageDoesNotHoldIsAScriptErrorNamingIt) {
                 ": the HTTP script could not be expanded (the site's form page has no field csrf)");
 }
 
+// A form with file fields: the text and the application's files go as multipart/form-data.
+TEST(SiteOfTodayForm, FileFieldsSendTheApplicationsFiles) {
+  PeerProcess site{"today_site.py", {}, "test site"};
+  RunFixture f({{"Alpha",
+                 "USE_HTTP_POST=1\r\nHTTP_POST_TYPE=3\r\nHTTP_NEW_SCRIPT_URL=http://" +
+                     site.Address() + "/upload\r\nHTTP_OK_TEXT=Got\r\n",
+                 "title=%APPNAME% & more\r\nshot=@SCREENSHOT\r\npad=@PAD\r\n"}});
+  testing::WriteBytes(f.home / "dist" / "shot.png", "\x89PNG pic");
+  f.WriteApp("SCREENPATH=" + (f.home / "dist" / "shot.png").string() + "\r\n");
+  const RunResult result = f.Submit();
+  const std::string page = ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm");
+  EXPECT_EQ(result.successes, 1) << page;
+  EXPECT_TRUE(Contains(page,
+                       "Got title=My App &amp; more; shot=shot.png 8 bytes image/png; "
+                       "pad=myapp.xml "))
+      << page;
+  EXPECT_TRUE(Contains(page, "Field shot: file shot.png (8 bytes, image/png)")) << page;
+
+  // A field whose file the application does not name fails the step, naming both.
+  f.WriteApp("");
+  f.ws.reset();
+  testing::WriteBytes(f.home / "data" / "My App_SITES.dat", "");
+  const RunResult missing = f.Submit();
+  ASSERT_EQ(missing.rows.size(), 1u);
+  EXPECT_EQ(missing.rows[0].reason, "HTTP " + site.Address() +
+                                        ": The field shot sends SCREENSHOT, but the application "
+                                        "names no such file");
+}
+
 const std::string kFollow = "HTTP_FOLLOW_REDIRECTS=1\r\n";
 const std::string kThanks = "HTTP_OK_TEXT=thank you\r\n";
 

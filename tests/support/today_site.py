@@ -14,9 +14,14 @@ line of its output.
   any  /missing       404 Not Found
   any  /broken        500 Internal Server Error
 
+  POST /upload        a multipart/form-data post: 200 "Got" and each field (a text's value, a
+                      file's name, size and type), or 400 when the body is not multipart
+
 GET /__log answers with what it received so far, one "METHOD PATH BODY" line a request.
 """
 
+import email.parser
+import email.policy
 import http.server
 import sys
 import threading
@@ -76,6 +81,24 @@ class Site(http.server.BaseHTTPRequestHandler):
                 self.answer(303, b"See other", "/thanks")
             else:
                 self.answer(200, b"Error: the form has expired")
+        elif method == "POST" and path == "/upload":
+            kind = self.headers.get("Content-Type", "")
+            if not kind.startswith("multipart/form-data; boundary="):
+                self.answer(400, b"Not a multipart post")
+                return
+            message = email.parser.BytesParser(policy=email.policy.HTTP).parsebytes(
+                b"Content-Type: " + kind.encode() + b"\r\n\r\n" + body)
+            got = []
+            for part in message.iter_parts():
+                name = part.get_param("name", header="content-disposition")
+                filename = part.get_filename()
+                data = part.get_payload(decode=True)
+                if filename is None:
+                    got.append("%s=%s" % (name, data.decode("latin-1")))
+                else:
+                    got.append("%s=%s %d bytes %s" % (name, filename, len(data),
+                                                      part.get_content_type()))
+            self.answer(200, ("Got " + "; ".join(got)).encode("latin-1"))
         elif method == "POST" and path == "/submit":
             self.answer(303, b"See other", "/thanks")
         elif method == "GET" and path == "/thanks":

@@ -63,7 +63,7 @@ constexpr std::array kSettingKeys = {
     Number("SITE_TYPE", &SiteEngine::SITE_TYPE, 2, 2),
     Number("SITE_SYSTEM", &SiteEngine::SITE_SYSTEM, 3, 3),
     Flag("USE_HTTP_POST", &SiteEngine::USE_HTTP_POST),
-    Number("HTTP_POST_TYPE", &SiteEngine::HTTP_POST_TYPE, 2, 1),
+    Number("HTTP_POST_TYPE", &SiteEngine::HTTP_POST_TYPE, 3, 1),
     Text("HTTP_NEW_SCRIPT_URL", &SiteEngine::HTTP_NEW_SCRIPT_URL),
     Text("HTTP_UPDATE_SCRIPT_URL", &SiteEngine::HTTP_UPDATE_SCRIPT_URL),
     OptionalFlag("HTTP_ANY_STATUS_OK", &SiteEngine::HTTP_ANY_STATUS_OK),

@@ -29,7 +29,7 @@ struct SiteEngine {
   int SITE_TYPE = 2;    // 1 freeware only, 2 freeware and shareware
   int SITE_SYSTEM = 3;  // 1 32-bit, 2 16-bit, 3 both
   bool USE_HTTP_POST = false;
-  int HTTP_POST_TYPE = 1;  // 1 POST, 2 GET
+  int HTTP_POST_TYPE = 1;  // 1 POST, 2 GET, 3 POST as multipart/form-data (file fields)
   std::string HTTP_NEW_SCRIPT_URL;
   std::string HTTP_UPDATE_SCRIPT_URL;
   // The site's verdict on a post: a reply with a 4xx or 5xx status fails the step unless

@@ -2,16 +2,19 @@
 // GET; the reply kept for the step page, whatever its status.
 
 #include <algorithm>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
 #include "common/cp1252.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "profiles/pad_file.hpp"
 #include "run/site_job.hpp"
 #include "run/submission_run.hpp"
 #include "transfer/html_form.hpp"
 #include "transfer/http_url.hpp"
+#include "transfer/multipart_form.hpp"
 
 namespace tavrisk {
 
@@ -110,6 +113,64 @@ HttpReply SiteJob::FollowRedirects(HttpRequest& request, HttpReply reply, HttpEv
     cookies_.Take(reply.setCookies);
   }
   return reply;
+}
+
+std::vector<FormPart> SiteJob::FormParts(const std::string& expanded, std::string& problem) {
+  const AppInfo& app = inputs_.App();
+  // The application's files a field can send: "name=@SCREENSHOT" and the like.
+  const std::pair<const char*, const std::string*> files[] = {{"@SCREENSHOT", &app.SCREENPATH},
+                                                              {"@ICON", &app.ICOPATH},
+                                                              {"@GIF", &app.GIFPATH},
+                                                              {"@APPLICATION", &app.PATH},
+                                                              {"@OTHER", &app.OTHERPATH}};
+  std::vector<FormPart> parts;
+  for (const std::string& line : SplitLines(expanded)) {
+    const std::size_t equals = line.find('=');
+    if (line.empty() || equals == std::string::npos || equals == 0) continue;
+    FormPart part;
+    part.name = line.substr(0, equals);
+    std::string value = line.substr(equals + 1);
+    // The script's values carry "&" as "%26" (what a form-encoded post needs); a field of its
+    // own carries it as it is.
+    for (std::size_t at = value.find("%26"); at != std::string::npos;
+         at = value.find("%26", at + 1)) {
+      value.replace(at, 3, "&");
+    }
+    if (value == "@PAD") {
+      part.isFile = true;
+      part.value = ComposePad(inputs_.Company(), app);
+      part.fileName = (app.CHAR8.empty() ? std::string("pad") : app.CHAR8) + ".xml";
+      part.contentType = "application/xml";
+    } else {
+      for (const auto& [token, path] : files) {
+        if (value != token) continue;
+        part.isFile = true;
+        if (path->empty()) {
+          problem = "The field " + part.name + " sends " + std::string(token + 1) +
+                    ", but the application names no such file";
+          return {};
+        }
+        const std::filesystem::path file(Cp1252ToUtf8(*path));
+        try {
+          const std::optional<std::string> bytes = ReadFileBytes(file);
+          if (!bytes) throw FileReadError(file, ENOENT);
+          part.value = *bytes;
+        } catch (const std::exception& error) {
+          problem = "The field " + part.name + " cannot send its file: " + error.what();
+          return {};
+        }
+        part.fileName = Utf8ToCp1252(file.filename().string());
+        part.contentType = FileContentType(part.fileName);
+      }
+      if (!part.isFile) part.value = std::move(value);
+    }
+    AddLogLine(EscapeHtml(part.isFile ? "Field " + part.name + ": file " + part.fileName + " (" +
+                                            std::to_string(part.value.size()) + " bytes, " +
+                                            part.contentType + ")"
+                                      : "Field " + part.name + ": " + part.value));
+    parts.push_back(std::move(part));
+  }
+  return parts;
 }
 
 HttpRequest SiteJob::BaseRequest() const {
@@ -274,6 +335,25 @@ bool SiteJob::HttpSubmit(bool isNew) {
     request.url = TrimControls(FlattenLineBreaks(url + escaped));
     AddLogLine("<b>Get String:</b> " + EscapeHtml(request.url));
     AddLogLine("<b>Get Data:</b> " + EscapeHtml(escaped));
+  } else if (engine.HTTP_POST_TYPE == 3) {
+    request.method = HttpMethod::Post;
+    request.url = url;
+    AddLogLine("<b>Post String:</b> " + EscapeHtml(url));
+    std::string problem;
+    const std::vector<FormPart> parts = FormParts(*expanded, problem);
+    if (!problem.empty()) {
+      const std::string error = "ERROR:  [" + problem + "]";
+      AddLogLine(EscapeHtml(error));
+      AddRunLog(error);
+      NoteStepFailure("HTTP", host, problem);
+      const std::string line = "Posting Error - (" + site + ")";
+      AddRunLog(line);
+      AddLogLine(line);
+      return false;
+    }
+    MultipartBody multipart = BuildMultipart(parts);
+    request.contentType = std::move(multipart.contentType);
+    request.body = std::move(multipart.body);
   } else {
     request.method = HttpMethod::Post;
     request.url = url;

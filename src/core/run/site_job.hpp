@@ -26,6 +26,7 @@
 #include "transfer/mail_client.hpp"
 #include "transfer/mail_session.hpp"
 #include "transfer/mail_setup.hpp"
+#include "transfer/multipart_form.hpp"
 #include "transfer/pump.hpp"
 
 namespace tavrisk {
@@ -200,6 +201,10 @@ class SiteJob {
   // The site's form page (HTTP_FORM_URL) fetched in the site's session before the post: its
   // cookies kept, its form's hidden fields made %FORM:name%. False after the step's failure
   // lines when the page could not be had.
+  // The fields of a multipart post: each script line "name=value", a value "@SCREENSHOT",
+  // "@ICON", "@GIF", "@APPLICATION", "@OTHER" or "@PAD" sending that file of the application;
+  // each is a line of the step page. Empty with the reason in problem when a file is missing.
+  [[nodiscard]] std::vector<FormPart> FormParts(const std::string& expanded, std::string& problem);
   // The request of the settings (time-outs, HTTPS, CA file, proxy) a step's requests start from.
   [[nodiscard]] HttpRequest BaseRequest() const;
   [[nodiscard]] bool FetchFormPage(const HttpRequest& like, const std::string& postUrl,

@@ -37,6 +37,8 @@ struct HttpRequest {
   std::string caFile = {};
   // POST: the body bytes, sent as they are (the step ends each line with CR LF).
   std::string body;
+  // POST: the body's media type; empty: application/x-www-form-urlencoded.
+  std::string contentType;
   std::optional<HttpProxy> proxy;
   // Each wait (name lookup, connect, send, each read) fails with "Operation timed out" after
   // this many seconds without progress.

@@ -33,7 +33,9 @@ std::vector<std::string> HttpHeaderLines(const HttpRequest& request, const HttpU
   lines.push_back(request.method == HttpMethod::Get ? "Accept: */*" : "Accept:");
   lines.push_back("Connection: close");
   if (request.method == HttpMethod::Post) {
-    lines.push_back("Content-Type: application/x-www-form-urlencoded");
+    lines.push_back("Content-Type: " + (request.contentType.empty()
+                                            ? std::string("application/x-www-form-urlencoded")
+                                            : request.contentType));
     lines.push_back("Content-Length: " + std::to_string(request.body.size()));
     lines.push_back("Expect:");
   }
