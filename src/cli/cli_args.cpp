@@ -225,7 +225,8 @@ constexpr CommandUsage kCommandUsages[] = {
      "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
      "               and SIGHUP cancel; a site list or report that cannot be written\n"
      "               stops the run, before its first post if it can;\n"
-     "               --dry-run sends nothing and writes what would be sent into the report;\n"
+     "               --dry-run sends nothing, needs no --yes and writes what would be sent\n"
+     "               into the report;\n"
      "               --jobs posts N sites at once, 1 to 16, instead of the setting\n"
      "               SimultaneousSites; --json writes the result for scripts into FILE, or\n"
      "               with - onto standard output, the log then on standard error)\n"},

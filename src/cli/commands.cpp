@@ -64,6 +64,15 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   } else {
     home.chosen = FindDataHome(argv0);
     home.folder = home.chosen->folder;
+    // The rule of --home: a data home is a folder.
+    std::error_code ignored;
+    if (home.chosen->source == DataHomeSource::Environment &&
+        std::filesystem::exists(home.folder, ignored) &&
+        !std::filesystem::is_directory(home.folder, ignored)) {
+      err << "tavrisk-cli: TAVRISK_HOME names a file, not a folder: " << home.folder.string()
+          << "\n";
+      return kExitUsage;
+    }
   }
   home.commandWrites = CommandWrites(args.command, args.rest);
   home.activity = CommandActivity(args.command, args.rest);

@@ -103,7 +103,8 @@ int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::
       if (!RowEligible(marked, ws->Profiles().App())) {
         if (!all) {
           err << "tavrisk-cli: mark: " << Cp1252ToUtf8(marked.Site) << ": " << kIneligibleMessage
-              << "\n";
+              << "\n"
+              << Cp1252ToUtf8(RowIneligibleReason(marked, ws->Profiles().App())) << "\n";
           ++refused;
         }
         continue;

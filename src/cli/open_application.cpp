@@ -8,17 +8,27 @@ namespace tavrisk::cli {
 
 OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const Clock& clock,
                          std::ostream& err, int& exitCode, const std::string& application) {
-  // A home in use is left alone; a named --home needs no word.
+  // A home the user named (--home or TAVRISK_HOME) that does not exist is most likely a typo:
+  // a command that only reads refuses it, one that writes makes it and says so. A home of the
+  // program's own choice is made at its first start, as the desktop does.
+  const bool named = !home.chosen || home.chosen->source == DataHomeSource::Environment;
+  const char* namedBy = home.chosen ? "TAVRISK_HOME" : "--home";
   std::error_code missing;
-  if (!home.chosen && !home.commandWrites && !std::filesystem::exists(home.folder, missing)) {
-    err << "tavrisk-cli: no data home at " << home.folder.string()
-        << " (a command that only reads does not make one)\n";
+  const bool existed = std::filesystem::exists(home.folder, missing);
+  if (named && !existed && !home.commandWrites) {
+    err << "tavrisk-cli: no data home at " << home.folder.string() << " (named by " << namedBy
+        << "; a command that only reads does not make one)\n";
     exitCode = kExitUsage;
     return {};
   }
   try {
-    if (PrepareDataHome(home.folder) && home.chosen)
-      err << "tavrisk-cli: " << DescribeDataHome(*home.chosen) << "\n";
+    if (PrepareDataHome(home.folder)) {
+      if (named && !existed)
+        err << "tavrisk-cli: made a new data home at " << home.folder.string() << " (named by "
+            << namedBy << ", it did not exist)\n";
+      else if (home.chosen)
+        err << "tavrisk-cli: " << DescribeDataHome(*home.chosen) << "\n";
+    }
   } catch (const std::exception& error) {
     err << "tavrisk-cli: " << Cp1252ToUtf8(error.what()) << "\n";
     exitCode = kExitFailures;

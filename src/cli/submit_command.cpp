@@ -139,11 +139,12 @@ class TerminalRunDialogs final : public RunDialogs {
          << Cp1252ToUtf8(f.company) << "): " << c.TotalToPost << " sites, " << c.NewCount
          << " new, " << c.UpdateCount << " update, HTTP " << c.HttpCount << ", FTP " << c.FtpCount
          << " (" << c.FtpZipCount << " with zip), e-mail " << c.EmailCount << "\n";
-    if (!yes_) {
+    // A preview sends nothing and books nothing: there is nothing to confirm.
+    if (!yes_ && !f.preview) {
       err_ << "tavrisk-cli: the submission was not confirmed (give --yes to start it)\n";
       refused_ = true;
     }
-    return yes_;
+    return yes_ || f.preview;
   }
   bool AskForMailSettings() override { return false; }
   // The request and the password need the desktop's dialog: this run leaves Simtel out.
@@ -190,7 +191,12 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   const auto app = options->Value("--app");
   const bool yes = options->Has("--yes");
 
+  // "--json -": the result on standard output, so the log goes to standard error.
+  const std::optional<std::string> jsonFile = options->Value("--json");
+  const bool jsonOut = jsonFile == "-";
+  std::ostream& log = jsonOut ? err : out;
   TerminalPrompter prompter(err, yes);
+  prompter.SendAnswersTo(log);
   SystemClock clock;
   int exitCode = kExitOk;
   const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
@@ -220,10 +226,6 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
     return kExitUsage;
   }
 
-  // "--json -": the result on standard output, so the log goes to standard error.
-  const std::optional<std::string> jsonFile = options->Value("--json");
-  const bool jsonOut = jsonFile == "-";
-  std::ostream& log = jsonOut ? err : out;
   TerminalRunView view(log, err, options->Has("--verbose"));
   TerminalRunDialogs dialogs(err, yes, ws->SimtelRequests());
   InterruptPump pump(ws->Run(), err);

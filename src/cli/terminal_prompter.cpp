@@ -15,7 +15,8 @@ void TerminalPrompter::Error(const std::string& text) {
 
 Answer TerminalPrompter::Confirm(const std::string& text, bool withCancel) {
   const Answer answer = answerYes_ ? Answer::Yes : (withCancel ? Answer::Cancel : Answer::No);
-  err_ << Cp1252ToUtf8(text) << " " << (answer == Answer::Yes ? "Yes" : "No") << "\n";
+  *answers_ << Cp1252ToUtf8(text) << " " << (answer == Answer::Yes ? "Yes" : "No") << "\n"
+            << std::flush;
   return answer;
 }
 

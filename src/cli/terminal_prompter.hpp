@@ -1,6 +1,7 @@
 #pragma once
 // What the core asks, answered without a display: messages go to standard error, questions
-// are answered Yes only when the command line said so, the name dialog is refused.
+// are answered Yes only when the command line said so (each with its answer, where the
+// command's log goes), the name dialog is refused.
 
 #include <ostream>
 
@@ -15,6 +16,9 @@ class TerminalPrompter final : public Prompter {
 
   // From now on information goes to out (a command whose result is that information).
   void SendInformationTo(std::ostream& out) { info_ = &out; }
+  // From now on a question and its answer go to log (a run's log lines: a reader of the log
+  // sees what was answered for it).
+  void SendAnswersTo(std::ostream& log) { answers_ = &log; }
   // An error was shown: the command found failures.
   [[nodiscard]] bool ErrorShown() const { return errorShown_; }
 
@@ -29,6 +33,7 @@ class TerminalPrompter final : public Prompter {
  private:
   std::ostream& err_;
   std::ostream* info_ = &err_;
+  std::ostream* answers_ = &err_;
   bool answerYes_;
   bool errorShown_ = false;
 };

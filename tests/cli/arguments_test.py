@@ -1,5 +1,6 @@
 """tavrisk-cli command line: "--", unknown and repeated options, the data home, unknown sites."""
 
+import os
 import shutil
 import subprocess
 import sys
@@ -102,10 +103,48 @@ class ArgumentsTest(unittest.TestCase):
                 self.assertEqual((code, out), (2, ""))
                 self.assertIn("tavrisk-cli: no data home at " + str(missing), err)
                 self.assertFalse(missing.exists())
-        # A writer makes it as the first start does, then finds no such application.
+        # A writer makes it as the first start does, says so, then finds no such application.
         self.assertEqual(self.run_raw("--home", str(missing), "mark", "--app", "Tool", "--all"),
-                         (2, "", "tavrisk-cli: no application named Tool\n"))
+                         (2, "", "tavrisk-cli: made a new data home at %s (named by --home, it "
+                          "did not exist)\ntavrisk-cli: no application named Tool\n" % missing))
         self.assertTrue((missing / "sites" / "Sites.dat").is_file())
+
+    def test_tavrisk_home_follows_the_rule_of_home(self):
+        env = dict(os.environ)
+        for way in ("--home", "TAVRISK_HOME"):
+            missing = Path(self.tmp.name) / ("missing by " + way)
+
+            def run(*args):
+                if way == "--home":
+                    return self.run_raw("--home", str(missing), *args)
+                done = subprocess.run([CLI, *args], capture_output=True, timeout=30,
+                                      env=dict(env, TAVRISK_HOME=str(missing)))
+                return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
+
+            with self.subTest(way=way, command="reads"):
+                code, out, err = run("apps")
+                self.assertEqual((code, out), (2, ""))
+                self.assertEqual(err, "tavrisk-cli: no data home at %s (named by %s; a command "
+                                 "that only reads does not make one)\n" % (missing, way))
+                self.assertFalse(missing.exists())
+            with self.subTest(way=way, command="writes"):
+                code, out, err = run("settings", "set", "SMTP", "mail.test")
+                self.assertEqual((code, out), (0, ""), err)
+                self.assertEqual(err, "tavrisk-cli: made a new data home at %s (named by %s, it "
+                                 "did not exist)\n" % (missing, way))
+                self.assertTrue((missing / "sites" / "Sites.dat").is_file())
+                self.assertIn(b"SMTP=mail.test", (missing / "settings.dat").read_bytes())
+            with self.subTest(way=way, command="reads the made home"):
+                self.assertEqual(run("settings", "get", "SMTP"), (0, "mail.test\n", ""))
+
+    def test_tavrisk_home_must_be_a_folder(self):
+        a_file = self.home / "data" / "Applications.dat"
+        done = subprocess.run([CLI, "settings", "set", "SMTP", "x"], capture_output=True,
+                              timeout=30, env=dict(os.environ, TAVRISK_HOME=str(a_file)))
+        self.assertEqual((done.returncode, done.stdout.decode(), done.stderr.decode()),
+                         (2, "", "tavrisk-cli: TAVRISK_HOME names a file, not a folder: %s\n"
+                          % a_file))
+        self.assertEqual(a_file.read_bytes(), b"Tool\r\n")
 
     def test_command_help_is_that_commands_usage(self):
         for command, synopsis in (("mark", "mark --app APP (SITE... | --all)"),

@@ -65,6 +65,18 @@ class MarkTest(unittest.TestCase):
         self.assertEqual((self.home / "data" / "My App_SITES.dat").read_bytes(), before)
 
 
+    def test_a_site_that_does_not_take_the_application_says_what_it_takes(self):
+        write_file(self.home, "sites/Free.ini", "[SETTINGS]\r\nSITE_TYPE=1\r\n")
+        write_file(self.home, "sites/Sites.dat", "Alpha\r\nCats\r\nFree\r\n")
+        code, out, err = self.cli("mark", "--app", "My App", "Free", "--post")
+        self.assertEqual(code, 1, err)
+        self.assertEqual(err.splitlines(), [
+            'tavrisk-cli: mark: Free: Cannot change post to yes. Applications "Platform" or '
+            '"Status" is not compatable with engines settings!',
+            'Free takes freeware only (Status "Freeware" or "Public Domain"; this application\'s '
+            'Status is "Shareware").'])
+        self.assertEqual(self.rows()["Free"][-1], "N")
+
     def test_a_category_holding_the_field_separator_is_refused(self):
         # A list written by hand holds it: picked, it would shift every later field of the row.
         write_file(self.home, "cat/Cats Cat1.cat", '12">Utilities\r\n13">Size \u00b1 5\r\n')

@@ -120,8 +120,9 @@ class StoppedRunTest(unittest.TestCase):
                    "device); 1 site was posted but not booked: Beta")
         self.assertEqual(process.returncode, 1, out + err)
         lines = out.splitlines()
-        self.assertEqual(lines[-5:-1], ["posted  Alpha", "posted  Beta",
-                                        "2 posted, 0 failed, 0 skipped", message])
+        self.assertEqual(lines[-6:-1], ["posted  Alpha", "posted  Beta",
+                                        "2 posted, 0 failed, 0 skipped", message,
+                                        "Submission Process Done. View Report? Yes"])
         self.assertTrue(lines[-1].startswith("Report: "))
         self.assertTrue(Path(lines[-1][len("Report: "):]).is_file())
         self.assertIn("Error: " + message, err.splitlines())

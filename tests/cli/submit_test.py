@@ -11,7 +11,7 @@ import time
 import unittest
 from pathlib import Path
 
-from peers import Peer
+from peers import Peer, recordings
 from submit_home import write_file, write_submit_home
 
 CLI = sys.argv[1]
@@ -65,16 +65,18 @@ class SubmitTest(unittest.TestCase):
         code, out, err = self.submit("--yes")
         self.assertEqual(code, 0, err)
         lines = out.splitlines()
-        # The run log, then a line per posted row and the totals, then the report.
-        self.assertEqual(lines[:5], ["Completed HTTP Post to: Alpha",
+        # The run log, then a line per posted row and the totals, the question that ends the
+        # run with its answer, then the report.
+        self.assertEqual(lines[:6], ["Completed HTTP Post to: Alpha",
                                      "Completed HTTP Post to: Beta",
                                      "posted  Alpha", "posted  Beta",
-                                     "2 posted, 0 failed, 0 skipped"])
-        self.assertTrue(lines[5].startswith("Report: "), out)
-        report = Path(lines[5][len("Report: "):])
+                                     "2 posted, 0 failed, 0 skipped",
+                                     "Submission Process Done. View Report? Yes"])
+        self.assertTrue(lines[6].startswith("Report: "), out)
+        report = Path(lines[6][len("Report: "):])
         self.assertEqual(report.name, "MainReport.htm")
         self.assertTrue(report.is_file())
-        self.assertEqual(len(lines), 6)
+        self.assertEqual(len(lines), 7)
         self.assertIn("Submission Verification: My App (Acme): 2 sites", err)
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertEqual(saved.count("\u00b1Update\u00b1"), 2)
@@ -102,13 +104,51 @@ class SubmitTest(unittest.TestCase):
         # Nothing claims to have been sent.
         self.assertIn("Would post HTTP to: Alpha", lines)
         self.assertNotIn("Completed HTTP Post to: Alpha", lines)
-        self.assertEqual(lines[-3:-1], [
+        self.assertEqual(lines[-4:-1], [
             "would post  Alpha",
-            "Preview: 1 would be posted, 0 failed, 0 skipped - nothing was sent"])
+            "Preview: 1 would be posted, 0 failed, 0 skipped - nothing was sent",
+            "Preview done: nothing was sent. View the preview report? Yes"])
         report = Path(lines[-1][len("Report: "):])
         self.assertEqual(report.parent.name[-len(" Preview"):], " Preview")
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertIn("\u00b1New\u00b1", saved)
+
+    def test_a_dry_run_needs_no_yes(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")))
+        code, out, err = self.submit("--dry-run")
+        self.assertEqual(code, 0, err)
+        self.assertNotIn("not confirmed", err)
+        lines = out.splitlines()
+        self.assertIn("would post  Alpha", lines)
+        # Without --yes the question at its end is answered No, in the log.
+        self.assertEqual(lines[-2], "Preview done: nothing was sent. View the preview report? No")
+        report = Path(lines[-1][len("Report: "):])
+        self.assertTrue(report.is_file())
+        self.assertEqual(report.parent.name[-len(" Preview"):], " Preview")
+        self.assertEqual(recordings(recorder.port), [])
+        saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
+        self.assertIn("\u00b1New\u00b1", saved)
+
+    def test_answers_go_with_the_log_lines(self):
+        recorder = self.recorder()
+        self.sites(("Alpha", recorder.url("/a")))
+        answer = "Submission Process Done. View Report? Yes"
+        for json_target in (None, "-"):
+            with self.subTest(json=json_target):
+                (self.home / "data" / "My App_SITES.dat").unlink(missing_ok=True)
+                extra = ["--json", json_target] if json_target else []
+                code, out, err = self.submit("--yes", *extra)
+                self.assertEqual(code, 0, err)
+                # With "--json -" the log is on standard error and the result alone on
+                # standard output; else the log is on standard output.
+                log, other = (err, out) if json_target else (out, err)
+                lines = log.splitlines()
+                self.assertIn(answer, lines)
+                self.assertEqual(lines[lines.index(answer) - 1], "1 posted, 0 failed, 0 skipped")
+                self.assertNotIn(answer, other)
+                if json_target:
+                    self.assertEqual(json.loads(out)["posted"], 1)
 
     def test_the_reports_write_dates_and_times_as_the_users_locale_does(self):
         locales = Path(self.tmp.name) / "locales"
@@ -152,7 +192,7 @@ class SubmitTest(unittest.TestCase):
             "posted  Alpha",
             "failed  Beta: HTTP secure.example: Invalid URL",
             "1 posted, 1 failed, 0 skipped"])
-        self.assertTrue(out.splitlines()[7].startswith("Report: "))
+        self.assertTrue(out.splitlines()[8].startswith("Report: "))
 
     def test_the_result_for_scripts(self):
         recorder = self.recorder()
@@ -201,7 +241,7 @@ class SubmitTest(unittest.TestCase):
         self.assertEqual(out.splitlines()[:3], ["Completed HTTP Post to: Alpha",
                                                 "posted  Alpha",
                                                 "1 posted, 0 failed, 0 skipped"])
-        self.assertTrue(out.splitlines()[3].startswith("Report: "), out)
+        self.assertTrue(out.splitlines()[4].startswith("Report: "), out)
         saved = (self.home / "data" / "My App_SITES.dat").read_bytes().decode("cp1252")
         self.assertIn("Simtel\u00b1New\u00b1N/A\u00b1N/A\u00b1Unknown\u00b1N", saved)
 

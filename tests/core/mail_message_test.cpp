@@ -9,6 +9,7 @@
 #include "support/temp_dir.hpp"
 #include "transfer/mail_encoding.hpp"
 #include "transfer/mail_message.hpp"
+#include "transfer/mail_session.hpp"
 
 namespace tavrisk {
 namespace {
@@ -575,6 +576,88 @@ TEST(MailEncoding, QuotedPrintableKeepsEscapesWholeAcrossSoftBreaks) {
   EXPECT_EQ(QuotedPrintableLines(""), std::vector<std::string>{""});
   EXPECT_EQ(QuotedPrintableLines(std::string(76, 'y')),
             std::vector<std::string>{std::string(76, 'y')});
+}
+
+TEST(MailEncoding, Base64IsThatOfRfc4648InLinesOf76Characters) {
+  // The test vectors of RFC 4648, section 10.
+  const std::pair<std::string, std::string> vectors[] = {
+      {"", ""},
+      {"f", "Zg==\r\n"},
+      {"fo", "Zm8=\r\n"},
+      {"foo", "Zm9v\r\n"},
+      {"foob", "Zm9vYg==\r\n"},
+      {"fooba", "Zm9vYmE=\r\n"},
+      {"foobar", "Zm9vYmFy\r\n"},
+  };
+  for (const auto& [bytes, expected] : vectors) {
+    std::string out = "before";
+    AppendBase64Lines(out, bytes);
+    EXPECT_EQ(out, "before" + expected) << bytes;
+  }
+  // Around the line's 57 bytes: full lines of 76 characters, a shorter last one.
+  for (const std::size_t size : {1u, 2u, 56u, 57u, 58u, 113u, 114u, 115u, 1000u}) {
+    SCOPED_TRACE(size);
+    const std::string bytes = AllBytes(size);
+    std::string out;
+    AppendBase64Lines(out, bytes);
+    EXPECT_EQ(out.size(), Base64LinesSize(size));
+    ASSERT_EQ(out.substr(out.size() - 2), "\r\n");
+    const std::vector<std::string> lines = SplitCrLf(out);
+    for (std::size_t i = 0; i + 1 < lines.size(); ++i) EXPECT_EQ(lines[i].size(), 76u);
+    EXPECT_EQ(lines.back().size(), (size % 57 == 0 ? 57 : size % 57 + 2) / 3 * 4);
+    EXPECT_EQ(DecodeBase64(out), bytes);
+  }
+}
+
+// The boundary given in the stamp's multipart/mixed header.
+std::string BoundaryOf(const std::string& text) {
+  const std::string contentType = Header(text, "Content-Type");
+  const std::string prefix = "multipart/mixed; boundary=\"";
+  if (contentType.rfind(prefix, 0) != 0) return {};
+  return contentType.substr(prefix.size(), contentType.size() - prefix.size() - 1);
+}
+
+TEST(MailMessage, TheBoundaryIsTheStampsRandomOneUnlessATextHoldsIt) {
+  TempDir dir;
+  WriteBytes(dir.path() / "app.zip", AllBytes(300));
+  WriteBytes(dir.path() / "=_Tavrisk_feed.zip", "x");
+  MailMessage message = BasicMessage();
+  message.attachments = {dir.path() / "app.zip"};
+  const MailStamp stamp("Mon, 14 Dec 2026 09:12:01 +0000", "<1.2@host.example>", "feed");
+  EXPECT_EQ(BoundaryOf(ComposeMail(message, stamp)), "=_Tavrisk_feed");
+
+  // A text that goes as it stands and holds it: another boundary, found in no part.
+  const struct {
+    const char* what;
+    std::vector<std::string> body;
+    fs::path attachment;
+  } cases[] = {
+      {"a body line", {"Hello,", "--=_Tavrisk_feed--"}, dir.path() / "app.zip"},
+      {"a file name", {"Hello,"}, dir.path() / "=_Tavrisk_feed.zip"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    message.body = c.body;
+    message.attachments = {c.attachment};
+    const std::string text = ComposeMail(message, stamp);
+    const std::string boundary = BoundaryOf(text);
+    ASSERT_EQ(boundary.rfind("=_Tavrisk_", 0), 0u) << boundary;
+    EXPECT_NE(boundary, "=_Tavrisk_feed");
+    // The header names it once, and it stands only in the delimiters: the text part, the
+    // attachment part and the closing one.
+    std::size_t count = 0;
+    for (std::size_t at = text.find(boundary); at != std::string::npos;
+         at = text.find(boundary, at + 1))
+      ++count;
+    EXPECT_EQ(count, 4u);
+  }
+
+  // Every mail sent gets a boundary of its own.
+  const MailStamp first = StampForNow();
+  const MailStamp second = StampForNow();
+  EXPECT_EQ(first.boundary.size(), 32u);
+  EXPECT_EQ(first.boundary.find_first_not_of("0123456789abcdef"), std::string::npos);
+  EXPECT_NE(first.boundary, second.boundary);
 }
 
 }  // namespace

@@ -177,6 +177,44 @@ TEST(Eligibility, RowRule) {
   }
 }
 
+TEST(Eligibility, TheReasonNamesWhatTheSiteTakes) {
+  const struct {
+    const char* type;
+    const char* platform;
+    const char* status;
+    const char* reason;
+  } cases[] = {
+      {"All 16-32", "Windows 3.1", "Shareware", ""},
+      {"Free 32", "Windows 95/98", "Freeware", ""},
+      {"Free 16-32", "Windows NT", "Shareware",
+       "Site takes freeware only (Status \"Freeware\" or \"Public Domain\"; this application's "
+       "Status is \"Shareware\")."},
+      {"Free 16-32", "Windows NT", "",
+       "Site takes freeware only (Status \"Freeware\" or \"Public Domain\"; this application's "
+       "Status is none)."},
+      {"All 16", "Windows 95/98", "Beta",
+       "Site takes 16-bit only (Platform \"Windows 3.1\"; this application's Platform is "
+       "\"Windows 95/98\")."},
+      {"All 32", "Windows 3.1", "Shareware",
+       "Site takes 32-bit only (any Platform but \"Windows 3.1\"; this application's Platform is "
+       "\"Windows 3.1\")."},
+      {"Free 32", "Windows 3.1", "Shareware",
+       "Site takes freeware only (Status \"Freeware\" or \"Public Domain\"; this application's "
+       "Status is \"Shareware\") and 32-bit only (any Platform but \"Windows 3.1\"; this "
+       "application's Platform is \"Windows 3.1\")."},
+  };
+  for (const auto& c : cases) {
+    SiteRow row;
+    row.Site = "Site";
+    row.Type = c.type;
+    AppInfo app;
+    app.PLATFORM = c.platform;
+    app.STATUS = c.status;
+    EXPECT_EQ(RowIneligibleReason(row, app), c.reason) << c.type << " / " << c.platform;
+    EXPECT_EQ(RowEligible(row, app), std::string(c.reason).empty()) << c.type;
+  }
+}
+
 TEST(Eligibility, EngineRule) {
   struct Case {
     const char* site;
@@ -249,8 +287,12 @@ TEST_F(SiteListEditTest, BulkButtons) {
 TEST_F(SiteListEditTest, CheckingAnIneligibleRowShowsTheErrorAndKeepsNo) {
   ws->SiteList().SelectRow(1);
   ws->SiteList().SetRowPost(true);
+  // The specified text, then what the site takes against what the application is.
   EXPECT_EQ(prompter.log,
-            (std::vector<std::string>{"beep", std::string("error: ") + kIneligibleMessage}));
+            (std::vector<std::string>{
+                "beep", std::string("error: ") + kIneligibleMessage +
+                            "\nB takes 16-bit only (Platform \"Windows 3.1\"; this application's "
+                            "Platform is \"Windows 95/98\")."}));
   EXPECT_EQ(Row(1).P, false);
   EXPECT_FALSE(ws->Flags().SiteListChanged);
   ws->SiteList().SelectRow(2);

@@ -215,7 +215,12 @@ class SitesTabTest : public QObject {
     auto* post = f.Find<QCheckBox>("DoPostCheckBox");
     QVERIFY(!post->isChecked());
     post->click();
-    QCOMPARE(f.prompter.log, (std::vector<std::string>{"beep", kIneligible}));
+    // The specified text, then what the site takes against what Tool is.
+    QCOMPARE(f.prompter.log,
+             (std::vector<std::string>{
+                 "beep", std::string(kIneligible) +
+                             "\nBeta takes freeware only (Status \"Freeware\" or \"Public "
+                             "Domain\"; this application's Status is \"Shareware\")."}));
     QVERIFY(!post->isChecked());
     QCOMPARE(f.Cell(1, 10), u"N"_s);
     QCOMPARE(f.Label("TotalToPostLbl"), u"1"_s);

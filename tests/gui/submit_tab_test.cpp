@@ -588,7 +588,8 @@ class SubmitTabTest : public QObject {
     QCOMPARE(f.prompter.log,
              (Lines{"beep",
                     "error: You have a site set to post against that needs a category set. "
-                    "Please set before posting!"}));
+                    "Please set before posting!\nBeta: the Primary Category (category 1) is "
+                    "not set."}));
     QVERIFY(recorder.Requests().empty());
   }
 

@@ -65,8 +65,8 @@ class InstallTest(unittest.TestCase):
         self.assertIn("no application named X", again.stderr)
         # TAVRISK_HOME still wins.
         other = self.root / "other"
-        subprocess.run([str(program_folder / "tavrisk-cli"), "reports"], capture_output=True,
-                       env=dict(env, TAVRISK_HOME=str(other)), timeout=60)
+        subprocess.run([str(program_folder / "tavrisk-cli"), "mark", "--app", "X", "--all"],
+                       capture_output=True, env=dict(env, TAVRISK_HOME=str(other)), timeout=60)
         self.assertTrue((other / "sites" / "Sites.dat").is_file())
 
     def test_the_debian_package_holds_the_programs_the_data_and_the_desktop_entry(self):

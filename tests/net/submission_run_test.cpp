@@ -389,7 +389,10 @@ TEST(SubmissionRun, CategoriesNotSetOrNothingToPostOrNoConfirmationStartNothing)
     RunFixture f({{"Plain", "", ""}, {"Cats", "USE_CAT2=1\r\n", ""}});
     const RunResult result = f.Submit();
     EXPECT_EQ(result.outcome, RunOutcome::NotStarted);
-    EXPECT_EQ(f.prompter.log, (Lines{"beep", std::string("error: ") + kCategoryNotSetMessage}));
+    // The specified text, then the site and its category that is not set.
+    EXPECT_EQ(f.prompter.log, (Lines{"beep", std::string("error: ") + kCategoryNotSetMessage +
+                                                 "\nCats: the Secondary Category (category 2) "
+                                                 "is not set."}));
     EXPECT_EQ(f.view.sitesTabShown, 1);
     EXPECT_EQ(f.ws->SiteList().SelectedRow(), 0);  // "Cats", first in the catalogue
   }
@@ -411,6 +414,24 @@ TEST(SubmissionRun, CategoriesNotSetOrNothingToPostOrNoConfirmationStartNothing)
     RunFixture f({{"Plain", "", ""}}, "SMTP=mail.test\r\n");
     EXPECT_EQ(f.Submit().outcome, RunOutcome::NotStarted);
     EXPECT_EQ(f.dialogs.mailSettingsAsked, 1);
+  }
+}
+
+TEST(SubmissionRun, TheCategoryMessageNamesTheSiteAndEachCategoryNotSet) {
+  const struct {
+    const char* settings;
+    const char* line;
+  } cases[] = {
+      {"USE_CAT1=1\r\n", "Cats: the Primary Category (category 1) is not set."},
+      {"USE_CAT1=1\r\nUSE_CAT2=1\r\n",
+       "Cats: the Primary and the Secondary Category (categories 1 and 2) are not set."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.settings);
+    RunFixture f({{"Plain", "", ""}, {"Cats", c.settings, ""}});
+    EXPECT_EQ(f.Submit().outcome, RunOutcome::NotStarted);
+    EXPECT_EQ(f.prompter.log,
+              (Lines{"beep", std::string("error: ") + kCategoryNotSetMessage + "\n" + c.line}));
   }
 }
 

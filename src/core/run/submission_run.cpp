@@ -52,6 +52,15 @@ bool Missing(const std::string& path) {
   const fs::path file(Cp1252ToUtf8(path));
   return !fs::exists(file, error) || fs::is_directory(file, error);
 }
+// Which site, and which of its categories, stops the run.
+std::string CategoryNotSetLine(const SiteRow& row) {
+  const bool first = row.Category1 == "NOT SET!";
+  const bool second = row.Category2 == "NOT SET!";
+  if (first && second)
+    return row.Site + ": the Primary and the Secondary Category (categories 1 and 2) are not set.";
+  return row.Site + (first ? ": the Primary Category (category 1) is not set."
+                           : ": the Secondary Category (category 2) is not set.");
+}
 }  // namespace
 
 SubmissionRun::SubmissionRun(const DataPaths& paths, ProfileService& profiles,
@@ -114,7 +123,7 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
       if (!row.P || !RowEligible(row, app)) continue;
       if (row.Category1 == "NOT SET!" || row.Category2 == "NOT SET!") {
         prompter_.Beep();
-        prompter_.Error(kCategoryNotSetMessage);
+        prompter_.Error(std::string(kCategoryNotSetMessage) + "\n" + CategoryNotSetLine(row));
         siteList_.SelectRow(static_cast<int>(i));
         if (tools_) tools_->view.ShowSitesTab();
         return false;

@@ -13,13 +13,45 @@ bool Eligible(std::string_view kind, std::string_view system, const AppInfo& app
   return systemOk && kindOk;
 }
 
-bool RowEligible(const SiteRow& row, const AppInfo& app) {
+namespace {
+struct RowType {
+  std::string_view kind;
+  std::string_view system;
+};
+
+RowType TypeOf(const SiteRow& row) {
   const std::string_view type = row.Type;
   const auto blank = type.find(' ');
-  const std::string_view kind = type.substr(0, blank);
-  const std::string_view system =
-      blank == std::string_view::npos ? std::string_view{} : type.substr(blank + 1);
-  return Eligible(kind, system, app);
+  return {type.substr(0, blank),
+          blank == std::string_view::npos ? std::string_view{} : type.substr(blank + 1)};
+}
+
+std::string Quoted(const std::string& value) {
+  return value.empty() ? std::string("none") : "\"" + value + "\"";
+}
+}  // namespace
+
+bool RowEligible(const SiteRow& row, const AppInfo& app) {
+  const RowType type = TypeOf(row);
+  return Eligible(type.kind, type.system, app);
+}
+
+std::string RowIneligibleReason(const SiteRow& row, const AppInfo& app) {
+  const RowType type = TypeOf(row);
+  // Each part of the site's type on its own, so that the line names only what does not fit.
+  std::string takes;
+  const auto add = [&takes](const std::string& part) {
+    takes += (takes.empty() ? "" : " and ") + part;
+  };
+  if (!Eligible(type.kind, {}, app))
+    add("freeware only (Status \"Freeware\" or \"Public Domain\"; this application's Status is " +
+        Quoted(app.STATUS) + ")");
+  if (!Eligible({}, type.system, app)) {
+    const std::string platform = "this application's Platform is " + Quoted(app.PLATFORM);
+    add(type.system == "16" ? "16-bit only (Platform \"Windows 3.1\"; " + platform + ")"
+                            : "32-bit only (any Platform but \"Windows 3.1\"; " + platform + ")");
+  }
+  return takes.empty() ? std::string() : row.Site + " takes " + takes + ".";
 }
 
 bool EngineEligible(const SiteEngine& engine, const AppInfo& app) {

@@ -82,7 +82,8 @@ void SiteListService::SetRowPost(bool post) {
   if (!row) return;
   if (post && !RowEligible(*row, profiles_.App())) {
     prompter_.Beep();
-    prompter_.Error(kIneligibleMessage);
+    prompter_.Error(std::string(kIneligibleMessage) + "\n" +
+                    RowIneligibleReason(*row, profiles_.App()));
     CountSitesToPost();
     return;
   }

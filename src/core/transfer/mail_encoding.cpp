@@ -1,9 +1,9 @@
 #include "transfer/mail_encoding.hpp"
 
-#include <sodium.h>
-
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace tavrisk {
 
@@ -12,6 +12,7 @@ namespace {
 constexpr std::size_t kQuotedPrintableWidth = 76;
 constexpr std::size_t kEncodedWordWidth = 75;
 constexpr std::size_t kBase64Width = 76;
+constexpr std::size_t kBase64BytesPerLine = kBase64Width / 4 * 3;
 constexpr std::size_t kUuBytesPerLine = 45;
 constexpr std::size_t kMaxSevenBitLine = 998;
 
@@ -34,6 +35,25 @@ std::string QEncoded(unsigned char byte) {
     return std::string(1, static_cast<char>(byte));
   }
   return HexEscape(byte);
+}
+
+constexpr char kBase64Alphabet[] =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// Every 12 bits as their two base64 characters: three bytes take two look-ups.
+constexpr std::array<std::array<char, 2>, 4096> kBase64Pairs = [] {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (std::size_t i = 0; i < pairs.size(); ++i)
+    pairs[i] = {kBase64Alphabet[i >> 6], kBase64Alphabet[i & 0x3F]};
+  return pairs;
+}();
+
+// Three bytes as four characters.
+inline char* Base64Group(const unsigned char* in, char* out) {
+  const std::uint32_t group = (std::uint32_t{in[0]} << 16) | (std::uint32_t{in[1]} << 8) | in[2];
+  std::memcpy(out, kBase64Pairs[group >> 12].data(), 2);
+  std::memcpy(out + 2, kBase64Pairs[group & 0xFFF].data(), 2);
+  return out + 4;
 }
 
 char UuChar(unsigned value) {
@@ -131,17 +151,34 @@ std::vector<std::string> EncodedWords(std::string_view text, MailCharSet charSet
   return words;
 }
 
-std::vector<std::string> Base64Lines(std::string_view bytes) {
-  constexpr int kVariant = sodium_base64_VARIANT_ORIGINAL;
-  std::string text(sodium_base64_ENCODED_LEN(bytes.size(), kVariant), '\0');
-  sodium_bin2base64(text.data(), text.size(), reinterpret_cast<const unsigned char*>(bytes.data()),
-                    bytes.size(), kVariant);
-  text.resize(text.find('\0'));
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size(); start += kBase64Width) {
-    lines.push_back(text.substr(start, kBase64Width));
+std::size_t Base64LinesSize(std::size_t byteCount) {
+  const std::size_t rest = byteCount % kBase64BytesPerLine;
+  return byteCount / kBase64BytesPerLine * (kBase64Width + 2) + (rest ? (rest + 2) / 3 * 4 + 2 : 0);
+}
+
+void AppendBase64Lines(std::string& out, std::string_view bytes) {
+  const std::size_t at = out.size();
+  out.resize(at + Base64LinesSize(bytes.size()));
+  char* to = out.data() + at;
+  const auto* from = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t left = bytes.size();
+  for (; left >= kBase64BytesPerLine; left -= kBase64BytesPerLine) {
+    for (std::size_t i = 0; i < kBase64BytesPerLine; i += 3) to = Base64Group(from + i, to);
+    from += kBase64BytesPerLine;
+    *to++ = '\r';
+    *to++ = '\n';
   }
-  return lines;
+  if (left == 0) return;
+  for (; left >= 3; left -= 3, from += 3) to = Base64Group(from, to);
+  if (left > 0) {
+    // The last one or two bytes, filled up with zero bits and padded with "=".
+    const unsigned char last[3] = {from[0], left == 2 ? from[1] : static_cast<unsigned char>(0), 0};
+    to = Base64Group(last, to);
+    to[-1] = '=';
+    if (left == 1) to[-2] = '=';
+  }
+  *to++ = '\r';
+  *to = '\n';
 }
 
 std::vector<std::string> UuencodedLines(std::string_view fileName, std::string_view bytes) {

@@ -38,8 +38,10 @@ namespace tavrisk {
 [[nodiscard]] std::vector<std::string> EncodedWords(std::string_view text, MailCharSet charSet,
                                                     std::size_t firstRoom);
 
-// Base64 in lines of 76 characters.
-[[nodiscard]] std::vector<std::string> Base64Lines(std::string_view bytes);
+// The bytes as base64 in lines of 76 characters, each ended by CR LF, appended to out in one
+// step: out grows once, by Base64LinesSize.
+void AppendBase64Lines(std::string& out, std::string_view bytes);
+[[nodiscard]] std::size_t Base64LinesSize(std::size_t byteCount);
 
 // "begin 644 <name>", lines of 45 bytes each, the empty line "`", "end".
 [[nodiscard]] std::vector<std::string> UuencodedLines(std::string_view fileName,

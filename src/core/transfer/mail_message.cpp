@@ -269,40 +269,72 @@ TextPart MakeTextPart(const std::vector<std::string>& lines, MailCharSet least) 
   return part;
 }
 
-std::string AttachmentPart(const Attachment& attachment, MailCharSet charSet) {
-  std::string part;
-  AddHeader(part, "Content-Type",
+// An attachment part's content headers and the empty line after them; its base64 lines follow.
+std::string AttachmentHeaders(const Attachment& attachment, MailCharSet charSet) {
+  std::string headers;
+  AddHeader(headers, "Content-Type",
             "application/octet-stream; " + FileNameParameter("name", attachment.name, charSet));
-  AddHeader(part, "Content-Transfer-Encoding", "base64");
-  AddHeader(part, "Content-Disposition",
+  AddHeader(headers, "Content-Transfer-Encoding", "base64");
+  AddHeader(headers, "Content-Disposition",
             "attachment; " + FileNameParameter("filename", attachment.name, charSet));
-  part += kCrLf;
-  for (const std::string& line : Base64Lines(attachment.bytes)) part.append(line).append(kCrLf);
-  return part;
+  headers += kCrLf;
+  return headers;
 }
 
-// A boundary that depends only on the parts, and occurs in none of them.
-std::string Boundary(const std::vector<std::string>& parts) {
+std::string Hex(const unsigned char* bytes, std::size_t size) {
+  std::string hex(size * 2 + 1, '\0');
+  sodium_bin2hex(hex.data(), hex.size(), bytes, size);
+  hex.pop_back();
+  return hex;
+}
+
+void HashIn(crypto_generichash_state& state, std::string_view text) {
+  const std::uint64_t size = text.size();
+  crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&size), sizeof size);
+  crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(text.data()),
+                            text.size());
+}
+
+// The boundary's own part: the stamp's random one; a stamp without one gives one made from the
+// stamp and the message's texts and sizes, never its attachments' bytes (so the same message
+// and stamp give the same text, another message another boundary).
+std::string BoundaryToken(const MailStamp& stamp, const std::string& textPart,
+                          const std::vector<Attachment>& attachments) {
   if (sodium_init() < 0) throw std::runtime_error("Unable to start the mail encoder.");
+  if (!stamp.boundary.empty()) return stamp.boundary;
+  crypto_generichash_state state;
+  unsigned char hash[16];
+  crypto_generichash_init(&state, nullptr, 0, sizeof hash);
+  HashIn(state, stamp.date);
+  HashIn(state, stamp.messageId);
+  HashIn(state, textPart);
+  for (const Attachment& attachment : attachments) {
+    HashIn(state, attachment.name);
+    HashIn(state, std::to_string(attachment.bytes.size()));
+  }
+  crypto_generichash_final(&state, hash, sizeof hash);
+  return Hex(hash, sizeof hash);
+}
+
+// "=_" never occurs in base64 or quoted-printable text, so the attachments' lines need no look;
+// only the texts that go as they stand (a 7bit text part, the parts' headers) could hold the
+// boundary, and then another one is made from it.
+std::string Boundary(const std::string& token, const std::vector<std::string>& plainTexts) {
   for (std::uint32_t round = 0;; ++round) {
-    crypto_generichash_state state;
-    unsigned char hash[16];
-    crypto_generichash_init(&state, nullptr, 0, sizeof hash);
-    for (const std::string& part : parts) {
-      const std::uint64_t size = part.size();
-      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&size), sizeof size);
-      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(part.data()),
-                                part.size());
+    std::string boundary = "=_Tavrisk_" + token;
+    if (round > 0) {
+      crypto_generichash_state state;
+      unsigned char hash[16];
+      crypto_generichash_init(&state, nullptr, 0, sizeof hash);
+      HashIn(state, token);
+      crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&round),
+                                sizeof round);
+      crypto_generichash_final(&state, hash, sizeof hash);
+      boundary = "=_Tavrisk_" + Hex(hash, sizeof hash);
     }
-    crypto_generichash_update(&state, reinterpret_cast<const unsigned char*>(&round), sizeof round);
-    crypto_generichash_final(&state, hash, sizeof hash);
-    char hex[sizeof hash * 2 + 1];
-    sodium_bin2hex(hex, sizeof hex, hash, sizeof hash);
-    // "=_" never occurs in base64 or quoted-printable text.
-    const std::string boundary = std::string("=_Tavrisk_") + hex;
-    const bool unused = std::none_of(parts.begin(), parts.end(), [&](const std::string& part) {
-      return part.find(boundary) != std::string::npos;
-    });
+    const bool unused = std::none_of(
+        plainTexts.begin(), plainTexts.end(),
+        [&](const std::string& text) { return text.find(boundary) != std::string::npos; });
     if (unused) return boundary;
   }
 }
@@ -346,20 +378,33 @@ std::string ComposeMail(const MailMessage& message, const MailStamp& stamp) {
   }
 
   const TextPart text = MakeTextPart(lines, charSet);
-  std::vector<std::string> parts;
-  parts.push_back(text.headers + kCrLf + text.content);
-  for (const Attachment& attachment : attachments) {
-    parts.push_back(AttachmentPart(attachment, charSet));
-  }
-  const std::string boundary = Boundary(parts);
+  // The texts that go as they stand: the text part, then each attachment's headers.
+  std::vector<std::string> plainTexts;
+  plainTexts.push_back(text.headers + kCrLf + text.content);
+  for (const Attachment& attachment : attachments)
+    plainTexts.push_back(AttachmentHeaders(attachment, charSet));
+  const std::string boundary =
+      Boundary(BoundaryToken(stamp, plainTexts.front(), attachments), plainTexts);
+  const std::string delimiter = "\r\n--" + boundary + kCrLf;
+
+  // The whole message is written into one buffer sized for it beforehand.
+  std::size_t size =
+      out.size() + boundary.size() + 128 + (attachments.size() + 2) * delimiter.size();
+  for (const std::string& plain : plainTexts) size += plain.size();
+  for (const Attachment& attachment : attachments) size += Base64LinesSize(attachment.bytes.size());
+  out.reserve(size);
+
   AddHeader(out, "Content-Type", "multipart/mixed; boundary=\"" + boundary + "\"");
   out += kCrLf;
   out += "This is a multi-part message in MIME format.\r\n";
   // The line break before each delimiter belongs to the delimiter, so the text's last line
   // keeps its own.
-  for (const std::string& part : parts) {
-    out += "\r\n--" + boundary + kCrLf;
-    out += part;
+  out += delimiter;
+  out += plainTexts.front();
+  for (std::size_t i = 0; i < attachments.size(); ++i) {
+    out += delimiter;
+    out += plainTexts[i + 1];
+    AppendBase64Lines(out, attachments[i].bytes);
   }
   out += "\r\n--" + boundary + "--" + kCrLf;
   return out;

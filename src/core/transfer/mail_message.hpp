@@ -40,13 +40,19 @@ struct MailMessage {
 // What changes from one sending of the same message to the next. An empty value leaves its
 // header out.
 struct MailStamp {
+  MailStamp() = default;
+  MailStamp(std::string date, std::string messageId, std::string boundary = {})
+      : date(std::move(date)), messageId(std::move(messageId)), boundary(std::move(boundary)) {}
+
   std::string date;       // the Date header's value (RFC 5322 form)
   std::string messageId;  // "<...@...>"
+  // The random part of the MIME boundary (letters and digits). Empty: one is made from the
+  // stamp and the message's texts.
+  std::string boundary;
 };
 
-// The message's text, lines ended by CR LF. The MIME boundary is derived from the content, so
-// the same message and stamp always give the same text. Throws FileReadError when an
-// attachment cannot be read.
+// The message's text, lines ended by CR LF. The same message and stamp always give the same
+// text. Throws FileReadError when an attachment cannot be read.
 [[nodiscard]] std::string ComposeMail(const MailMessage& message, const MailStamp& stamp);
 
 }  // namespace tavrisk

@@ -1,5 +1,6 @@
 #include "transfer/mail_session.hpp"
 
+#include <sodium.h>
 #include <unistd.h>
 
 #include <array>
@@ -47,6 +48,15 @@ MailStamp StampForNow() {
     if (c == '<' || c == '>' || c == '@' || static_cast<unsigned char>(c) <= ' ') c = '-';
   stamp.messageId =
       "<" + std::to_string(micros) + "." + std::to_string(random()) + "@" + hostName + ">";
+  // 128 random bits: a boundary new to every mail. Without a random source the composer makes
+  // one from the stamp.
+  if (sodium_init() >= 0) {
+    unsigned char bits[16];
+    randombytes_buf(bits, sizeof bits);
+    char hex[sizeof bits * 2 + 1];
+    sodium_bin2hex(hex, sizeof hex, bits, sizeof bits);
+    stamp.boundary = hex;
+  }
   return stamp;
 }
 
