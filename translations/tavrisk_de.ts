@@ -304,6 +304,34 @@
         <source>E-mail</source>
         <translation>E-Mail</translation>
     </message>
+    <message>
+        <source>Post with files</source>
+        <translation>Senden mit Dateien</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Erweitert</translation>
+    </message>
+    <message>
+        <source>Form page URL:</source>
+        <translation>Adresse der Formularseite:</translation>
+    </message>
+    <message>
+        <source>A reply that took it says:</source>
+        <translation>Eine Antwort, die sie angenommen hat, sagt:</translation>
+    </message>
+    <message>
+        <source>A reply that refused it says:</source>
+        <translation>Eine Antwort, die sie abgelehnt hat, sagt:</translation>
+    </message>
+    <message>
+        <source>Follow the redirect after the post</source>
+        <translation>Der Weiterleitung nach dem Senden folgen</translation>
+    </message>
+    <message>
+        <source>Any reply status is a success</source>
+        <translation>Jeder Antwortstatus ist ein Erfolg</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::SiteGridModel</name>

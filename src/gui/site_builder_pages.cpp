@@ -93,8 +93,8 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
   AddCheck(top, "EB_UseHTTPCheck", tr("Site Uses HTTP"), &SiteEngine::USE_HTTP_POST);
   QHBoxLayout* row = nullptr;
   top->addWidget(NewChoiceBox(tr("Method:"), row));
-  method_ = AddRadios(row, {"EB_MethodPostRadio", "EB_MethodGetRadio"},
-                      {QT_TR_NOOP("Post"), QT_TR_NOOP("Get")});
+  method_ = AddRadios(row, {"EB_MethodPostRadio", "EB_MethodGetRadio", "EB_MethodMultipartRadio"},
+                      {QT_TR_NOOP("Post"), QT_TR_NOOP("Get"), QT_TR_NOOP("Post with files")});
   top->addStretch();
 
   const struct {
@@ -124,6 +124,27 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
     buttons->addStretch();
     OfferScriptCheck(AddButton(buttons, s.check, tr("Test Script")), memo);
   }
+  // The forms of today's sites: a form page to fetch first, the redirect after the post and
+  // the words that say whether the site took it.
+  auto* advanced = new QGroupBox(tr("Advanced"));
+  advanced->setObjectName("EB_HTTPAdvancedGroup");
+  layout->addWidget(advanced);
+  auto* advancedLayout = new QVBoxLayout(advanced);
+  auto* advancedForm = new QFormLayout;
+  advancedLayout->addLayout(advancedForm);
+  AddText(advancedForm, "EB_HTTPFormURLEdit", tr("Form page URL:"), &SiteEngine::HTTP_FORM_URL,
+          true);
+  AddText(advancedForm, "EB_HTTPOkTextEdit", tr("A reply that took it says:"),
+          &SiteEngine::HTTP_OK_TEXT, true);
+  AddText(advancedForm, "EB_HTTPFailTextEdit", tr("A reply that refused it says:"),
+          &SiteEngine::HTTP_FAIL_TEXT, true);
+  QHBoxLayout* advancedChecks = NewRow(advancedLayout);
+  AddCheck(advancedChecks, "EB_HTTPFollowRedirectsCheck", tr("Follow the redirect after the post"),
+           &SiteEngine::HTTP_FOLLOW_REDIRECTS);
+  AddCheck(advancedChecks, "EB_HTTPAnyStatusCheck", tr("Any reply status is a success"),
+           &SiteEngine::HTTP_ANY_STATUS_OK);
+  advancedChecks->addStretch();
+
   QHBoxLayout* bottom = NewRow(layout);
   bottom->addStretch();
   connect(AddButton(bottom, "EB_MatchUpFields", tr("Field Translations")), &QPushButton::clicked,

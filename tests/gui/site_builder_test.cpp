@@ -139,6 +139,26 @@ class SiteBuilderTest : public QObject {
     QVERIFY(f.Find<QLineEdit>("EB_HTTPNewURLEdit")->isEnabled());
   }
 
+  // The keys of today's forms are set on the HTTP page and saved with the site; a site that
+  // never sets them keeps its file as it was.
+  void theAdvancedHttpKeysAreEditedAndSaved() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPFormURLEdit"), u"http://alpha.test/form"_s);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPOkTextEdit"), u"Thank you"_s);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPFailTextEdit"), u"Error:"_s);
+    f.Find<QCheckBox>("EB_HTTPFollowRedirectsCheck")->click();
+    f.Find<QRadioButton>("EB_MethodMultipartRadio")->click();
+    QVERIFY(f.ws->Flags().EngineChanged);
+    QVERIFY(f.ws->Builder().SaveSite());
+    const std::string saved = testing::ReadBytes(f.dir.path() / "sites" / "Alpha.ini");
+    for (const char* line :
+         {"HTTP_POST_TYPE=3\r\n", "HTTP_FORM_URL=http://alpha.test/form\r\n",
+          "HTTP_OK_TEXT=Thank you\r\n", "HTTP_FAIL_TEXT=Error:\r\n", "HTTP_FOLLOW_REDIRECTS=1\r\n"})
+      QVERIFY2(saved.find(line) != std::string::npos, line);
+    QVERIFY(saved.find("HTTP_ANY_STATUS_OK") == std::string::npos);
+  }
+
   void theFtpOverTlsBoxSetsTheSitesSwitch() {
     Fixture f;
     f.ShowSiteBuilder();
