@@ -172,6 +172,24 @@ TEST_F(ExpandScriptTest, VariablesAmongLiteralText) {
   EXPECT_EQ(Expand("no variables here"), "no variables here");
 }
 
+// The hidden fields of a site's form page: known once the run fetched it; a check shows them
+// as written, a live expansion of a field the page lacks fails naming it.
+TEST_F(ExpandScriptTest, FormFieldsComeFromTheSitesFormPage) {
+  RowScriptInputs row(inputs_, SiteRow{});
+  row.SetFormFields({{"token", "t1&x"}});
+  const SiteEngine engine;
+  const auto live = [&](const char* text) {
+    return TEngBuild::ExpandScript(text, ExpandMode::Live, row, engine);
+  };
+  EXPECT_EQ(live("token=%FORM:token%&n=%APPNAME%").text, "token=t1%26x&n=Widget Pro");
+  const ScriptExpansion missing = live("csrf=%FORM:csrf%");
+  EXPECT_TRUE(missing.scriptError);
+  EXPECT_EQ(missing.scriptErrorText, "FORM:csrf");
+  EXPECT_EQ(TEngBuild::ExpandScript("csrf=%FORM:csrf%", ExpandMode::Check, row, engine).text,
+            "csrf=%FORM:csrf%");
+  EXPECT_EQ(build_.ExpandScript("t=%FORM:token%", ExpandMode::Check).text, "t=%FORM:token%");
+}
+
 struct FailureCase {
   const char* script;
   const char* errorText;

@@ -311,7 +311,12 @@ ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
     if (name.starts_with(kFormPrefix)) {
       const std::string* field = inputs.FormField(name.substr(kFormPrefix.size()));
       if (mode == ExpandMode::Live && field == nullptr) return fail(name);
-      AppendValue(out, field != nullptr ? std::string_view(*field) : std::string_view());
+      // A check (Test Script, the engine checker) shows the field as written.
+      if (field == nullptr) {
+        out.append("%").append(name).append("%");
+      } else {
+        AppendValue(out, *field);
+      }
       rest.remove_prefix(close + 1);
       if (rest.find('%') == std::string_view::npos) {
         out.append(rest);
