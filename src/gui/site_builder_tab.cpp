@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
+#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -70,7 +71,14 @@ SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
   SiteBuilderPages = new QTabWidget(this);
   SiteBuilderPages->setObjectName("SiteBuilderPages");
   SiteBuilderPages->addTab(BuildDetailsPage(), tr("Details"));
-  SiteBuilderPages->addTab(BuildHttpPage(), tr("HTTP Post"));
+  // The HTTP page holds two scripts and the advanced keys: on a small screen it scrolls
+  // rather than making the whole window taller.
+  auto* httpScroll = new QScrollArea;
+  httpScroll->setObjectName("HTTPPostScroll");
+  httpScroll->setFrameShape(QFrame::NoFrame);
+  httpScroll->setWidgetResizable(true);
+  httpScroll->setWidget(BuildHttpPage());
+  SiteBuilderPages->addTab(httpScroll, tr("HTTP Post"));
   SiteBuilderPages->addTab(BuildFtpPage(), tr("FTP Upload"));
   SiteBuilderPages->addTab(BuildEmailPage(), tr("E-mail"));
   auto* layout = new QVBoxLayout(this);
