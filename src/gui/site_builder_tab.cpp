@@ -75,6 +75,7 @@ SiteBuilderTab::SiteBuilderTab(Workspace& workspace, QWidget* parent)
   // rather than making the whole window taller.
   auto* httpScroll = new QScrollArea;
   httpScroll->setObjectName("HTTPPostScroll");
+  httpScroll->setAccessibleName(tr("HTTP Post"));
   httpScroll->setFrameShape(QFrame::NoFrame);
   httpScroll->setWidgetResizable(true);
   httpScroll->setWidget(BuildHttpPage());
