@@ -173,6 +173,16 @@ std::vector<FormPart> SiteJob::FormParts(const std::string& expanded, std::strin
   return parts;
 }
 
+void SiteJob::SayPostFailed(const std::string& host, const std::string& reason) {
+  const std::string error = "ERROR:  [" + reason + "]";
+  AddLogLine(EscapeHtml(error));
+  AddRunLog(error);
+  NoteStepFailure("HTTP", host, reason);
+  const std::string line = "Posting Error - (" + engine_.name + ")";
+  AddRunLog(line);
+  AddLogLine(line);
+}
+
 HttpRequest SiteJob::BaseRequest() const {
   HttpRequest request;
   const Settings& settings = context_.settings;
@@ -189,16 +199,9 @@ HttpRequest SiteJob::BaseRequest() const {
 bool SiteJob::FetchFormPage(const HttpRequest& like, const std::string& postUrl,
                             const std::string& host) {
   const SiteEngine& engine = engine_;
-  const std::string& site = engine.name;
   if (engine.HTTP_FORM_URL.empty()) return true;
   const auto fail = [&](const std::string& reason) {
-    const std::string error = "ERROR:  [" + reason + "]";
-    AddLogLine(EscapeHtml(error));
-    AddRunLog(error);
-    NoteStepFailure("HTTP", host, reason);
-    const std::string line = "Posting Error - (" + site + ")";
-    AddRunLog(line);
-    AddLogLine(line);
+    SayPostFailed(host, reason);
     return false;
   };
   const std::optional<std::string> formUrl = ExpandLive(engine.HTTP_FORM_URL);
@@ -342,13 +345,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
     std::string problem;
     const std::vector<FormPart> parts = FormParts(*expanded, problem);
     if (!problem.empty()) {
-      const std::string error = "ERROR:  [" + problem + "]";
-      AddLogLine(EscapeHtml(error));
-      AddRunLog(error);
-      NoteStepFailure("HTTP", host, problem);
-      const std::string line = "Posting Error - (" + site + ")";
-      AddRunLog(line);
-      AddLogLine(line);
+      SayPostFailed(host, problem);
       return false;
     }
     MultipartBody multipart = BuildMultipart(parts);
@@ -378,13 +375,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
     reply.error = ProxyRefusedText(request.proxy->address);
   }
   if (!reply.ok) {
-    const std::string error = "ERROR:  [" + reply.error + "]";
-    AddLogLine(EscapeHtml(error));
-    AddRunLog(error);
-    NoteStepFailure("HTTP", host, reply.error);
-    const std::string line = "Posting Error - (" + site + ")";
-    AddRunLog(line);
-    AddLogLine(line);
+    SayPostFailed(host, reply.error);
     // Most sites post over HTTPS: a newcomer is told where it is switched on.
     if (!settings.HTTPSPosts && StartsWithScheme(TrimLeadingSpaces(url), "https://"))
       AddRunLog(kHttpsPostsOffMessage);
@@ -405,13 +396,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
              !refusal.empty()) {
     httpVerdict_ = "refused";
     xfer_ = std::move(reply.body);
-    const std::string error = "ERROR:  [" + refusal + "]";
-    AddLogLine(EscapeHtml(error));
-    AddRunLog(error);
-    NoteStepFailure("HTTP", host, refusal);
-    const std::string line = "Posting Error - (" + site + ")";
-    AddRunLog(line);
-    AddLogLine(line);
+    SayPostFailed(host, refusal);
     clients_.pump.RunPending();
     return false;
   } else {

@@ -205,6 +205,9 @@ class SiteJob {
   // "@ICON", "@GIF", "@APPLICATION", "@OTHER" or "@PAD" sending that file of the application;
   // each is a line of the step page. Empty with the reason in problem when a file is missing.
   [[nodiscard]] std::vector<FormPart> FormParts(const std::string& expanded, std::string& problem);
+  // "ERROR:  [reason]" and "Posting Error - (SITE)" in the run log and on the step page, the
+  // step noted as failed for the reason.
+  void SayPostFailed(const std::string& host, const std::string& reason);
   // The request of the settings (time-outs, HTTPS, CA file, proxy) a step's requests start from.
   [[nodiscard]] HttpRequest BaseRequest() const;
   [[nodiscard]] bool FetchFormPage(const HttpRequest& like, const std::string& postUrl,
