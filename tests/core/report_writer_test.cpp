@@ -92,7 +92,7 @@ class ReportWriterTest : public ::testing::Test {
     <td width="50%"><small><font face="Arial">Demo</font></small></td>
   </tr>
   <tr>
-    <td width="100%" colspan="2" bgcolor="#000080"><p align="right"><a href="file://{RUN}/MainReport.htm"><font face="Arial" color="#FFFFFF"><strong>&lt;&lt;
+    <td width="100%" colspan="2" bgcolor="#000080"><p align="right"><a href="./MainReport.htm"><font face="Arial" color="#FFFFFF"><strong>&lt;&lt;
 Back to Main</strong></font></a></td>
   </tr>
 </table>)page";
@@ -159,7 +159,7 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
   EXPECT_EQ(ReadBytes(runFolder / "Simtel _HTTP.htm"), Page(expected, run));
   ASSERT_EQ(writer.FinalSubsList().size(), 1u);
   EXPECT_EQ(writer.FinalSubsList()[0], Page("Simtel HTTP\xB1"
-                                            "file://{RUN}/Simtel%20_HTTP.htm",
+                                            "./Simtel%20_HTTP.htm",
                                             run));
 }
 
@@ -290,7 +290,7 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   <tr>
     <td width="20%"></td>
     <td width="80%" colspan="2"><ul>
-      <li><a href="file://{RUN}/LogReport.htm"><small><font face="Arial" color="#0000FF"><u>View Submission Log</u></font></small></a></li>
+      <li><a href="./LogReport.htm"><small><font face="Arial" color="#0000FF"><u>View Submission Log</u></font></small></a></li>
     </ul>
     </td>
   </tr>
@@ -305,21 +305,21 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   <tr>
     <td width="20%"></td>
     <td width="80%" colspan="2"><ul style="margin-top: 0; margin-bottom: 0">
-       <li><a href="file://{RUN}/Simtel%20_FTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel FTP</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
+       <li><a href="./Simtel%20_FTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel FTP</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
     </ul>
     </td>
   </tr>
   <tr>
     <td width="20%"></td>
     <td width="80%" colspan="2"><ul style="margin-top: 0; margin-bottom: 0">
-       <li><a href="file://{RUN}/Simtel%20_HTTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel HTTP</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
+       <li><a href="./Simtel%20_HTTP.htm"><font face="Arial" color="#0000FF"><u><small>Simtel HTTP</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
     </ul>
     </td>
   </tr>
   <tr>
     <td width="20%"></td>
     <td width="80%" colspan="2"><ul style="margin-top: 0; margin-bottom: 0">
-       <li><a href="file://{RUN}/Shareware%20Box%20_EMAIL.htm"><font face="Arial" color="#0000FF"><u><small>Shareware Box EMAIL</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
+       <li><a href="./Shareware%20Box%20_EMAIL.htm"><font face="Arial" color="#0000FF"><u><small>Shareware Box EMAIL</small></u></font></a><small><font face="Arial"> &mdash; <font color="#006000"><b>OK</b></font></font></small></li>
     </ul>
     </td>
   </tr>
@@ -381,7 +381,7 @@ TEST_F(ReportWriterTest, EachStepLinkShowsItsResult) {
   };
   for (const auto& c : cases) {
     const std::string line =
-        Page("       <li><a href=\"file://{RUN}/" + std::string(c.page) +
+        Page("       <li><a href=\"./" + std::string(c.page) +
                  "\"><font face=\"Arial\" color=\"#0000FF\"><u><small>" + c.label +
                  "</small></u></font></a><small><font face=\"Arial\"> &mdash; " + c.result + "\n",
              run);
@@ -402,8 +402,7 @@ TEST_F(ReportWriterTest, SiteResponseLinksShowTheSiteNameAsText) {
             std::string::npos)
       << main;
   EXPECT_EQ(main.find("<Best>"), std::string::npos);
-  EXPECT_NE(main.find("href=\"file://" + runFolder.string() +
-                      "/Tom%20%26%20Jerry%20%3CBest%3E%20Files%20_HTTP.htm\""),
+  EXPECT_NE(main.find("href=\"./Tom%20%26%20Jerry%20%3CBest%3E%20Files%20_HTTP.htm\""),
             std::string::npos)
       << main;
 }
@@ -496,8 +495,7 @@ TEST_F(ReportWriterTest, NamesWithSpacesAndAccentsMakeWorkingLinks) {
                                   "d 100% _EMAIL.htm"));
   EXPECT_EQ(writer.FinalSubsList().at(0), Page("S\xFC"
                                                "d 100% EMAIL\xB1"
-                                               "file://{HOME}/reports/D%C3%A9mo%20%231/" +
-                                                   run + "/S%C3%BCd%20100%25%20_EMAIL.htm",
+                                               "./S%C3%BCd%20100%25%20_EMAIL.htm",
                                                run));
   EXPECT_EQ(writer.MainReportUrl(),
             Page("file://{HOME}/reports/D%C3%A9mo%20%231/" + run + "/MainReport.htm", run));

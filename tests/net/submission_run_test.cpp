@@ -304,7 +304,7 @@ TEST(SubmissionRun, TheResultsNameEachRowAndTheMainReportListsTheProblems) {
   const std::string main = ReadBytes(result.mainReport);
   EXPECT_TRUE(Contains(main, "Failed and Skipped Sites:"));
   const auto linked = [&](const std::string& site, const std::string& kind) {
-    return Contains(main, "<a href=\"" + MakeFileUrl(folder / (site + " _" + kind + ".htm")) +
+    return Contains(main, "<a href=\"" + RelativePageLink(site + " _" + kind + ".htm") +
                               "\"><font color=\"#0000FF\"><u>" + site + "</u></font></a> - ");
   };
   EXPECT_TRUE(linked("Alpha", "HTTP")) << main;
@@ -315,7 +315,7 @@ TEST(SubmissionRun, TheResultsNameEachRowAndTheMainReportListsTheProblems) {
   // Under "Site Responses:" each step page's link says how its step went.
   const auto response = [&](const std::string& site, const std::string& kind,
                             const std::string& result) {
-    return Contains(main, "<li><a href=\"" + MakeFileUrl(folder / (site + " _" + kind + ".htm")) +
+    return Contains(main, "<li><a href=\"" + RelativePageLink(site + " _" + kind + ".htm") +
                               "\"><font face=\"Arial\" color=\"#0000FF\"><u><small>" + site + " " +
                               kind + "</small></u></font></a><small><font face=\"Arial\"> " +
                               "&mdash; " + result);

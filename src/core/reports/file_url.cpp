@@ -20,4 +20,8 @@ std::string MakeFileUrl(const fs::path& path) {
   return url;
 }
 
+std::string RelativePageLink(const std::string& fileName) {
+  return "./" + PercentEncodePath(fileName);
+}
+
 }  // namespace tavrisk

@@ -12,4 +12,8 @@ namespace tavrisk {
 // survive both the browser and the HTML attribute the URL is written into.
 [[nodiscard]] std::string MakeFileUrl(const std::filesystem::path& path);
 
+// A link from one page of a run's folder to another page of that folder by its file name
+// alone ("./" and the name, percent-encoded the same way): it works wherever the folder goes.
+[[nodiscard]] std::string RelativePageLink(const std::string& fileName);
+
 }  // namespace tavrisk

@@ -83,6 +83,10 @@ void ReportWriter::BeginReport(bool preview) {
   mainReportUrl_ = MakeFileUrl(mainReportFile_);
   logReportFile_ = runFolder_ / kLogReportName;
   logReportUrl_ = MakeFileUrl(logReportFile_);
+  // The pages of one run link each other by their names alone, so a run folder copied
+  // elsewhere (kept by a pipeline, mailed) still works; the program opens it by its file URL.
+  mainReportLink_ = RelativePageLink(kMainReportName);
+  logReportLink_ = RelativePageLink(kLogReportName);
 
   footerText_ = kReportFooterText;
   finalSubsList_.clear();
@@ -93,7 +97,7 @@ void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
   const DateTime now = clock_.Now();
   AppendPageHead(page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
                                 clock_.LongTime(now), EscapeHtml(source_.ApplicationName()),
-                                logoUrl_, mainReportUrl_});
+                                logoUrl_, mainReportLink_});
 }
 
 void ReportWriter::BeginStepPage(std::string_view kind) {
@@ -126,7 +130,7 @@ void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site
   if (!IsValidFileStem(site)) throw FileWriteError(runFolder_ / Cp1252ToUtf8(fileName));
   WritePage(fileName, xferMemo_);
   finalSubsList_.push_back(std::string(site) + " " + Capitals(kind) + FieldSep +
-                           MakeFileUrl(runFolder_ / Cp1252ToUtf8(fileName)));
+                           RelativePageLink(Cp1252ToUtf8(fileName)));
 }
 
 std::string ReportWriter::StepPageUrl(std::string_view kind, std::string_view site) const {
@@ -150,7 +154,7 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
   report.application = EscapeHtml(source_.ApplicationName());
   report.successCount = successCount_;
   report.failureCount = failureCount_;
-  report.logReportUrl = logReportUrl_;
+  report.logReportUrl = logReportLink_;
   report.footerText = footerText_;
   report.entries = finalSubsList_;
   report.problems = std::move(problems);

@@ -96,6 +96,8 @@ class ReportWriter {
   std::string mainReportUrl_;
   std::filesystem::path logReportFile_;
   std::string logReportUrl_;
+  std::string mainReportLink_;  // as the run's own pages link them
+  std::string logReportLink_;
   std::string logoUrl_;
   std::string backgroundUrl_;
   std::string footerText_;
