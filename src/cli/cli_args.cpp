@@ -24,6 +24,35 @@ namespace {
 
 }  // namespace
 
+std::optional<std::string> NearestWord(std::string_view typed,
+                                       const std::vector<std::string_view>& known) {
+  // Levenshtein distance; a word more than a third changed is no likely slip.
+  const auto distance = [](std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+      std::size_t diagonal = row[0];
+      row[0] = i;
+      for (std::size_t j = 1; j <= b.size(); ++j) {
+        const std::size_t above = row[j];
+        row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+        diagonal = above;
+      }
+    }
+    return row[b.size()];
+  };
+  std::optional<std::string> best;
+  std::size_t bestDistance = std::max<std::size_t>(1, typed.size() / 3) + 1;
+  for (const std::string_view word : known) {
+    const std::size_t d = distance(typed, word);
+    if (d < bestDistance) {
+      bestDistance = d;
+      best = std::string(word);
+    }
+  }
+  return best;
+}
+
 std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& error) {
   Arguments args;
   const std::vector<std::string> words(argv + 1, argv + argc);
@@ -36,7 +65,7 @@ std::optional<Arguments> ParseArguments(int argc, char** argv, std::string& erro
     }
     if (word == "--help" || word == "-h") {
       args.help = true;
-    } else if (word == "--version") {
+    } else if (word == "--version" || word == "-V") {
       args.version = true;
     } else if (word == "--home" || word.starts_with("--home=")) {
       if (args.home) {
@@ -100,6 +129,9 @@ std::optional<CommandOptions> ParseCommandOptions(const std::vector<std::string>
                                    [&](const OptionSpec& option) { return option.name == name; });
     if (spec == options.end()) {
       error = "unknown option " + name;
+      std::vector<std::string_view> names;
+      for (const OptionSpec& option : options) names.emplace_back(option.name);
+      if (const auto near = NearestWord(name, names)) error += ". Did you mean " + *near + "?";
       return std::nullopt;
     }
     if (result.Has(name)) {
@@ -143,6 +175,8 @@ std::optional<CommandOptions> ParseCheckedOptions(const std::string& command,
     error = command + " needs a FILE";
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
+    // A mistyped option gets the command's own usage beside the nearest option.
+    if (error.starts_with("unknown option")) err << CommandUsageText(command);
     return std::nullopt;
   }
   return parsed;
@@ -159,6 +193,8 @@ std::optional<CommandOptions> ParseNoArgumentOptions(const std::string& command,
     error = command + " takes no argument " + parsed->positional[0];
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
+    // A mistyped option gets the command's own usage beside the nearest option.
+    if (error.starts_with("unknown option")) err << CommandUsageText(command);
     return std::nullopt;
   }
   return parsed;
@@ -252,14 +288,20 @@ std::string UsageText() {
       "Works on the data folders of the Tavrisk desktop program without a display.\n"
       "\n"
       "Options:\n"
-      "  --home DIR   the data home (default: TAVRISK_HOME, else the program's folder)\n"
-      "  --help       show this text (COMMAND --help: that command's usage)\n"
-      "  --version    show the program's version\n"
-      "  --           ends the options: every word after it is an argument\n"
+      "  --home DIR     the data home (default: TAVRISK_HOME, else the program's folder)\n"
+      "  --help, -h     show this text (COMMAND --help or help COMMAND: that command's usage)\n"
+      "  --version, -V  show the program's version\n"
+      "  --             ends the options: every word after it is an argument\n"
       "\n"
       "Commands:\n";
   for (const CommandUsage& usage : kCommandUsages) text += usage.text;
   return text + "\n" + std::string(kExitCodes);
+}
+
+std::vector<std::string_view> CommandNames() {
+  std::vector<std::string_view> names;
+  for (const CommandUsage& usage : kCommandUsages) names.emplace_back(usage.command);
+  return names;
 }
 
 std::string CommandUsageText(std::string_view command) {

@@ -75,4 +75,10 @@ struct CommandOptions {
 // One command's usage ("COMMAND --help"); the whole usage for a name that is no command.
 [[nodiscard]] std::string CommandUsageText(std::string_view command);
 
+// The known word nearest to what was typed, when it is near enough to be a slip of the hand.
+[[nodiscard]] std::optional<std::string> NearestWord(std::string_view typed,
+                                                     const std::vector<std::string_view>& known);
+// The commands, in the usage's order.
+[[nodiscard]] std::vector<std::string_view> CommandNames();
+
 }  // namespace tavrisk::cli

@@ -89,7 +89,13 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "settings") return SettingsCommand(home, args.rest, out, err);
   if (args.command == "mark") return MarkCommand(home, args.rest, out, err);
   if (args.command == "update-data") return UpdateDataCommand(home, args.rest, out, err);
-  err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
+  // A slip of the hand gets the command meant and its usage, not the whole page.
+  if (const auto near = NearestWord(args.command, CommandNames())) {
+    err << "tavrisk-cli: unknown command " << args.command << ". Did you mean " << *near << "?\n"
+        << CommandUsageText(*near);
+  } else {
+    err << "tavrisk-cli: unknown command " << args.command << "\n" << UsageText();
+  }
   return kExitUsage;
 }
 

@@ -24,6 +24,11 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     out << "tavrisk-cli " << tavrisk::kProductVersion << "\n";
     return kExitOk;
   }
+  // "help COMMAND" is "COMMAND --help".
+  if (args->command == "help") {
+    out << (args->rest.empty() ? UsageText() : CommandUsageText(args->rest.front()));
+    return kExitOk;
+  }
   if (args->help) {
     out << (args->command.empty() ? UsageText() : CommandUsageText(args->command));
     return kExitOk;

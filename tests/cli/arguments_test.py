@@ -146,6 +146,30 @@ class ArgumentsTest(unittest.TestCase):
                           % a_file))
         self.assertEqual(a_file.read_bytes(), b"Tool\r\n")
 
+    def test_a_slip_of_the_hand_gets_what_was_meant(self):
+        code, out, err = self.run_raw("submt", "--app", "Tool")
+        self.assertEqual((code, out), (2, ""))
+        lines = err.splitlines()
+        self.assertEqual(lines[0], "tavrisk-cli: unknown command submt. Did you mean submit?")
+        self.assertIn("submit --app APP [--yes]", err)
+        self.assertNotIn("pad-export --app APP FILE", err)  # that command's usage alone
+        code, out, err = self.run_cli("submit", "--app", "Tool", "--jbos", "2")
+        self.assertEqual(code, 2)
+        self.assertEqual(err.splitlines()[0],
+                         "tavrisk-cli: unknown option --jbos. Did you mean --jobs?")
+        self.assertIn("submit --app APP [--yes]", err)
+        # Nothing near: the whole page.
+        code, out, err = self.run_raw("xyzzy")
+        self.assertEqual(err.splitlines()[0], "tavrisk-cli: unknown command xyzzy")
+        self.assertIn("pad-export", err)
+
+    def test_short_version_and_help_command(self):
+        self.assertEqual(self.run_raw("-V"), (0, "tavrisk-cli 2.26\n", ""))
+        code, out, err = self.run_raw("help", "mark")
+        self.assertEqual((code, err), (0, ""))
+        self.assertIn("mark --app APP (SITE... | --all)", out)
+        self.assertNotIn("pad-export --app APP FILE", out)
+
     def test_command_help_is_that_commands_usage(self):
         for command, synopsis in (("mark", "mark --app APP (SITE... | --all)"),
                                   ("submit", "submit --app APP [--yes]"),
