@@ -428,10 +428,11 @@ void SubmissionRun::StartDrivenRows(int atOnce) {
 }
 
 bool SubmissionRun::Advance() {
-  if (!driven_) return false;
-  // A question asked from here (a save that failed, the report offered) runs the caller's
-  // loop, which may call again: that call has nothing to do.
+  // A question asked from here (the stop told, the report offered) runs the caller's loop,
+  // which may call again: to that call the run is still going, and it has nothing to do. So
+  // the tools the run was lent stay the caller's until this call has returned false.
   if (advancing_) return true;
+  if (!driven_) return false;
   advancing_ = true;
   struct Done {
     bool& advancing;
@@ -440,13 +441,14 @@ bool SubmissionRun::Advance() {
   if (driven_->Look()) return true;
   parallel_ = nullptr;
   driven_.reset();
-  lastResult_ = EndRun();
+  (void)EndRun();  // kept as LastResult
   preview_ = false;
   return false;
 }
 
 void SubmissionRun::FinishNow() {
-  if (!driven_) return;
+  // Not from inside a question of the run's end: that call finishes it.
+  if (!driven_ || advancing_) return;
   CancelNow();
   offerReport_ = false;
   while (Advance()) std::this_thread::sleep_for(kLookInterval);
