@@ -259,25 +259,26 @@ void TMainFrm::RefreshAll() {
 
 void TMainFrm::PageControl1Change(int index) {
   if (index == currentTab_) return;
-  if (!ws_.MayLeaveTab()) {
+  // The page the user clicked is not drawn until it may be shown: the tab goes back at once,
+  // before any message, and comes to the front once the checks let it.
+  {
     const QSignalBlocker block(PageControl1);
     PageControl1->setCurrentIndex(currentTab_);
-    return;
   }
-  currentTab_ = index;
-  const TabChangeOutcome outcome = ws_.EnterTab(TabAt(index));
+  if (!ws_.MayLeaveTab()) return;
+  const TabChangeOutcome outcome =
+      ws_.EnterTab(TabAt(index), [this, index](const TabChangeOutcome& arrived) {
+        ShowTab(arrived.switchTo ? IndexOf(*arrived.switchTo) : index, arrived.showPage);
+      });
   RefreshAll();
-  ApplyTabOutcome(outcome);
+  if (outcome.focusSiteList) sites_->FocusGrid();
 }
 
-void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
-  if (outcome.switchTo) {
-    const QSignalBlocker block(PageControl1);
-    currentTab_ = IndexOf(*outcome.switchTo);
-    PageControl1->setCurrentIndex(currentTab_);
-  }
-  if (outcome.showPage) AppInfoPages->setCurrentIndex(static_cast<int>(*outcome.showPage));
-  if (outcome.focusSiteList) sites_->FocusGrid();
+void TMainFrm::ShowTab(int index, std::optional<AppInfoPage> page) {
+  const QSignalBlocker block(PageControl1);
+  currentTab_ = index;
+  PageControl1->setCurrentIndex(index);
+  if (page) AppInfoPages->setCurrentIndex(static_cast<int>(*page));
 }
 
 void TMainFrm::Mnu_SaveClick() {

@@ -415,7 +415,7 @@ class SubmitTabTest : public QObject {
     } asked;
     f.prompter.answers = {Answer::Yes};  // "View Report?"
     f.prompter.whileAsking = [&](const std::string& question) {
-      if (question != kViewReportQuestion) return;
+      if (question != std::string("ask: ") + kViewReportQuestion) return;
       QTest::qWait(400);
       asked = {f.Text("RunSummaryLbl"), f.Button("OpenReportBtn")->isEnabled(),
                f.Button("skip")->isEnabled(), f.Button("cancel")->isEnabled()};
@@ -439,6 +439,11 @@ class SubmitTabTest : public QObject {
   void skipDuringATransferAbandonsThatSiteAndTheNextOneIsPosted() {
     SlowAlpha r;
     int tabDuringRun = -1;
+    int tabBehindMessage = -1;  // the Sites page is never shown
+    r.f.prompter.whileAsking = [&](const std::string& line) {
+      if (line == "error: Tab switching not allowed while posting.")
+        tabBehindMessage = r.f.Find<QTabWidget>("PageControl1")->currentIndex();
+    };
     r.Run([&] {
       auto* tabs = r.f.Find<QTabWidget>("PageControl1");
       tabs->setCurrentIndex(kSitesTab);  // refused while posting
@@ -447,6 +452,7 @@ class SubmitTabTest : public QObject {
     });
     QVERIFY(r.acted);
     QCOMPARE(tabDuringRun, kSubmitTab);
+    QCOMPARE(tabBehindMessage, kSubmitTab);
     QCOMPARE(r.f.Lines("log"),
              (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
                           u"SKIPPED -> Alpha - "_s, u"Completed HTTP Post to: Beta"_s,

@@ -86,7 +86,11 @@ class Workspace final : public ScriptInputs {
   // --- main tabs ---
   // False (after a beep and the message) while a run is in progress.
   [[nodiscard]] bool MayLeaveTab();
-  [[nodiscard]] TabChangeOutcome EnterTab(MainTab to);
+  // The checks on entering a main tab. show, when given, is called once with the page to show
+  // (the outcome so far) before anything is asked, so that a refused tab is never drawn behind
+  // its message.
+  [[nodiscard]] TabChangeOutcome EnterTab(
+      MainTab to, const std::function<void(const TabChangeOutcome&)>& show = {});
   // The help page of the topic (the contents without one) to open in the web browser;
   // nullopt (after saying so) when it is missing.
   [[nodiscard]] std::optional<std::filesystem::path> HelpFile(
