@@ -90,11 +90,11 @@ std::string Packed(const QByteArray& state) {
   return state.toBase64().toStdString();
 }
 
-// A page index kept from an earlier start, when it still names a page.
-void ShowKeptPage(QTabWidget* pages, const std::string& kept) {
+// A page index kept from an earlier start, when it still names a page; -1 when none.
+int KeptPage(const QTabWidget* pages, const std::string& kept) {
   bool number = false;
   const int page = QString::fromStdString(kept).toInt(&number);
-  if (number && page >= 0 && page < pages->count()) pages->setCurrentIndex(page);
+  return number && page >= 0 && page < pages->count() ? page : -1;
 }
 }  // namespace
 
@@ -219,8 +219,14 @@ void TMainFrm::showEvent(QShowEvent* event) {
   }
   AppInfoPages->setCurrentIndex(kCompanyPage);
   RefreshAll();
-  // The page the user left last time, entered as a click on its tab would.
-  ShowKeptPage(PageControl1, ws_.WindowState(kPageKey));
+  // The page the user left last time, entered as a click on its tab would, unless entering it
+  // would ask for what the home lacks: a home without a company opens where it is entered,
+  // and the Sites tab needs an application too.
+  const int kept = KeptPage(PageControl1, ws_.WindowState(kPageKey));
+  const bool hasCompany = !ws_.Profiles().Company().CONAME.empty();
+  const bool hasApp = !ws_.Profiles().App().NAME.empty();
+  if (kept >= 0 && hasCompany && (TabAt(kept) != MainTab::Sites || hasApp))
+    PageControl1->setCurrentIndex(kept);
   emit FirstShown();
 }
 

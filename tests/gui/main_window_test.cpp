@@ -59,6 +59,38 @@ class MainWindowTest : public QObject {
     QVERIFY(std::filesystem::exists(f.dir.path() / "store" / "Tavrisk.ini"));
   }
 
+  void eachDataHomeKeepsItsOwnWindowState() {
+    Fixture f;
+    f.window->resize(1111, 777);
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);  // Sites
+    QVERIFY(f.window->close());
+
+    // A new data home of the same user: no company yet. It opens on the company's page, as a
+    // new window, and asks nothing; also when a Sites page was kept for it.
+    testing::TempDir other;
+    testing::ScriptedPrompter prompter;
+    Workspace ws(other.path(), UserStore(f.dir.path() / "store"), prompter, f.clock);
+    QVERIFY(ws.LoadStartupData());
+    for (int start = 0; start < 2; ++start) {
+      gui::TMainFrm window(ws);
+      window.show();
+      auto* tabs = window.findChild<QTabWidget*>(u"PageControl1"_s);
+      auto* pages = window.findChild<QTabWidget*>(u"AppInfoPages"_s);
+      QCOMPARE(tabs->tabText(tabs->currentIndex()), u"App Info"_s);
+      QCOMPARE(pages->tabText(pages->currentIndex()), u"Company Information"_s);
+      QVERIFY(window.size() != QSize(1111, 777));
+      QCOMPARE(prompter.log, std::vector<std::string>{});
+      QVERIFY(ws.RememberWindowState({{"MainPage", "1"}}).empty());
+    }
+
+    // The first home comes back as it was left.
+    f.window = std::make_unique<gui::TMainFrm>(*f.ws);
+    f.window->show();
+    QCOMPARE(f.window->size(), QSize(1111, 777));
+    QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QVERIFY(f.prompter.log.empty());
+  }
+
   void aRefusedSitesTabIsNeverShownBehindItsMessages() {
     const struct {
       const char* name;

@@ -1,5 +1,8 @@
 #include "app/user_store.hpp"
 
+#include <cstdint>
+#include <cstdio>
+
 #include "common/ini_file.hpp"
 #include "common/per_user_folder.hpp"
 
@@ -16,7 +19,27 @@ bool UserStore::Convert210() const {
 }
 
 namespace {
-constexpr const char* kWindowState = "WindowState";
+constexpr const char* kHomeKey = "Home";
+
+// The home's full path, however it was named.
+std::string HomePath(const fs::path& home) {
+  std::error_code error;
+  const fs::path canonical = fs::weakly_canonical(home, error);
+  return (error ? home : canonical).string();
+}
+
+// "WindowState " and a digest of the home's path (FNV-1a, 64 bits): a section name whatever
+// characters the path holds. The section names its home too, which a read checks.
+std::string WindowStateSection(const std::string& homePath) {
+  std::uint64_t digest = 14695981039346656037ULL;
+  for (const char c : homePath) {
+    digest ^= static_cast<unsigned char>(c);
+    digest *= 1099511628211ULL;
+  }
+  char hex[17];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
+  return std::string("WindowState ") + hex;
+}
 
 // The store's folder, readable by its user only (it holds the password key).
 void MakeFolder(const fs::path& folder) {
@@ -33,14 +56,22 @@ void UserStore::SetConvert210() const {
   ini.Save(SettingsFile());
 }
 
-std::string UserStore::WindowState(const std::string& key) const {
-  return IniFile::Load(SettingsFile()).ReadString(kWindowState, key, "");
+std::string UserStore::WindowState(const fs::path& home, const std::string& key) const {
+  const std::string path = HomePath(home);
+  const std::string section = WindowStateSection(path);
+  const IniFile ini = IniFile::Load(SettingsFile());
+  if (ini.ReadString(section, kHomeKey, "") != path) return {};
+  return ini.ReadString(section, key, "");
 }
 
-void UserStore::SetWindowState(const std::map<std::string, std::string>& values) const {
+void UserStore::SetWindowState(const fs::path& home,
+                               const std::map<std::string, std::string>& values) const {
   MakeFolder(folder_);
+  const std::string path = HomePath(home);
+  const std::string section = WindowStateSection(path);
   IniFile ini = IniFile::Load(SettingsFile());
-  for (const auto& [key, value] : values) ini.WriteString(kWindowState, key, value);
+  ini.WriteString(section, kHomeKey, path);
+  for (const auto& [key, value] : values) ini.WriteString(section, key, value);
   ini.Save(SettingsFile());
 }
 

@@ -237,7 +237,7 @@ const SiteRow& Workspace::CurrentRow() const {
 
 std::string Workspace::WindowState(const std::string& key) const {
   try {
-    return wide_->Store().WindowState(key);
+    return wide_->Store().WindowState(Paths().program, key);
   } catch (const std::exception&) {
     return {};  // a store that cannot be read keeps nothing: the windows start as new
   }
@@ -245,7 +245,7 @@ std::string Workspace::WindowState(const std::string& key) const {
 
 std::string Workspace::RememberWindowState(const std::map<std::string, std::string>& values) {
   try {
-    wide_->Store().SetWindowState(values);
+    wide_->Store().SetWindowState(Paths().program, values);
     return {};
   } catch (const std::exception& error) {
     return error.what();

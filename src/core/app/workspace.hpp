@@ -116,8 +116,8 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] SimtelPasswordRequest& SimtelRequests() { return simtel_; }
   [[nodiscard]] EngineContribution& Contribution() { return contribution_; }
 
-  // What the windows keep of themselves for this user between starts (per-user folder);
-  // empty when nothing was kept or it cannot be read.
+  // What the windows keep of themselves for this user and this data home between starts
+  // (per-user folder); empty when nothing was kept or it cannot be read.
   [[nodiscard]] std::string WindowState(const std::string& key) const;
   // Keeps them; the reason when the per-user store cannot be written, else empty.
   [[nodiscard]] std::string RememberWindowState(const std::map<std::string, std::string>& values);
