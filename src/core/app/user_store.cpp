@@ -1,8 +1,6 @@
 #include "app/user_store.hpp"
 
-#include <cstdint>
-#include <cstdio>
-
+#include "common/home_key.hpp"
 #include "common/ini_file.hpp"
 #include "common/per_user_folder.hpp"
 
@@ -21,24 +19,10 @@ bool UserStore::Convert210() const {
 namespace {
 constexpr const char* kHomeKey = "Home";
 
-// The home's full path, however it was named.
-std::string HomePath(const fs::path& home) {
-  std::error_code error;
-  const fs::path canonical = fs::weakly_canonical(home, error);
-  return (error ? home : canonical).string();
-}
-
-// "WindowState " and a digest of the home's path (FNV-1a, 64 bits): a section name whatever
-// characters the path holds. The section names its home too, which a read checks.
+// "WindowState " and the home's digest: a section name whatever characters the path holds.
+// The section names its home too, which a read checks.
 std::string WindowStateSection(const std::string& homePath) {
-  std::uint64_t digest = 14695981039346656037ULL;
-  for (const char c : homePath) {
-    digest ^= static_cast<unsigned char>(c);
-    digest *= 1099511628211ULL;
-  }
-  char hex[17];
-  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(digest));
-  return std::string("WindowState ") + hex;
+  return "WindowState " + HomeDigest(homePath);
 }
 
 // The store's folder, readable by its user only (it holds the password key).
