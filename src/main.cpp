@@ -6,6 +6,8 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "app/first_start.hpp"
@@ -58,9 +60,23 @@ int main(int argc, char** argv) {
   gui::ProgramTranslations translations;
   translations.Install(QLocale::system());
 
-  gui::SingleInstance instance(gui::SingleInstance::DefaultName());
-  if (instance.SignalRunningCopy()) return 0;
-  instance.Listen();
+  // One copy per data home: a second start on the same home brings the running copy to the
+  // front (on whatever display it is) and says so; another home gets a copy of its own.
+  std::optional<DataHome> home;
+  std::string homeProblem;
+  try {
+    home = FindDataHome(argv[0]);
+  } catch (const std::exception& error) {
+    homeProblem = error.what();  // told as the start-up's failure
+  }
+  gui::SingleInstance instance(gui::SingleInstance::NameFor(home ? home->folder : ""));
+  if (home) {
+    if (instance.SignalRunningCopy()) {
+      gui::SingleInstance::TellBroughtToFront(home->folder);
+      return 0;
+    }
+    instance.Listen();
+  }
 
   bool startupOk = true;
   std::string startupProblem;
@@ -77,10 +93,10 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     const UserStore store(UserStore::DefaultFolder());
     vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
-    const DataHome home = FindDataHome(argv[0]);
+    if (!home) throw std::runtime_error(homeProblem);
     // The first start in a home says which one it made, on the log (standard error).
-    if (PrepareDataHome(home.folder)) std::cerr << DescribeDataHome(home) << std::endl;
-    workspace = std::make_unique<Workspace>(home.folder, store, prompter, clock, vault.get());
+    if (PrepareDataHome(home->folder)) std::cerr << DescribeDataHome(*home) << std::endl;
+    workspace = std::make_unique<Workspace>(home->folder, store, prompter, clock, vault.get());
     window = std::make_unique<gui::TMainFrm>(*workspace);
     prompter.SetParent(window.get());
     startupOk = workspace->LoadStartupData();

@@ -43,6 +43,13 @@
     </message>
 </context>
 <context>
+    <name>tavrisk::gui::SingleInstance</name>
+    <message>
+        <source>Tavrisk is already running on the data home %1: its window was brought to the front.</source>
+        <translation>Tavrisk läuft bereits mit dem Datenordner %1: sein Fenster wurde nach vorn geholt.</translation>
+    </message>
+</context>
+<context>
     <name>tavrisk::gui::SiteBuilderTab</name>
     <message>
         <source>Site Name:</source>

@@ -90,11 +90,11 @@ std::string Packed(const QByteArray& state) {
   return state.toBase64().toStdString();
 }
 
-// A page index kept from an earlier start, when it still names a page.
-void ShowKeptPage(QTabWidget* pages, const std::string& kept) {
+// A page index kept from an earlier start, when it still names a page; -1 when none.
+int KeptPage(const QTabWidget* pages, const std::string& kept) {
   bool number = false;
   const int page = QString::fromStdString(kept).toInt(&number);
-  if (number && page >= 0 && page < pages->count()) pages->setCurrentIndex(page);
+  return number && page >= 0 && page < pages->count() ? page : -1;
 }
 }  // namespace
 
@@ -219,8 +219,14 @@ void TMainFrm::showEvent(QShowEvent* event) {
   }
   AppInfoPages->setCurrentIndex(kCompanyPage);
   RefreshAll();
-  // The page the user left last time, entered as a click on its tab would.
-  ShowKeptPage(PageControl1, ws_.WindowState(kPageKey));
+  // The page the user left last time, entered as a click on its tab would, unless entering it
+  // would ask for what the home lacks: a home without a company opens where it is entered,
+  // and the Sites tab needs an application too.
+  const int kept = KeptPage(PageControl1, ws_.WindowState(kPageKey));
+  const bool hasCompany = !ws_.Profiles().Company().CONAME.empty();
+  const bool hasApp = !ws_.Profiles().App().NAME.empty();
+  if (kept >= 0 && hasCompany && (TabAt(kept) != MainTab::Sites || hasApp))
+    PageControl1->setCurrentIndex(kept);
   emit FirstShown();
 }
 
@@ -259,25 +265,26 @@ void TMainFrm::RefreshAll() {
 
 void TMainFrm::PageControl1Change(int index) {
   if (index == currentTab_) return;
-  if (!ws_.MayLeaveTab()) {
+  // The page the user clicked is not drawn until it may be shown: the tab goes back at once,
+  // before any message, and comes to the front once the checks let it.
+  {
     const QSignalBlocker block(PageControl1);
     PageControl1->setCurrentIndex(currentTab_);
-    return;
   }
-  currentTab_ = index;
-  const TabChangeOutcome outcome = ws_.EnterTab(TabAt(index));
+  if (!ws_.MayLeaveTab()) return;
+  const TabChangeOutcome outcome =
+      ws_.EnterTab(TabAt(index), [this, index](const TabChangeOutcome& arrived) {
+        ShowTab(arrived.switchTo ? IndexOf(*arrived.switchTo) : index, arrived.showPage);
+      });
   RefreshAll();
-  ApplyTabOutcome(outcome);
+  if (outcome.focusSiteList) sites_->FocusGrid();
 }
 
-void TMainFrm::ApplyTabOutcome(const TabChangeOutcome& outcome) {
-  if (outcome.switchTo) {
-    const QSignalBlocker block(PageControl1);
-    currentTab_ = IndexOf(*outcome.switchTo);
-    PageControl1->setCurrentIndex(currentTab_);
-  }
-  if (outcome.showPage) AppInfoPages->setCurrentIndex(static_cast<int>(*outcome.showPage));
-  if (outcome.focusSiteList) sites_->FocusGrid();
+void TMainFrm::ShowTab(int index, std::optional<AppInfoPage> page) {
+  const QSignalBlocker block(PageControl1);
+  currentTab_ = index;
+  PageControl1->setCurrentIndex(index);
+  if (page) AppInfoPages->setCurrentIndex(static_cast<int>(*page));
 }
 
 void TMainFrm::Mnu_SaveClick() {

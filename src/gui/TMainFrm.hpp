@@ -103,7 +103,8 @@ class TMainFrm final : public QMainWindow {
   void RefreshApp();
   void RefreshLists();
   void ShowDateLabel();
-  void ApplyTabOutcome(const TabChangeOutcome& outcome);
+  // Brings the main tab (and the page of "App Info") to the front, as the tab checks found.
+  void ShowTab(int index, std::optional<AppInfoPage> page);
 
   // handlers
   void PageControl1Change(int index);

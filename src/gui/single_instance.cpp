@@ -2,7 +2,13 @@
 
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLocalSocket>
+#include <QMessageBox>
+#include <iostream>
+
+#include "common/home_key.hpp"
 
 namespace tavrisk::gui {
 
@@ -26,8 +32,21 @@ SingleInstance::SingleInstance(QString name, QObject* parent)
   });
 }
 
-QString SingleInstance::DefaultName() {
-  return u"Tavrisk-%1"_s.arg(::getuid());
+QString SingleInstance::NameFor(const std::filesystem::path& home) {
+  return u"Tavrisk-%1-%2"_s.arg(::getuid()).arg(QString::fromStdString(HomeDigest(home)));
+}
+
+QString SingleInstance::BroughtToFrontMessage(const std::filesystem::path& home) {
+  return QCoreApplication::translate("tavrisk::gui::SingleInstance",
+                                     "Tavrisk is already running on the data home %1: its "
+                                     "window was brought to the front.")
+      .arg(QFile::decodeName(HomePath(home).c_str()));
+}
+
+void SingleInstance::TellBroughtToFront(const std::filesystem::path& home) {
+  const QString message = BroughtToFrontMessage(home);
+  std::cerr << message.toStdString() << std::endl;
+  QMessageBox::information(nullptr, QCoreApplication::applicationName(), message);
 }
 
 bool SingleInstance::SignalRunningCopy() {

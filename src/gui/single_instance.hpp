@@ -1,10 +1,12 @@
 #pragma once
-// One copy per user: the first start listens on a local socket; a later start tells it to
-// come to the front and ends without a window.
+// One copy per data home: the first start on a home listens on a local socket named for that
+// home; a later start on the same home tells it to come to the front, says so and ends without
+// a window. A start on another home is a copy of its own.
 
 #include <QLocalServer>
 #include <QObject>
 #include <QString>
+#include <filesystem>
 
 namespace tavrisk::gui {
 
@@ -16,7 +18,11 @@ class SingleInstance final : public QObject {
   [[nodiscard]] bool SignalRunningCopy();
   // Starts listening; false when the socket cannot be made.
   bool Listen();
-  [[nodiscard]] static QString DefaultName();
+  // "Tavrisk-<uid>-<digest of the home>": the same for every spelling of the home's path.
+  [[nodiscard]] static QString NameFor(const std::filesystem::path& home);
+  // What a second start on the home says, on standard error and in a box.
+  [[nodiscard]] static QString BroughtToFrontMessage(const std::filesystem::path& home);
+  static void TellBroughtToFront(const std::filesystem::path& home);
 
  signals:
   void BringToFrontRequested();

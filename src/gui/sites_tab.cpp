@@ -109,6 +109,7 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
 
   BuildMenu();
   connect(SiteGrid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+    if (!SelectedRowShown()) return;  // the filter shows no row to act on
     SiteGridPopupMenu->popup(SiteGrid->viewport()->mapToGlobal(at));
   });
 
@@ -352,7 +353,9 @@ void SitesTab::BuildMenu() {
   SiteGridPopupMenu->addSeparator();
   QAction* builder = SiteGridPopupMenu->addAction(tr("View in Site Builder"));
   builder->setObjectName("SG_PopUp_GoToSiteBuilder");
-  connect(builder, &QAction::triggered, this, &SitesTab::SG_PopUp_GoToSiteBuilderClick);
+  connect(builder, &QAction::triggered, this, [this] {
+    if (SelectedRowShown()) emit SG_PopUp_GoToSiteBuilderClick();
+  });
   add("SG_PopUp_GoToURL", tr("Go To Sites URL"), &SitesTab::AppSiteGoUrlBtnClick);
   connect(SiteGridPopupMenu, &QMenu::aboutToShow, this, &SitesTab::SiteGridPopupMenuPopup);
 }
@@ -361,7 +364,7 @@ bool SitesTab::eventFilter(QObject* watched, QEvent* event) {
   if (watched == SiteGrid && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-      emit SG_PopUp_GoToSiteBuilderClick();
+      if (SelectedRowShown()) emit SG_PopUp_GoToSiteBuilderClick();
       return true;
     }
   }
@@ -453,6 +456,11 @@ void SitesTab::ShowFilterCount() {
           : QString());
 }
 
+bool SitesTab::SelectedRowShown() const {
+  // The grid's current row is the list's selected row, whenever the filter shows it.
+  return SiteGrid->currentIndex().isValid();
+}
+
 std::vector<int> SitesTab::SelectedListRows() const {
   std::vector<int> rows;
   for (const QModelIndex& index : SiteGrid->selectionModel()->selectedRows())
@@ -489,6 +497,7 @@ void SitesTab::SiteGridChange(const QModelIndex& current) {
 }
 
 void SitesTab::DoPostCheckBoxClick(bool checked) {
+  if (!SelectedRowShown()) return;
   ws_.SiteList().SetRowPost(checked);
   ShowRowEdit();
   // A refused change leaves the focus with the check box, as the message box left it.
@@ -496,18 +505,21 @@ void SitesTab::DoPostCheckBoxClick(bool checked) {
 }
 
 void SitesTab::SubmitNewRadioClick() {
+  if (!SelectedRowShown()) return;
   ws_.SiteList().SetRowSubmit(SubmitNewRadio->isChecked() ? SubmitKind::New : SubmitKind::Update);
   model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
 }
 
 void SitesTab::CatCombo1Change() {
+  if (!SelectedRowShown()) return;
   ws_.SiteList().SetRowCategory1(C(CatCombo1->currentText()));
   model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
 }
 
 void SitesTab::CatCombo2Change() {
+  if (!SelectedRowShown()) return;
   ws_.SiteList().SetRowCategory2(C(CatCombo2->currentText()));
   model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
@@ -548,18 +560,33 @@ void SitesTab::SiteGridPopupMenuPopup() {
   SG_PopUp_ChangePostDate->setText(Q(captions.changePostDate));
 }
 
+// With several rows selected the menu's change is made to them all, as "Selected Rows" makes
+// it; its caption, and so the change, follows the row clicked.
 void SitesTab::SG_PopUp_ToPostClick() {
+  if (!SelectedRowShown()) return;
+  if (SelectedListRows().size() > 1) {
+    SelectedRowsClick(ws_.SiteList().SelectedRowView().post ? RowsChange::NoPost
+                                                            : RowsChange::Post);
+    return;
+  }
   ws_.SiteList().TogglePost();
   ShowRowEdit();
 }
 
 void SitesTab::SG_PopUp_AsPostClick() {
+  if (!SelectedRowShown()) return;
+  if (SelectedListRows().size() > 1) {
+    SelectedRowsClick(ws_.SiteList().SelectedRowView().submitNew ? RowsChange::Update
+                                                                 : RowsChange::New);
+    return;
+  }
   ws_.SiteList().ToggleSubmit();
   ShowRowEdit();
   FocusGrid();
 }
 
 void SitesTab::SG_PopUp_ChangePostDateClick() {
+  if (!SelectedRowShown()) return;
   ws_.SiteList().TogglePostDate();
   model_->RowChanged(ws_.SiteList().SelectedRow());
   FocusGrid();
@@ -571,6 +598,7 @@ void SitesTab::AppSiteChangeBtnClick() {
 }
 
 void SitesTab::AppSiteGoUrlBtnClick() {
+  if (!SelectedRowShown()) return;  // a row the filter hides is not the one meant
   const auto url = ws_.SiteList().SelectedSiteAddress();
   if (url && !QDesktopServices::openUrl(QUrl(Q(*url))))
     ws_.Prompts().Error(CannotOpenMessage(*url));

@@ -94,6 +94,8 @@ class SitesTab final : public QWidget {
   void ShowLabels();
   void ShowRowEdit();
   void ShowFilterCount();
+  // False while the filter hides the list's selected row: nothing acts on a row not shown.
+  [[nodiscard]] bool SelectedRowShown() const;
   // The list rows of the grid's selected rows, in list order.
   [[nodiscard]] std::vector<int> SelectedListRows() const;
   // The category for a change of the selected rows, picked from those their sites list;

@@ -263,16 +263,18 @@ void SubmitTab::StartRun(bool preview) {
   busy_.emplace();  // every dialog of the run shows the normal cursor
   auto wake = std::make_shared<RunWake>();
   wake->tab = this;
-  tools_.emplace(RunTools{*this, *dialogs_, noPump_, clients_, 0, [wake] {
-                            if (wake->queued.exchange(true)) return;
-                            QMetaObject::invokeMethod(
-                                QCoreApplication::instance(),
-                                [wake] {
-                                  wake->queued = false;
-                                  if (wake->tab) wake->tab->AdvanceRun();
-                                },
-                                Qt::QueuedConnection);
-                          }});
+  const auto wakeUp = [wake] {
+    if (wake->queued.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(),
+        [wake] {
+          wake->queued = false;
+          if (wake->tab) wake->tab->AdvanceRun();
+        },
+        Qt::QueuedConnection);
+  };
+  // On the heap: what the run was lent is gone once the tab has let go of it.
+  tools_ = std::make_unique<RunTools>(RunTools{*this, *dialogs_, noPump_, clients_, 0, wakeUp});
   const bool started = preview ? ws_.Run().StartPreview(*tools_) : ws_.Run().StartSubmit(*tools_);
   if (!started) {
     EndRun();
@@ -283,8 +285,9 @@ void SubmitTab::StartRun(bool preview) {
 }
 
 void SubmitTab::AdvanceRun() {
+  // The run's last questions come from inside Advance, which keeps the tools until it has
+  // returned false.
   if (!tools_ || ws_.Run().Advance()) return;
-  ShowRunSummary(ws_.Run().LastResult());
   EndRun();
 }
 
@@ -329,12 +332,15 @@ void SubmitTab::DisplayChanged(const RunDisplay& display) {
 
 void SubmitTab::ShowSitesInProgress(const std::vector<SiteInProgress>& sites) {
   SitesInProgressList->setVisible(!sites.empty());
-  // The rows are updated in place, so the user's choice stays on its site.
+  // The user's choice stays on its site wherever the site moves; a site that has ended takes
+  // the choice with it, so that Skip never reaches the site that moved into its place.
+  const QListWidgetItem* current = SitesInProgressList->currentItem();
+  const QString chosen =
+      current && current->isSelected() ? current->data(Qt::UserRole).toString() : QString();
+  // The rows are updated in place.
   while (SitesInProgressList->count() > static_cast<int>(sites.size()))
     delete SitesInProgressList->takeItem(SitesInProgressList->count() - 1);
-  const QString chosen = SitesInProgressList->currentItem()
-                             ? SitesInProgressList->currentItem()->data(Qt::UserRole).toString()
-                             : QString();
+  QListWidgetItem* chosenItem = nullptr;
   for (std::size_t i = 0; i < sites.size(); ++i) {
     const SiteInProgress& site = sites[i];
     QString text = Q(site.site);
@@ -345,9 +351,13 @@ void SubmitTab::ShowSitesInProgress(const std::vector<SiteInProgress>& sites) {
     if (!item) item = new QListWidgetItem(SitesInProgressList);
     item->setText(text);
     item->setData(Qt::UserRole, Q(site.site));
-    if (!chosen.isEmpty() && Q(site.site) == chosen && !item->isSelected()) {
-      SitesInProgressList->setCurrentItem(item);
-    }
+    if (!chosen.isEmpty() && Q(site.site) == chosen) chosenItem = item;
+  }
+  if (chosen.isEmpty()) return;
+  if (!chosenItem) {
+    SitesInProgressList->selectionModel()->clear();
+  } else if (SitesInProgressList->currentItem() != chosenItem || !chosenItem->isSelected()) {
+    SitesInProgressList->setCurrentItem(chosenItem, QItemSelectionModel::ClearAndSelect);
   }
 }
 
@@ -374,6 +384,12 @@ void SubmitTab::TransferLogCleared() {
 
 void SubmitTab::ShowSitesTab() {
   emit SitesTabWanted();
+}
+
+// Before "View Report?": the box is asked over the run's result.
+void SubmitTab::RunEnded() {
+  advanceTimer_->stop();
+  ShowRunSummary(ws_.Run().LastResult());
 }
 
 // While a run goes, only Skip and Cancel do anything.

@@ -57,6 +57,7 @@ class SubmitTab final : public QWidget, public RunView {
   void RunLogCleared() override;
   void TransferLogCleared() override;
   void ShowSitesTab() override;
+  void RunEnded() override;
 
  signals:
   // The run locked or unlocked the window: the main window's menus follow.
@@ -93,8 +94,8 @@ class SubmitTab final : public QWidget, public RunView {
   Workspace& ws_;
   std::unique_ptr<RunDialogs> dialogs_;
   CurlClientFactory clients_;
-  NoPump noPump_;                  // the run's transfers never wait on this thread
-  std::optional<RunTools> tools_;  // while a run goes
+  NoPump noPump_;                    // the run's transfers never wait on this thread
+  std::unique_ptr<RunTools> tools_;  // while a run goes
   std::optional<BusyCursor> busy_;
   QTimer* advanceTimer_ = nullptr;  // a look at the run now and then, whatever its news
   bool submitting_ = false;

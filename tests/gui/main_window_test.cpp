@@ -59,6 +59,77 @@ class MainWindowTest : public QObject {
     QVERIFY(std::filesystem::exists(f.dir.path() / "store" / "Tavrisk.ini"));
   }
 
+  void eachDataHomeKeepsItsOwnWindowState() {
+    Fixture f;
+    f.window->resize(1111, 777);
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);  // Sites
+    QVERIFY(f.window->close());
+
+    // A new data home of the same user: no company yet. It opens on the company's page, as a
+    // new window, and asks nothing; also when a Sites page was kept for it.
+    testing::TempDir other;
+    testing::ScriptedPrompter prompter;
+    Workspace ws(other.path(), UserStore(f.dir.path() / "store"), prompter, f.clock);
+    QVERIFY(ws.LoadStartupData());
+    for (int start = 0; start < 2; ++start) {
+      gui::TMainFrm window(ws);
+      window.show();
+      auto* tabs = window.findChild<QTabWidget*>(u"PageControl1"_s);
+      auto* pages = window.findChild<QTabWidget*>(u"AppInfoPages"_s);
+      QCOMPARE(tabs->tabText(tabs->currentIndex()), u"App Info"_s);
+      QCOMPARE(pages->tabText(pages->currentIndex()), u"Company Information"_s);
+      QVERIFY(window.size() != QSize(1111, 777));
+      QCOMPARE(prompter.log, std::vector<std::string>{});
+      QVERIFY(ws.RememberWindowState({{"MainPage", "1"}}).empty());
+    }
+
+    // The first home comes back as it was left.
+    f.window = std::make_unique<gui::TMainFrm>(*f.ws);
+    f.window->show();
+    QCOMPARE(f.window->size(), QSize(1111, 777));
+    QCOMPARE(f.Find<QTabWidget>("PageControl1")->currentIndex(), 1);
+    QVERIFY(f.prompter.log.empty());
+  }
+
+  void aRefusedSitesTabIsNeverShownBehindItsMessages() {
+    const struct {
+      const char* name;
+      std::vector<testing::HomeFile> files;
+      std::vector<std::string> log;
+      int page;  // of "App Info" in front meanwhile; -1: as it was
+    } cases[] = {
+        {"no company",
+         {},
+         {"beep", "error: You have not entered your company info. Please do so now!",
+          "name: New Company Name"},
+         3},
+        {"no application",
+         {{"companies/companies.dat", "Acme\r\n"},
+          {"companies/Acme.dat", "[COMPANY]\r\nCONAME=Acme\r\n"}},
+         {"beep", "error: You have not entered or selected an application yet. Please do so now!"},
+         -1},
+    };
+    for (const auto& c : cases) {
+      testing::GuiFixture f(c.files);
+      auto* tabs = f.Find<QTabWidget>("PageControl1");
+      auto* pages = f.Find<QTabWidget>("AppInfoPages");
+      pages->setCurrentIndex(1);  // Locations
+      tabs->setCurrentIndex(2);   // Submit: nothing to check there
+      f.prompter.log.clear();
+      QStringList seen;
+      f.prompter.whileAsking = [&](const std::string&) {
+        seen << tabs->tabText(tabs->currentIndex()) + u"/"_s +
+                    pages->tabText(pages->currentIndex());
+      };
+      tabs->setCurrentIndex(1);  // Sites
+      QCOMPARE(f.prompter.log, c.log);
+      const QString front = u"App Info/"_s + pages->tabText(c.page >= 0 ? c.page : 1);
+      QCOMPARE(seen, QStringList(static_cast<qsizetype>(c.log.size() - 1), front));
+      QCOMPARE(tabs->tabText(tabs->currentIndex()), u"App Info"_s);
+      QVERIFY2(tabs->currentWidget()->isVisible(), c.name);
+    }
+  }
+
   void typingRaisesTheChangeFlagsAndTheCloseAsks() {
     Fixture f;
     QVERIFY(!f.ws->Flags().CompanyChanged);

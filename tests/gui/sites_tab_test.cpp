@@ -5,12 +5,14 @@
 #include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
+#include <functional>
 
 #include "support/gui_fixture.hpp"
 
@@ -269,6 +271,63 @@ class SitesTabTest : public QObject {
     QVERIFY(!f.Find<QCheckBox>("DoPostCheckBox")->isChecked());
     QCOMPARE(f.MenuOver(0).mid(0, 3), (QStringList{u"Set Post To YES"_s, u"Set as Post NEW"_s,
                                                    u"Set Last Post Date To Unknown"_s}));
+  }
+
+  void aFilterThatHidesEveryRowLeavesNothingToActOn() {
+    Fixture f;
+    UrlRecorder recorder({u"http"_s, u"https"_s, u"file"_s});
+    f.Click(0);  // Alpha: marked to post, New, a web address
+    const QStringList before = f.Row(0);
+    f.Find<QLineEdit>("SiteFilterEdit")->setText(u"no such site"_s);
+    QCOMPARE(f.grid->model()->rowCount(), 0);
+    QVERIFY(!f.Find<QWidget>("GroupBox4")->isEnabled());
+    const struct {
+      const char* what;
+      std::function<void()> act;
+    } acts[] = {
+        {"Set Post To", [&] { f.Find<QAction>("SG_PopUp_ToPost")->trigger(); }},
+        {"Set as Post", [&] { f.Find<QAction>("SG_PopUp_AsPost")->trigger(); }},
+        {"Set Last Post Date", [&] { f.Find<QAction>("SG_PopUp_ChangePostDate")->trigger(); }},
+        {"Go To Sites URL", [&] { f.Find<QAction>("SG_PopUp_GoToURL")->trigger(); }},
+        {"View in Site Builder", [&] { f.Find<QAction>("SG_PopUp_GoToSiteBuilder")->trigger(); }},
+        {"Web", [&] { f.Find<QPushButton>("AppSiteGoUrlBtn")->click(); }},
+        {"Enter", [&] { QTest::keyClick(f.grid, Qt::Key_Return); }},
+        {"the post check box", [&] { emit f.Find<QCheckBox>("DoPostCheckBox")->clicked(false); }},
+        {"Update", [&] { f.Find<QRadioButton>("SubmitUpdateRadio")->setChecked(true); }},
+    };
+    auto* tabs = f.Find<QTabWidget>("PageControl1");
+    for (const auto& act : acts) {
+      act.act();
+      QVERIFY2(tabs->currentIndex() == kSitesTab, act.what);
+      QVERIFY2(recorder.opened.isEmpty(), act.what);
+      QVERIFY2(f.prompter.log.empty(), act.what);
+      QVERIFY2(!f.ws->Flags().SiteListChanged, act.what);
+    }
+    // The context menu does not open over an empty grid.
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            f.grid->viewport()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(f.grid->viewport(), &event);
+    QVERIFY(!f.Find<QMenu>("SiteGridPopupMenu")->isVisible());
+    f.Find<QLineEdit>("SiteFilterEdit")->clear();
+    QCOMPARE(f.Row(0), before);
+  }
+
+  void theContextMenuChangesEverySelectedRow() {
+    Fixture f;
+    f.Click(2);
+    f.Find<QCheckBox>("DoPostCheckBox")->click();  // Gamma marked to post too
+    QCOMPARE(f.Cell(2, 10), u"Y"_s);
+    // All three selected, Alpha the row clicked: marked to post, New.
+    f.Click(0);
+    f.grid->selectAll();
+    QCOMPARE(f.MenuOver(0).mid(0, 2), (QStringList{u"Set Post To NO"_s, u"Set as Post UPDATE"_s}));
+    f.grid->selectAll();
+    f.Find<QAction>("SG_PopUp_ToPost")->trigger();
+    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 10), u"N"_s);
+    f.grid->selectAll();
+    f.Find<QAction>("SG_PopUp_AsPost")->trigger();
+    for (int row = 0; row < 3; ++row) QCOMPARE(f.Cell(row, 2), u"Update"_s);
+    QCOMPARE(f.Label("TotalToPostLbl"), u"0"_s);
   }
 
   void useGridLinesIsWrittenAtOnce() {

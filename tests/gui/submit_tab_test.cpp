@@ -399,9 +399,51 @@ class SubmitTabTest : public QObject {
     QVERIFY(browser.opened[0].endsWith(u"/MainReport.htm"_s));
   }
 
+  void theReportIsOfferedOverTheFinalResultWhileTheWindowGoesOn() {
+    // A real box runs the window's loop while it waits for the answer: the tab's looks at
+    // the run (every 100 ms) and its wake-ups come meanwhile.
+    HttpRecorder fast;
+    Fixture f(fast.Url("/a"), fast.Url("/b"));
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    struct {
+      QString summary;
+      bool openReport = false;
+      bool skip = true;
+      bool cancel = true;
+    } asked;
+    f.prompter.answers = {Answer::Yes};  // "View Report?"
+    f.prompter.whileAsking = [&](const std::string& question) {
+      if (question != std::string("ask: ") + kViewReportQuestion) return;
+      QTest::qWait(400);
+      asked = {f.Text("RunSummaryLbl"), f.Button("OpenReportBtn")->isEnabled(),
+               f.Button("skip")->isEnabled(), f.Button("cancel")->isEnabled()};
+    };
+    UrlRecorder browser({u"file"_s});
+    f.Button("submitBtn")->click();
+    QVERIFY(f.RunEnded());
+    QTRY_VERIFY(f.Button("submitBtn")->isEnabled());
+    QCOMPARE(asked.summary, u"2 posted, 0 failed, 0 skipped"_s);
+    QVERIFY(asked.openReport);
+    QVERIFY(!asked.skip && !asked.cancel);
+    // Yes opens the run's report, once; the tab still shows the run afterwards.
+    QCOMPARE(browser.opened.size(), 1);
+    QVERIFY(browser.opened[0].endsWith(u"/MainReport.htm"_s));
+    QCOMPARE(f.Text("RunSummaryLbl"), u"2 posted, 0 failed, 0 skipped"_s);
+    QCOMPARE(std::count(f.prompter.log.begin(), f.prompter.log.end(),
+                        "ask: Submission Process Done. View Report?"),
+             1);
+  }
+
   void skipDuringATransferAbandonsThatSiteAndTheNextOneIsPosted() {
     SlowAlpha r;
     int tabDuringRun = -1;
+    int tabBehindMessage = -1;  // the Sites page is never shown
+    r.f.prompter.whileAsking = [&](const std::string& line) {
+      if (line == "error: Tab switching not allowed while posting.")
+        tabBehindMessage = r.f.Find<QTabWidget>("PageControl1")->currentIndex();
+    };
     r.Run([&] {
       auto* tabs = r.f.Find<QTabWidget>("PageControl1");
       tabs->setCurrentIndex(kSitesTab);  // refused while posting
@@ -410,6 +452,7 @@ class SubmitTabTest : public QObject {
     });
     QVERIFY(r.acted);
     QCOMPARE(tabDuringRun, kSubmitTab);
+    QCOMPARE(tabBehindMessage, kSubmitTab);
     QCOMPARE(r.f.Lines("log"),
              (QStringList{u"ERROR:  [Operation has been canceled]"_s, u"Posting Error - (Alpha)"_s,
                           u"SKIPPED -> Alpha - "_s, u"Completed HTTP Post to: Beta"_s,
@@ -422,6 +465,51 @@ class SubmitTabTest : public QObject {
     QCOMPARE(r.f.prompter.log, (Lines{"beep", "error: Tab switching not allowed while posting.",
                                       "beep", "ask: Submission Process Done. View Report?"}));
     QVERIFY(!r.f.Button("skip")->isEnabled() && !r.f.Button("cancel")->isEnabled());
+  }
+
+  void withSitesAtOnceTheChoiceFollowsItsSiteAndGoesWithIt() {
+    // Three sites at once, each answering a byte every 0.1 s for two seconds.
+    HttpRecorder slow({"--reply", "trickle", "--interval", "0.1", "--body", std::string(20, 'x')});
+    Fixture f(slow.Url("/a"), slow.Url("/b"),
+              std::string(kMailSettings) + "SimultaneousSites=3\r\n",
+              {{"sites/Sites.dat", "Alpha\r\nBeta\r\nGamma\r\n"},
+               {"sites/Gamma.ini",
+                "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + slow.Url("/c") + "\r\n"},
+               {"sites/Gamma HTTP_NEW.scp", "c=1\r\n"}});
+    auto* list = f.Find<QListWidget>("SitesInProgressList");
+    const auto shown = [list] {
+      QStringList sites;
+      for (int i = 0; i < list->count(); ++i) sites << list->item(i)->data(Qt::UserRole).toString();
+      return sites;
+    };
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    });
+    int step = 0;
+    QStringList selectedAfterSkip{u"unseen"_s};
+    Watcher watcher(f, [&](const Seen&) {
+      if (step == 0 && shown() == QStringList{u"Alpha"_s, u"Beta"_s, u"Gamma"_s} &&
+          list->item(2)->text().contains(u"bytes"_s)) {
+        step = 1;
+        list->setCurrentRow(1);  // Beta
+        f.Button("skip")->click();
+      } else if (step == 1 && shown() == QStringList{u"Alpha"_s, u"Gamma"_s}) {
+        step = 2;
+        selectedAfterSkip.clear();
+        for (const QListWidgetItem* item : list->selectedItems())
+          selectedAfterSkip << item->data(Qt::UserRole).toString();
+        f.Button("skip")->click();  // nothing chosen: the oldest
+      }
+    });
+    f.Button("submitBtn")->click();
+    QVERIFY(f.RunEnded());
+    QCOMPARE(step, 2);
+    QCOMPARE(selectedAfterSkip, QStringList{});
+    const QStringList log = f.Lines("log");
+    QCOMPARE(log.mid(log.size() - 4),
+             (QStringList{u"skipped  Alpha: HTTP: skipped by the user"_s,
+                          u"skipped  Beta: HTTP: skipped by the user"_s, u"posted  Gamma"_s,
+                          u"1 posted, 0 failed, 2 skipped"_s}));
   }
 
   void cancelDuringATransferAsksAndStopsTheRun() {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 #include "common/text_utils.hpp"
 #include "net/http_recorder.hpp"
@@ -215,6 +217,37 @@ TEST(WritesAtOnce, APageThatCannotBeWrittenStopsTheRunAfterTheSitesInProgress) {
   ASSERT_FALSE(atOnce.results.empty());
   EXPECT_EQ(atOnce.results.back(), message);
   EXPECT_EQ(atOnce.errors, (Lines{"error: " + message}));
+}
+
+// A run the caller drives ends with the look that finished its last site, however many rows
+// after it are not marked to post: 15 sites, then 500 that do not take the application.
+TEST(DrivenRun, EndsWithTheLookThatFinishedItsLastSite) {
+  for (const int atOnce : {1, 4}) {
+    SCOPED_TRACE(atOnce);
+    std::vector<RunSite> sites;
+    for (int i = 0; i < 15; ++i)
+      sites.push_back(HttpSite("S" + std::to_string(100 + i), "http://127.0.0.1:9/x"));
+    for (int i = 0; i < 500; ++i)
+      sites.push_back({"Z" + std::to_string(1000 + i), "SITE_TYPE=1\r\n", ""});
+    RunFixture f(sites,
+                 "SMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
+                 "SimultaneousSites=" +
+                     std::to_string(atOnce) + "\r\n");
+    f.Open();
+    const RunTools tools{f.view, f.dialogs, f.pump, f.clients, 0, {}};
+    ASSERT_TRUE(f.ws->Run().StartPreview(tools));
+    int looksAfterLastSite = 0;
+    bool lastSiteDone = false;
+    while (f.ws->Run().Advance()) {
+      if (lastSiteDone) ++looksAfterLastSite;
+      lastSiteDone = f.ws->Run().Display().progressPosition == 15;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_EQ(looksAfterLastSite, 0);
+    ASSERT_FALSE(f.view.results.empty());
+    EXPECT_EQ(f.view.results.back(),
+              "Preview: 15 would be posted, 0 failed, 0 skipped - nothing was sent");
+  }
 }
 
 }  // namespace

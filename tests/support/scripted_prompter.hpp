@@ -2,6 +2,7 @@
 // A Prompter that answers from a script and records everything it was asked.
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,19 +15,22 @@ class ScriptedPrompter final : public Prompter {
   std::deque<Answer> answers;                    // for Confirm, in order
   std::deque<std::optional<std::string>> names;  // for AskName, in order
   std::vector<std::string> log;                  // "beep", "info: ...", "error: ...", ...
+  // Called with each line of the log as it is written, before a question is answered: what a
+  // box's own loop would see.
+  std::function<void(const std::string&)> whileAsking;
 
   void Beep() override { log.push_back("beep"); }
-  void Information(const std::string& text) override { log.push_back("info: " + text); }
-  void Error(const std::string& text) override { log.push_back("error: " + text); }
+  void Information(const std::string& text) override { Note("info: " + text); }
+  void Error(const std::string& text) override { Note("error: " + text); }
   Answer Confirm(const std::string& text, bool withCancel) override {
-    log.push_back((withCancel ? "ask3: " : "ask: ") + text);
+    Note((withCancel ? "ask3: " : "ask: ") + text);
     if (answers.empty()) return Answer::No;
     const Answer a = answers.front();
     answers.pop_front();
     return a;
   }
   std::optional<std::string> AskName(const std::string& title) override {
-    log.push_back("name: " + title);
+    Note("name: " + title);
     if (names.empty()) return std::nullopt;
     auto n = names.front();
     names.pop_front();
@@ -34,7 +38,13 @@ class ScriptedPrompter final : public Prompter {
   }
   void ErrorWindow(const std::string& title, const std::string& message,
                    const std::string& instruction) override {
-    log.push_back("window: " + title + " | " + message + " | " + instruction);
+    Note("window: " + title + " | " + message + " | " + instruction);
+  }
+
+ private:
+  void Note(const std::string& line) {
+    log.push_back(line);
+    if (whileAsking) whileAsking(line);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "app/user_store.hpp"
 
+#include "common/home_key.hpp"
 #include "common/ini_file.hpp"
 #include "common/per_user_folder.hpp"
 
@@ -16,7 +17,13 @@ bool UserStore::Convert210() const {
 }
 
 namespace {
-constexpr const char* kWindowState = "WindowState";
+constexpr const char* kHomeKey = "Home";
+
+// "WindowState " and the home's digest: a section name whatever characters the path holds.
+// The section names its home too, which a read checks.
+std::string WindowStateSection(const std::string& homePath) {
+  return "WindowState " + HomeDigest(homePath);
+}
 
 // The store's folder, readable by its user only (it holds the password key).
 void MakeFolder(const fs::path& folder) {
@@ -33,14 +40,22 @@ void UserStore::SetConvert210() const {
   ini.Save(SettingsFile());
 }
 
-std::string UserStore::WindowState(const std::string& key) const {
-  return IniFile::Load(SettingsFile()).ReadString(kWindowState, key, "");
+std::string UserStore::WindowState(const fs::path& home, const std::string& key) const {
+  const std::string path = HomePath(home);
+  const std::string section = WindowStateSection(path);
+  const IniFile ini = IniFile::Load(SettingsFile());
+  if (ini.ReadString(section, kHomeKey, "") != path) return {};
+  return ini.ReadString(section, key, "");
 }
 
-void UserStore::SetWindowState(const std::map<std::string, std::string>& values) const {
+void UserStore::SetWindowState(const fs::path& home,
+                               const std::map<std::string, std::string>& values) const {
   MakeFolder(folder_);
+  const std::string path = HomePath(home);
+  const std::string section = WindowStateSection(path);
   IniFile ini = IniFile::Load(SettingsFile());
-  for (const auto& [key, value] : values) ini.WriteString(kWindowState, key, value);
+  ini.WriteString(section, kHomeKey, path);
+  for (const auto& [key, value] : values) ini.WriteString(section, key, value);
   ini.Save(SettingsFile());
 }
 

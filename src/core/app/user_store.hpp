@@ -22,10 +22,13 @@ class UserStore {
   void SetConvert210() const;
 
   // What the windows keep of themselves between starts (size and place, the page shown,
-  // column widths): texts of their own under section WindowState, empty when none was kept.
-  [[nodiscard]] std::string WindowState(const std::string& key) const;
+  // column widths) for the data home: texts of their own in a section of that home's, empty
+  // when none was kept there.
+  [[nodiscard]] std::string WindowState(const std::filesystem::path& home,
+                                        const std::string& key) const;
   // Throws FileWriteError when the store cannot be written.
-  void SetWindowState(const std::map<std::string, std::string>& values) const;
+  void SetWindowState(const std::filesystem::path& home,
+                      const std::map<std::string, std::string>& values) const;
 
  private:
   std::filesystem::path folder_;

@@ -176,14 +176,24 @@ bool Workspace::MayLeaveTab() {
   return false;
 }
 
-TabChangeOutcome Workspace::EnterTab(MainTab to) {
+TabChangeOutcome Workspace::EnterTab(MainTab to,
+                                     const std::function<void(const TabChangeOutcome&)>& show) {
   TabChangeOutcome outcome;
-  if (run_.Running()) return outcome;
+  bool shown = false;
+  const auto showNow = [&] {
+    if (!shown && show) show(outcome);
+    shown = true;
+  };
+  if (run_.Running()) {
+    showNow();
+    return outcome;
+  }
   const auto askForCompany = [&] {
-    prompter_.Beep();
-    prompter_.Error(kNoCompanyMessage);
     outcome.switchTo = MainTab::AppInfo;
     outcome.showPage = AppInfoPage::CompanyInformation;
+    showNow();
+    prompter_.Beep();
+    prompter_.Error(kNoCompanyMessage);
     profiles_.NewCompany();
   };
   const CompanyInfo& company = profiles_.Company();
@@ -196,9 +206,10 @@ TabChangeOutcome Workspace::EnterTab(MainTab to) {
       if (company.CONAME.empty()) {
         askForCompany();
       } else if (profiles_.App().NAME.empty()) {
+        outcome.switchTo = MainTab::AppInfo;
+        showNow();
         prompter_.Beep();
         prompter_.Error(kNoAppMessage);
-        outcome.switchTo = MainTab::AppInfo;
       } else if (!siteList_.Rows().empty()) {
         outcome.focusSiteList = true;
       }
@@ -210,6 +221,7 @@ TabChangeOutcome Workspace::EnterTab(MainTab to) {
       builder_.SelectFirstSiteIfNone();
       break;
   }
+  showNow();
   return outcome;
 }
 
@@ -225,7 +237,7 @@ const SiteRow& Workspace::CurrentRow() const {
 
 std::string Workspace::WindowState(const std::string& key) const {
   try {
-    return wide_->Store().WindowState(key);
+    return wide_->Store().WindowState(Paths().program, key);
   } catch (const std::exception&) {
     return {};  // a store that cannot be read keeps nothing: the windows start as new
   }
@@ -233,7 +245,7 @@ std::string Workspace::WindowState(const std::string& key) const {
 
 std::string Workspace::RememberWindowState(const std::map<std::string, std::string>& values) {
   try {
-    wide_->Store().SetWindowState(values);
+    wide_->Store().SetWindowState(Paths().program, values);
     return {};
   } catch (const std::exception& error) {
     return error.what();

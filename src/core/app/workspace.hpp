@@ -86,7 +86,11 @@ class Workspace final : public ScriptInputs {
   // --- main tabs ---
   // False (after a beep and the message) while a run is in progress.
   [[nodiscard]] bool MayLeaveTab();
-  [[nodiscard]] TabChangeOutcome EnterTab(MainTab to);
+  // The checks on entering a main tab. show, when given, is called once with the page to show
+  // (the outcome so far) before anything is asked, so that a refused tab is never drawn behind
+  // its message.
+  [[nodiscard]] TabChangeOutcome EnterTab(
+      MainTab to, const std::function<void(const TabChangeOutcome&)>& show = {});
   // The help page of the topic (the contents without one) to open in the web browser;
   // nullopt (after saying so) when it is missing.
   [[nodiscard]] std::optional<std::filesystem::path> HelpFile(
@@ -112,8 +116,8 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] SimtelPasswordRequest& SimtelRequests() { return simtel_; }
   [[nodiscard]] EngineContribution& Contribution() { return contribution_; }
 
-  // What the windows keep of themselves for this user between starts (per-user folder);
-  // empty when nothing was kept or it cannot be read.
+  // What the windows keep of themselves for this user and this data home between starts
+  // (per-user folder); empty when nothing was kept or it cannot be read.
   [[nodiscard]] std::string WindowState(const std::string& key) const;
   // Keeps them; the reason when the per-user store cannot be written, else empty.
   [[nodiscard]] std::string RememberWindowState(const std::map<std::string, std::string>& values);

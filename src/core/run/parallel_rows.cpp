@@ -145,8 +145,13 @@ class SubmissionRun::ParallelRows {
   // every row is over.
   bool Look() {
     const int total = static_cast<int>(run_.siteList_.Rows().size());
-    StartRows(total);
-    ReleaseFront();
+    // A row the run does not post is over as soon as it is reached: while rows come to an
+    // end, the walk goes on within this look. Rows are taken a few at a time (the bound on
+    // finished rows waiting), and a long list whose last rows are not marked would otherwise
+    // keep the run going a look per few rows after its last site.
+    do {
+      StartRows(total);
+    } while (ReleaseFront() > 0 && next_ < total && !run_.cancelRequested_ && !run_.stop_);
     ShowSitesInProgress();
     if (rows_.empty() && (next_ >= total || run_.cancelRequested_ || run_.stop_)) {
       run_.display_.sitesInProgress.clear();
@@ -310,8 +315,9 @@ class SubmissionRun::ParallelRows {
   }
 
   // The row in front says what it has said so far; each finished one is booked and the next
-  // comes to the front.
-  void ReleaseFront() {
+  // comes to the front. How many rows came to their end.
+  std::size_t ReleaseFront() {
+    std::size_t ended = 0;
     while (!rows_.empty()) {
       Row& row = *rows_.front();
       if (!row.begun) Begin(row);
@@ -332,8 +338,10 @@ class SubmissionRun::ParallelRows {
         run_.NoteRowNotPosted(row.siteRow, row.lookup);
       }
       rows_.pop_front();
+      ++ended;
     }
     SaveBookings();
+    return ended;
   }
 
   // The site list with the bookings so far, written once for all the rows booked in a look,
@@ -428,10 +436,11 @@ void SubmissionRun::StartDrivenRows(int atOnce) {
 }
 
 bool SubmissionRun::Advance() {
-  if (!driven_) return false;
-  // A question asked from here (a save that failed, the report offered) runs the caller's
-  // loop, which may call again: that call has nothing to do.
+  // A question asked from here (the stop told, the report offered) runs the caller's loop,
+  // which may call again: to that call the run is still going, and it has nothing to do. So
+  // the tools the run was lent stay the caller's until this call has returned false.
   if (advancing_) return true;
+  if (!driven_) return false;
   advancing_ = true;
   struct Done {
     bool& advancing;
@@ -440,13 +449,14 @@ bool SubmissionRun::Advance() {
   if (driven_->Look()) return true;
   parallel_ = nullptr;
   driven_.reset();
-  lastResult_ = EndRun();
+  (void)EndRun();  // kept as LastResult
   preview_ = false;
   return false;
 }
 
 void SubmissionRun::FinishNow() {
-  if (!driven_) return;
+  // Not from inside a question of the run's end: that call finishes it.
+  if (!driven_ || advancing_) return;
   CancelNow();
   offerReport_ = false;
   while (Advance()) std::this_thread::sleep_for(kLookInterval);

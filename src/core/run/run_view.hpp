@@ -59,6 +59,9 @@ class RunView {
   // A row stops the run before it starts (a category not set, nothing to post): the Sites
   // tab is shown with that row selected.
   virtual void ShowSitesTab() = 0;
+  // The run is over and its result final (SubmissionRun::LastResult); its last questions
+  // (a stop, "View Report?") come after this.
+  virtual void RunEnded() {}
 };
 
 // The facts the verification dialog shows before a run.

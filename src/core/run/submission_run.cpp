@@ -381,10 +381,12 @@ std::string RunStoppedMessage(const std::string& what, const std::string& reason
 }
 
 RunResult SubmissionRun::EndRun() {
-  RunResult result;
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
   homeLock_.reset();  // before the report is offered: the question may wait long
+  // The result is final before anything is asked: a question's loop may show the run.
+  RunResult& result = lastResult_;
+  result = {};
   result.outcome = stop_              ? RunOutcome::Stopped
                    : cancelRequested_ ? RunOutcome::Cancelled
                                       : RunOutcome::Completed;
@@ -396,9 +398,11 @@ RunResult SubmissionRun::EndRun() {
   if (stop_) {
     result.stopMessage = StopMessage();
     result.notBooked = NotBookedSites();
-    // A program ending mid-run (FinishNow) has no one to answer a box: the run log says it.
-    if (offerReport_) prompter_.Error(result.stopMessage);
   }
+  UnlockAfterRun();
+  if (tools_) tools_->view.RunEnded();
+  // A program ending mid-run (FinishNow) has no one to answer a box: the run log says it.
+  if (stop_ && offerReport_) prompter_.Error(result.stopMessage);
   if (mainReportWritten_) OfferReport();
   offerReport_ = true;  // a run ended without questions does not silence the next one
   tools_ = nullptr;
@@ -692,8 +696,8 @@ void SubmissionRun::RemovePreviewFiles() {
   filesBefore_.clear();
 }
 
-// The end of a run: the site list and the report written, the window unlocked. A cancelled
-// run saves the list once more first and rewinds the progress bar. A stopped run tries the
+// The end of a run: the site list and the report written (the window is unlocked once the
+// result is final). A cancelled run saves the list once more first. A stopped run tries the
 // list once more too: what it books then is not lost after all.
 void SubmissionRun::FinishRun(bool cancelled) {
   if (cancelled) (void)SaveSiteList(Durability::Replaced);
@@ -710,9 +714,7 @@ void SubmissionRun::FinishRun(bool cancelled) {
     StopFor("the report", error);
     if (!stoppedBefore) AddRunLog(StopMessage());
   }
-  if (cancelled) display_.progressPosition = 0;
   if (preview_) RemovePreviewFiles();
-  UnlockAfterRun();
 }
 
 void SubmissionRun::LockForRun() {

@@ -130,8 +130,9 @@ class SubmissionRun final : public ReportSource {
   // For a caller going away mid-run: cancels the run, waits for its jobs to end and finishes
   // it without offering the report.
   void FinishNow();
-  // The result of the last run a caller drove, or of one that did not start because its
-  // site list or report could not be written (outcome Stopped, nothing posted).
+  // The result of the last run, final from the run's end (RunView::RunEnded, before the run
+  // asks its last questions), or of one that did not start because its site list or report
+  // could not be written (outcome Stopped, nothing posted).
   [[nodiscard]] const RunResult& LastResult() const { return lastResult_; }
 
   // "Skip": abandon the current site; with sites posted at once, the one named (the oldest
@@ -175,7 +176,8 @@ class SubmissionRun final : public ReportSource {
   // The stop message, from the first failure and the bookings not written.
   [[nodiscard]] std::string StopMessage() const;
   [[nodiscard]] std::vector<std::string> NotBookedSites() const;
-  // The end of every run: the report written, the result kept, the report offered.
+  // The end of every run: the report written, the result final and kept (LastResult), the
+  // window unlocked and told; then the stop told and the report offered.
   RunResult EndRun();
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
