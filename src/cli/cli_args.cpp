@@ -249,9 +249,11 @@ constexpr CommandUsage kCommandUsages[] = {
      "  update-data [--url URL]\n"
      "               the data file update: the maker's site engines downloaded (from URL\n"
      "               instead of the setting UpdateArchiveUrl) and installed\n"},
-    {"apps", "  apps         list the applications, one a line\n"},
-    {"companies", "  companies    list the companies, one a line\n"},
-    {"sites", "  sites        list the catalogue's sites, one a line\n"},
+    {"apps", "  apps [--json]  list the applications, one a line (--json: a JSON array)\n"},
+    {"companies",
+     "  companies [--json]\n               list the companies, one a line (--json: a JSON "
+     "array)\n"},
+    {"sites", "  sites [--json] list the catalogue's sites, one a line (--json: a JSON array)\n"},
     {"reports",
      "  reports [--app APP]\n"
      "               list the report folders: the applications, or the runs of APP\n"},

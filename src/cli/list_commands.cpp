@@ -5,6 +5,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
+#include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
 
@@ -14,11 +15,19 @@ namespace {
 int ListNames(const char* command, const DataHomeChoice& home, const std::vector<std::string>& args,
               std::ostream& out, std::ostream& err,
               const std::vector<std::string>& (*names)(const Workspace&)) {
-  const auto options = ParseNoArgumentOptions(command, args, {}, err);
+  const auto options = ParseNoArgumentOptions(command, args, {{"--json", false}}, err);
   if (!options) return kExitUsage;
   const TerminalHome opened(home, err);
   if (!opened.ws) return opened.exitCode;
-  for (const std::string& name : names(*opened.ws)) out << Cp1252ToUtf8(name) << "\n";
+  const std::vector<std::string>& list = names(*opened.ws);
+  if (options->Has("--json")) {
+    // For scripts: one JSON array of the names.
+    out << "[";
+    for (std::size_t i = 0; i < list.size(); ++i) out << (i ? ", " : "") << JsonString(list[i]);
+    out << "]\n";
+    return kExitOk;
+  }
+  for (const std::string& name : list) out << Cp1252ToUtf8(name) << "\n";
   return kExitOk;
 }
 }  // namespace

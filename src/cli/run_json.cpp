@@ -40,9 +40,16 @@ std::string QuotedUtf8(const std::string& text) {
   return out + "\"";
 }
 
+}  // namespace
+
+std::string JsonString(const std::string& text) {
+  return QuotedUtf8(Cp1252ToUtf8(text));
+}
+
+namespace {
 // A text of the data files' code page as a JSON string.
 std::string Quoted(const std::string& text) {
-  return QuotedUtf8(Cp1252ToUtf8(text));
+  return JsonString(text);
 }
 
 const char* ResultName(RowResult result) {

@@ -12,6 +12,9 @@ namespace tavrisk::cli {
 // be written), "preview", "report" ("" when no main report was written), "posted",
 // "failed", "skipped", "sites": [{"site", "result": "posted"|"failed"|"skipped", "reason",
 // "steps": [{"step", "ok", "detail"}]}]}; texts in UTF-8.
+// A text of the data files' code page (cp1252) as a JSON string, in UTF-8.
+[[nodiscard]] std::string JsonString(const std::string& text);
+
 [[nodiscard]] std::string RunResultJson(const std::string& application, const RunResult& result,
                                         bool preview);
 

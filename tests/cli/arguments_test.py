@@ -2,6 +2,7 @@
 
 import os
 import shutil
+import json
 import subprocess
 import sys
 import tempfile
@@ -162,6 +163,15 @@ class ArgumentsTest(unittest.TestCase):
         code, out, err = self.run_raw("xyzzy")
         self.assertEqual(err.splitlines()[0], "tavrisk-cli: unknown command xyzzy")
         self.assertIn("pad-export", err)
+
+    def test_the_lists_as_json(self):
+        for command in ("apps", "companies", "sites"):
+            with self.subTest(command=command):
+                code, out, err = self.run_cli(command)
+                self.assertEqual(code, 0, err)
+                code, json_out, err = self.run_cli(command, "--json")
+                self.assertEqual(code, 0, err)
+                self.assertEqual(json.loads(json_out), out.splitlines())
 
     def test_short_version_and_help_command(self):
         self.assertEqual(self.run_raw("-V"), (0, "tavrisk-cli 2.26\n", ""))
