@@ -33,6 +33,23 @@ install(FILES ${packaging_out}/tavrisk.1.gz ${packaging_out}/tavrisk-cli.1.gz
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/copyright ${packaging_out}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/tavrisk)
 
+# The shells' completion scripts, as the built program prints them, where each shell looks.
+set(completion_out ${CMAKE_BINARY_DIR}/completion)
+file(MAKE_DIRECTORY ${completion_out})
+foreach(shell bash zsh fish)
+  add_custom_command(OUTPUT ${completion_out}/tavrisk-cli.${shell}
+    COMMAND tavrisk-cli completion ${shell} > ${completion_out}/tavrisk-cli.${shell}
+    DEPENDS tavrisk-cli VERBATIM)
+  list(APPEND completion_scripts ${completion_out}/tavrisk-cli.${shell})
+endforeach()
+add_custom_target(completion_scripts ALL DEPENDS ${completion_scripts})
+install(FILES ${completion_out}/tavrisk-cli.bash RENAME tavrisk-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
+install(FILES ${completion_out}/tavrisk-cli.zsh RENAME _tavrisk-cli
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/zsh/vendor-completions)
+install(FILES ${completion_out}/tavrisk-cli.fish RENAME tavrisk-cli.fish
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tavrisk)
 set(CPACK_PACKAGE_VENDOR "Tavrisk")

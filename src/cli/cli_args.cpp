@@ -249,6 +249,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "  update-data [--url URL]\n"
      "               the data file update: the maker's site engines downloaded (from URL\n"
      "               instead of the setting UpdateArchiveUrl) and installed\n"},
+    {"completion",
+     "  completion bash|zsh|fish\n               prints the shell's completion of the commands, "
+     "their options and the\n               data home's application and site names\n"},
     {"apps", "  apps [--json]  list the applications, one a line (--json: a JSON array)\n"},
     {"companies",
      "  companies [--json]\n               list the companies, one a line (--json: a JSON "

@@ -24,6 +24,8 @@ int Run(int argc, char** argv, std::ostream& out, std::ostream& err) {
     out << "tavrisk-cli " << tavrisk::kProductVersion << "\n";
     return kExitOk;
   }
+  // The shell's completion script: no data home is needed to print it.
+  if (args->command == "completion" && !args->help) return CompletionCommand(args->rest, out, err);
   // "help COMMAND" is "COMMAND --help".
   if (args->command == "help") {
     out << (args->rest.empty() ? UsageText() : CommandUsageText(args->rest.front()));

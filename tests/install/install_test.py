@@ -16,7 +16,10 @@ EXPECTED = ["bin/tavrisk-cli", "share/tavrisk/help/index.html",
             "share/tavrisk/scripts/FTP_DEF_SCRIPT.SCP", "share/tavrisk/catalogue/sites/Sites.dat",
             "share/applications/tavrisk.desktop", "share/icons/hicolor/scalable/apps/tavrisk.svg",
             "share/man/man1/tavrisk.1.gz", "share/man/man1/tavrisk-cli.1.gz",
-            "share/doc/tavrisk/copyright", "share/doc/tavrisk/changelog.gz"]
+            "share/doc/tavrisk/copyright", "share/doc/tavrisk/changelog.gz",
+            "share/bash-completion/completions/tavrisk-cli",
+            "share/zsh/vendor-completions/_tavrisk-cli",
+            "share/fish/vendor_completions.d/tavrisk-cli.fish"]
 if WITH_GUI:
     EXPECTED.append("bin/tavrisk")
 
