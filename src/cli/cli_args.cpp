@@ -229,8 +229,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "F)\n"
      "               expand a script against the stored profile of APP\n"},
     {"sitelist",
-     "  sitelist --app APP  build and save the site list of APP; a header line naming the\n"
-     "               columns, then one row a line\n"},
+     "  sitelist --app APP [--json]\n"
+     "               build and save the site list of APP; a header line naming the\n"
+     "               columns, then one row a line (--json: an array of rows by column)\n"},
     {"check-engines",
      "  check-engines [--site SITE]\n"
      "               expand every script file of every site as the engine checker does,\n"

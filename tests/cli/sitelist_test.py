@@ -1,6 +1,7 @@
 """tavrisk-cli sitelist: builds, saves and prints an application's site list."""
 
 import shutil
+import json
 import subprocess
 import sys
 import tempfile
@@ -62,6 +63,17 @@ class SiteListTest(unittest.TestCase):
             ["Mine", "Update", "", "", "", "N"],
             ["zeta", "Update", "N/A", "NOT SET!", "1/1/01", "N"],
         ))
+
+    def test_json_holds_the_same_rows_keyed_by_the_columns(self):
+        code, out, err = self.run_cli("--app", "Tool")
+        self.assertEqual(code, 0, err)
+        lines = out.splitlines()
+        header = lines[0].split("\t")
+        rows = [dict(zip(header, line.split("\t"))) for line in lines[1:]]
+        code, json_out, err = self.run_cli("--app", "Tool", "--json")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(json.loads(json_out), rows)
+        self.assertEqual(json.loads(json_out)[0]["Category1"], "Jeux vidéo")
 
     def test_without_a_saved_list_the_rows_take_the_defaults(self):
         self.saved.unlink()
