@@ -259,8 +259,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "array)\n"},
     {"sites", "  sites [--json] list the catalogue's sites, one a line (--json: a JSON array)\n"},
     {"reports",
-     "  reports [--app APP]\n"
-     "               list the report folders: the applications, or the runs of APP\n"},
+     "  reports [--app APP] [--json]\n"
+     "               list the report folders: the applications, or the runs of APP\n"
+     "               (--json: with each run's main report)\n"},
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"

@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <ostream>
 
 #include "app/workspace.hpp"
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
+#include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
 #include "common/file_names.hpp"
@@ -15,7 +17,8 @@ namespace tavrisk::cli {
 // one application, one a line in the order the report browser shows them.
 int ReportsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                    std::ostream& err) {
-  const auto options = ParseNoArgumentOptions("reports", args, {{"--app", true}}, err);
+  const auto options =
+      ParseNoArgumentOptions("reports", args, {{"--app", true}, {"--json", false}}, err);
   if (!options) return kExitUsage;
   const auto app = options->Value("--app");
   // Report folders are named by the application as typed (UTF-8 on disk); a name that could
@@ -39,6 +42,29 @@ int ReportsCommand(const DataHomeChoice& home, std::vector<std::string> args, st
   }
   const std::vector<std::string> names =
       app ? ListRunFolders(ws->Paths().reports / folder) : ListFolders(ws->Paths().reports);
+  if (options->Has("--json")) {
+    // For scripts: the folder names (UTF-8 on disk), and with --app each run's main report.
+    out << "[";
+    for (std::size_t i = 0; i < names.size(); ++i) {
+      out << (i ? ",\n " : "");
+      if (!app) {
+        out << JsonString(Utf8ToCp1252(names[i]));
+        continue;
+      }
+      const std::filesystem::path report =
+          ws->Paths().reports / folder / names[i] / "MainReport.htm";
+      std::error_code ignored;
+      out << "{\"run\": " << JsonString(Utf8ToCp1252(names[i]))
+          << ", \"preview\": " << (names[i].ends_with(" Preview") ? "true" : "false")
+          << ", \"report\": "
+          << (std::filesystem::is_regular_file(report, ignored)
+                  ? JsonString(Utf8ToCp1252(report.string()))
+                  : std::string("\"\""))
+          << "}";
+    }
+    out << "]\n";
+    return kExitOk;
+  }
   if (names.empty()) {
     out << kNoReportsFound << "\n";
     return kExitOk;

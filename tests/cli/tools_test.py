@@ -1,6 +1,7 @@
 """tavrisk-cli check-engines and reports: the engine checker and the report folders."""
 
 import os
+import json
 import subprocess
 import sys
 import tempfile
@@ -74,6 +75,16 @@ class ToolsTest(unittest.TestCase):
                          (0, "No Reports Found\n", ""))
         code, _, err = self.run_cli("reports", "--app", "../reports")
         self.assertEqual(code, 2)
+        # For scripts: the same folders as JSON; a run with its main report names it.
+        (self.home / "reports" / "Tool/1999-03-08 11.00.00" / "MainReport.htm").write_text("x")
+        code, out, err = self.run_cli("reports", "--json")
+        self.assertEqual(sorted(json.loads(out)), ["Other", "Tool"])
+        code, out, err = self.run_cli("reports", "--app", "Tool", "--json")
+        runs = sorted(json.loads(out), key=lambda r: r["run"])
+        self.assertEqual([(r["run"], r["preview"]) for r in runs],
+                         [("1999-03-07 10.00.00", False), ("1999-03-08 11.00.00", False)])
+        self.assertEqual(runs[0]["report"], "")
+        self.assertTrue(runs[1]["report"].endswith("/Tool/1999-03-08 11.00.00/MainReport.htm"))
 
     def test_reports_finds_the_application_as_the_other_commands_do(self):
         # The exact name, else the only folder equal ignoring case; two such folders name
