@@ -237,8 +237,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "               expand every script file of every site as the engine checker does,\n"
      "               with SITE as the Site Builder's site; prints the errors found\n"},
     {"settings",
-     "  settings [get KEY | set KEY VALUE | set KEY --stdin]\n"
-     "               the settings dialog's keys: all as KEY=VALUE (a password shows as\n"
+     "  settings [get KEY | set KEY VALUE | set KEY --stdin] [--json]\n"
+     "               the settings dialog's keys: all as KEY=VALUE (--json: one object; a\n"
+     "               password shows as\n"
      "               (set) or nothing), one, or one changed as the dialog would take it;\n"
      "               a password only with --stdin, stored as the desktop stores it\n"},
     {"mark",

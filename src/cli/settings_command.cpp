@@ -9,6 +9,7 @@
 
 #include "cli/commands.hpp"
 #include "cli/open_application.hpp"
+#include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
 
@@ -37,7 +38,7 @@ std::string ReadStandardInput() {
 int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                     std::ostream& err) {
   std::string error;
-  const auto options = ParseCommandOptions(args, {{"--stdin", false}}, error);
+  const auto options = ParseCommandOptions(args, {{"--stdin", false}, {"--json", false}}, error);
   if (!options) {
     err << "tavrisk-cli: " << error << "\n";
     return kExitUsage;
@@ -45,10 +46,11 @@ int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, s
   const std::vector<std::string>& words = options->positional;
   const bool fromInput = options->Has("--stdin");
   const std::string action = words.empty() ? "" : words[0];
+  const bool json = options->Has("--json");
   const bool shape = (action.empty() && !fromInput) ||
                      (action == "get" && words.size() == 2 && !fromInput) ||
                      (action == "set" && words.size() == (fromInput ? 2u : 3u));
-  if (!shape) {
+  if (!shape || (json && !action.empty())) {
     err << "tavrisk-cli: " << kUsage << "\n";
     return kExitUsage;
   }
@@ -70,6 +72,15 @@ int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, s
   // A settings file that could not be read was told; its defaults are not the settings.
   if (!ws->Config().LoadProblem().empty()) return kExitFailures;
   const Settings& current = ws->Config().Values();
+  if (action.empty() && json) {
+    // For scripts: one object of the keys; a password only says whether it is set.
+    out << "{";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+      out << (i ? ",\n " : "") << JsonString(keys[i]) << ": "
+          << JsonString(Utf8ToCp1252(Shown(current, keys[i])));
+    out << "}\n";
+    return kExitOk;
+  }
   if (action.empty()) {
     for (const std::string& key : keys) out << key << "=" << Shown(current, key) << "\n";
     return kExitOk;

@@ -2,6 +2,7 @@
 release script needs, without the desktop."""
 
 import os
+import json
 import subprocess
 import sys
 import tempfile
@@ -40,6 +41,14 @@ class SettingsCommandTest(unittest.TestCase):
                      "TransferTimeLimit=900"]:
             self.assertIn(line, lines)
         self.assertEqual(lines[0], "SMTP=")  # in the dialog's order
+
+    def test_json_holds_every_key_as_the_list_does(self):
+        code, out, err = self.cli("settings")
+        self.assertEqual(code, 0, err)
+        listed = dict(line.split("=", 1) for line in out.splitlines())
+        code, json_out, err = self.cli("settings", "--json")
+        self.assertEqual(code, 0, err)
+        self.assertEqual(json.loads(json_out), listed)
 
     def test_set_takes_a_value_as_the_dialog_does(self):
         cases = [
