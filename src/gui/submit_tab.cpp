@@ -98,6 +98,8 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
 SubmitTab::~SubmitTab() {
   // The window waits for a run to end before it closes; a tab torn down with a run still
   // going (the program ending otherwise) cancels it and lets its jobs end first.
+  // A job waiting for the answer about a host key must not keep the run from ending.
+  hostKeys_.Close();
   if (tools_) ws_.Run().FinishNow();
 }
 
@@ -263,7 +265,8 @@ void SubmitTab::StartRun(bool preview) {
   busy_.emplace();  // every dialog of the run shows the normal cursor
   auto wake = std::make_shared<RunWake>();
   wake->tab = this;
-  tools_.emplace(RunTools{*this, *dialogs_, noPump_, clients_, 0, [wake] {
+  tools_.emplace(RunTools{*this, *dialogs_, noPump_, clients_, 0,
+                          [wake] {
                             if (wake->queued.exchange(true)) return;
                             QMetaObject::invokeMethod(
                                 QCoreApplication::instance(),
@@ -272,7 +275,8 @@ void SubmitTab::StartRun(bool preview) {
                                   if (wake->tab) wake->tab->AdvanceRun();
                                 },
                                 Qt::QueuedConnection);
-                          }});
+                          },
+                          &hostKeys_});
   const bool started = preview ? ws_.Run().StartPreview(*tools_) : ws_.Run().StartSubmit(*tools_);
   if (!started) {
     EndRun();
