@@ -353,6 +353,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>Any reply status is a success</source>
         <translation>Jeder Antwortstatus ist ein Erfolg</translation>
     </message>
+    <message>
+        <source>SFTP Key File:</source>
+        <translation>SFTP-Schlüsseldatei:</translation>
+    </message>
+    <message>
+        <source>For a server given as sftp://host[:port]: the private key file to log on with; empty: the password</source>
+        <translation>Für einen als sftp://host[:port] angegebenen Server: die private Schlüsseldatei für die Anmeldung; leer: das Passwort</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::SiteGridModel</name>
