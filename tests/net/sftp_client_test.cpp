@@ -239,11 +239,14 @@ TEST_F(SftpClientTest, LogOnFailuresSayWhy) {
   const std::vector<Case> cases = {
       {"KeyNotAuthorized", (dir.path() / "stranger_key").string(), 0},
       {"KeyFileMissing", (dir.path() / "no_key").string(), 302},
+      // This server takes keys only: a password log-on is refused, not passed.
+      {"PasswordRefused", "", 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     FtpLogon logon = Logon(server, &taking);
     logon.keyFile = c.keyFile;
+    if (c.keyFile.empty()) logon.password = "not the password";
     const FtpResult result = client->Logon(logon, events, pump);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.empty());
