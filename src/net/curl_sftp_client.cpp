@@ -14,6 +14,7 @@
 #include "net/ftp_url.hpp"
 #include "net/handler_failure.hpp"
 #include "net/host_key_fingerprint.hpp"
+#include "net/known_hosts.hpp"
 #include "net/protocol_lines.hpp"
 #include "net/sftp_url.hpp"
 
@@ -58,7 +59,8 @@ struct CurlSftpClient::Action {
     const std::string blob = found == nullptr ? std::string()
                              : found->len > 0 ? std::string(found->key, found->len)
                                               : KeyBlobFromBase64(found->key);
-    HostKeyOffer offer{client.site_, client.hostText_, KeyTypeOf(found), Sha256Fingerprint(blob)};
+    HostKeyOffer offer{client.site_, client.hostText_, KeyBlobType(blob).value_or(KeyTypeOf(found)),
+                       Sha256Fingerprint(blob)};
     const std::string shown = offer.keyType + " key " + offer.fingerprint;
     if (match == CURLKHMATCH_MISMATCH) {
       hostKeyProblem = "The host key of " + offer.host + " has changed (now " + shown +
@@ -69,10 +71,18 @@ struct CurlSftpClient::Action {
     bool trusted = false;
     if (client.hostKeys_ != nullptr) Raise([&] { trusted = client.hostKeys_->TrustNewKey(offer); });
     if (trusted && !failure) {
+      // Kept by a line of its own: libcurl would write the whole file from the copy it read at
+      // the connection, losing keys kept meanwhile, and without the port.
+      const bool kept =
+          AppendKnownHost(client.knownHosts_, KnownHostsLine(client.hostName_, client.port_, blob));
       Raise([&] {
         events.Trail(FtpDirection::Server, "Host key of " + offer.host + " trusted: " + shown);
+        if (!kept)
+          events.Trail(FtpDirection::Server, "The key could not be kept in " +
+                                                 client.knownHosts_.string() +
+                                                 ": it will be asked for again");
       });
-      return CURLKHSTAT_FINE_ADD_TO_FILE;
+      return CURLKHSTAT_FINE;
     }
     hostKeyProblem = "The host key of " + offer.host + " is not known (" + shown +
                      "): the upload is refused until the key is trusted";
@@ -199,6 +209,10 @@ FtpResult CurlSftpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& 
   multi_.reset(curl_multi_init());
   if (!easy_ || !multi_) throw std::runtime_error("The SFTP client could not be created");
   hostText_ = root->substr(std::string_view("sftp://").size());
+  const std::size_t colon = hostText_.rfind(':');
+  hostName_ = hostText_.substr(0, colon);
+  port_ = std::stoi(hostText_.substr(colon + 1));
+  knownHosts_ = logon.knownHostsFile;
   hostKeys_ = logon.hostKeys;
   site_ = logon.site;
 

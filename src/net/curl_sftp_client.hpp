@@ -8,6 +8,7 @@
 
 #include <curl/curl.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -48,6 +49,9 @@ class CurlSftpClient final : public FtpClient {
 
   std::string rootUrl_;   // "sftp://host:port" while logged on, else empty
   std::string hostText_;  // "host:port", for the host key's offer
+  std::string hostName_;
+  int port_ = 0;
+  std::filesystem::path knownHosts_;
   HostKeyTrust* hostKeys_ = nullptr;
   std::string site_;
   OpenSockets sockets_;

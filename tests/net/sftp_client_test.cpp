@@ -191,9 +191,15 @@ TEST_F(SftpClientTest, AnUnknownHostKeyIsRefusedWithItsFingerprintUnlessTrusted)
       << ::testing::PrintToString(events.errors);
   client->Logoff(events, pump);
   EXPECT_EQ(taking.offers.size(), 1u);
+  // Kept as OpenSSH keeps a server on another port than 22: its own tool finds it there.
   const std::string pub = ReadBytes(dir.path() / "host_key.pub");
-  const std::string blob = pub.substr(pub.find(' ') + 1, pub.rfind(' ') - pub.find(' ') - 1);
-  EXPECT_NE(ReadBytes(knownHosts).find(blob), std::string::npos) << ReadBytes(knownHosts);
+  const std::string typeAndKey = pub.substr(0, pub.rfind(' '));
+  EXPECT_EQ(ReadBytes(knownHosts),
+            "[127.0.0.1]:" + std::to_string(server.port()) + " " + typeAndKey + "\n");
+  const std::string found =
+      testing::RunToEnd({testing::kSshKeygen, "-F", "[127.0.0.1]:" + std::to_string(server.port()),
+                         "-f", knownHosts.string()});
+  EXPECT_NE(found.find(typeAndKey), std::string::npos) << found;
   AnsweringTrust unasked(false);
   EXPECT_TRUE(client->Logon(Logon(server, &unasked), events, pump).ok);
   EXPECT_TRUE(unasked.offers.empty());
@@ -225,6 +231,25 @@ TEST_F(SftpClientTest, AChangedHostKeyAlwaysFails) {
   EXPECT_TRUE(taking.offers.empty());
   EXPECT_EQ(ReadBytes(knownHosts), known);
   EXPECT_EQ(second.ReadLog().find("Accepted publickey"), std::string::npos);
+}
+
+TEST_F(SftpClientTest, EachPortOfAHostHasAKeyOfItsOwn) {
+  fs::create_directories(dir.path() / "second");
+  MakeSshKey(dir.path() / "other_host_key");
+  const Sshd first(dir.path(), dir.path() / "host_key", dir.path() / "authorized_keys");
+  const Sshd second(dir.path() / "second", dir.path() / "other_host_key",
+                    dir.path() / "authorized_keys");
+  AnsweringTrust taking(true);
+  ASSERT_TRUE(client->Logon(Logon(first, &taking), events, pump).ok);
+  // Another server of the same address: a key not known yet, not a changed one.
+  ASSERT_TRUE(client->Logon(Logon(second, &taking), events, pump).ok)
+      << ::testing::PrintToString(events.errors);
+  ASSERT_EQ(taking.offers.size(), 2u);
+  EXPECT_EQ(taking.offers[1].fingerprint, OpenSshFingerprint(dir.path() / "other_host_key.pub"));
+  AnsweringTrust unasked(false);
+  EXPECT_TRUE(client->Logon(Logon(first, &unasked), events, pump).ok);
+  EXPECT_TRUE(client->Logon(Logon(second, &unasked), events, pump).ok);
+  EXPECT_TRUE(unasked.offers.empty());
 }
 
 TEST_F(SftpClientTest, LogOnFailuresSayWhy) {
