@@ -2,6 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>HostKey</name>
+    <message>
+        <source>Unknown Host Key</source>
+        <translation>Unbekannter Hostschlüssel</translation>
+    </message>
+    <message>
+        <source>The SFTP server %1 of the site %2 shows a host key this program has not seen before:
+
+%3
+%4
+
+Trust it only if it is the server&apos;s own key (compare the fingerprint the site publishes). Trust this key and keep it in known_hosts?</source>
+        <translation>Der SFTP-Server %1 der Site %2 zeigt einen Hostschlüssel, den dieses Programm noch nicht kennt:
+
+%3
+%4
+
+Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleichen Sie den Fingerabdruck, den die Site veröffentlicht). Diesem Schlüssel vertrauen und ihn in known_hosts aufbewahren?</translation>
+    </message>
+</context>
+<context>
     <name>tavrisk::gui::GuardedApplication</name>
     <message>
         <source>an unknown error</source>
@@ -338,6 +359,14 @@
     <message>
         <source>Any reply status is a success</source>
         <translation>Jeder Antwortstatus ist ein Erfolg</translation>
+    </message>
+    <message>
+        <source>SFTP Key File:</source>
+        <translation>SFTP-Schlüsseldatei:</translation>
+    </message>
+    <message>
+        <source>For a server given as sftp://host[:port]: the private key file to log on with; empty: the password</source>
+        <translation>Für einen als sftp://host[:port] angegebenen Server: die private Schlüsseldatei für die Anmeldung; leer: das Passwort</translation>
     </message>
 </context>
 <context>

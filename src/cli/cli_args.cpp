@@ -265,6 +265,7 @@ constexpr CommandUsage kCommandUsages[] = {
      "               (--json: with each run's main report)\n"},
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
+     "         [--accept-host-key SITE]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"
      "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
      "               and SIGHUP cancel; a site list or report that cannot be written\n"
@@ -273,7 +274,10 @@ constexpr CommandUsage kCommandUsages[] = {
      "               into the report;\n"
      "               --jobs posts N sites at once, 1 to 16, instead of the setting\n"
      "               SimultaneousSites; --json writes the result for scripts into FILE, or\n"
-     "               with - onto standard output, the log then on standard error)\n"},
+     "               with - onto standard output, the log then on standard error;\n"
+     "               an SFTP server's host key not yet known is refused with its\n"
+     "               fingerprint, unless --accept-host-key names its site: then the key\n"
+     "               is trusted and kept in the data home's known_hosts)\n"},
     {"pad-import",
      "  pad-import FILE [--yes] [--file ARCHIVE]\n"
      "               import a PAD file as a new application (and company); prints what\n"

@@ -1,4 +1,5 @@
-// submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]: a whole submission run
+// submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]
+// [--accept-host-key SITE]: a whole submission run
 // without a display, through the same run as the desktop's "Save/Submit" (or its "Preview", which
 // sends nothing), with the terminal as its view.
 
@@ -10,6 +11,7 @@
 #include <iostream>
 
 #include "cli/commands.hpp"
+#include "cli/host_key_answer.hpp"
 #include "cli/open_application.hpp"
 #include "cli/progress_line.hpp"
 #include "cli/run_json.hpp"
@@ -173,7 +175,8 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
                                                {"--verbose", false},
                                                {"--dry-run", false},
                                                {"--jobs", true},
-                                               {"--json", true}},
+                                               {"--json", true},
+                                               {"--accept-host-key", true}},
                                               err);
   if (!options) return kExitUsage;
   int jobs = 0;  // the setting
@@ -230,7 +233,8 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   TerminalRunDialogs dialogs(err, yes, ws->SimtelRequests());
   InterruptPump pump(ws->Run(), err);
   CurlClientFactory clients;
-  const RunTools tools{view, dialogs, pump, clients, jobs, {}};
+  HostKeyAnswer hostKeys(options->Value("--accept-host-key").value_or(""), err);
+  const RunTools tools{view, dialogs, pump, clients, jobs, {}, &hostKeys};
   const RunResult result = [&] {
     const EndingSignalsCancel signals;
     return options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);

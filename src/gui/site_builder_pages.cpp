@@ -186,6 +186,14 @@ QWidget* SiteBuilderTab::BuildFtpPage() {
   });
   ftpControls_.push_back(password);
   ftpControls_.push_back(show);
+  // An "sftp://" server logs on with this private key when one is named, else the password
+  // (which then unlocks the key, if it has a passphrase).
+  QLineEdit* keyFile =
+      AddText(form, "EB_SFTPKeyFileEdit", tr("SFTP Key File:"), &SiteEngine::SFTP_KEY_FILE, true);
+  keyFile->setToolTip(
+      tr("For a server given as sftp://host[:port]: the private key file to "
+         "log on with; empty: the password"));
+  ftpControls_.push_back(keyFile);
 
   QHBoxLayout* row = nullptr;
   layout->addWidget(NewChoiceBox(tr("Added Text File:"), row));

@@ -98,6 +98,8 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
 SubmitTab::~SubmitTab() {
   // The window waits for a run to end before it closes; a tab torn down with a run still
   // going (the program ending otherwise) cancels it and lets its jobs end first.
+  // A job waiting for the answer about a host key must not keep the run from ending.
+  hostKeys_.Close();
   if (tools_) ws_.Run().FinishNow();
 }
 
@@ -274,7 +276,8 @@ void SubmitTab::StartRun(bool preview) {
         Qt::QueuedConnection);
   };
   // On the heap: what the run was lent is gone once the tab has let go of it.
-  tools_ = std::make_unique<RunTools>(RunTools{*this, *dialogs_, noPump_, clients_, 0, wakeUp});
+  tools_ = std::make_unique<RunTools>(
+      RunTools{*this, *dialogs_, noPump_, clients_, 0, wakeUp, &hostKeys_});
   const bool started = preview ? ws_.Run().StartPreview(*tools_) : ws_.Run().StartSubmit(*tools_);
   if (!started) {
     EndRun();

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "gui/busy_cursor.hpp"
+#include "gui/qt_host_key_question.hpp"
 #include "net/curl_client_factory.hpp"
 #include "run/run_view.hpp"
 #include "run/submission_run.hpp"
@@ -94,8 +95,9 @@ class SubmitTab final : public QWidget, public RunView {
   Workspace& ws_;
   std::unique_ptr<RunDialogs> dialogs_;
   CurlClientFactory clients_;
-  NoPump noPump_;                    // the run's transfers never wait on this thread
-  std::unique_ptr<RunTools> tools_;  // while a run goes
+  QtHostKeyQuestion hostKeys_{this};  // an SFTP server's new host key, asked of the user
+  NoPump noPump_;                     // the run's transfers never wait on this thread
+  std::unique_ptr<RunTools> tools_;   // while a run goes
   std::optional<BusyCursor> busy_;
   QTimer* advanceTimer_ = nullptr;  // a look at the run now and then, whatever its news
   bool submitting_ = false;

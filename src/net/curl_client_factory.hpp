@@ -6,6 +6,7 @@
 #include "net/curl_ftp_client.hpp"
 #include "net/curl_http_client.hpp"
 #include "net/curl_smtp_client.hpp"
+#include "net/curl_transfer_client.hpp"
 #include "transfer/client_factory.hpp"
 
 namespace tavrisk {
@@ -16,7 +17,7 @@ class CurlClientFactory final : public ClientFactory {
     return std::make_unique<CurlHttpClient>();
   }
   [[nodiscard]] std::unique_ptr<FtpClient> NewFtpClient() override {
-    return std::make_unique<CurlFtpClient>();
+    return std::make_unique<CurlTransferClient>();
   }
   [[nodiscard]] std::unique_ptr<MailClient> NewMailClient() override {
     return std::make_unique<CurlSmtpClient>();

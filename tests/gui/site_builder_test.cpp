@@ -172,6 +172,21 @@ class SiteBuilderTest : public QObject {
     QVERIFY(f.ws->Flags().EngineChanged);
   }
 
+  void theSftpKeyFileFieldSetsTheSitesKey() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    auto* keyFile = f.Find<QLineEdit>("EB_SFTPKeyFileEdit");
+    QVERIFY(!keyFile->isEnabled());  // an FTP setting, like the others
+    f.Find<QCheckBox>("EB_UseFTPCheck")->click();
+    QVERIFY(keyFile->isEnabled());
+    QTest::keyClicks(keyFile, u"/keys/upload_key"_s);
+    QCOMPARE(f.ws->Builder().Engine().SFTP_KEY_FILE, std::string("/keys/upload_key"));
+    QVERIFY(f.ws->Flags().EngineChanged);
+    QVERIFY(f.ws->Builder().SaveSite());
+    const std::string saved = testing::ReadBytes(f.dir.path() / "sites" / "Alpha.ini");
+    QVERIFY2(saved.find("SFTP_KEY_FILE=/keys/upload_key\r\n") != std::string::npos, saved.c_str());
+  }
+
   void newSiteAsksForTheNameAndShowsContribute() {
     Fixture f;
     f.ShowSiteBuilder();

@@ -85,7 +85,8 @@ class RunFixture {
   RecordingRunView view;
   AnsweringRunDialogs dialogs;
   HookPump pump;
-  PasswordVault* vault = nullptr;  // set before Open: what opens the settings' passwords
+  PasswordVault* vault = nullptr;    // set before Open: what opens the settings' passwords
+  HostKeyTrust* hostKeys = nullptr;  // an SFTP server's new host key; none: refused
 
   explicit RunFixture(const std::vector<RunSite>& sites, const std::string& settings =
                                                              "SMTP=mail.test\r\nEMAIL=me@test\r\n"
@@ -124,7 +125,7 @@ class RunFixture {
 
   RunResult Submit() {
     if (!ws) Open();
-    return ws->Run().Submit({view, dialogs, pump, clients, 0, {}});
+    return ws->Run().Submit({view, dialogs, pump, clients, 0, {}, hostKeys});
   }
 
   [[nodiscard]] std::string SiteList() const {

@@ -20,6 +20,8 @@ struct DataPaths {
   [[nodiscard]] std::filesystem::path SettingsFile() const { return program / "settings.dat"; }
   // The mail session's settings: the program's name with ".ini".
   [[nodiscard]] std::filesystem::path MailSetupFile() const { return program / "tavrisk.ini"; }
+  // The SFTP servers' host keys the user trusts, in OpenSSH's known_hosts format.
+  [[nodiscard]] std::filesystem::path KnownHostsFile() const { return program / "known_hosts"; }
 };
 
 }  // namespace tavrisk

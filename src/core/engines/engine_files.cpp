@@ -84,6 +84,7 @@ constexpr std::array kSettingKeys = {
     AddedText("ADDED_TEXT_BOTH", AddedTextChoice::Both),
     Text("FTP_FILENAME", &SiteEngine::FTP_FILENAME),
     OptionalFlag("FTP_TLS", &SiteEngine::FTP_TLS),
+    OptionalText("SFTP_KEY_FILE", &SiteEngine::SFTP_KEY_FILE),
     Flag("USE_EMAIL", &SiteEngine::USE_EMAIL),
     Flag("EMAIL_SEND_COPY", &SiteEngine::EMAIL_SEND_COPY),
     Flag("EMAIL_ATTACH_GIF", &SiteEngine::EMAIL_ATTACH_GIF),

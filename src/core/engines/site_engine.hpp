@@ -56,6 +56,8 @@ struct SiteEngine {
   // Uploads over explicit FTP over TLS (AUTH TLS), the server's certificate checked. Off
   // unless the site's file says FTP_TLS=1; the key is written only once set.
   bool FTP_TLS = false;
+  // An SFTP server's log-on: the private key file (OpenSSH's format); empty: the password.
+  std::string SFTP_KEY_FILE;
   bool USE_EMAIL = false;
   bool EMAIL_SEND_COPY = false;
   bool EMAIL_ATTACH_GIF = false;

@@ -91,6 +91,11 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
     job_.display_.ftpStatus = "FTP Error";
     job_.Show();
     if (code == 421 || code == 301 || code == 302) job_.uploadFailed_ = true;
+    // The same key would be refused again: no further attempt.
+    if (code == kHostKeyRefusedCode) {
+      job_.uploadFailed_ = true;
+      job_.Abandon(text);
+    }
   }
 
   void TransferStarted() override {
@@ -189,7 +194,11 @@ bool SiteJob::FtpUploadAttempt() {
                        engine.FTP_TLS,
                        settings.CAFile,
                        settings.HTTPTimeOut,
-                       settings.TransferTimeLimit};
+                       settings.TransferTimeLimit,
+                       ExpandOrTyped(engine.SFTP_KEY_FILE),
+                       context_.knownHosts.string(),
+                       context_.hostKeys,
+                       site_};
   if (const FtpResult result = clients_.ftp.Logon(logon, events, clients_.pump); !result.ok) {
     lastFtpError_ = result.message;
     uploadFailed_ = true;

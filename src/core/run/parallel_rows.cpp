@@ -111,8 +111,10 @@ class SubmissionRun::ParallelRows {
         archives_(atOnce_ > 1
                       ? std::make_unique<PreparedArchives>(run.paths_.files / ".tvjob-archives")
                       : nullptr),
-        context_{settings_,      profiles_.App(), profiles_.Company(), profiles_,
-                 run.mailSetup_, run.clock_,      run.preview_,        archives_.get()},
+        context_{settings_,           profiles_.App(), profiles_.Company(),
+                 profiles_,           run.mailSetup_,  run.clock_,
+                 run.preview_,        archives_.get(), run.paths_.KnownHostsFile(),
+                 run.tools_->hostKeys},
         wakeCaller_(run.tools_->wake) {}
 
   ~ParallelRows() {

@@ -111,6 +111,10 @@ struct JobContext {
   // With rows posted at once: the archives built once for every row that sends them as they
   // are. Without, each FTP attempt prepares its archive in the work folder.
   PreparedArchives* archives = nullptr;
+  // The SFTP servers' known host keys (the data home's known_hosts) and who decides on a key
+  // not known yet (none: refused).
+  std::filesystem::path knownHosts = {};
+  HostKeyTrust* hostKeys = nullptr;
 };
 
 // The clients a job uses, and what they call while they wait.

@@ -506,8 +506,9 @@ void SubmissionRun::PostRow(int index) {
   Show();
 
   const Settings& settings = settings_.Values();
-  const JobContext context{settings, profiles_.App(), profiles_.Company(), inputs_, mailSetup_,
-                           clock_,   preview_};
+  const JobContext context{
+      settings, profiles_.App(), profiles_.Company(),     inputs_,         mailSetup_, clock_,
+      preview_, nullptr,         paths_.KnownHostsFile(), tools_->hostKeys};
   DirectJobOutput direct([this](const JobEvent& event) { ApplyJobEvent(event); });
   PreviewClients previewClients;
   const JobClients clients = preview_ ? previewClients.Clients(tools_->pump)

@@ -100,6 +100,8 @@ struct RunTools {
   // For a run the caller drives (StartSubmit, StartPreview): called from any thread when the
   // run has news; the caller then calls Advance soon, on its own thread.
   std::function<void()> wake;
+  // Decides on an SFTP server's host key not yet known; none: such a key is refused.
+  HostKeyTrust* hostKeys = nullptr;
 };
 
 class SubmissionRun final : public ReportSource {

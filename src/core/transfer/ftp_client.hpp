@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "transfer/host_key_trust.hpp"
 #include "transfer/pump.hpp"
 
 namespace tavrisk {
@@ -47,7 +48,19 @@ struct FtpLogon {
   // An action (the log-on, an upload, a listing) that takes longer than this many seconds
   // ends with an error, however steadily it moves; 0: no such limit.
   int deadlineSeconds = 0;
+  // A server typed "sftp://host[:port]" (port 22 by default) is reached over SFTP: the user
+  // logs on with the private key in keyFile when one is named, else with the password. Its
+  // host key must be in knownHostsFile; a key not there yet is offered to hostKeys (none:
+  // refused), a different one always fails the log-on. site names the site in that offer.
+  std::string keyFile = {};
+  std::string knownHostsFile = {};
+  HostKeyTrust* hostKeys = nullptr;
+  std::string site = {};
 };
+
+// An SFTP server's host key that is not trusted (unknown and refused, or different from the
+// one known): a log-on that trying again cannot mend.
+inline constexpr int kHostKeyRefusedCode = 303;
 
 struct FtpResult {
   bool ok = false;

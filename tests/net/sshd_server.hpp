@@ -1,0 +1,205 @@
+#pragma once
+// Runs Debian's OpenSSH server for one test: a configuration of the test's own on a free
+// loopback port, the host key given, log-on by the public keys of an authorized-keys file of
+// the test only, the SFTP subsystem inside sshd, its log in the test's folder. As root (CI)
+// the user is root; otherwise the user running the test. Also ssh-keygen, to make the keys
+// and to tell their fingerprints as OpenSSH shows them.
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <pwd.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/socket.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace tavrisk::testing {
+
+inline constexpr const char* kSshd = "/usr/sbin/sshd";
+inline constexpr const char* kSshKeygen = "/usr/bin/ssh-keygen";
+
+// Runs a program to its end; its standard output, or an exception when it failed.
+inline std::string RunToEnd(std::vector<std::string> argv) {
+  std::vector<char*> pointers;
+  for (std::string& argument : argv) pointers.push_back(argument.data());
+  pointers.push_back(nullptr);
+  int output[2];
+  if (::pipe(output) != 0) throw std::runtime_error("pipe failed");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, output[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, output[0]);
+  posix_spawn_file_actions_addclose(&actions, output[1]);
+  pid_t pid = 0;
+  const int spawned =
+      posix_spawn(&pid, argv[0].c_str(), &actions, nullptr, pointers.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  ::close(output[1]);
+  if (spawned != 0) {
+    ::close(output[0]);
+    throw std::runtime_error(argv[0] + " did not start");
+  }
+  std::string text;
+  char buffer[4096];
+  for (ssize_t got; (got = ::read(output[0], buffer, sizeof buffer)) > 0;)
+    text.append(buffer, static_cast<std::size_t>(got));
+  ::close(output[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(argv[0] + " failed: " + text);
+  return text;
+}
+
+// A new ed25519 key pair: file (the private key) and file + ".pub".
+inline void MakeSshKey(const std::filesystem::path& file) {
+  if (!std::filesystem::exists(kSshKeygen))
+    throw std::runtime_error(std::string(kSshKeygen) +
+                             " is missing: install Debian's openssh-server (scripts/setup does)");
+  RunToEnd({kSshKeygen, "-q", "-t", "ed25519", "-N", "", "-C", "test", "-f", file.string()});
+}
+
+// "SHA256:..." of a public key file, as ssh-keygen -l shows it.
+inline std::string OpenSshFingerprint(const std::filesystem::path& publicKey) {
+  const std::string line = RunToEnd({kSshKeygen, "-l", "-E", "sha256", "-f", publicKey.string()});
+  const auto start = line.find("SHA256:");
+  if (start == std::string::npos) throw std::runtime_error("no fingerprint in " + line);
+  return line.substr(start, line.find(' ', start) - start);
+}
+
+// The user the server logs on: root as root, else the user running the test.
+inline std::string SshUser() {
+  if (::geteuid() == 0) return "root";
+  const passwd* user = ::getpwuid(::geteuid());
+  if (user == nullptr) throw std::runtime_error("the test's user has no name");
+  return user->pw_name;
+}
+
+class Sshd {
+ public:
+  // hostKey: the server's private host key; authorizedKeys: the public keys that may log on.
+  // port 0: a free one.
+  Sshd(const std::filesystem::path& folder, const std::filesystem::path& hostKey,
+       const std::filesystem::path& authorizedKeys, int port = 0)
+      : folder_(folder), log_(folder / "sshd.log") {
+    if (!std::filesystem::exists(kSshd))
+      throw std::runtime_error(std::string(kSshd) +
+                               " is missing: install Debian's openssh-server (scripts/setup does)");
+    // The privilege separation folder sshd demands when it runs as root.
+    std::error_code ignored;
+    if (::geteuid() == 0) std::filesystem::create_directories("/run/sshd", ignored);
+    for (int tries = 0; tries < 5 && pid_ <= 0; ++tries) {
+      Start(hostKey, authorizedKeys, port);
+      if (port != 0) break;
+    }
+    if (pid_ <= 0) throw std::runtime_error("sshd did not start: " + ReadLog());
+  }
+  ~Sshd() { Stop(); }
+  Sshd(const Sshd&) = delete;
+  Sshd& operator=(const Sshd&) = delete;
+
+  [[nodiscard]] int port() const { return port_; }
+  [[nodiscard]] std::string Host() const { return "127.0.0.1:" + std::to_string(port_); }
+  // The site's FTP server.
+  [[nodiscard]] std::string Address() const { return "sftp://" + Host(); }
+  [[nodiscard]] std::string ReadLog() const {
+    std::ifstream file(log_);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  }
+  void Stop() {
+    if (pid_ <= 0) return;
+    ::kill(-pid_, SIGTERM);
+    ::kill(pid_, SIGTERM);
+    ::waitpid(pid_, nullptr, 0);
+    pid_ = -1;
+  }
+
+ private:
+  static int FreePort() {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    if (probe < 0 || ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      throw std::runtime_error("no free port for sshd");
+    ::close(probe);
+    return ntohs(address.sin_port);
+  }
+
+  static bool Accepts(int port) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    const bool ok = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return ok;
+  }
+
+  void Start(const std::filesystem::path& hostKey, const std::filesystem::path& authorizedKeys,
+             int port) {
+    port_ = port != 0 ? port : FreePort();
+    const std::filesystem::path config = folder_ / "sshd_config";
+    {
+      std::ofstream conf(config);
+      conf << "Port " << port_ << "\nListenAddress 127.0.0.1\nHostKey " << hostKey.string()
+           << "\nAuthorizedKeysFile " << authorizedKeys.string()
+           << "\nPasswordAuthentication no\nKbdInteractiveAuthentication no\n"
+              "PubkeyAuthentication yes\nPermitRootLogin prohibit-password\nStrictModes no\n"
+              "UsePAM no\nPidFile "
+           << (folder_ / "sshd.pid").string()
+           << "\nSubsystem sftp internal-sftp\nLogLevel VERBOSE\n";
+    }
+    std::string program = kSshd;
+    std::string file = config.string();
+    std::string d = "-D", e = "-e", f = "-f";
+    char* argv[] = {program.data(), d.data(), e.data(), f.data(), file.data(), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, log_.c_str(),
+                                     O_WRONLY | O_CREAT | O_APPEND, 0644);
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    // A group of its own: the sessions' processes end with it.
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, kSshd, &actions, &attributes, argv, environ);
+    posix_spawnattr_destroy(&attributes);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return;
+    pid_ = pid;
+    for (int waited = 0; waited < 100; ++waited) {
+      if (Accepts(port_)) return;
+      int status = 0;
+      if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // the port was taken meanwhile
+        pid_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    Stop();
+  }
+
+  std::filesystem::path folder_;
+  std::filesystem::path log_;
+  pid_t pid_ = -1;
+  int port_ = 0;
+};
+
+}  // namespace tavrisk::testing
