@@ -6,7 +6,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
-#include <QScrollArea>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -17,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <optional>
