@@ -12,11 +12,11 @@
 #include "net/curl_error_text.hpp"
 #include "net/ftp_url.hpp"
 #include "net/handler_failure.hpp"
+#include "net/multi_transfer.hpp"
 #include "net/protocol_lines.hpp"
 
 namespace tavrisk {
 
-constexpr int kPollMilliseconds = 50;
 // The longest wait at the end of an upload over TLS 1.3 for the data connection's tickets.
 constexpr int kTicketWaitMilliseconds = 1000;
 // QUIT at the end of an attempt: a server that does not answer it is not waited for long.
@@ -189,17 +189,6 @@ std::size_t WriteListing(char* data, std::size_t size, std::size_t count, void* 
     action.Raise([&] { action.events.DirectoryEntry(line); });
   });
   return bytes;
-}
-
-// How long to wait for the transfer's sockets before libcurl is called again. Between two
-// phases of an action (after the reply to EPSV or PASV, before the data connection is opened)
-// libcurl can stop with no socket to watch and no timer set although it has work to do; over
-// TLS a reply can wait in the TLS library's buffer, already read from a socket that then shows
-// nothing to read. A full wait then only adds its length, once per reply. So after a wait that
-// ended on activity libcurl is called again at once; while waits end with nothing to do, they
-// double back up to the usual one and nothing spins.
-int WaitMilliseconds(int quietRounds) {
-  return quietRounds == 0 ? 0 : std::min(1 << std::min(quietRounds - 1, 6), kPollMilliseconds);
 }
 
 }  // namespace
@@ -425,34 +414,10 @@ FtpResult CurlFtpClient::Perform(Action& action, bool tellFailure) {
     return !action.Aborted();
   });
 
-  std::optional<CURLcode> result;
-  std::optional<CURLMcode> multiFailure;
-  {
-    // Taken out unfinished, the transfer's connection is closed without a word to the server.
-    const CurlMultiAttachment attachment(multi, easy, &running_);
-    int quietRounds = 0;
-    while (true) {
-      int left = 0;
-      const CURLMcode code = curl_multi_perform(multi, &left);
-      if (code != CURLM_OK) {
-        multiFailure = code;
-        break;
-      }
-      result = FinishedResult(multi);
-      if (result || aborted_) break;
-      int active = 0;
-      const CURLMcode polled =
-          curl_multi_poll(multi, nullptr, 0, WaitMilliseconds(quietRounds), &active);
-      if (polled != CURLM_OK) {
-        multiFailure = polled;
-        break;
-      }
-      quietRounds = active > 0 ? 0 : quietRounds + 1;
-      blockedWait_.Ran();
-      action.pump.RunPending();
-      if (aborted_) break;
-    }
-  }
+  const MultiTransferEnd end =
+      RunMultiTransfer(multi, easy, &running_, aborted_, blockedWait_, action.pump);
+  const std::optional<CURLcode>& result = end.result;
+  const std::optional<CURLMcode>& multiFailure = end.multiFailure;
   sockets_.WhileClosing(nullptr);
   if (action.failure) {
     Close();

@@ -15,12 +15,12 @@
 #include "net/handler_failure.hpp"
 #include "net/host_key_fingerprint.hpp"
 #include "net/known_hosts.hpp"
+#include "net/multi_transfer.hpp"
 #include "net/protocol_lines.hpp"
 #include "net/sftp_url.hpp"
 
 namespace tavrisk {
 
-constexpr int kPollMilliseconds = 50;
 constexpr long kConnectTimeoutSeconds = 60;
 // The codes of the client's own failures, as the FTP client's.
 constexpr int kAbortedCode = 301;
@@ -353,30 +353,10 @@ FtpResult CurlSftpClient::Perform(Action& action) {
   aborted_ = false;
   blockedWait_.Ran();
 
-  std::optional<CURLcode> result;
-  std::optional<CURLMcode> multiFailure;
-  {
-    const CurlMultiAttachment attachment(multi, easy, &running_);
-    while (true) {
-      int left = 0;
-      const CURLMcode code = curl_multi_perform(multi, &left);
-      if (code != CURLM_OK) {
-        multiFailure = code;
-        break;
-      }
-      result = FinishedResult(multi);
-      if (result || aborted_) break;
-      int active = 0;
-      const CURLMcode polled = curl_multi_poll(multi, nullptr, 0, kPollMilliseconds, &active);
-      if (polled != CURLM_OK) {
-        multiFailure = polled;
-        break;
-      }
-      blockedWait_.Ran();
-      action.pump.RunPending();
-      if (aborted_) break;
-    }
-  }
+  const MultiTransferEnd end =
+      RunMultiTransfer(multi, easy, &running_, aborted_, blockedWait_, action.pump);
+  const std::optional<CURLcode>& result = end.result;
+  const std::optional<CURLMcode>& multiFailure = end.multiFailure;
   if (action.failure) {
     Close();
     std::rethrow_exception(action.failure);
