@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+#include "net/loopback.hpp"
+
 extern char** environ;
 
 namespace tavrisk::testing {
@@ -127,33 +129,9 @@ class Sshd {
   }
 
  private:
-  static int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (probe < 0 || ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-      throw std::runtime_error("no free port for sshd");
-    ::close(probe);
-    return ntohs(address.sin_port);
-  }
-
-  static bool Accepts(int port) {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    const bool ok = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(probe);
-    return ok;
-  }
-
   void Start(const std::filesystem::path& hostKey, const std::filesystem::path& authorizedKeys,
              int port) {
-    port_ = port != 0 ? port : FreePort();
+    port_ = port != 0 ? port : UnusedPort();
     const std::filesystem::path config = folder_ / "sshd_config";
     {
       std::ofstream conf(config);
@@ -185,7 +163,7 @@ class Sshd {
     if (spawned != 0) return;
     pid_ = pid;
     for (int waited = 0; waited < 100; ++waited) {
-      if (Accepts(port_)) return;
+      if (AcceptsConnections(port_)) return;
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) {  // the port was taken meanwhile
         pid_ = -1;

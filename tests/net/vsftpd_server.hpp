@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "net/loopback.hpp"
 #include "net/test_ca.hpp"
 
 extern char** environ;
@@ -89,30 +90,6 @@ class Vsftpd {
     }
   }
 
-  static int FreePort() {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    if (probe < 0 || ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-      throw std::runtime_error("no free port for vsftpd");
-    ::close(probe);
-    return ntohs(address.sin_port);
-  }
-
-  static bool Accepts(int port) {
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    address.sin_port = htons(static_cast<std::uint16_t>(port));
-    const bool ok = ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(probe);
-    return ok;
-  }
-
   void WriteConfig(const VsftpdOptions& options) const {
     std::ofstream conf(folder_ / "vsftpd.conf");
     conf << "listen=YES\nlisten_address=127.0.0.1\nlisten_port=" << port_
@@ -135,7 +112,7 @@ class Vsftpd {
   }
 
   void Start(const VsftpdOptions& options) {
-    port_ = FreePort();
+    port_ = UnusedPort();
     WriteConfig(options);
     std::string program = kVsftpd;
     std::string config = (folder_ / "vsftpd.conf").string();
@@ -151,7 +128,7 @@ class Vsftpd {
     if (spawned != 0) return;
     pid_ = pid;
     for (int waited = 0; waited < 100; ++waited) {
-      if (Accepts(port_)) return;
+      if (AcceptsConnections(port_)) return;
       int status = 0;
       if (::waitpid(pid_, &status, WNOHANG) == pid_) break;  // the port was taken meanwhile
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
