@@ -137,6 +137,37 @@ TEST_F(SiteListTest, ASettingsFileMadeAfterABuildIsFoundByTheNext) {
   EXPECT_TRUE(Row(1).E);
 }
 
+// A run books rows between writes: each write holds every booking and every other change made
+// since the last one, whether the list was built from a saved file or made new.
+TEST_F(SiteListTest, EachWriteHoldsTheBookingsAndTheEditsSinceTheLast) {
+  Catalogue("Alpha\r\nBeta\r\nGamma\r\n");
+  for (const char* site : {"Alpha", "Beta", "Gamma"}) Site(site, "USE_HTTP_POST=1\r\n");
+  const auto line = [](const std::string& site, const char* kind, const char* date,
+                       const char* post) {
+    return site + S + kind + S + "N/A" + S + "N/A" + S + date + S + post + "\r\n";
+  };
+  for (const bool saved : {false, true}) {
+    App("", saved ? line("Beta", "New", "Unknown", "N") : std::string());
+    Start();
+    SiteListService& list = ws->SiteList();
+    list.BookSuccess(0, "3/7/99", false);
+    list.StoreSiteList(Durability::Replaced);
+    EXPECT_EQ(SavedList(), line("Alpha", "Update", "3/7/99", "Y") +
+                               line("Beta", "New", "Unknown", saved ? "N" : "Y") +
+                               line("Gamma", "New", "Unknown", "Y"))
+        << saved;
+    list.SelectRow(1);
+    list.SetRowPost(saved);
+    list.BookSuccess(2, "3/7/99", true);
+    list.StoreSiteList(Durability::Replaced);
+    EXPECT_EQ(SavedList(), line("Alpha", "Update", "3/7/99", "Y") +
+                               line("Beta", "New", "Unknown", saved ? "Y" : "N") +
+                               line("Gamma", "Update", "3/7/99", "N"))
+        << saved;
+    fs::remove(home / "data" / "Tool_SITES.dat");
+  }
+}
+
 TEST(SiteListFile, ShortAndLongLines) {
   EXPECT_EQ(ParseSiteListLine("A"), (SavedRow{"A", "", "", "", "", ""}));
   EXPECT_EQ(ParseSiteListLine("A" + S + "New" + S), (SavedRow{"A", "New", "", "", "", ""}));

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "net/ftp_server.hpp"
 #include "net/http_recorder.hpp"
@@ -199,9 +200,14 @@ TEST(FtpStepAtOnce, TheTextFileGoesOnlyIntoTheCopyOfTheSiteThatAddsIt) {
   EXPECT_EQ(ZipEntries(served.path() / "two" / "incoming" / "myapp.zip"),
             (std::map<std::string, std::string>{{"README.TXT", "Program: My App\r\n"},
                                                 {"setup.exe", kProgram}}));
-  // The run's work files went with it.
+  // The run's work files went with it; the archive is left in the files folder under its name,
+  // without the text file, as one site at a time leaves it.
+  std::set<std::string> left;
   for (const auto& entry : fs::directory_iterator(run.home / "files"))
-    EXPECT_EQ(entry.path().filename(), "tool.zip");
+    left.insert(entry.path().filename().string());
+  EXPECT_EQ(left, (std::set<std::string>{"myapp.zip", "tool.zip"}));
+  EXPECT_EQ(ZipEntries(run.home / "files" / "myapp.zip"),
+            (std::map<std::string, std::string>{{"setup.exe", kProgram}}));
 }
 
 TEST_F(FtpStepTest, AWrongPasswordAbandonsTheSiteAfterOneAttempt) {

@@ -263,11 +263,7 @@ bool SiteJob::FtpUploadAttempt() {
         if (own) fs::remove_all(folder / kOwnArchiveFolder, ignored);
       }
     } removeOwnCopy{workFolder_, ownCopy};
-    if (context_.archives) {
-      if (!SharedArchive(zipName, archive, readyZip, textInZip, zip)) return false;
-    } else if (!OwnArchive(zipName, archive, readyZip, zip, ownCopy)) {
-      return false;
-    }
+    if (!SharedArchive(zipName, archive, readyZip, textInZip, zip, ownCopy)) return false;
     std::error_code missing;
     if (textInZip) {
       const fs::path text = workFolder_ / Cp1252ToUtf8(addedTextFileName_);
@@ -313,44 +309,26 @@ void SiteJob::LogPreparing(bool readyZip, const fs::path& folder, const std::str
                  Utf8ToCp1252(folder.string()) + "/" + zipName);
 }
 
-bool SiteJob::OwnArchive(const std::string& zipName, const fs::path& archive, bool readyZip,
-                         fs::path& zip, bool& ownCopy) {
-  zip = workFolder_ / Cp1252ToUtf8(zipName);
-  // The application's archive may be that very file: removing it to prepare the copy would
-  // lose it, and adding the text file would change it. The copy sent then goes into a folder
-  // of its own under the same name, removed after the attempt.
-  std::error_code notSame;
-  if (fs::equivalent(archive, zip, notSame)) {
-    fs::create_directory(workFolder_ / kOwnArchiveFolder, notSame);
-    zip = workFolder_ / kOwnArchiveFolder / Cp1252ToUtf8(zipName);
-    ownCopy = true;
-  }
-  (void)DeleteFileIfPresent(zip);
-  // The line names the files folder, as the user knows it.
-  LogPreparing(readyZip, workFolder_, zipName);
-  try {
-    if (!readyZip)
-      CreateZipWithFile(zip, archive);
-    else
-      fs::copy_file(archive, zip, fs::copy_options::overwrite_existing);
-  } catch (const std::exception& error) {
-    AddTransferLog(error.what());
-  }
-  std::error_code missing;
-  if (!fs::exists(zip, missing)) {
-    lastFtpError_ = "the archive " + zipName + " could not be prepared";
-    return false;
-  }
-  return true;
-}
-
 bool SiteJob::SharedArchive(const std::string& zipName, const fs::path& archive, bool readyZip,
-                            bool textInZip, fs::path& zip) {
+                            bool textInZip, fs::path& zip, bool& ownCopy) {
   // The archive built once for the run is sent as it is; a row that adds its text file to
   // it sends a copy of its own.
   const fs::path shared = context_.archives->PathOf(zipName);
-  zip = textInZip ? workFolder_ / Cp1252ToUtf8(zipName) : shared;
-  LogPreparing(readyZip, zip.parent_path(), zipName);
+  zip = shared;
+  if (textInZip) {
+    zip = workFolder_ / Cp1252ToUtf8(zipName);
+    // The application's archive may be that very file: adding the text file would change it.
+    // The copy sent then goes into a folder of its own under the same name, removed after
+    // the attempt.
+    std::error_code notSame;
+    if (fs::equivalent(archive, zip, notSame)) {
+      fs::create_directory(workFolder_ / kOwnArchiveFolder, notSame);
+      zip = workFolder_ / kOwnArchiveFolder / Cp1252ToUtf8(zipName);
+      ownCopy = true;
+    }
+  }
+  // The line names the folder the user finds the archive in after the run.
+  LogPreparing(readyZip, textInZip ? workFolder_ : context_.archives->LeftIn(), zipName);
   try {
     (void)context_.archives->Get(zipName, archive, readyZip);
     if (textInZip) fs::copy_file(shared, zip, fs::copy_options::overwrite_existing);

@@ -26,10 +26,10 @@ fs::path PreparedArchives::Get(const std::string& zipName, const fs::path& sourc
     const std::lock_guard lock(mutex_);
     auto [entry, isNew] = archives_.try_emplace(zipName);
     if (isNew) {
-      entry->second = building.get_future().share();
+      entry->second = {building.get_future().share(), source};
       ++builds_;
     }
-    archive = entry->second;
+    archive = entry->second.built;
     first = isNew;
   }
   // Built, or being built by another row: wait for it.
@@ -46,6 +46,28 @@ fs::path PreparedArchives::Get(const std::string& zipName, const fs::path& sourc
     building.set_exception(std::current_exception());
   }
   return archive.get();
+}
+
+std::vector<std::string> PreparedArchives::MoveInto(const fs::path& folder) {
+  const std::lock_guard lock(mutex_);
+  std::vector<std::string> problems;
+  for (const auto& [name, archive] : archives_) {
+    fs::path zip;
+    try {
+      zip = archive.built.get();
+    } catch (...) {
+      continue;  // its build failed, and the rows that needed it said so
+    }
+    const fs::path target = folder / zip.filename();
+    std::error_code error;
+    if (fs::equivalent(archive.source, target, error)) continue;
+    error.clear();
+    fs::rename(zip, target, error);
+    if (error)
+      problems.push_back("The archive " + name + " could not be left in " +
+                         Utf8ToCp1252(folder.string()) + ": " + error.message());
+  }
+  return problems;
 }
 
 int PreparedArchives::Builds() const {

@@ -108,8 +108,7 @@ struct JobContext {
   const Clock& clock;
   // Where the previews' transfer list and the Simtel messages point.
   bool preview = false;
-  // With rows posted at once: the archives built once for every row that sends them as they
-  // are. Without, each FTP attempt prepares its archive in the work folder.
+  // The archives built once for every row that sends them as they are.
   PreparedArchives* archives = nullptr;
   // The SFTP servers' known host keys (the data home's known_hosts) and who decides on a key
   // not known yet (none: refused).
@@ -181,13 +180,10 @@ class SiteJob {
   // why) the file it asks for could not be made: its name cannot be used, or it could not be
   // written.
   [[nodiscard]] bool BuildAddedTextFile(std::string& problem);
-  // The archive an FTP attempt sends, prepared in the work folder (the serial run) or taken
-  // from the run's prepared archives (a copy of its own when the text file goes into it).
-  // False after the reason was noted.
-  bool OwnArchive(const std::string& zipName, const std::filesystem::path& archive, bool readyZip,
-                  std::filesystem::path& zip, bool& ownCopy);
+  // The archive an FTP attempt sends, taken from the run's prepared archives (a copy of its
+  // own in the work folder when the text file goes into it). False after the reason was noted.
   bool SharedArchive(const std::string& zipName, const std::filesystem::path& archive,
-                     bool readyZip, bool textInZip, std::filesystem::path& zip);
+                     bool readyZip, bool textInZip, std::filesystem::path& zip, bool& ownCopy);
   // "Zipping File: FOLDER/NAME" (or "Prepairing Zip File:" for a ready zip).
   void LogPreparing(bool readyZip, const std::filesystem::path& folder, const std::string& zipName);
   // "Uploaded FILE to SITE"; a preview says what it would upload.

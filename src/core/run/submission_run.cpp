@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "common/cp1252.hpp"
 #include "common/file_error.hpp"
 #include "common/text_utils.hpp"
 #include "engines/simtel_password.hpp"
-#include "run/preview_clients.hpp"
+#include "run/run_lanes.hpp"
 #include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
@@ -410,24 +411,20 @@ RunResult SubmissionRun::EndRun() {
 }
 
 RunResult SubmissionRun::Submit(const RunTools& tools) {
-  if (!BeginRun(tools)) return lastResult_;
-  const int rows = static_cast<int>(siteList_.Rows().size());
-  if (const int atOnce = SitesAtOnce(); atOnce > 1) {
-    PostRowsAtOnce(atOnce);
-  } else {
-    // One set of clients for the whole run, as the rows come one after another.
-    serialClients_ = {tools.clients.NewHttpClient(), tools.clients.NewFtpClient(),
-                      tools.clients.NewMailClient()};
-    for (int i = 0; i < rows && !cancelRequested_ && !stop_; ++i) PostRow(i);
-    serialClients_ = {};
-  }
-  return EndRun();
+  if (StartSubmit(tools)) DriveToTheEnd(tools.pump);
+  return lastResult_;
+}
+
+void SubmissionRun::DriveToTheEnd(Pump& pump) {
+  do {
+    lanes_->WaitForNews(RunLanes::kLookInterval);
+    pump.RunPending();
+  } while (Advance());
 }
 
 bool SubmissionRun::StartSubmit(const RunTools& tools) {
-  // Every row goes to a job on a thread of its own, with clients of its own.
   if (!BeginRun(tools)) return false;
-  StartDrivenRows(SitesAtOnce());
+  StartLanes();
   return true;
 }
 
@@ -435,11 +432,48 @@ bool SubmissionRun::StartPreview(const RunTools& tools) {
   if (display_.running) return false;
   preview_ = true;
   if (BeginRun(tools)) {
-    StartDrivenRows(SitesAtOnce());
+    StartLanes();
     return true;
   }
   preview_ = false;
   return false;
+}
+
+void SubmissionRun::EndLanes::operator()(RunLanes* lanes) const {
+  delete lanes;  // a run still going is cancelled: its jobs end first
+}
+
+void SubmissionRun::StartLanes() {
+  lanes_.reset(new RunLanes(*this, SitesAtOnce()));
+}
+
+bool SubmissionRun::Advance() {
+  // A question asked from here (the stop told, the report offered) runs the caller's loop,
+  // which may call again: to that call the run is still going, and it has nothing to do. So
+  // the tools the run was lent stay the caller's until this call has returned false.
+  if (advancing_) return true;
+  if (!lanes_) return false;
+  advancing_ = true;
+  struct Done {
+    bool& advancing;
+    ~Done() { advancing = false; }
+  } done{advancing_};
+  if (lanes_->Look()) return true;
+  if (!preview_)
+    for (const std::string& problem : lanes_->LeaveArchivesInFilesFolder()) AddRunLog(problem);
+  lanes_.reset();
+  (void)EndRun();  // kept as LastResult
+  preview_ = false;
+  return false;
+}
+
+void SubmissionRun::FinishNow() {
+  // Not from inside a question of the run's end: that call finishes it.
+  if (!lanes_ || advancing_) return;
+  CancelNow();
+  offerReport_ = false;
+  while (Advance()) std::this_thread::sleep_for(RunLanes::kLookInterval);
+  offerReport_ = true;
 }
 
 int SubmissionRun::SitesAtOnce() const {
@@ -475,51 +509,6 @@ std::optional<SiteEngine> SubmissionRun::EngineSettingsToPost(const SiteRow& row
   if (!lookup.known || !EngineEligible(read->engine, profiles_.App())) return std::nullopt;
   files = std::move(read->files);
   return std::move(read->engine);
-}
-
-// What the row's job says goes straight to the window: the serial run.
-class DirectJobOutput final : public JobOutput {
- public:
-  explicit DirectJobOutput(std::function<void(const JobEvent&)> apply) : apply_(std::move(apply)) {}
-  void Emit(JobEvent event) override { apply_(event); }
-
- private:
-  std::function<void(const JobEvent&)> apply_;
-};
-
-void SubmissionRun::PostRow(int index) {
-  siteList_.SetPostingRow(index);
-  ShowIdle();
-  LampsOff();
-  const SiteRow row = siteList_.Rows()[static_cast<std::size_t>(index)];
-  RowLookup lookup;
-  std::optional<SiteEngine> engine = EngineToPost(row, lookup);
-  if (!engine) {
-    if (row.P) NoteRowNotPosted(row, lookup);
-    return;
-  }
-  // What this site's post does must be bookable: the bookings so far are on disk first.
-  if (!SaveSiteList(Durability::Replaced)) return;
-  const std::string site = engine->name;
-  report_.SetCurrentSite(site);
-  display_.currentSite = site;
-  Show();
-
-  const Settings& settings = settings_.Values();
-  const JobContext context{
-      settings, profiles_.App(), profiles_.Company(),     inputs_,         mailSetup_, clock_,
-      preview_, nullptr,         paths_.KnownHostsFile(), tools_->hostKeys};
-  DirectJobOutput direct([this](const JobEvent& event) { ApplyJobEvent(event); });
-  PreviewClients previewClients;
-  const JobClients clients = preview_ ? previewClients.Clients(tools_->pump)
-                                      : JobClients{*serialClients_.http, *serialClients_.ftp,
-                                                   *serialClients_.mail, tools_->pump};
-  SiteJob job(context, clients, direct, row, std::move(*engine), paths_.files, cancelRequested_);
-  previewClients.WriteTo(job);
-  currentJob_ = &job;
-  job.Run();
-  currentJob_ = nullptr;
-  FinishRow(index, job);
 }
 
 void SubmissionRun::FinishRow(int index, const SiteJob& job) {
@@ -743,11 +732,7 @@ void SubmissionRun::OfferReport() {
 
 void SubmissionRun::Skip(const std::string& site) {
   if (!display_.running) return;
-  if (parallel_) {
-    SkipAtOnce(site);
-    return;
-  }
-  if (currentJob_) currentJob_->RequestSkip(true);
+  if (lanes_) lanes_->Skip(site);
 }
 
 bool SubmissionRun::Cancel() {
@@ -767,11 +752,7 @@ void SubmissionRun::CancelForEnding() {
 void SubmissionRun::CancelNow() {
   if (!display_.running) return;
   cancelRequested_ = true;
-  if (parallel_) {
-    CancelAtOnce();
-    return;
-  }
-  if (currentJob_) currentJob_->RequestCancel(true);
+  if (lanes_) lanes_->Cancel();
 }
 
 }  // namespace tavrisk

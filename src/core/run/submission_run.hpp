@@ -1,13 +1,10 @@
 #pragma once
 // The submission run: checks the profiles, offers to save, counts and confirms the posts,
-// then walks the site list row by row — load the row's site, hand it to a job that runs its
-// steps (FTP, HTTP, e-mail), book the row — and writes the report. Skip and Cancel come in
-// from the pump while a step waits on the network; they reach the job of the row.
-//
-// With more than one site at once (SimultaneousSites), up to that many rows are posted
-// together, each job on a thread of its own with clients of its own. What the jobs say reaches
-// the run log, the transfer list and the report in the order of the list: the row in front
-// live, a later row once every earlier row has finished.
+// then hands the site list's rows to its lanes (RunLanes: one lane posts one site at a time,
+// SimultaneousSites lanes that many at once), each row's job running its steps (FTP, HTTP,
+// e-mail) on a thread of its own; the run shows what the jobs say in the order of the list,
+// counts and books the rows, and at the end writes the list and the report. Every front end
+// drives the same run: Start, then Advance whenever the run has news, until it is over.
 
 #include <atomic>
 #include <filesystem>
@@ -37,6 +34,8 @@
 #include "transfer/pump.hpp"
 
 namespace tavrisk {
+
+class RunLanes;
 
 inline constexpr const char* kCancelQuestion = "Sure you want to cancel all posts?";
 inline constexpr const char* kViewReportQuestion = "Submission Process Done. View Report?";
@@ -89,16 +88,15 @@ struct RunResult {
 struct RunTools {
   RunView& view;
   RunDialogs& dialogs;
-  // A run that posts on the caller's thread (Submit, Preview) runs the pump while a transfer
-  // waits: Skip and Cancel come in there.
+  // Submit and Preview run the pump between looks while they wait for the jobs: Skip and
+  // Cancel come in there.
   Pump& pump;
-  // The network clients: one set for the rows posted in turn, one per row posted alongside
-  // others.
+  // The network clients: a set for each row posted.
   ClientFactory& clients;
   // Sites posted at once: 0 for the setting SimultaneousSites, else 1 to 16.
   int simultaneousSites = 0;
-  // For a run the caller drives (StartSubmit, StartPreview): called from any thread when the
-  // run has news; the caller then calls Advance soon, on its own thread.
+  // Called from any thread when the run has news; a caller driving the run (StartSubmit,
+  // StartPreview) then calls Advance soon, on its own thread.
   std::function<void()> wake;
   // Decides on an SFTP server's host key not yet known; none: such a key is refused.
   HostKeyTrust* hostKeys = nullptr;
@@ -112,7 +110,8 @@ class SubmissionRun final : public ReportSource {
   SubmissionRun(const SubmissionRun&) = delete;
   SubmissionRun& operator=(const SubmissionRun&) = delete;
 
-  // "Save/Submit": the whole run. Returns when it is over.
+  // "Save/Submit": the whole run, driven on the caller's thread (StartSubmit, then Advance
+  // whenever the run has news, the pump between). Returns when it is over.
   RunResult Submit(const RunTools& tools);
   // "Preview": the same run with the same checks, questions and steps, but nothing is sent,
   // no row is booked, the site list file is not written and the files folder is left as it
@@ -120,10 +119,9 @@ class SubmissionRun final : public ReportSource {
   // network clients of tools are not used.
   RunResult Preview(const RunTools& tools);
   // The same runs, driven by the caller so that its thread never waits on the network: the
-  // checks and questions come first (as in Submit); when the run starts, every row is posted
-  // by a job on a thread of its own and the caller calls Advance whenever tools.wake says
-  // so (and now and then besides) until it returns false. tools must outlive the run.
-  // False when the run did not start.
+  // checks and questions come first; when the run starts, the caller calls Advance whenever
+  // tools.wake says so (and at least every RunLanes::kLookInterval) until it returns false.
+  // tools must outlive the run. False when the run did not start.
   [[nodiscard]] bool StartSubmit(const RunTools& tools);
   [[nodiscard]] bool StartPreview(const RunTools& tools);
   // Shows and books what the jobs have done and starts the next rows; never waits. At the
@@ -164,7 +162,7 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] std::string HttpReply() const override { return xfer_; }
 
  private:
-  class ParallelRows;
+  friend class RunLanes;
 
   // Prepared, locked and the report begun; false (and nothing changed) when it does not start.
   [[nodiscard]] bool BeginRun(const RunTools& tools);
@@ -204,13 +202,11 @@ class SubmissionRun final : public ReportSource {
   [[nodiscard]] std::optional<SiteEngine> EngineSettingsToPost(const SiteRow& row,
                                                                RowLookup& lookup,
                                                                std::optional<SiteFiles>& files);
-  void PostRow(int index);
-  // Up to atOnce rows at a time, each on a thread of its own.
-  void PostRowsAtOnce(int atOnce);
-  // The rows of a run the caller drives, atOnce at a time; Advance takes them on.
-  void StartDrivenRows(int atOnce);
-  void SkipAtOnce(const std::string& site);
-  void CancelAtOnce();
+  // The lanes for a run that began, driven from here on by Advance.
+  void StartLanes();
+  // Submit's and Preview's loop: waits for the lanes' news, runs the pump, advances the run,
+  // until it is over.
+  void DriveToTheEnd(Pump& pump);
   // After the row's job: counted, booked when its steps went through, its result noted.
   void FinishRow(int index, const SiteJob& job);
   // Puts what a job said where it belongs: the run log, the transfer list, the step page, the
@@ -264,17 +260,10 @@ class SubmissionRun final : public ReportSource {
   std::string lastWriteError_;      // the last one logged: the same failure is logged once
   std::vector<int> unsavedBooked_;  // rows booked since the site list was last written
   bool mainReportWritten_ = false;
-  SiteJob* currentJob_ = nullptr;     // the row posted in turn
-  ParallelRows* parallel_ = nullptr;  // the rows posted at once
-  struct SerialClients {
-    std::unique_ptr<HttpClient> http;
-    std::unique_ptr<FtpClient> ftp;
-    std::unique_ptr<MailClient> mail;
-  } serialClients_;  // the clients of the rows posted in turn
-  struct EndRows {   // the rows' jobs end with them
-    void operator()(ParallelRows* rows) const;
+  struct EndLanes {  // the rows' jobs end with them
+    void operator()(RunLanes* lanes) const;
   };
-  std::unique_ptr<ParallelRows, EndRows> driven_;  // the rows of a run the caller drives
+  std::unique_ptr<RunLanes, EndLanes> lanes_;  // during a run
   // Held from the run's checks to its end: no other process writes the data home meanwhile.
   std::unique_ptr<DataHomeLock> homeLock_;
   bool advancing_ = false;   // Advance is on the stack (a question's own loop)

@@ -64,6 +64,7 @@ void SiteListService::BuildSiteList() {
   builtFrom_.reset();
   listStamp_.reset();
   rowLines_.clear();
+  rowLinesCurrent_ = false;
   diskLines_.reset();
   try {
     BuildRows();
@@ -129,6 +130,8 @@ void SiteListService::NoteListOnDisk(const std::filesystem::path& file,
   listStamp_ = StampOfListFile(file);
   rowLines_ = std::move(rowLines);
   diskLines_ = std::move(diskLines);
+  rowLinesCurrent_ = rowLines_.size() == rows_.size();
+  bookedSinceWrite_.clear();
 }
 
 bool SiteListService::TakeChangesFromDisk() {
@@ -221,7 +224,13 @@ void SiteListService::StoreSiteList(Durability durability) {
     throw std::runtime_error("The site list of " + appName +
                              " was not saved: another program changed it meanwhile.");
   const std::filesystem::path file = SiteListFile(paths_, appName);
-  std::vector<std::string> lines = SiteListLines(rows_);
+  std::vector<std::string> lines;
+  if (rowLinesCurrent_ && rowLines_.size() == rows_.size()) {
+    lines = rowLines_;
+    for (const std::size_t i : bookedSinceWrite_) lines[i] = SiteListLine(rows_[i]);
+  } else {
+    lines = SiteListLines(rows_);
+  }
   WriteLines(file, lines, NewFileMode::Default, durability);
   NoteListOnDisk(file, std::move(lines), std::nullopt);
 }
@@ -232,6 +241,7 @@ void SiteListService::CountSitesToPost() {
 
 void SiteListService::Clear() {
   rows_.clear();
+  rowLinesCurrent_ = false;
   buildProblem_.clear();
   selected_ = -1;
   posting_ = -1;
@@ -244,6 +254,7 @@ void SiteListService::BookSuccess(int index, const std::string& today, bool rese
   row.Submit = SubmitKind::Update;
   row.LastPost = today;
   if (resetToNoPost) row.P = false;
+  bookedSinceWrite_.push_back(static_cast<std::size_t>(index));
 }
 
 const SiteRow* SiteListService::PostingRow() const {

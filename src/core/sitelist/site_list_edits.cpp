@@ -46,6 +46,7 @@ SiteRow* SiteListService::Selected() {
 }
 
 void SiteListService::Changed() {
+  rowLinesCurrent_ = false;
   flags_.SiteListChanged = true;
   CountSitesToPost();
 }

@@ -142,6 +142,11 @@ class SiteListService {
   std::optional<ListFileStamp> listStamp_;
   std::vector<std::string> rowLines_;
   std::optional<std::vector<std::string>> diskLines_;
+  // A run's write formats only the rows booked since the last write: while rowLinesCurrent_
+  // holds, rowLines_ is each row's line but for the rows in bookedSinceWrite_. Any other
+  // change of the rows makes the next write format every line.
+  bool rowLinesCurrent_ = false;
+  std::vector<std::size_t> bookedSinceWrite_;
   // The file's bytes as the build read them: a build that changes nothing writes nothing.
   std::optional<std::string> builtFrom_;
 };

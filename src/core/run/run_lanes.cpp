@@ -1,0 +1,387 @@
+#include "run/run_lanes.hpp"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#include "common/background_thread.hpp"
+#include "common/cp1252.hpp"
+#include "common/text_utils.hpp"
+#include "run/preview_clients.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+
+namespace fs = std::filesystem;
+
+namespace {
+// While rows keep being booked, the site list is written at most this often: each write
+// replaces the whole file (a new file renamed over the old one, which the file system then
+// flushes, about half a millisecond here), and against sites that answer at once a write per
+// look took a quarter of the run's thread. A booking after a quiet spell is written at once;
+// the run's end and a cancel write whatever is left.
+constexpr std::chrono::milliseconds kSiteListInterval{100};
+// Finished rows waiting for an earlier one to finish, per site at once: the bound on what a
+// slow row in front keeps waiting.
+constexpr std::size_t kWaitingRowsPerSite = 8;
+
+// The FTP server of an engine as one text per server: its host and port, in lower case.
+std::string FtpServerKey(const SiteEngine& engine) {
+  if (!engine.USE_FTP_UPLOAD) return {};
+  std::string key = ToLowerCase(TrimSpaces(engine.FTP_SERVER));
+  if (key.find(':') == std::string::npos) key += ":21";
+  return key;
+}
+
+// What a job says, kept until the run lets it through; its progress, the latest only.
+class QueuedJobOutput final : public JobOutput {
+ public:
+  explicit QueuedJobOutput(std::function<void()> wake) : wake_(std::move(wake)) {}
+  void Emit(JobEvent event) override {
+    {
+      const std::lock_guard lock(mutex_);
+      if (event.kind == JobEvent::Kind::Progress)
+        latest_ = std::move(event.progress);
+      else
+        events_.push_back(std::move(event));
+    }
+    wake_();
+  }
+  [[nodiscard]] std::vector<JobEvent> Take() {
+    const std::lock_guard lock(mutex_);
+    return std::exchange(events_, {});
+  }
+  [[nodiscard]] SiteProgress Latest() const {
+    const std::lock_guard lock(mutex_);
+    return latest_;
+  }
+
+ private:
+  std::function<void()> wake_;
+  mutable std::mutex mutex_;
+  std::vector<JobEvent> events_;
+  SiteProgress latest_;
+};
+
+// The pump of a job's own thread: a Skip or Cancel from the run's thread takes effect there.
+class JobThreadPump final : public Pump {
+ public:
+  void RunPending() override {
+    if (job) job->ActOnRequests();
+  }
+  SiteJob* job = nullptr;
+};
+}  // namespace
+
+// The profiles as the run began: the jobs read them from their own threads.
+class RunLanes::StartOfRunProfiles final : public ScriptInputs {
+ public:
+  explicit StartOfRunProfiles(const ScriptInputs& live)
+      : company_(live.Company()), app_(live.App()), clock_(live.Time()) {}
+  [[nodiscard]] const CompanyInfo& Company() const override { return company_; }
+  [[nodiscard]] const AppInfo& App() const override { return app_; }
+  [[nodiscard]] const SiteRow& CurrentRow() const override { throw NoCurrentRow(); }
+  [[nodiscard]] const Clock& Time() const override { return clock_; }
+
+ private:
+  const CompanyInfo company_;
+  const AppInfo app_;
+  const Clock& clock_;
+};
+
+struct RunLanes::Row {
+  int index = 0;
+  SiteRow siteRow;
+  SubmissionRun::RowLookup lookup;  // for a row not posted: why
+  std::string ftpServer;
+  fs::path workFolder;
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<FtpClient> ftp;
+  std::unique_ptr<MailClient> mail;
+  std::unique_ptr<PreviewClients> preview;
+  JobThreadPump pump;
+  std::unique_ptr<QueuedJobOutput> output;
+  std::unique_ptr<SiteJob> job;    // none for a row the run does not post
+  std::atomic<bool> done = false;  // set by the worker
+  // Seen done by the run's thread at the start of a look: a row holds its lane until then, so
+  // what a look releases and what it starts agree (one lane never starts a row before the
+  // one in front is booked).
+  bool ended = false;
+  bool begun = false;  // it has been the row in front
+  SiteProgress shown;  // its progress as last shown
+};
+
+RunLanes::RunLanes(SubmissionRun& run, int lanes)
+    : run_(run),
+      lanes_(static_cast<std::size_t>(lanes)),
+      settings_(run.settings_.Values()),
+      profiles_(std::make_unique<StartOfRunProfiles>(run.inputs_)),
+      archives_(run.paths_.files / ".tvjob-archives"),
+      context_{settings_,           profiles_->App(), profiles_->Company(),
+               *profiles_,          run.mailSetup_,   run.clock_,
+               run.preview_,        &archives_,       run.paths_.KnownHostsFile(),
+               run.tools_->hostKeys},
+      wakeCaller_(run.tools_->wake) {}
+
+RunLanes::~RunLanes() {
+  for (auto& row : rows_)
+    if (row->job && !row->done) row->job->RequestCancel(false);
+  {
+    const std::lock_guard lock(queueMutex_);
+    closing_ = true;
+  }
+  queued_.notify_all();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void RunLanes::WaitForNews(std::chrono::milliseconds interval) {
+  std::unique_lock lock(wakeMutex_);
+  wakeUp_.wait_for(lock, interval, [this] { return woken_; });
+  woken_ = false;
+}
+
+std::vector<std::string> RunLanes::LeaveArchivesInFilesFolder() {
+  return archives_.MoveInto(run_.paths_.files);
+}
+
+// Starts what may start, shows and books what the jobs have done; never waits. False once
+// every row is over.
+bool RunLanes::Look() {
+  const int total = static_cast<int>(run_.siteList_.Rows().size());
+  for (auto& row : rows_)
+    if (!row->ended && row->done) row->ended = true;
+  // What finished is shown and booked before anything starts: a row whose page or booking
+  // cannot be written stops the run before the next row, one site at a time as with several.
+  // A row the run does not post is over as soon as it is reached: while rows are taken, the
+  // walk goes on within this look. Rows are taken a few at a time (the bound on finished rows
+  // waiting), and a long list whose last rows are not marked would otherwise keep the run
+  // going a look per few rows after its last site.
+  do {
+    (void)ReleaseFront();
+  } while (StartRows(total) > 0 && !run_.cancelRequested_ && !run_.stop_);
+  ShowSitesInProgress();
+  if (rows_.empty() && (next_ >= total || run_.cancelRequested_ || run_.stop_)) {
+    run_.display_.sitesInProgress.clear();
+    return false;
+  }
+  return true;
+}
+
+void RunLanes::Skip(const std::string& site) {
+  Row* chosen = nullptr;
+  for (auto& row : rows_) {
+    if (!row->job || row->done) continue;
+    if (!chosen) chosen = row.get();  // the oldest in progress
+    if (!site.empty() && row->job->Engine().name == site) {
+      chosen = row.get();
+      break;
+    }
+  }
+  if (chosen) chosen->job->RequestSkip(false);
+}
+
+void RunLanes::Cancel() {
+  for (auto& row : rows_)
+    if (row->job && !row->done) row->job->RequestCancel(false);
+}
+
+void RunLanes::Wake() {
+  {
+    const std::lock_guard lock(wakeMutex_);
+    woken_ = true;
+  }
+  wakeUp_.notify_one();
+  if (wakeCaller_) wakeCaller_();
+}
+
+std::size_t RunLanes::Running() const {
+  return static_cast<std::size_t>(std::count_if(
+      rows_.begin(), rows_.end(), [](const auto& row) { return row->job && !row->ended; }));
+}
+
+bool RunLanes::FtpServerBusy(const std::string& server) const {
+  if (server.empty()) return false;
+  return std::any_of(rows_.begin(), rows_.end(), [&](const auto& row) {
+    return row->job && !row->ended && row->ftpServer == server;
+  });
+}
+
+// Starts the next rows, in list order, while there is room: a row whose FTP server is busy
+// waits, and so do the rows after it.
+std::size_t RunLanes::StartRows(int total) {
+  std::size_t taken = 0;
+  while (!run_.cancelRequested_ && !run_.stop_ && next_ < total && Running() < lanes_ &&
+         rows_.size() < lanes_ * kWaitingRowsPerSite) {
+    auto row = std::make_unique<Row>();
+    row->index = next_;
+    row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
+    std::optional<SiteFiles> texts;
+    std::optional<SiteEngine> engine =
+        lanes_ > 1 ? run_.EngineSettingsToPost(row->siteRow, row->lookup, texts)
+                   : run_.EngineToPost(row->siteRow, row->lookup);
+    if (engine) {
+      row->ftpServer = FtpServerKey(*engine);
+      if (FtpServerBusy(row->ftpServer)) return taken;  // asked again at the next look
+      // The list on disk holds the bookings before a row starts, those of the last
+      // kSiteListInterval aside: the one write after the bookings of a look covers the rows
+      // started after it. A list that cannot be written stops the run before this row.
+      SaveBookings();
+      if (run_.stop_) return taken;
+    }
+    ++next_;
+    if (engine) {
+      Start(*row, std::move(*engine), std::move(texts));
+    } else {
+      row->done = true;
+      row->ended = true;
+    }
+    rows_.push_back(std::move(row));
+    ++taken;
+  }
+  return taken;
+}
+
+// texts: the files of the engine's lists and scripts, for the job to read.
+void RunLanes::Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts) {
+  // Only the FTP step (archive, added text file) and a script attachment write work files;
+  // one site at a time writes them where the serial run does.
+  row.workFolder = run_.paths_.files;
+  if (lanes_ > 1 && (engine.USE_FTP_UPLOAD || (engine.USE_EMAIL && engine.EMAIL_ATTACH_SCRIPT))) {
+    row.workFolder /= ".tvjob-" + std::to_string(row.index + 1);
+    std::error_code ignored;
+    fs::remove_all(row.workFolder, ignored);
+    fs::create_directories(row.workFolder, ignored);
+  }
+  row.output = std::make_unique<QueuedJobOutput>([this] { Wake(); });
+  JobClients clients = [&]() -> JobClients {
+    if (context_.preview) {
+      row.preview = std::make_unique<PreviewClients>();
+      return row.preview->Clients(row.pump);
+    }
+    ClientFactory& factory = run_.tools_->clients;
+    row.http = factory.NewHttpClient();
+    row.ftp = factory.NewFtpClient();
+    row.mail = factory.NewMailClient();
+    return {*row.http, *row.ftp, *row.mail, row.pump};
+  }();
+  row.job =
+      std::make_unique<SiteJob>(context_, clients, *row.output, row.siteRow, std::move(engine),
+                                row.workFolder, run_.cancelRequested_, std::move(texts));
+  if (row.preview) row.preview->WriteTo(*row.job);
+  row.pump.job = row.job.get();
+  {
+    const std::lock_guard lock(queueMutex_);
+    queue_.push_back(&row);
+  }
+  queued_.notify_one();
+  // A worker for each row in progress, this one included (it is not in rows_ yet), made when
+  // first needed: the first rows start at once, and a short run makes no more than it uses.
+  if (workers_.size() < Running() + 1) workers_.emplace_back([this] { Work(); });
+}
+
+// A worker thread: runs the rows handed to it, one after another, until the run ends.
+void RunLanes::Work() {
+  MarkAsBackgroundThread();
+  while (true) {
+    Row* row = nullptr;
+    {
+      std::unique_lock lock(queueMutex_);
+      queued_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+      if (closing_) return;
+      row = queue_.front();
+      queue_.pop_front();
+    }
+    try {
+      row->job->Run();
+    } catch (const std::exception& error) {
+      row->output->Emit({JobEvent::Kind::RunLog,
+                         row->job->Engine().name + " -> error: " + error.what(),
+                         {},
+                         {},
+                         {}});
+    }
+    row->done = true;
+    Wake();
+  }
+}
+
+// The row in front says what it has said so far; each finished one is booked and the next
+// comes to the front. How many rows came to their end.
+std::size_t RunLanes::ReleaseFront() {
+  std::size_t ended = 0;
+  while (!rows_.empty()) {
+    Row& row = *rows_.front();
+    if (!row.begun) Begin(row);
+    const bool finished = row.ended;  // seen before the lines are taken: none comes after them
+    if (row.job) {
+      for (const JobEvent& event : row.output->Take()) run_.ApplyJobEvent(event);
+      ShowFrontProgress(row);
+    }
+    if (!finished) break;
+    if (row.job) {
+      run_.FinishRow(row.index, *row.job);
+      if (row.job->SiteOk()) unsavedBookings_ = true;
+      if (row.workFolder != run_.paths_.files) {
+        std::error_code ignored;
+        fs::remove_all(row.workFolder, ignored);
+      }
+    } else if (row.siteRow.P) {
+      run_.NoteRowNotPosted(row.siteRow, row.lookup);
+    }
+    rows_.pop_front();
+    ++ended;
+  }
+  SaveBookings();
+  return ended;
+}
+
+// The site list with the bookings so far, written once for all the rows booked in a look,
+// and not again within kSiteListInterval: the next look writes what came meanwhile.
+void RunLanes::SaveBookings() {
+  if (!unsavedBookings_) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (listWrittenOnce_ && now - listWritten_ < kSiteListInterval) return;
+  unsavedBookings_ = false;
+  listWrittenOnce_ = true;
+  listWritten_ = now;
+  (void)run_.SaveSiteList(Durability::Replaced);  // a failure stops the run
+}
+
+// As the serial run shows a row when it starts it.
+void RunLanes::Begin(Row& row) {
+  row.begun = true;
+  run_.siteList_.SetPostingRow(row.index);
+  run_.ShowIdle();
+  run_.LampsOff();
+  if (!row.job) return;
+  const std::string& site = row.job->Engine().name;
+  run_.report_.SetCurrentSite(site);
+  run_.display_.currentSite = site;
+  run_.Show();
+}
+
+void RunLanes::ShowFrontProgress(Row& row) {
+  SiteProgress latest = row.output->Latest();
+  if (latest.site.empty()) return;  // it has not shown anything yet
+  if (latest == row.shown) return;
+  row.shown = latest;
+  run_.ApplyJobEvent({JobEvent::Kind::Progress, {}, {}, {}, std::move(latest)});
+}
+
+void RunLanes::ShowSitesInProgress() {
+  // One site at a time shows as the serial run shows it: in the status lines only.
+  if (lanes_ == 1) return;
+  std::vector<SiteInProgress> sites;
+  for (const auto& row : rows_) {
+    if (!row->job || row->done) continue;
+    const SiteProgress progress = row->output->Latest();
+    sites.push_back({row->job->Engine().name, progress.step ? progress.step : "", progress.bytes});
+  }
+  if (sites == run_.display_.sitesInProgress) return;
+  run_.display_.sitesInProgress = std::move(sites);
+  run_.Show();
+}
+
+}  // namespace tavrisk
