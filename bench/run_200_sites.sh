@@ -22,7 +22,7 @@ delay=${3:-0}
 curl_at_once=${4:-1}
 repeat=${5:-1}
 cli=$build/tavrisk-cli
-sites=200
+sites=${SITES:-200}
 work=$(mktemp -d "${TMPDIR:-/tmp}/run200.XXXXXX")
 trap 'kill "$recorder_pid" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 

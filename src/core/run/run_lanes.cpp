@@ -39,18 +39,24 @@ std::string FtpServerKey(const SiteEngine& engine) {
 class QueuedJobOutput final : public JobOutput {
  public:
   explicit QueuedJobOutput(std::function<void()> wake) : wake_(std::move(wake)) {}
+  // The run hears once of what came since it last took the job's lines: a job saying ten
+  // things in a row wakes it once, not ten times.
   void Emit(JobEvent event) override {
+    bool first = false;
     {
       const std::lock_guard lock(mutex_);
       if (event.kind == JobEvent::Kind::Progress)
         latest_ = std::move(event.progress);
       else
         events_.push_back(std::move(event));
+      first = !unheard_;
+      unheard_ = true;
     }
-    wake_();
+    if (first) wake_();
   }
   [[nodiscard]] std::vector<JobEvent> Take() {
     const std::lock_guard lock(mutex_);
+    unheard_ = false;
     return std::exchange(events_, {});
   }
   [[nodiscard]] SiteProgress Latest() const {
@@ -63,6 +69,7 @@ class QueuedJobOutput final : public JobOutput {
   mutable std::mutex mutex_;
   std::vector<JobEvent> events_;
   SiteProgress latest_;
+  bool unheard_ = false;  // something came since the last Take, and the run was woken for it
 };
 
 // The pump of a job's own thread: a Skip or Cancel from the run's thread takes effect there.
@@ -94,6 +101,10 @@ class RunLanes::StartOfRunProfiles final : public ScriptInputs {
 struct RunLanes::Row {
   int index = 0;
   SiteRow siteRow;
+  // Its site engine's settings and files, as read before it starts; none for a row the run
+  // does not post.
+  std::optional<SiteEngine> engine;
+  std::optional<SiteFiles> texts;
   SubmissionRun::RowLookup lookup;  // for a row not posted: why
   std::string ftpServer;
   fs::path workFolder;
@@ -212,35 +223,38 @@ bool RunLanes::FtpServerBusy(const std::string& server) const {
 // waits, and so do the rows after it.
 std::size_t RunLanes::StartRows(int total) {
   std::size_t taken = 0;
-  while (!run_.cancelRequested_ && !run_.stop_ && next_ < total && Running() < lanes_ &&
+  while (!run_.cancelRequested_ && !run_.stop_ && next_ < total &&
          rows_.size() < lanes_ * kWaitingRowsPerSite) {
-    auto row = std::make_unique<Row>();
-    row->index = next_;
-    row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
-    std::optional<SiteFiles> texts;
-    std::optional<SiteEngine> engine =
-        lanes_ > 1 ? run_.EngineSettingsToPost(row->siteRow, row->lookup, texts)
-                   : run_.EngineToPost(row->siteRow, row->lookup);
-    if (engine) {
-      row->ftpServer = FtpServerKey(*engine);
-      if (FtpServerBusy(row->ftpServer)) return taken;  // asked again at the next look
+    // The next row is read while the lanes are busy: when one comes free, the row starts at
+    // once.
+    if (!ahead_) ahead_ = ReadRow(next_);
+    Row& row = *ahead_;
+    if (row.engine) {
+      if (Running() >= lanes_ || FtpServerBusy(row.ftpServer)) break;  // at a later look
       // The list on disk holds the bookings before a row starts, those of the last
       // kSiteListInterval aside: the one write after the bookings of a look covers the rows
       // started after it. A list that cannot be written stops the run before this row.
       SaveBookings();
-      if (run_.stop_) return taken;
+      if (run_.stop_) break;
+      Start(row, std::move(*row.engine), std::move(row.texts));
+    } else {
+      row.done = true;
+      row.ended = true;
     }
     ++next_;
-    if (engine) {
-      Start(*row, std::move(*engine), std::move(texts));
-    } else {
-      row->done = true;
-      row->ended = true;
-    }
-    rows_.push_back(std::move(row));
+    rows_.push_back(std::move(ahead_));
     ++taken;
   }
   return taken;
+}
+
+std::unique_ptr<RunLanes::Row> RunLanes::ReadRow(int index) {
+  auto row = std::make_unique<Row>();
+  row->index = index;
+  row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(index)];
+  row->engine = run_.EngineSettingsToPost(row->siteRow, row->lookup, row->texts);
+  if (row->engine) row->ftpServer = FtpServerKey(*row->engine);
+  return row;
 }
 
 // texts: the files of the engine's lists and scripts, for the job to read.

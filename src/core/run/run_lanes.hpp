@@ -63,6 +63,8 @@ class RunLanes {
   // Starts the next rows, in list order, while there is room: a row whose FTP server is busy
   // waits, and so do the rows after it. How many rows were taken.
   std::size_t StartRows(int total);
+  // The row of the list at index with its site engine read.
+  [[nodiscard]] std::unique_ptr<Row> ReadRow(int index);
   void Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts);
   void Work();
   std::size_t ReleaseFront();
@@ -79,6 +81,7 @@ class RunLanes {
   PreparedArchives archives_;
   const JobContext context_;
   std::deque<std::unique_ptr<Row>> rows_;  // in list order: the front is the oldest
+  std::unique_ptr<Row> ahead_;             // the next row, read and not started yet
   int next_ = 0;                           // the next row of the list to start
   bool unsavedBookings_ = false;           // a row was booked since the site list was last written
   bool listWrittenOnce_ = false;           // by SaveBookings, ...

@@ -482,19 +482,6 @@ int SubmissionRun::SitesAtOnce() const {
   return std::clamp(wanted, 1, kMaxSimultaneousSites);
 }
 
-std::optional<SiteEngine> SubmissionRun::EngineToPost(const SiteRow& row, RowLookup& lookup) {
-  // Only a row marked "Y" is posted: the mark the grid shows and the figures count.
-  lookup.known = row.P && builder_.SelectSiteNamed(row.Site, LoadTelling::Keep);
-  if (lookup.known && !builder_.LoadProblem().empty()) {
-    lookup.unreadable = builder_.LoadProblem();
-    return std::nullopt;
-  }
-  const bool selected = lookup.known && EngineEligible(builder_.Engine(), profiles_.App());
-  if (!selected) return std::nullopt;
-  // The row's steps read this engine, whatever the Site Builder shows later.
-  return builder_.Engine();
-}
-
 std::optional<SiteEngine> SubmissionRun::EngineSettingsToPost(const SiteRow& row, RowLookup& lookup,
                                                               std::optional<SiteFiles>& files) {
   std::optional<SiteSettingsRead> read;

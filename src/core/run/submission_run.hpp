@@ -194,11 +194,9 @@ class SubmissionRun final : public ReportSource {
     bool known = false;
     std::string unreadable;
   };
-  // The row's site engine when the row is posted; lookup says why a row marked to post is
-  // not.
-  [[nodiscard]] std::optional<SiteEngine> EngineToPost(const SiteRow& row, RowLookup& lookup);
-  // The same with the engine's settings only, for a row posted alongside others: its lists
-  // and scripts are read by its job (files), the Site Builder's selection stays.
+  // The row's site engine when the row is posted, with its settings only: its lists and
+  // scripts are read by its job (files), and the Site Builder's selection stays. lookup says
+  // why a row marked to post is not posted.
   [[nodiscard]] std::optional<SiteEngine> EngineSettingsToPost(const SiteRow& row,
                                                                RowLookup& lookup,
                                                                std::optional<SiteFiles>& files);
