@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
-# 20 FTP uploads of a 5 MB archive to the loopback FTP server of the tests: a submission run
-# over 20 FTP sites beside one curl process uploading the same files. Not a test.
-#   bench/ftp_uploads.sh [BUILD_DIR]   (default: build)
+# FTP uploads of a 5 MB archive to the loopback FTP server of the tests: a submission run
+# over SITES FTP sites (default 20), one at a time, beside curl uploading the same files. Not a
+# test.
+#   [SITES=N] [PER_UPLOAD=1] bench/ftp_uploads.sh [BUILD_DIR]   (default: build)
+# curl is one process for every upload (it logs on once and keeps the connection), or with
+# PER_UPLOAD=1 one process per upload, logging on for each as the run does for each site.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 cli=$build/tavrisk-cli
-sites=20
+sites=${SITES:-20}
 work=$(mktemp -d "${TMPDIR:-/tmp}/ftp20.XXXXXX")
 trap 'kill "$server_pid" 2>/dev/null || true; [ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
 
@@ -41,7 +44,13 @@ done
 
 now() { date +%s.%N; }
 start=$(now)
-curl -s -u maker:s3cret -K "$config"
+if [ -n "${PER_UPLOAD:-}" ]; then
+  for i in $(seq -w 1 $sites); do
+    curl -s -u maker:s3cret -T "$home/dist/bench.zip" "ftp://127.0.0.1:$port/curl$i/bench.zip"
+  done
+else
+  curl -s -u maker:s3cret -K "$config"
+fi
 curl_seconds=$(echo "$(now) - $start" | bc)
 
 start=$(now)
@@ -50,6 +59,6 @@ start=$(now)
 run_seconds=$(echo "$(now) - $start" | bc)
 
 printf 'files uploaded by the run: %s of %s\n' "$(ls "$work"/root/run*/bench.zip | wc -l)" "$sites"
-printf 'curl, one process:    %.3f s\n' "$curl_seconds"
+printf 'curl, one process:    %.3f s%s\n' "$curl_seconds" "${PER_UPLOAD:+ (one per upload)}"
 printf 'tavrisk-cli submit:   %.3f s (peak memory %s KiB)\n' "$run_seconds" "$(cat "$work/peak")"
 printf 'ratio run / curl:     %.2f\n' "$(echo "$run_seconds / $curl_seconds" | bc -l)"

@@ -62,10 +62,16 @@ QPushButton* NewButton(const char* name, const QString& caption, QWidget* parent
   return button;
 }
 
-void AddLine(QListWidget* list, const std::string& line) {
-  list->addItem(Q(line));
+// The lines that came since the last frame, added at once.
+void AddLines(QListWidget* list, QStringList& lines) {
+  if (lines.isEmpty()) return;
+  list->addItems(lines);
+  lines.clear();
   list->scrollToBottom();
 }
+
+// One frame of a 60 Hz screen.
+constexpr int kFrameMilliseconds = 16;
 }  // namespace
 
 SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, QWidget* parent)
@@ -93,6 +99,10 @@ SubmitTab::SubmitTab(Workspace& workspace, std::unique_ptr<RunDialogs> dialogs, 
   advanceTimer_ = new QTimer(this);
   advanceTimer_->setInterval(kLookInterval);
   connect(advanceTimer_, &QTimer::timeout, this, &SubmitTab::AdvanceRun);
+  frameTimer_ = new QTimer(this);
+  frameTimer_->setSingleShot(true);
+  connect(frameTimer_, &QTimer::timeout, this, &SubmitTab::ShowPending);
+  lastShown_.start();
 }
 
 SubmitTab::~SubmitTab() {
@@ -238,6 +248,7 @@ QWidget* SubmitTab::BuildButtons() {
 void SubmitTab::Refresh() {
   if (!ws_.Running()) (void)ws_.Run().CountSitesToPost(false);
   DisplayChanged(ws_.Run().Display());
+  ShowPending();
 }
 
 // --- handlers ---
@@ -315,6 +326,28 @@ void SubmitTab::cancelClick() {
 // --- RunView ---
 
 void SubmitTab::DisplayChanged(const RunDisplay& display) {
+  pendingDisplay_ = display;
+  if (display.running != running_) {
+    ShowPending();
+    return;
+  }
+  ShowAtNextFrame();
+}
+
+void SubmitTab::ShowAtNextFrame() {
+  if (frameTimer_->isActive()) return;
+  frameTimer_->start(std::max<qint64>(0, kFrameMilliseconds - lastShown_.elapsed()));
+}
+
+void SubmitTab::ShowPending() {
+  frameTimer_->stop();
+  lastShown_.restart();
+  if (pendingDisplay_) ShowDisplay(*std::exchange(pendingDisplay_, std::nullopt));
+  AddLines(log, pendingRunLog_);
+  AddLines(ftplist, pendingTransferLog_);
+}
+
+void SubmitTab::ShowDisplay(const RunDisplay& display) {
   currentsite->setText(Q(display.currentSite));
   httpstatus->setText(Q(display.httpStatus));
   ftpstatus->setText(Q(display.ftpStatus));
@@ -365,23 +398,27 @@ void SubmitTab::ShowSitesInProgress(const std::vector<SiteInProgress>& sites) {
 }
 
 void SubmitTab::RunLogAdded(const std::string& line) {
-  AddLine(log, line);
+  pendingRunLog_.append(Q(line));
+  ShowAtNextFrame();
 }
 
 // The run's results close its log: a line per site, then the totals.
 void SubmitTab::RunResultAdded(const std::string& line) {
-  AddLine(log, line);
+  RunLogAdded(line);
 }
 
 void SubmitTab::TransferLogAdded(const std::string& line) {
-  AddLine(ftplist, line);
+  pendingTransferLog_.append(Q(line));
+  ShowAtNextFrame();
 }
 
 void SubmitTab::RunLogCleared() {
+  pendingRunLog_.clear();
   log->clear();
 }
 
 void SubmitTab::TransferLogCleared() {
+  pendingTransferLog_.clear();
   ftplist->clear();
 }
 
@@ -392,6 +429,7 @@ void SubmitTab::ShowSitesTab() {
 // Before "View Report?": the box is asked over the run's result.
 void SubmitTab::RunEnded() {
   advanceTimer_->stop();
+  ShowPending();
   ShowRunSummary(ws_.Run().LastResult());
 }
 

@@ -3,6 +3,8 @@
 // step statuses, the three lamps, the counters and bars, the transfer list and the run log —
 // with Skip and Cancel reaching the run while a transfer waits.
 
+#include <QElapsedTimer>
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -91,6 +93,11 @@ class SubmitTab final : public QWidget, public RunView {
   void ClearRunSummary();
   void OpenReportClick();
   void ShowSitesInProgress(const std::vector<SiteInProgress>& sites);
+  // What the run says is shown at most once per frame: a look that books many rows, or a job
+  // saying many things at once, is drawn once. A run starting or ending is shown at once.
+  void ShowAtNextFrame();
+  void ShowPending();
+  void ShowDisplay(const RunDisplay& display);
 
   Workspace& ws_;
   std::unique_ptr<RunDialogs> dialogs_;
@@ -100,6 +107,11 @@ class SubmitTab final : public QWidget, public RunView {
   std::unique_ptr<RunTools> tools_;   // while a run goes
   std::optional<BusyCursor> busy_;
   QTimer* advanceTimer_ = nullptr;  // a look at the run now and then, whatever its news
+  QTimer* frameTimer_ = nullptr;    // the next frame that shows what is pending
+  QElapsedTimer lastShown_;         // when the pending state was last shown
+  std::optional<RunDisplay> pendingDisplay_;
+  QStringList pendingRunLog_;
+  QStringList pendingTransferLog_;
   bool submitting_ = false;
   bool running_ = false;
 

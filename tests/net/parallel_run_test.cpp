@@ -219,8 +219,9 @@ TEST(WritesAtOnce, APageThatCannotBeWrittenStopsTheRunAfterTheSitesInProgress) {
   EXPECT_EQ(atOnce.errors, (Lines{"error: " + message}));
 }
 
-// A run the caller drives ends with the look that finished its last site, however many rows
-// after it are not marked to post: 15 sites, then 500 that do not take the application.
+// A run the caller drives ends its walk with the look that finished its last site, however
+// many rows after it are not marked to post: 15 sites, then 500 that do not take the
+// application.
 TEST(DrivenRun, EndsWithTheLookThatFinishedItsLastSite) {
   for (const int atOnce : {1, 4}) {
     SCOPED_TRACE(atOnce);
@@ -236,14 +237,15 @@ TEST(DrivenRun, EndsWithTheLookThatFinishedItsLastSite) {
     f.Open();
     const RunTools tools{f.view, f.dialogs, f.pump, f.clients, 0, {}};
     ASSERT_TRUE(f.ws->Run().StartPreview(tools));
-    int looksAfterLastSite = 0;
-    bool lastSiteDone = false;
+    // Once the last site is done, no look is left walking the rows after it (the looks that
+    // follow only wait for the run's record, written off the caller's thread).
+    int walkingAfterLastSite = 0;
     while (f.ws->Run().Advance()) {
-      if (lastSiteDone) ++looksAfterLastSite;
-      lastSiteDone = f.ws->Run().Display().progressPosition == 15;
+      if (f.ws->Run().Display().progressPosition == 15 && f.ws->SiteList().PostingRow())
+        ++walkingAfterLastSite;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(looksAfterLastSite, 0);
+    EXPECT_EQ(walkingAfterLastSite, 0);
     ASSERT_FALSE(f.view.results.empty());
     EXPECT_EQ(f.view.results.back(),
               "Preview: 15 would be posted, 0 failed, 0 skipped - nothing was sent");

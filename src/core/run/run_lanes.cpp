@@ -26,6 +26,8 @@ constexpr std::chrono::milliseconds kSiteListInterval{100};
 // Finished rows waiting for an earlier one to finish, per site at once: the bound on what a
 // slow row in front keeps waiting.
 constexpr std::size_t kWaitingRowsPerSite = 8;
+// The longest a look goes on walking rows, well within a frame of the window.
+constexpr std::chrono::milliseconds kLookBudget{4};
 
 // The FTP server of an engine as one text per server: its host and port, in lower case.
 std::string FtpServerKey(const SiteEngine& engine) {
@@ -169,9 +171,15 @@ bool RunLanes::Look() {
   // walk goes on within this look. Rows are taken a few at a time (the bound on finished rows
   // waiting), and a long list whose last rows are not marked would otherwise keep the run
   // going a look per few rows after its last site.
+  // A look ends after kLookBudget though rows keep ending (sites answering at once): a window
+  // driving the run draws a frame between looks, and the next look follows at once.
+  const auto lookEnd = std::chrono::steady_clock::now() + kLookBudget;
+  bool overBudget = false;
   do {
-    (void)ReleaseFront();
-  } while (StartRows(total) > 0 && !run_.cancelRequested_ && !run_.stop_);
+    (void)ReleaseFront(lookEnd);
+    overBudget = std::chrono::steady_clock::now() >= lookEnd;
+  } while (!overBudget && StartRows(total) > 0 && !run_.cancelRequested_ && !run_.stop_);
+  if (overBudget) Wake();
   ShowSitesInProgress();
   if (rows_.empty() && (next_ >= total || run_.cancelRequested_ || run_.stop_)) {
     run_.display_.sitesInProgress.clear();
@@ -323,9 +331,9 @@ void RunLanes::Work() {
 
 // The row in front says what it has said so far; each finished one is booked and the next
 // comes to the front. How many rows came to their end.
-std::size_t RunLanes::ReleaseFront() {
+std::size_t RunLanes::ReleaseFront(std::chrono::steady_clock::time_point lookEnd) {
   std::size_t ended = 0;
-  while (!rows_.empty()) {
+  while (!rows_.empty() && (ended == 0 || std::chrono::steady_clock::now() < lookEnd)) {
     Row& row = *rows_.front();
     if (!row.begun) Begin(row);
     const bool finished = row.ended;  // seen before the lines are taken: none comes after them

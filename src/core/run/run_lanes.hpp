@@ -67,7 +67,9 @@ class RunLanes {
   [[nodiscard]] std::unique_ptr<Row> ReadRow(int index);
   void Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts);
   void Work();
-  std::size_t ReleaseFront();
+  // The row in front says what it has said so far; each finished one is booked and the next
+  // comes to the front, until lookEnd (one row at least). How many rows came to their end.
+  std::size_t ReleaseFront(std::chrono::steady_clock::time_point lookEnd);
   void SaveBookings();
   void Begin(Row& row);
   void ShowFrontProgress(Row& row);

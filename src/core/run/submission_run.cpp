@@ -79,24 +79,44 @@ SubmissionRun::SubmissionRun(const DataPaths& paths, ProfileService& profiles,
       clock_(clock),
       report_(paths, clock, *this) {}
 
+SubmissionRun::~SubmissionRun() {
+  if (recordThread_.joinable()) recordThread_.join();
+}
+
 std::string SubmissionRun::ApplicationName() const {
   return profiles_.App().NAME;
 }
 
 // --- what the run shows ---
 
+void SubmissionRun::TellView(std::function<void(RunView&)> tell) {
+  if (!tools_) return;
+  if (recordThread_.joinable()) {
+    // The run's record is being written off the caller's thread: the view hears of it on
+    // the caller's thread afterwards.
+    untold_.push_back(std::move(tell));
+    return;
+  }
+  tell(tools_->view);
+}
+
 void SubmissionRun::Show() {
-  if (tools_) tools_->view.DisplayChanged(display_);
+  if (!tools_) return;
+  if (recordThread_.joinable()) {
+    TellView([display = display_](RunView& view) { view.DisplayChanged(display); });
+    return;
+  }
+  tools_->view.DisplayChanged(display_);
 }
 
 void SubmissionRun::AddRunLog(const std::string& line) {
   runLog_.push_back(line);
-  if (tools_) tools_->view.RunLogAdded(line);
+  TellView([line](RunView& view) { view.RunLogAdded(line); });
 }
 
 void SubmissionRun::AddTransferLog(const std::string& line) {
   transferLog_.push_back(line);
-  if (tools_) tools_->view.TransferLogAdded(line);
+  TellView([line](RunView& view) { view.TransferLogAdded(line); });
 }
 
 void SubmissionRun::ShowIdle() {
@@ -381,9 +401,42 @@ std::string RunStoppedMessage(const std::string& what, const std::string& reason
   return message;
 }
 
-RunResult SubmissionRun::EndRun() {
+void SubmissionRun::BeginRecord() {
   siteList_.SetPostingRow(-1);
-  FinishRun(cancelRequested_);
+  display_.currentSite.clear();
+  ShowIdle();
+  LampsOff();
+  // What another program wrote to the list meanwhile is taken here, where a question can be
+  // asked; the write that follows then finds nothing new.
+  if (!preview_) {
+    try {
+      (void)siteList_.TakeChangesOrThrow();
+    } catch (const std::exception&) {
+    }  // the write says it
+  }
+  const bool cancelled = cancelRequested_;
+  ending_ = true;
+  recordWritten_ = false;
+  recordThread_ = std::thread([this, cancelled] {
+    FinishRun(cancelled);
+    recordWritten_ = true;
+    if (tools_ && tools_->wake) tools_->wake();
+  });
+}
+
+bool SubmissionRun::RecordWritten(std::chrono::milliseconds wait) {
+  if (!recordThread_.joinable()) return true;
+  if (!recordWritten_) {
+    std::this_thread::sleep_for(std::min(wait, std::chrono::milliseconds(1)));
+    if (!recordWritten_) return false;
+  }
+  recordThread_.join();
+  for (auto& tell : std::exchange(untold_, {}))
+    if (tools_) tell(tools_->view);
+  return true;
+}
+
+RunResult SubmissionRun::EndRun() {
   homeLock_.reset();  // before the report is offered: the question may wait long
   // The result is final before anything is asked: a question's loop may show the run.
   RunResult& result = lastResult_;
@@ -417,7 +470,12 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
 
 void SubmissionRun::DriveToTheEnd(Pump& pump) {
   do {
-    lanes_->WaitForNews(RunLanes::kLookInterval);
+    if (lanes_)
+      lanes_->WaitForNews(RunLanes::kLookInterval);
+    else if (!ending_)
+      break;
+    else
+      (void)RecordWritten(RunLanes::kLookInterval);
     pump.RunPending();
   } while (Advance());
 }
@@ -452,16 +510,23 @@ bool SubmissionRun::Advance() {
   // which may call again: to that call the run is still going, and it has nothing to do. So
   // the tools the run was lent stay the caller's until this call has returned false.
   if (advancing_) return true;
-  if (!lanes_) return false;
+  if (!lanes_ && !ending_) return false;
   advancing_ = true;
   struct Done {
     bool& advancing;
     ~Done() { advancing = false; }
   } done{advancing_};
-  if (lanes_->Look()) return true;
-  if (!preview_)
-    for (const std::string& problem : lanes_->LeaveArchivesInFilesFolder()) AddRunLog(problem);
-  lanes_.reset();
+  if (lanes_) {
+    if (lanes_->Look()) return true;
+    if (!preview_)
+      for (const std::string& problem : lanes_->LeaveArchivesInFilesFolder()) AddRunLog(problem);
+    lanes_.reset();
+    // The site list and the report are written off the caller's thread: a window goes on
+    // meanwhile, and hears the run's end once they are written.
+    BeginRecord();
+  }
+  if (!RecordWritten(std::chrono::milliseconds(0))) return true;
+  ending_ = false;
   (void)EndRun();  // kept as LastResult
   preview_ = false;
   return false;
@@ -469,7 +534,7 @@ bool SubmissionRun::Advance() {
 
 void SubmissionRun::FinishNow() {
   // Not from inside a question of the run's end: that call finishes it.
-  if (!lanes_ || advancing_) return;
+  if ((!lanes_ && !ending_) || advancing_) return;
   CancelNow();
   offerReport_ = false;
   while (Advance()) std::this_thread::sleep_for(RunLanes::kLookInterval);
@@ -627,7 +692,7 @@ std::vector<SiteProblem> SubmissionRun::SiteProblems() const {
 void SubmissionRun::LogRowResults() {
   const auto add = [this](const std::string& line) {
     runLog_.push_back(line);
-    if (tools_) tools_->view.RunResultAdded(line);
+    TellView([line](RunView& view) { view.RunResultAdded(line); });
   };
   for (const RowOutcome& row : rowOutcomes_) add(RowResultLine(row, preview_));
   add(RunTotalsLine(rowOutcomes_, preview_));
@@ -678,9 +743,6 @@ void SubmissionRun::RemovePreviewFiles() {
 // list once more too: what it books then is not lost after all.
 void SubmissionRun::FinishRun(bool cancelled) {
   if (cancelled) (void)SaveSiteList(Durability::Replaced);
-  display_.currentSite.clear();
-  ShowIdle();
-  LampsOff();
   (void)SaveSiteList();
   LogRowResults();
   try {
@@ -718,12 +780,13 @@ void SubmissionRun::OfferReport() {
 // --- Skip and Cancel, from the pump ---
 
 void SubmissionRun::Skip(const std::string& site) {
-  if (!display_.running) return;
+  if (!display_.running || ending_) return;
   if (lanes_) lanes_->Skip(site);
 }
 
 bool SubmissionRun::Cancel() {
-  if (!display_.running) return false;
+  // Once the record is being written there is nothing left to cancel.
+  if (!display_.running || ending_) return false;
   prompter_.Beep();
   if (prompter_.Confirm(kCancelQuestion, false) != Answer::Yes) return false;
   CancelNow();
@@ -737,7 +800,7 @@ void SubmissionRun::CancelForEnding() {
 }
 
 void SubmissionRun::CancelNow() {
-  if (!display_.running) return;
+  if (!display_.running || ending_) return;
   cancelRequested_ = true;
   if (lanes_) lanes_->Cancel();
 }

@@ -7,11 +7,13 @@
 // drives the same run: Start, then Advance whenever the run has news, until it is over.
 
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/clock.hpp"
@@ -107,6 +109,7 @@ class SubmissionRun final : public ReportSource {
   SubmissionRun(const DataPaths& paths, ProfileService& profiles, SiteListService& siteList,
                 SiteBuilder& builder, SettingsStore& settings, const ChangeFlags& flags,
                 const ScriptInputs& inputs, Prompter& prompter, const Clock& clock);
+  ~SubmissionRun() override;
   SubmissionRun(const SubmissionRun&) = delete;
   SubmissionRun& operator=(const SubmissionRun&) = delete;
 
@@ -176,8 +179,17 @@ class SubmissionRun final : public ReportSource {
   // The stop message, from the first failure and the bookings not written.
   [[nodiscard]] std::string StopMessage() const;
   [[nodiscard]] std::vector<std::string> NotBookedSites() const;
-  // The end of every run: the report written, the result final and kept (LastResult), the
-  // window unlocked and told; then the stop told and the report offered.
+  // After the last row: the run shows it is idle, then writes its record (the site list, the
+  // results at the end of its log, the main report) on a thread of its own; what the record
+  // says to the view waits for the caller's thread (RecordWritten).
+  void BeginRecord();
+  // True once the record is written (waiting at most about wait for it); what it had to say
+  // to the view is then said.
+  [[nodiscard]] bool RecordWritten(std::chrono::milliseconds wait);
+  // The view hears of it now, or after the record is written when that is under way.
+  void TellView(std::function<void(RunView&)> tell);
+  // The end of every run, once the record is written: the result final and kept
+  // (LastResult), the window unlocked and told; then the stop told and the report offered.
   RunResult EndRun();
   // Steps 1-7: nothing is locked or reported yet; false ends the attempt.
   [[nodiscard]] bool Prepare();
@@ -262,6 +274,10 @@ class SubmissionRun final : public ReportSource {
     void operator()(RunLanes* lanes) const;
   };
   std::unique_ptr<RunLanes, EndLanes> lanes_;  // during a run
+  std::thread recordThread_;                   // writing the record at the run's end
+  std::atomic<bool> recordWritten_ = false;
+  bool ending_ = false;  // the record is begun and the run's end has not come yet
+  std::vector<std::function<void(RunView&)>> untold_;  // for the view, once it is written
   // Held from the run's checks to its end: no other process writes the data home meanwhile.
   std::unique_ptr<DataHomeLock> homeLock_;
   bool advancing_ = false;   // Advance is on the stack (a question's own loop)
