@@ -37,7 +37,9 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
   });
 }
 
-Workspace::~Workspace() = default;
+Workspace::~Workspace() {
+  if (sitesSweep_.joinable()) sitesSweep_.join();
+}
 
 bool Workspace::LoadStartupData() {
   // Only folders that cannot be made stop the start; every file problem is told and passed.
@@ -45,11 +47,16 @@ bool Workspace::LoadStartupData() {
     startupProblem_ = std::move(problem);
     return false;
   }
-  // What a write cut short by a crash left behind; the files themselves are whole.
+  // What a write cut short by a crash left behind; the files themselves are whole. The sites
+  // folder holds the whole catalogue (thousands of files): it is swept on a thread of its own
+  // while the window comes up. Only copies older than ten minutes go, so nothing the program
+  // writes meanwhile is touched.
   const DataPaths& paths = wide_->Paths();
   for (const fs::path* folder :
-       {&paths.program, &paths.data, &paths.companies, &paths.cat, &paths.sites, &paths.files})
+       {&paths.program, &paths.data, &paths.companies, &paths.cat, &paths.files})
     (void)RemoveStaleTemporaries(*folder);
+  if (!sitesSweep_.joinable())
+    sitesSweep_ = std::thread([sites = paths.sites] { (void)RemoveStaleTemporaries(sites); });
   InstallShippedFiles();
   // A data file that cannot be read is told; the steps after it still run.
   const auto step = [this](const std::function<void()>& run) { (void)TellFailure(prompter_, run); };

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "app/tgwide.hpp"
 #include "common/change_flags.hpp"
@@ -150,6 +151,8 @@ class Workspace final : public ScriptInputs {
   EngineContribution contribution_;
   std::string startupProblem_;
   bool restartPending_ = false;
+  // The start-up sweep of stale temporaries in the sites folder (LoadStartupData).
+  std::thread sitesSweep_;
 };
 
 }  // namespace tavrisk

@@ -2,9 +2,13 @@
 
 #include "sitelist/site_list_service.hpp"
 
+#include <algorithm>
+#include <exception>
+#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
 
 #include "common/cp1252.hpp"
@@ -35,6 +39,45 @@ SiteRow DefaultRow(const std::string& site, const IniFile& ini) {
   row.Z = engine.USE_ZIP_FILE;
   row.E = engine.USE_EMAIL;
   return row;
+}
+
+// The rows of the catalogue's sites with their engines' defaults, in catalogue order. A large
+// catalogue's settings files are read by a few threads at once (the reads, not the parsing,
+// are most of a build); an unreadable file throws the error of the first such site in list
+// order, as one reader would.
+std::vector<SiteRow> DefaultRows(const std::vector<std::string>& sites,
+                                 const std::vector<std::optional<std::filesystem::path>>& files) {
+  constexpr std::size_t kSitesPerReader = 256;
+  constexpr std::size_t kMostReaders = 4;
+  const std::size_t readers = std::clamp<std::size_t>(
+      std::min<std::size_t>(sites.size() / kSitesPerReader, std::thread::hardware_concurrency()), 1,
+      kMostReaders);
+  const std::size_t chunk = (sites.size() + readers - 1) / readers;
+  std::vector<std::vector<SiteRow>> parts(readers);
+  std::vector<std::exception_ptr> errors(readers);
+  const auto read = [&](std::size_t part) {
+    try {
+      const std::size_t end = std::min(sites.size(), (part + 1) * chunk);
+      for (std::size_t i = part * chunk; i < end; ++i) {
+        if (!files[i]) continue;
+        const std::optional<std::string> settings = ReadFileBytes(*files[i]);
+        if (!settings) continue;  // removed since the listing
+        parts[part].push_back(DefaultRow(sites[i], IniFile::Parse(*settings)));
+      }
+    } catch (...) {
+      errors[part] = std::current_exception();
+    }
+  };
+  std::vector<std::thread> helpers;
+  for (std::size_t part = 1; part < readers; ++part) helpers.emplace_back(read, part);
+  read(0);
+  for (std::thread& helper : helpers) helper.join();
+  for (const std::exception_ptr& error : errors)
+    if (error) std::rethrow_exception(error);
+  std::vector<SiteRow> rows;
+  rows.reserve(sites.size());
+  for (auto& part : parts) std::move(part.begin(), part.end(), std::back_inserter(rows));
+  return rows;
 }
 
 void MergeSaved(SiteRow& row, const SavedRow& saved) {
@@ -92,13 +135,7 @@ void SiteListService::BuildRows() {
   // One listing of the sites folder for the whole build, not one lookup per site.
   const std::vector<std::optional<std::filesystem::path>> settingsFiles =
       engBuild_.CatalogueSettingsFiles();
-  rows_.reserve(sites.size());
-  for (std::size_t i = 0; i < sites.size(); ++i) {
-    if (!settingsFiles[i]) continue;
-    const std::optional<std::string> settings = ReadFileBytes(*settingsFiles[i]);
-    if (!settings) continue;  // removed since the listing
-    rows_.push_back(DefaultRow(sites[i], IniFile::Parse(*settings)));
-  }
+  rows_ = DefaultRows(sites, settingsFiles);
   std::optional<std::vector<std::string>> diskLines;
   const std::filesystem::path file =
       !app.NAME.empty() && IsValidFileStem(app.NAME) ? SiteListFile(paths_, app.NAME) : "";
