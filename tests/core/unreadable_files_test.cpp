@@ -95,6 +95,30 @@ TEST_P(UnreadableFilesTest, AnUnreadableSiteListBuildsNoRowsAndIsNotWrittenOver)
   ExpectUntouched(list);
 }
 
+// A large catalogue is read by several readers at once: its rows keep the list's order (by
+// name), and of two unreadable settings files the one earlier in the list is the one told.
+TEST_P(UnreadableFilesTest, ALargeCatalogueKeepsItsOrderAndTellsTheFirstUnreadableSite) {
+  std::string catalogue;
+  for (int i = 0; i < 1200; ++i) {
+    const std::string name = "Site " + std::to_string(5000 - i);
+    catalogue += name + "\r\n";
+    WriteBytes(home / "sites" / (name + ".ini"), "[SETTINGS]\r\nUSE_EMAIL=1\r\n");
+  }
+  WriteBytes(home / "sites" / "Sites.dat", catalogue);
+  Start();
+  ASSERT_EQ(ws->SiteList().Rows().size(), 1200u);
+  for (int i = 0; i < 1200; ++i)
+    ASSERT_EQ(ws->SiteList().Rows()[static_cast<std::size_t>(i)].Site,
+              "Site " + std::to_string(3801 + i));
+  const fs::path earlier = home / "sites" / "Site 3900.ini";  // row 99
+  Block(home / "sites" / "Site 4700.ini");                    // row 899
+  Block(earlier);
+  prompter.log.clear();
+  ws->SiteList().BuildSiteList();
+  EXPECT_NE(FirstError().find(Named(earlier)), std::string::npos) << FirstError();
+  EXPECT_TRUE(ws->SiteList().Rows().empty());
+}
+
 TEST_P(UnreadableFilesTest, AnUnreadableSiteSettingsFileKeepsTheSavedLineOfThatSite) {
   const std::string saved = "Alpha" + S + "Update" + S + "N/A" + S + "N/A" + S + "1/2/99" + S +
                             "N\r\n" + "Beta" + S + "Update" + S + "N/A" + S + "N/A" + S + "1/2/99" +
