@@ -368,6 +368,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>For a server given as sftp://host[:port]: the private key file to log on with; empty: the password</source>
         <translation>Für einen als sftp://host[:port] angegebenen Server: die private Schlüsseldatei für die Anmeldung; leer: das Passwort</translation>
     </message>
+    <message>
+        <source>the site %1</source>
+        <translation>die Site %1</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::SiteGridModel</name>
@@ -665,6 +669,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>; %1 %2</source>
         <translation>; %1 %2</translation>
+    </message>
+    <message>
+        <source>the site list of %1</source>
+        <translation>die Site-Liste von %1</translation>
     </message>
 </context>
 <context>
@@ -1464,6 +1472,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Select File</source>
         <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Saved %1</source>
+        <translation>%1 gespeichert</translation>
     </message>
 </context>
 <context>

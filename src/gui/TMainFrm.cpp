@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <memory>
@@ -67,13 +69,35 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
       hints_(new HintSwitch(this)) {
   QApplication::instance()->installEventFilter(hints_);
   setObjectName("TMainFrm");
-  setWindowTitle(QString::fromLatin1(kProductTitle));
+  setWindowTitle(QString::fromLatin1(kProductTitle) + u"[*]"_s);
+  statusBar()->setObjectName("StatusBar");
   BuildMenus();
   BuildTabs();
   BuildToolMenus();
   BuildPadMenu();
   resize(900, 680);
   RestoreWindowState();
+  // The changes come from every page and from the core's own steps: the mark follows them
+  // within a fifth of a second.
+  auto* unsaved = new QTimer(this);
+  connect(unsaved, &QTimer::timeout, this, &TMainFrm::ShowUnsaved);
+  unsaved->start(200);
+}
+
+void TMainFrm::ShowUnsaved() {
+  const ChangeFlags& flags = ws_.Flags();
+  setWindowModified(flags.AppChanged || flags.CompanyChanged || flags.SiteListChanged ||
+                    flags.EngineChanged);
+}
+
+void TMainFrm::ShowApplicationSaved() {
+  const ChangeFlags& flags = ws_.Flags();
+  if (!flags.AppChanged && !flags.CompanyChanged) ShowSaved(Q(ws_.Profiles().App().NAME));
+}
+
+void TMainFrm::ShowSaved(const QString& what) {
+  statusBar()->showMessage(tr("Saved %1").arg(what));
+  ShowUnsaved();
 }
 
 namespace {
@@ -186,6 +210,7 @@ void TMainFrm::BuildTabs() {
   sites_->setObjectName("SitesSheet");
   connect(sites_, &SitesTab::SG_PopUp_GoToSiteBuilderClick, this,
           &TMainFrm::SG_PopUp_GoToSiteBuilderClick);
+  connect(sites_, &SitesTab::Saved, this, &TMainFrm::ShowSaved);
   PageControl1->addTab(sites_, tr("Sites"));
   submit_ = new SubmitTab(
       ws_, std::make_unique<QtRunDialogs>(
@@ -198,6 +223,7 @@ void TMainFrm::BuildTabs() {
 
   SiteBuilderSheet = new SiteBuilderTab(ws_);
   SiteBuilderPages = SiteBuilderSheet->Pages();
+  connect(SiteBuilderSheet, &SiteBuilderTab::Saved, this, &TMainFrm::ShowSaved);
   SiteBuilderPages->setAccessibleName(tr("Site Builder pages"));
   pageSaveButtons_[sites_] = sites_->SaveButton();
   pageSaveButtons_[SiteBuilderSheet] = SiteBuilderSheet->SaveButton();
@@ -255,6 +281,7 @@ void TMainFrm::BringToFront() {
 }
 
 void TMainFrm::RefreshAll() {
+  ShowUnsaved();
   RefreshLists();
   RefreshCompany();
   RefreshApp();

@@ -49,6 +49,8 @@ class TMainFrm final : public QMainWindow {
   // cancelled without asking and ends first (its bookings and reports written, no report
   // offered); then EndRequested gives the exit code, 128 + the signal.
   void EndBySignal(int signal);
+  // "Saved WHAT" in the status bar, after a save that went through.
+  void ShowSaved(const QString& what);
 
  signals:
   void FirstShown();
@@ -59,6 +61,11 @@ class TMainFrm final : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // A "*" in the title while anything is changed and not saved.
+  void ShowUnsaved();
+  // After "Save Application": said when the application and its company are on disk (a save
+  // that failed was shown and leaves its change flag set).
+  void ShowApplicationSaved();
   struct CompanyBinding {
     QLineEdit* edit;
     std::string CompanyInfo::*field;

@@ -156,6 +156,7 @@ void TMainFrm::AddAppButtons(QWidget* page, QBoxLayout* layout, const QString& s
       if (busy) cursor.emplace();
       (ws_.Profiles().*command)();
       cursor.reset();
+      if (command == &ProfileService::SaveApplicationAndCompany) ShowApplicationSaved();
       RefreshAll();
     });
     row->addWidget(button);
@@ -339,9 +340,14 @@ QWidget* TMainFrm::BuildCompanyPage() {
     std::function<void()> command;
   } buttons[] = {
       {"SaveAppBtnCompany", QT_TR_NOOP("Save Application"),
-       [this] { ws_.Profiles().SaveApplicationAndCompany(); }},
+       [this] {
+         ws_.Profiles().SaveApplicationAndCompany();
+         ShowApplicationSaved();
+       }},
       {"SaveCompanyBtn", QT_TR_NOOP("Save Company"),
-       [this] { (void)ws_.Profiles().SaveCompany(); }},
+       [this] {
+         if (ws_.Profiles().SaveCompany()) ShowSaved(Q(ws_.Profiles().Company().CONAME));
+       }},
       {"NewCompanyBtn", QT_TR_NOOP("New Company"), [this] { ws_.Profiles().NewCompany(); }},
       {"DeleteCompanyBtn", QT_TR_NOOP("Delete Company"),
        [this] { ws_.Profiles().DeleteCompany(); }}};

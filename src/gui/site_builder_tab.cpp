@@ -294,11 +294,13 @@ void SiteBuilderTab::ContributeBtnClick() {
 }
 
 void SiteBuilderTab::EB_UpdateSiteBtnClick() {
+  bool saved = false;
   {
     const BusyCursor wait;
-    Builder().SaveSite();
+    saved = Builder().SaveSite();
   }
   Refresh();
+  if (saved) emit Saved(tr("the site %1").arg(Q(Builder().Engine().name)));
 }
 
 void SiteBuilderTab::EB_DeleteSiteBtnClick() {

@@ -47,6 +47,8 @@ class SiteBuilderTab final : public QWidget {
   void Refresh();
 
  signals:
+  // A save went through: "Saved WHAT" is said.
+  void Saved(const QString& what);
   // A "Test Script" button: the script of its editor is to be checked.
   void ScriptCheckWanted(const QString& script);
   // A "Default Script" button: the default script is to replace the editor's.

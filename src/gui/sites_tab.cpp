@@ -594,7 +594,8 @@ void SitesTab::SG_PopUp_ChangePostDateClick() {
 
 void SitesTab::AppSiteChangeBtnClick() {
   const BusyCursor wait;
-  (void)ws_.SiteList().SaveSiteList();  // a failure was shown
+  if (ws_.SiteList().SaveSiteList())  // a failure was shown
+    emit Saved(tr("the site list of %1").arg(Q(ws_.Profiles().App().NAME)));
 }
 
 void SitesTab::AppSiteGoUrlBtnClick() {

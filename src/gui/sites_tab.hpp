@@ -56,6 +56,8 @@ class SitesTab final : public QWidget {
   [[nodiscard]] QPushButton* SaveButton() const { return AppSiteChangeBtn; }
 
  signals:
+  // A save went through: "Saved WHAT" is said.
+  void Saved(const QString& what);
   // "View in Site Builder" (the menu item or Enter on the grid).
   void SG_PopUp_GoToSiteBuilderClick();
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -146,6 +148,23 @@ class MainWindowTest : public QObject {
     QVERIFY(!f.window->close());
     QCOMPARE(f.prompter.log.back(),
              std::string("ask3: Would you like to save Changed Company Info?"));
+  }
+
+  void theTitleMarksWhatIsUnsavedAndTheStatusBarSaysWhatWasSaved() {
+    Fixture f;
+    QVERIFY(!f.window->isWindowModified());
+    QTest::keyClicks(f.Find<QLineEdit>("conname"), u"t"_s);
+    QTRY_VERIFY(f.window->isWindowModified());
+    auto* bar = f.window->findChild<QStatusBar*>(u"StatusBar"_s);
+    QVERIFY(bar);
+    f.Find<QPushButton>("SaveCompanyBtn")->click();
+    QTRY_VERIFY(!f.window->isWindowModified());
+    QCOMPARE(bar->currentMessage(), u"Saved Acme"_s);
+    QTest::keyClicks(f.Find<QLineEdit>("version"), u"2"_s);
+    QTRY_VERIFY(f.window->isWindowModified());
+    f.Find<QPushButton>("SaveAppBtnCompany")->click();
+    QTRY_VERIFY(!f.window->isWindowModified());
+    QCOMPARE(bar->currentMessage(), u"Saved Tool"_s);
   }
 
   void keyFiltersDropWhatTheFieldsRefuse() {
