@@ -234,6 +234,13 @@ std::optional<CommandOptions> ParseFileCommandOptions(const std::string& command
   return ParseCheckedOptions(command, words, options, needsApp, 1, err);
 }
 
+std::optional<CommandOptions> ParseFileArgumentOptions(const std::string& command,
+                                                       const std::vector<std::string>& words,
+                                                       std::initializer_list<OptionSpec> options,
+                                                       std::ostream& err) {
+  return ParseCheckedOptions(command, words, options, false, 1, err);
+}
+
 namespace {
 // Each command's usage: its synopsis and what it does, as the usage lists them.
 struct CommandUsage {

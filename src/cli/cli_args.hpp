@@ -73,6 +73,11 @@ struct CommandOptions {
 
 // The options of a command whose plain arguments it checks itself. nullopt after the message
 // on err (bad usage).
+// As ParseFileCommandOptions, with "--app APP" optional.
+[[nodiscard]] std::optional<CommandOptions> ParseFileArgumentOptions(
+    const std::string& command, const std::vector<std::string>& words,
+    std::initializer_list<OptionSpec> options, std::ostream& err);
+
 [[nodiscard]] std::optional<CommandOptions> ParseCommandOptionsOrUsage(
     const std::string& command, const std::vector<std::string>& words,
     std::initializer_list<OptionSpec> options, std::ostream& err);

@@ -59,9 +59,9 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
             "What does not fit the profile:\n"
             "Program_Info/Program_Cost_Dollars: \"$\", which the price cannot hold; removed\n"
             "Program_Info/File_Info/Filename_Versioned: 25 characters, the archive file name "
-            "holds 16\n"
-            "Program_Info/File_Info/Filename_Generic: 11 characters, the eight-character name "
-            "holds 8\n"
+            "holds 16; Filename_Generic \"BrightNotes.zip\" taken instead\n"
+            "Program_Info/File_Info/Filename_Generic: \"BrightNotes\" is no eight-character "
+            "name; the eight-character name made from it is \"brightno\"\n"
             "Program_Descriptions/English/Char_Desc_45: 60 characters, the short description "
             "holds 46\n"
             "Web_Info/Application_URLs/Application_Screenshot_URL: blanks, which the screenshot "
@@ -77,7 +77,7 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
   EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "BrightNotes\r\n");
   EXPECT_EQ(ReadBytes(Data() / "BrightNotes.dat"),
             "[COMPANY]\r\nCONAME=Brightwater Software\r\n[APPINFO]\r\n"
-            "FILENAME=brightnotes-setu\r\nNAME=BrightNotes\r\n8CHAR=brightno\r\nVERSION=2.5\r\n"
+            "FILENAME=BrightNotes.zip\r\nNAME=BrightNotes\r\n8CHAR=brightno\r\nVERSION=2.5\r\n"
             "DAY=09\r\nMONTH=3\r\nYEAR=04\r\nPLATFORM=Windows 95/98 and NT\r\n"
             "DSTATUS=Author\r\nSIZE32=1234567\r\nINSTSIZE32=\r\nSIZE16=\r\nINSTSIZE16=\r\n"
             "PRICE=19.95\r\nSTATUS=Shareware\r\nEVAL=30 days, then reminders\r\n"
@@ -92,7 +92,8 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
             "GIF=http://www.brightwater.example/notes/icon.gif\r\nICO=\r\n"
             "PATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\nOTHERPATH=\r\n"
             "SHORTDESC=Keeps your notes, lists and ideas in one tidy \r\n"
-            "SPECREQ=None\r\n");
+            // The systems as listed, for an export: the platform's own words would differ.
+            "SPECREQ=None\r\nOSSUPPORT=Win95,Win98,WinME,WinNT 4.x,Windows2000,WinXP\r\n");
   EXPECT_EQ(ReadBytes(Data() / "BrightNotes.lds"),
             "BrightNotes keeps your notes in one place.\r\n"
             "Caf\xE9-grade search: type a word and find it.\r\n");
@@ -142,7 +143,8 @@ TEST_F(PadFilesTest, Pad40FileWithCharactersOutsideTheCodePageReportsThemByField
             "ICO=http://sever.example/clock/clock.ico\r\n"
             "PATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\nOTHERPATH=\r\n"
             // The dash exists in the code page: byte 0x97.
-            "SHORTDESC=A clock \x97 for every desk\r\nSPECREQ=None\r\n");
+            "SHORTDESC=A clock \x97 for every desk\r\nSPECREQ=None\r\n"
+            "OSSUPPORT=Linux,Mac OS X\r\n");
   EXPECT_EQ(ReadBytes(Data() / "Sever Clock.lds"), "Shows the time in ?? and Latin digits.\r\n");
 }
 

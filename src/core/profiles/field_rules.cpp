@@ -11,7 +11,6 @@ namespace tavrisk {
 
 namespace {
 
-constexpr std::size_t kChar8Limit = 8;
 constexpr std::size_t kDateFieldLimit = 2;
 constexpr const char* kSetByList = "the application's name: it is chosen from the list";
 
@@ -22,7 +21,7 @@ const std::array<AppFieldRule, 42> kAppRules = {{
      kArchiveNameLimit},
     {"NAME", "the application name", &A::NAME, nullptr, KeyFilter::NoKeys, 0, {}, kSetByList},
     {"8CHAR", "the eight-character name (letters, digits, - and _)", &A::CHAR8, nullptr,
-     KeyFilter::None, kChar8Limit},
+     KeyFilter::None, kChar8NameLimit},
     {"VERSION", "the version", &A::VERSION},
     {"DAY", "the release day", &A::DAY, nullptr, KeyFilter::DigitsOnly, kDateFieldLimit},
     {"MONTH", "the release month", &A::MONTH, nullptr, KeyFilter::DigitsOnly, kDateFieldLimit},
