@@ -291,6 +291,7 @@ constexpr CommandUsage kCommandUsages[] = {
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
      "         [--accept-host-key SITE]\n"
+     "  submit --pad FILE [--file ARCHIVE] [--app APP] [the options above]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"
      "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
      "               and SIGHUP cancel; a site list or report that cannot be written\n"
@@ -302,7 +303,11 @@ constexpr CommandUsage kCommandUsages[] = {
      "               with - onto standard output, the log then on standard error;\n"
      "               an SFTP server's host key not yet known is refused with its\n"
      "               fingerprint, unless --accept-host-key names its site: then the key\n"
-     "               is trusted and kept in the data home's known_hosts)\n"},
+     "               is trusted and kept in the data home's known_hosts;\n"
+     "               --pad: the release a PAD file describes: its application is imported,\n"
+     "               or updated when on the list (as pad-import --update --yes, with APP\n"
+     "               the one to update), ARCHIVE its local file, and then submitted; the\n"
+     "               profile is written also with --dry-run)\n"},
     {"app",
      "  app show --app APP [--json] | app set --app APP KEY=VALUE...\n"
      "      | app new NAME [--company COMPANY] | app delete APP [--yes]\n"

@@ -42,7 +42,7 @@ void PrintPadUpdate(const ProfileService::PadUpdate& update, std::ostream& log, 
 // The application shown takes the PAD file's fields after the question. False when nothing
 // was written (declined, or a failure that was shown).
 bool UpdateFromPad(Workspace& ws, TerminalPrompter& prompter, const std::string& file,
-                   std::ostream& log, std::ostream& err) {
+                   std::ostream& log, std::ostream& err, PadOutcome& outcome) {
   ProfileService& profiles = ws.Profiles();
   const ProfileService::PadUpdate update = profiles.ReadPadUpdate(file);
   if (!update.error.empty()) {
@@ -50,6 +50,7 @@ bool UpdateFromPad(Workspace& ws, TerminalPrompter& prompter, const std::string&
     return false;
   }
   PrintPadUpdate(update, log, err);
+  outcome = update.changes.empty() ? PadOutcome::Unchanged : PadOutcome::Updated;
   if (update.changes.empty()) return true;
   if (prompter.Confirm("Update the application \"" + profiles.App().NAME + "\" from the PAD file?",
                        false) != Answer::Yes)
@@ -61,7 +62,8 @@ bool UpdateFromPad(Workspace& ws, TerminalPrompter& prompter, const std::string&
 
 OpenedWorkspace OpenWithPad(const DataHomeChoice& home, TerminalPrompter& prompter,
                             const Clock& clock, const std::string& file, const PadStep& step,
-                            std::ostream& log, std::ostream& err, int& exitCode) {
+                            std::ostream& log, std::ostream& err, int& exitCode,
+                            PadOutcome& outcome) {
   // The application is named before the home is opened: the lock says which one is changed.
   std::string name;
   if (step.application) {
@@ -87,8 +89,9 @@ OpenedWorkspace OpenWithPad(const DataHomeChoice& home, TerminalPrompter& prompt
   }
   const bool written =
       step.mode != PadStep::Mode::Import && listed
-          ? ws->OpenApplicationNamed(name) && UpdateFromPad(*ws, prompter, file, log, err)
+          ? ws->OpenApplicationNamed(name) && UpdateFromPad(*ws, prompter, file, log, err, outcome)
           : profiles.ImportPad(file);
+  if (!listed || step.mode == PadStep::Mode::Import) outcome = PadOutcome::Imported;
   if (!written) {
     exitCode = kExitFailures;
     return {};
@@ -126,11 +129,16 @@ int PadImportCommand(const DataHomeChoice& home, std::vector<std::string> args, 
   TerminalPrompter prompter(err, options->Has("--yes"));
   SystemClock clock;
   int exitCode = kExitOk;
+  PadOutcome outcome = PadOutcome::Imported;
   const auto ws =
-      OpenWithPad(home, prompter, clock, options->positional[0], step, out, err, exitCode);
+      OpenWithPad(home, prompter, clock, options->positional[0], step, out, err, exitCode, outcome);
   if (!ws) return exitCode;
-  out << (step.mode == PadStep::Mode::Update ? "Updated " : "Imported ")
-      << Cp1252ToUtf8(ws->Profiles().App().NAME);
+  const std::string name = Cp1252ToUtf8(ws->Profiles().App().NAME);
+  if (outcome == PadOutcome::Unchanged) {
+    out << name << " is as the PAD file describes it\n";
+    return kExitOk;
+  }
+  out << (outcome == PadOutcome::Updated ? "Updated " : "Imported ") << name;
   if (!ws->Profiles().Company().CONAME.empty())
     out << " of " << Cp1252ToUtf8(ws->Profiles().Company().CONAME);
   out << "\n";

@@ -17,6 +17,8 @@ struct PadStep {
   std::optional<std::string> archive;      // the application's local file, made absolute
 };
 
+enum class PadOutcome { Imported, Updated, Unchanged };
+
 // --file ARCHIVE of a command: false after a message when it names no file.
 [[nodiscard]] bool ArchiveOption(const std::optional<std::string>& archive, const char* command,
                                  PadStep& step, std::ostream& err);
@@ -28,6 +30,6 @@ struct PadStep {
 [[nodiscard]] OpenedWorkspace OpenWithPad(const DataHomeChoice& home, TerminalPrompter& prompter,
                                           const Clock& clock, const std::string& file,
                                           const PadStep& step, std::ostream& log, std::ostream& err,
-                                          int& exitCode);
+                                          int& exitCode, PadOutcome& outcome);
 
 }  // namespace tavrisk::cli

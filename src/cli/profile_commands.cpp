@@ -144,7 +144,8 @@ std::optional<CheckedValues<Info>> ReadProfileValues(
           << word.substr(0, equals);
       std::vector<std::string_view> keys;
       for (const FieldRule<Info>& known : rules) keys.emplace_back(known.key);
-      if (const auto near = NearestWord(key, keys)) err << ". Did you mean " << *near << "?";
+      if (const auto near = NearestWord(key, keys); near && equals != std::string::npos)
+        err << ". Did you mean " << *near << "?";
       err << "\n";
       refused = true;
       continue;

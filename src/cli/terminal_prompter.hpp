@@ -16,6 +16,8 @@ class TerminalPrompter final : public Prompter {
   explicit TerminalPrompter(std::ostream& err, bool answerYes = false)
       : err_(err), answerYes_(answerYes) {}
 
+  // From now on questions are answered Yes, or as without --yes.
+  void AnswerYes(bool yes) { answerYes_ = yes; }
   // From now on information goes to out (a command whose result is that information).
   void SendInformationTo(std::ostream& out) { info_ = &out; }
   // From now on a question and its answer go to log (a run's log lines: a reader of the log
