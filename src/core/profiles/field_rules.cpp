@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <type_traits>
 
 #include "common/cp1252.hpp"
 #include "common/text_file.hpp"
