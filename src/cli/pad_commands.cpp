@@ -93,6 +93,12 @@ OpenedWorkspace OpenWithPad(const DataHomeChoice& home, TerminalPrompter& prompt
           : profiles.ImportPad(file);
   if (!listed || step.mode == PadStep::Mode::Import) outcome = PadOutcome::Imported;
   if (!written) {
+    // A program on the list already is refused by the import: its next version is an update.
+    if (step.mode == PadStep::Mode::Import)
+      if (const PadReadResult read = ReadPadFile(file);
+          read.profile && profiles.FindApplication(read.profile->app.NAME) >= 0)
+        err << "tavrisk-cli: pad-import --update takes a newer PAD file of "
+            << Cp1252ToUtf8(read.profile->app.NAME) << " into its profile\n";
     exitCode = kExitFailures;
     return {};
   }

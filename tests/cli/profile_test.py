@@ -162,6 +162,14 @@ class ProfileTest(unittest.TestCase):
         self.assertEqual(json.loads(out)["CADDR"], "12 Caf\u00e9 Street, Suite 4")
         self.assertEqual(self.cli("app", "show", "--app", "Nothing")[0], 2)
 
+    def test_importing_a_program_on_the_list_points_to_the_update(self):
+        code, out, err = self.cli("pad-import", str(FIXTURES / "pad" / "brightnotes_311_next.xml"),
+                                  "--yes")
+        self.assertEqual((code, out), (1, ""))
+        self.assertIn("is already on the list", err)
+        self.assertTrue(err.endswith("tavrisk-cli: pad-import --update takes a newer PAD file of "
+                                     "BrightNotes into its profile\n"), err)
+
     def test_new_and_delete_applications_and_companies(self):
         self.assertEqual(self.cli("company", "new", "Acme")[:2], (0, "Made Acme\n"))
         self.assertEqual(self.cli("company", "set", "--company", "acme",

@@ -130,6 +130,11 @@ ProfileService::PadUpdate ProfileService::ReadPadUpdate(const std::filesystem::p
   if (pad.char8Made && !app_.CHAR8.empty()) update.updated.CHAR8 = app_.CHAR8;
   update.changes = DescribeAppChanges(app_, update.updated);
   update.problems = pad.problems;
+  // The company's profile is its own: an update neither changes nor replaces it.
+  if (!pad.company.CONAME.empty() && !EqualsIgnoreCase(pad.company.CONAME, company_.CONAME))
+    update.problems.push_back("Company_Info/Company_Name: " + Quoted(pad.company.CONAME) +
+                              " is not the application's company " + Quoted(company_.CONAME) +
+                              "; the application keeps its company");
   return update;
 }
 
