@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "profiles/field_rules.hpp"
+
 namespace tavrisk::cli {
 
 namespace {
@@ -183,13 +185,14 @@ std::optional<CommandOptions> ParseCheckedOptions(const std::string& command,
 }
 }  // namespace
 
-std::optional<CommandOptions> ParseNoArgumentOptions(const std::string& command,
-                                                     const std::vector<std::string>& words,
-                                                     std::initializer_list<OptionSpec> options,
-                                                     std::ostream& err) {
+namespace {
+std::optional<CommandOptions> ParseWithPositionalCheck(const std::string& command,
+                                                       const std::vector<std::string>& words,
+                                                       std::initializer_list<OptionSpec> options,
+                                                       bool positionalAllowed, std::ostream& err) {
   std::string error;
   auto parsed = ParseCommandOptions(words, options, error);
-  if (parsed && !parsed->positional.empty())
+  if (parsed && !positionalAllowed && !parsed->positional.empty())
     error = command + " takes no argument " + parsed->positional[0];
   if (!error.empty()) {
     err << "tavrisk-cli: " << error << "\n";
@@ -198,6 +201,21 @@ std::optional<CommandOptions> ParseNoArgumentOptions(const std::string& command,
     return std::nullopt;
   }
   return parsed;
+}
+}  // namespace
+
+std::optional<CommandOptions> ParseNoArgumentOptions(const std::string& command,
+                                                     const std::vector<std::string>& words,
+                                                     std::initializer_list<OptionSpec> options,
+                                                     std::ostream& err) {
+  return ParseWithPositionalCheck(command, words, options, false, err);
+}
+
+std::optional<CommandOptions> ParseCommandOptionsOrUsage(const std::string& command,
+                                                         const std::vector<std::string>& words,
+                                                         std::initializer_list<OptionSpec> options,
+                                                         std::ostream& err) {
+  return ParseWithPositionalCheck(command, words, options, true, err);
 }
 
 std::optional<CommandOptions> ParseAppCommandOptions(const std::string& command,
@@ -214,6 +232,13 @@ std::optional<CommandOptions> ParseFileCommandOptions(const std::string& command
   const bool needsApp = std::any_of(options.begin(), options.end(),
                                     [](const OptionSpec& o) { return o.name == "--app"; });
   return ParseCheckedOptions(command, words, options, needsApp, 1, err);
+}
+
+std::optional<CommandOptions> ParseFileArgumentOptions(const std::string& command,
+                                                       const std::vector<std::string>& words,
+                                                       std::initializer_list<OptionSpec> options,
+                                                       std::ostream& err) {
+  return ParseCheckedOptions(command, words, options, false, 1, err);
 }
 
 namespace {
@@ -266,6 +291,7 @@ constexpr CommandUsage kCommandUsages[] = {
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
      "         [--accept-host-key SITE]\n"
+     "  submit --pad FILE [--file ARCHIVE] [--app APP] [the options above]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"
      "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
      "               and SIGHUP cancel; a site list or report that cannot be written\n"
@@ -277,12 +303,30 @@ constexpr CommandUsage kCommandUsages[] = {
      "               with - onto standard output, the log then on standard error;\n"
      "               an SFTP server's host key not yet known is refused with its\n"
      "               fingerprint, unless --accept-host-key names its site: then the key\n"
-     "               is trusted and kept in the data home's known_hosts)\n"},
+     "               is trusted and kept in the data home's known_hosts;\n"
+     "               --pad: the release a PAD file describes: its application is imported,\n"
+     "               or updated when on the list (as pad-import --update --yes, with APP\n"
+     "               the one to update), ARCHIVE its local file, and then submitted; the\n"
+     "               profile is written also with --dry-run)\n"},
+    {"app",
+     "  app show --app APP [--json] | app set --app APP KEY=VALUE...\n"
+     "      | app new NAME [--company COMPANY] | app delete APP [--yes]\n"
+     "               an application profile: its keys (--json: one object), a change of\n"
+     "               keys checked as the form checks them and saved as its Save does\n"
+     "               (KEY=@FILE reads the value from FILE; the changes are printed),\n"
+     "               a new one (the choices of the one shown before), or deleted\n"},
+    {"company",
+     "  company show --company COMPANY [--json] | company set --company COMPANY\n"
+     "      KEY=VALUE... | company new NAME | company delete COMPANY [--yes]\n"
+     "               a company profile, as app does for an application\n"},
     {"pad-import",
-     "  pad-import FILE [--yes] [--file ARCHIVE]\n"
+     "  pad-import FILE [--yes] [--file ARCHIVE] [--update [--app APP]]\n"
      "               import a PAD file as a new application (and company); prints what\n"
      "               does not fit the profile, and imports only with --yes; ARCHIVE is the\n"
-     "               application's local file (Full Local Path to File Archive)\n"},
+     "               application's local file (Full Local Path to File Archive);\n"
+     "               --update: a newer PAD file of an application on the list (by its\n"
+     "               program name, or APP) updates it, each change printed, its site list\n"
+     "               and marks kept\n"},
     {"pad-export",
      "  pad-export --app APP FILE\n"
      "               write the stored profile of APP and its company as a PAD 3.11 file\n"},
@@ -316,11 +360,38 @@ std::vector<std::string_view> CommandNames() {
   return names;
 }
 
+namespace {
+// The keys of a profile and what each holds, for the usage of app and company.
+template <class Info>
+std::string KeyList(std::span<const FieldRule<Info>> rules) {
+  std::string text = "\nKeys:\n";
+  for (const FieldRule<Info>& rule : rules) {
+    std::string line = "  " + std::string(rule.key);
+    line.resize(std::max<std::size_t>(line.size() + 1, 14), ' ');
+    line += rule.meaning;
+    if (!rule.choices.empty()) {
+      line += ": ";
+      for (std::size_t i = 0; i < rule.choices.size(); ++i)
+        line += (i ? ", " : "") + std::string(rule.choices[i]);
+    }
+    if (rule.filter == KeyFilter::DigitsOnly) line += ", digits only";
+    if (rule.maxLength != 0) line += ", at most " + std::to_string(rule.maxLength);
+    if (rule.setBy) line += " (not set here)";
+    text += line + "\n";
+  }
+  return text;
+}
+}  // namespace
+
 std::string CommandUsageText(std::string_view command) {
-  for (const CommandUsage& usage : kCommandUsages)
-    if (usage.command == command)
-      return "Usage: tavrisk-cli [--home DIR]\n" + std::string(usage.text) + "\n" +
-             std::string(kExitCodes);
+  for (const CommandUsage& usage : kCommandUsages) {
+    if (usage.command != command) continue;
+    std::string keys;
+    if (command == "app") keys = KeyList(AppFieldRules());
+    if (command == "company") keys = KeyList(CompanyFieldRules());
+    return "Usage: tavrisk-cli [--home DIR]\n" + std::string(usage.text) + keys + "\n" +
+           std::string(kExitCodes);
+  }
   return UsageText();
 }
 

@@ -71,6 +71,17 @@ struct CommandOptions {
     const std::string& command, const std::vector<std::string>& words,
     std::initializer_list<OptionSpec> options, std::ostream& err);
 
+// The options of a command whose plain arguments it checks itself. nullopt after the message
+// on err (bad usage).
+// As ParseFileCommandOptions, with "--app APP" optional.
+[[nodiscard]] std::optional<CommandOptions> ParseFileArgumentOptions(
+    const std::string& command, const std::vector<std::string>& words,
+    std::initializer_list<OptionSpec> options, std::ostream& err);
+
+[[nodiscard]] std::optional<CommandOptions> ParseCommandOptionsOrUsage(
+    const std::string& command, const std::vector<std::string>& words,
+    std::initializer_list<OptionSpec> options, std::ostream& err);
+
 [[nodiscard]] std::string UsageText();
 // One command's usage ("COMMAND --help"); the whole usage for a name that is no command.
 [[nodiscard]] std::string CommandUsageText(std::string_view command);

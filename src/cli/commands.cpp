@@ -34,6 +34,10 @@ int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, s
                     std::ostream& err);
 int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                 std::ostream& err);
+int AppCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+               std::ostream& err);
+int CompanyCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                   std::ostream& err);
 int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                       std::ostream& err);
 
@@ -41,6 +45,7 @@ namespace {
 // The commands that write to the data home: only they make a --home folder that is missing.
 bool CommandWrites(const std::string& command, const std::vector<std::string>& rest) {
   if (command == "settings") return !rest.empty() && rest.front() == "set";
+  if (command == "app" || command == "company") return rest.empty() || rest.front() != "show";
   return command == "submit" || command == "pad-import" || command == "mark" ||
          command == "update-data";
 }
@@ -53,6 +58,8 @@ std::string CommandActivity(const std::string& command, const std::vector<std::s
   if (command == "settings") return "a change of the settings";
   if (command == "update-data") return "a data file update";
   if (command == "pad-import") return "a PAD import";
+  if (command == "app") return "a change of the application profiles";
+  if (command == "company") return "a change of the company profiles";
   return "tavrisk-cli " + command;
 }
 }  // namespace
@@ -88,6 +95,8 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "sites") return SitesCommand(home, args.rest, out, err);
   if (args.command == "settings") return SettingsCommand(home, args.rest, out, err);
   if (args.command == "mark") return MarkCommand(home, args.rest, out, err);
+  if (args.command == "app") return AppCommand(home, args.rest, out, err);
+  if (args.command == "company") return CompanyCommand(home, args.rest, out, err);
   if (args.command == "update-data") return UpdateDataCommand(home, args.rest, out, err);
   // A slip of the hand gets the command meant and its usage, not the whole page.
   if (const auto near = NearestWord(args.command, CommandNames())) {

@@ -9,6 +9,7 @@
 
 #include "cli/cli_args.hpp"
 #include "cli/commands.hpp"
+#include "profiles/field_rules.hpp"
 
 namespace tavrisk::cli {
 
@@ -34,6 +35,15 @@ std::string CommandList() {
   return text + " help";
 }
 
+// The keys of app set and company set, each as "KEY=".
+template <class Info>
+std::string KeyWords(std::span<const FieldRule<Info>> rules) {
+  std::string text;
+  for (const FieldRule<Info>& rule : rules)
+    if (!rule.setBy) text += (text.empty() ? "" : " ") + std::string(rule.key) + "=";
+  return text;
+}
+
 std::string BashScript() {
   std::string cases;
   for (const std::string_view command : CommandNames())
@@ -42,12 +52,13 @@ std::string BashScript() {
   return "# bash completion for tavrisk-cli\n"
          "_tavrisk_cli() {\n"
          "  local cur=\"${COMP_WORDS[COMP_CWORD]}\" prev=\"${COMP_WORDS[COMP_CWORD-1]}\"\n"
-         "  local home=() cmd=\"\" i opts=\"\" IFS=$' \\t\\n'\n"
+         "  local home=() cmd=\"\" sub=\"\" i opts=\"\" IFS=$' \\t\\n'\n"
          "  for ((i = 1; i < COMP_CWORD; i++)); do\n"
          "    case \"${COMP_WORDS[i]}\" in\n"
          "      --home) home=(--home \"${COMP_WORDS[i+1]}\"); ((i++)) ;;\n"
          "      -*) ;;\n"
-         "      *) [ -z \"$cmd\" ] && cmd=\"${COMP_WORDS[i]}\" ;;\n"
+         "      *) if [ -z \"$cmd\" ]; then cmd=\"${COMP_WORDS[i]}\"; "
+         "elif [ -z \"$sub\" ]; then sub=\"${COMP_WORDS[i]}\"; fi ;;\n"
          "    esac\n"
          "  done\n"
          "  case \"$prev\" in\n"
@@ -71,6 +82,18 @@ std::string BashScript() {
          "  esac\n"
          "  if [[ \"$cur\" == -* ]]; then\n"
          "    COMPREPLY=($(compgen -W \"$opts\" -- \"$cur\"))\n"
+         "  elif [ \"$cmd\" = app ] || [ \"$cmd\" = company ]; then\n"
+         "    if [ -z \"$sub\" ]; then\n"
+         "      COMPREPLY=($(compgen -W \"show set new delete\" -- \"$cur\"))\n"
+         "    elif [ \"$sub\" = set ]; then\n"
+         "      local keys=\"" +
+         KeyWords(AppFieldRules()) +
+         "\"\n"
+         "      [ \"$cmd\" = company ] && keys=\"" +
+         KeyWords(CompanyFieldRules()) +
+         "\"\n"
+         "      COMPREPLY=($(compgen -W \"$keys\" -- \"$cur\")); compopt -o nospace 2>/dev/null\n"
+         "    fi\n"
          "  elif [ \"$cmd\" = mark ]; then\n"
          "    IFS=$'\\n'; COMPREPLY=($(compgen -W \"$(tavrisk-cli \"${home[@]}\" sites "
          "2>/dev/null)\" -- \"$cur\"))\n"

@@ -1,5 +1,5 @@
-// submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]
-// [--accept-host-key SITE]: a whole submission run
+// submit (--app APP | --pad FILE [--file ARCHIVE] [--app APP]) [--yes] [--verbose] [--dry-run]
+// [--jobs N] [--json FILE] [--accept-host-key SITE]: a whole submission run
 // without a display, through the same run as the desktop's "Save/Submit" (or its "Preview", which
 // sends nothing), with the terminal as its view.
 
@@ -13,6 +13,7 @@
 #include "cli/commands.hpp"
 #include "cli/host_key_answer.hpp"
 #include "cli/open_application.hpp"
+#include "cli/pad_release.hpp"
 #include "cli/progress_line.hpp"
 #include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
@@ -169,8 +170,10 @@ class TerminalRunDialogs final : public RunDialogs {
 
 int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                   std::ostream& err) {
-  const auto options = ParseAppCommandOptions("submit", args,
+  const auto options = ParseNoArgumentOptions("submit", args,
                                               {{"--app", true},
+                                               {"--pad", true},
+                                               {"--file", true},
                                                {"--yes", false},
                                                {"--verbose", false},
                                                {"--dry-run", false},
@@ -179,6 +182,22 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
                                                {"--accept-host-key", true}},
                                               err);
   if (!options) return kExitUsage;
+  const std::optional<std::string> pad = options->Value("--pad");
+  if (!pad && !options->Has("--app")) {
+    err << "tavrisk-cli: submit needs --app APP or --pad FILE\n";
+    return kExitUsage;
+  }
+  if (!pad && options->Has("--file")) {
+    err << "tavrisk-cli: submit: --file names the archive of a PAD file's release: it needs "
+           "--pad\n";
+    return kExitUsage;
+  }
+  // A release described by a PAD file: the application is imported from it, or updated when
+  // it is on the list (APP, else the file's program name), before the run.
+  PadStep padStep;
+  padStep.mode = options->Has("--app") ? PadStep::Mode::Update : PadStep::Mode::ImportOrUpdate;
+  padStep.application = options->Value("--app");
+  if (pad && !ArchiveOption(options->Value("--file"), "submit", padStep, err)) return kExitUsage;
   int jobs = 0;  // the setting
   if (const auto text = options->Value("--jobs")) {
     const std::string& value = *text;
@@ -202,7 +221,19 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   prompter.SendAnswersTo(log);
   SystemClock clock;
   int exitCode = kExitOk;
-  const auto ws = OpenApplication(home, prompter, clock, *app, err, exitCode);
+  const auto ws = [&] {
+    if (!pad) return OpenApplication(home, prompter, clock, *app, err, exitCode);
+    // The PAD file in the publisher's repository is the release: its step needs no --yes.
+    prompter.AnswerYes(true);
+    PadOutcome outcome = PadOutcome::Imported;
+    auto opened = OpenWithPad(home, prompter, clock, *pad, padStep, log, err, exitCode, outcome);
+    prompter.AnswerYes(yes);
+    static constexpr const char* kOutcomes[] = {"imported", "updated", "unchanged"};
+    if (opened)
+      log << "Release of " << Cp1252ToUtf8(opened->Profiles().App().NAME) << " from " << *pad
+          << " (" << kOutcomes[static_cast<int>(outcome)] << ")\n";
+    return opened;
+  }();
   if (!ws) return exitCode;
   // A settings file or site list that could not be read was told: a run on the defaults
   // would post to every site of the catalogue.

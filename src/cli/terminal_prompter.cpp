@@ -21,6 +21,13 @@ Answer TerminalPrompter::Confirm(const std::string& text, bool withCancel) {
 }
 
 std::optional<std::string> TerminalPrompter::AskName(const std::string& title) {
+  if (name_) {
+    named_ = true;
+    std::optional<std::string> answer = std::move(name_);
+    name_.reset();
+    return answer;
+  }
+  if (named_) return std::nullopt;
   err_ << Cp1252ToUtf8(title) << " (refused: no display)\n";
   return std::nullopt;
 }

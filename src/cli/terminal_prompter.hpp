@@ -3,7 +3,9 @@
 // are answered Yes only when the command line said so (each with its answer, where the
 // command's log goes), the name dialog is refused.
 
+#include <optional>
 #include <ostream>
+#include <string>
 
 #include "common/prompter.hpp"
 
@@ -14,11 +16,16 @@ class TerminalPrompter final : public Prompter {
   explicit TerminalPrompter(std::ostream& err, bool answerYes = false)
       : err_(err), answerYes_(answerYes) {}
 
+  // From now on questions are answered Yes, or as without --yes.
+  void AnswerYes(bool yes) { answerYes_ = yes; }
   // From now on information goes to out (a command whose result is that information).
   void SendInformationTo(std::ostream& out) { info_ = &out; }
   // From now on a question and its answer go to log (a run's log lines: a reader of the log
   // sees what was answered for it).
   void SendAnswersTo(std::ostream& log) { answers_ = &log; }
+  // The name dialog's next question is answered with name (a name the command line gave);
+  // any further one, as after a refused name, is cancelled.
+  void AnswerNameWith(std::string name) { name_ = std::move(name); }
   // An error was shown: the command found failures.
   [[nodiscard]] bool ErrorShown() const { return errorShown_; }
 
@@ -36,6 +43,8 @@ class TerminalPrompter final : public Prompter {
   std::ostream* answers_ = &err_;
   bool answerYes_;
   bool errorShown_ = false;
+  std::optional<std::string> name_;
+  bool named_ = false;  // the command line's name was given
 };
 
 }  // namespace tavrisk::cli

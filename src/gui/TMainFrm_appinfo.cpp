@@ -22,6 +22,7 @@
 #include "gui/length_counter.hpp"
 #include "gui/qt_text.hpp"
 #include "profiles/description_text.hpp"
+#include "profiles/field_rules.hpp"
 #include "profiles/input_rules.hpp"
 
 namespace tavrisk::gui {
@@ -64,6 +65,8 @@ QLineEdit* TMainFrm::AddCompanyField(QFormLayout* form, const char* name, const 
   edit->setObjectName(name);
   form->addRow(label, edit);
   companyFields_.push_back({edit, field});
+  if (const KeyFilter filter = CompanyFieldFilter(field); filter != KeyFilter::None)
+    keys_->Watch(edit, filter);
   connect(edit, &QLineEdit::textEdited, this, [this, edit, field](const QString& text) {
     CompanyFieldEdited(field, text);
     ShowHeldText(edit, ws_.Profiles().Company().*field);
@@ -95,6 +98,9 @@ QLineEdit* TMainFrm::AddAppField(QFormLayout* form, const char* name, const QStr
     form->addRow(label, edit);
   }
   appFields_.push_back({edit, field});
+  // The field's rule is the core's, the one a value given whole is checked against.
+  if (const KeyFilter filter = AppFieldFilter(field); filter != KeyFilter::None)
+    keys_->Watch(edit, filter);
   connect(edit, &QLineEdit::textEdited, this, [this, edit, field, counter](const QString& text) {
     const bool cut = AppFieldEdited(field, text);
     ShowHeldText(edit, ws_.Profiles().App().*field);
@@ -191,7 +197,6 @@ QWidget* TMainFrm::BuildGeneralPage() {
   ldatel->setObjectName("ldatel");
   for (QLineEdit* edit : {day, month, year}) {
     edit->setMaximumWidth(40);
-    keys_->Watch(edit, KeyFilter::DigitsOnly);
     connect(edit, &QLineEdit::editingFinished, this, &TMainFrm::yearExit);
   }
   for (const auto& [caption, edit] :
@@ -215,8 +220,8 @@ QWidget* TMainFrm::BuildGeneralPage() {
         std::tuple{"instsize32", QT_TR_NOOP("32 Bit Installed Size"), &AppInfo::INSTSIZE32},
         std::tuple{"bytesize16", QT_TR_NOOP("16 Bit File Size"), &AppInfo::SIZE16},
         std::tuple{"instsize16", QT_TR_NOOP("16 Bit Installed Size"), &AppInfo::INSTSIZE16}})
-    keys_->Watch(AddAppField(form, name, tr(label), field), KeyFilter::DigitsOnly);
-  keys_->Watch(AddAppField(form, "price", tr("Price: $"), &AppInfo::PRICE), KeyFilter::Price);
+    AddAppField(form, name, tr(label), field);
+  AddAppField(form, "price", tr("Price: $"), &AppInfo::PRICE);
   AddChoice(form, "status", tr("Status"), &AppInfo::STATUS, Choices(kStatusChoices));
   AddAppField(form, "eval", tr("Evaluation Period"), &AppInfo::EVAL);
   AddAppField(form, "expiredate", tr("Expiration Date (day-month-year):"), &AppInfo::XDATE);
@@ -234,8 +239,7 @@ QWidget* TMainFrm::BuildLocationsPage() {
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  const auto noSpace = [this](QLineEdit* edit) { keys_->Watch(edit, KeyFilter::NoSpace); };
-  noSpace(AddAppField(form, "appurl", tr("Application Info URL"), &AppInfo::APPURL));
+  AddAppField(form, "appurl", tr("Application Info URL"), &AppInfo::APPURL);
   const std::tuple<const char*, const char*, std::string AppInfo::*> downloads[] = {
       {"dl1_32", QT_TR_NOOP("32 Bit Download URL 1"), &AppInfo::DL1_32},
       {"dl2_32", QT_TR_NOOP("32 Bit Download URL 2"), &AppInfo::DL2_32},
@@ -245,11 +249,10 @@ QWidget* TMainFrm::BuildLocationsPage() {
       {"dl2_16", QT_TR_NOOP("16 Bit Download URL 2"), &AppInfo::DL2_16},
       {"dl3_16", QT_TR_NOOP("16 Bit Download URL 3"), &AppInfo::DL3_16},
       {"dl4_16", QT_TR_NOOP("16 Bit Download URL 4"), &AppInfo::DL4_16}};
-  for (const auto& [name, label, field] : downloads)
-    noSpace(AddAppField(form, name, tr(label), field));
-  noSpace(AddAppField(form, "screenshot", tr("URL Location of ScreenShot"), &AppInfo::SHOT));
-  noSpace(AddAppField(form, "URLGifEdit", tr("URL Location of .GIF Icon"), &AppInfo::GIF));
-  noSpace(AddAppField(form, "URLIcoEdit", tr("URL Location of .ICO Icon"), &AppInfo::ICO));
+  for (const auto& [name, label, field] : downloads) AddAppField(form, name, tr(label), field);
+  AddAppField(form, "screenshot", tr("URL Location of ScreenShot"), &AppInfo::SHOT);
+  AddAppField(form, "URLGifEdit", tr("URL Location of .GIF Icon"), &AppInfo::GIF);
+  AddAppField(form, "URLIcoEdit", tr("URL Location of .ICO Icon"), &AppInfo::ICO);
 
   const std::tuple<const char*, const char*, std::string AppInfo::*, const char*, const char*,
                    const char*, const char*>
@@ -282,8 +285,7 @@ QWidget* TMainFrm::BuildDescriptionPage() {
   auto* layout = new QVBoxLayout(page);
   auto* form = new QFormLayout;
   layout->addLayout(form);
-  keys_->Watch(AddAppField(form, "shortdesc", tr("Short Description:"), &AppInfo::SHORTDESC),
-               KeyFilter::NoDollar);
+  AddAppField(form, "shortdesc", tr("Short Description:"), &AppInfo::SHORTDESC);
   longdesc = new QPlainTextEdit;
   longdesc->setObjectName("longdesc");
   NotesToReviewer = new QPlainTextEdit;
@@ -291,7 +293,7 @@ QWidget* TMainFrm::BuildDescriptionPage() {
   for (auto [memo, label, field] :
        {std::tuple{longdesc, QT_TR_NOOP("Long Description"), &AppInfo::LONGDESC},
         std::tuple{NotesToReviewer, QT_TR_NOOP("Notes to the Reviewer"), &AppInfo::NOTES}}) {
-    keys_->Watch(memo, KeyFilter::NoDollar);
+    keys_->Watch(memo, AppLinesFilter(field));
     auto* caption = new QLabel(tr(label));
     caption->setBuddy(memo);
     layout->addWidget(caption);
@@ -326,10 +328,8 @@ QWidget* TMainFrm::BuildCompanyPage() {
   AddCompanyField(form, "constate", tr("Contact State/Province:"), &CompanyInfo::CSTATE);
   AddCompanyField(form, "conzip", tr("Postal (Zip):"), &CompanyInfo::CZIP);
   AddCompanyField(form, "concountry", tr("Contact Country:"), &CompanyInfo::CCOUNTRY);
-  keys_->Watch(AddCompanyField(form, "pubpage", tr("Company Home Page:"), &CompanyInfo::CURL),
-               KeyFilter::NoSpace);
-  keys_->Watch(AddCompanyField(form, "pubmail", tr("Company E-Mail:"), &CompanyInfo::CCMAIL),
-               KeyFilter::NoSpace);
+  AddCompanyField(form, "pubpage", tr("Company Home Page:"), &CompanyInfo::CURL);
+  AddCompanyField(form, "pubmail", tr("Company E-Mail:"), &CompanyInfo::CCMAIL);
 
   auto* row = new QHBoxLayout;
   row->addWidget(NewBHSIDBtn(page));

@@ -41,6 +41,14 @@ class CompletionTest(unittest.TestCase):
         self.assertEqual(self.complete(*home, "expand", "--app", ""), ["Tool"])
         self.assertIn("Example", self.complete(*home, "mark", "--app", "Tool", ""))
         self.assertEqual(self.complete("completion", "f"), ["fish"])
+        # The profile commands: their actions, the keys of set, the names after --app.
+        self.assertEqual(self.complete(*home, "app", "s"), ["show", "set"])
+        self.assertEqual(self.complete(*home, "app", "set", "--app", "Tool", "VER"),
+                         ["VERSION="])
+        self.assertEqual(self.complete(*home, "company", "set", "CU"), ["CURL="])
+        self.assertEqual(self.complete(*home, "app", "show", "--app", ""), ["Tool"])
+        self.assertEqual(self.complete(*home, "pad-import", "x.xml", "--up"), ["--update"])
+        self.assertEqual(self.complete(*home, "submit", "--p"), ["--pad"])
 
     def test_every_shell_has_its_script(self):
         for shell, first in (("bash", "# bash"), ("zsh", "#compdef tavrisk-cli"),

@@ -2,6 +2,7 @@
 
 #include "app/workspace.hpp"
 #include "common/file_names.hpp"
+#include "profiles/field_rules.hpp"
 #include "profiles/pad_file.hpp"
 #include "profiles/profile_files.hpp"
 #include "support/scripted_prompter.hpp"
@@ -59,9 +60,9 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
             "What does not fit the profile:\n"
             "Program_Info/Program_Cost_Dollars: \"$\", which the price cannot hold; removed\n"
             "Program_Info/File_Info/Filename_Versioned: 25 characters, the archive file name "
-            "holds 16\n"
-            "Program_Info/File_Info/Filename_Generic: 11 characters, the eight-character name "
-            "holds 8\n"
+            "holds 16; Filename_Generic \"BrightNotes.zip\" taken instead\n"
+            "Program_Info/File_Info/Filename_Generic: \"BrightNotes\" is no eight-character "
+            "name; the eight-character name made from it is \"brightno\"\n"
             "Program_Descriptions/English/Char_Desc_45: 60 characters, the short description "
             "holds 46\n"
             "Web_Info/Application_URLs/Application_Screenshot_URL: blanks, which the screenshot "
@@ -77,7 +78,7 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
   EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "BrightNotes\r\n");
   EXPECT_EQ(ReadBytes(Data() / "BrightNotes.dat"),
             "[COMPANY]\r\nCONAME=Brightwater Software\r\n[APPINFO]\r\n"
-            "FILENAME=brightnotes-setu\r\nNAME=BrightNotes\r\n8CHAR=brightno\r\nVERSION=2.5\r\n"
+            "FILENAME=BrightNotes.zip\r\nNAME=BrightNotes\r\n8CHAR=brightno\r\nVERSION=2.5\r\n"
             "DAY=09\r\nMONTH=3\r\nYEAR=04\r\nPLATFORM=Windows 95/98 and NT\r\n"
             "DSTATUS=Author\r\nSIZE32=1234567\r\nINSTSIZE32=\r\nSIZE16=\r\nINSTSIZE16=\r\n"
             "PRICE=19.95\r\nSTATUS=Shareware\r\nEVAL=30 days, then reminders\r\n"
@@ -92,7 +93,8 @@ TEST_F(PadFilesTest, Pad311FileBecomesANewCompanyAndApplication) {
             "GIF=http://www.brightwater.example/notes/icon.gif\r\nICO=\r\n"
             "PATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\nOTHERPATH=\r\n"
             "SHORTDESC=Keeps your notes, lists and ideas in one tidy \r\n"
-            "SPECREQ=None\r\n");
+            // The systems as listed, for an export: the platform's own words would differ.
+            "SPECREQ=None\r\nOSSUPPORT=Win95,Win98,WinME,WinNT 4.x,Windows2000,WinXP\r\n");
   EXPECT_EQ(ReadBytes(Data() / "BrightNotes.lds"),
             "BrightNotes keeps your notes in one place.\r\n"
             "Caf\xE9-grade search: type a word and find it.\r\n");
@@ -142,7 +144,8 @@ TEST_F(PadFilesTest, Pad40FileWithCharactersOutsideTheCodePageReportsThemByField
             "ICO=http://sever.example/clock/clock.ico\r\n"
             "PATH=\r\nICOPATH=\r\nGIFPATH=\r\nSCREENPATH=\r\nOTHERPATH=\r\n"
             // The dash exists in the code page: byte 0x97.
-            "SHORTDESC=A clock \x97 for every desk\r\nSPECREQ=None\r\n");
+            "SHORTDESC=A clock \x97 for every desk\r\nSPECREQ=None\r\n"
+            "OSSUPPORT=Linux,Mac OS X\r\n");
   EXPECT_EQ(ReadBytes(Data() / "Sever Clock.lds"), "Shows the time in ?? and Latin digits.\r\n");
 }
 
@@ -329,17 +332,182 @@ TEST_F(PadFilesTest, ExportWritesPad311WithTheProfileInUtf8) {
 }
 
 TEST(PadChoicesTest, OsSupportListsMapToThePlatformChoices) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"Win3.x", "Windows 3.1"},
-      {"Win95,Win98,WinME", "Windows 95/98"},
-      {"WinXP,Windows2000,Windows Vista", "Windows NT"},
-      {"Win98, WinNT 4.x, Linux", "Windows 95/98 and NT"},
-      {"Win3.x,Win95", "Windows 95/98"},
-      {"Linux,Mac OS X", ""},
-      {"", ""},
+  // The choice, and the systems listed that have none of their own.
+  const struct {
+    const char* os;
+    const char* platform;
+    std::vector<std::string> withoutChoice;
+  } cases[] = {
+      {"Win3.x", "Windows 3.1", {}},
+      {"Win95,Win98,WinME", "Windows 95/98", {}},
+      {"WinXP,Windows2000,Windows Vista", "Windows NT", {}},
+      {"Win98, WinNT 4.x, Linux", "Windows 95/98 and NT", {"Linux"}},
+      {"Win3.x,Win95", "Windows 95/98", {}},
+      {"Win10,Win11", "Windows NT", {"Win10", "Win11"}},
+      {"Win98,WinXP,Win10,Win11", "Windows 95/98 and NT", {"Win10", "Win11"}},
+      {"Win7,Win8,Windows Server 2019", "Windows NT", {"Win7", "Win8", "Windows Server 2019"}},
+      {"Linux,Mac OS X", "", {"Linux", "Mac OS X"}},
+      {"", "", {}},
   };
-  for (const auto& [os, platform] : cases)
-    EXPECT_EQ(PlatformFromPad(os).value_or(""), platform) << os;
+  for (const auto& c : cases) {
+    const PadPlatform read = ReadPadPlatform(c.os);
+    EXPECT_EQ(read.platform.value_or(""), c.platform) << c.os;
+    EXPECT_EQ(read.withoutChoice, c.withoutChoice) << c.os;
+  }
+}
+
+// A PAD file of one program with the given File_Info elements.
+std::string PadWithFiles(const std::string& fileInfo) {
+  return "<XML_DIZ_INFO><MASTER_PAD_VERSION_INFO><MASTER_PAD_VERSION>3.11</MASTER_PAD_VERSION>"
+         "</MASTER_PAD_VERSION_INFO><Program_Info><Program_Name>Sky Chart</Program_Name>"
+         "<File_Info>" +
+         fileInfo + "</File_Info></Program_Info></XML_DIZ_INFO>";
+}
+
+TEST(PadFileNamesTest, TheFileNamesFillTheArchiveAndTheEightCharacterName) {
+  const struct {
+    const char* files;
+    const char* archive;
+    const char* char8;
+    std::vector<std::string> problems;
+  } cases[] = {
+      // Each name where the field takes it.
+      {"<Filename_Versioned>sky21.zip</Filename_Versioned><Filename_Previous>sky20.zip"
+       "</Filename_Previous><Filename_Generic>SkyChart.zip</Filename_Generic>"
+       "<Filename_Long>Sky Chart Setup 2.1.exe</Filename_Long>",
+       "sky21.zip",
+       "skychart",
+       {}},
+      // A versioned name too long for the archive gives way to the generic one.
+      {"<Filename_Versioned>skychart-setup-2.1.zip</Filename_Versioned>"
+       "<Filename_Generic>sky.zip</Filename_Generic>",
+       "sky.zip",
+       "sky",
+       {"Program_Info/File_Info/Filename_Versioned: 22 characters, the archive file name holds "
+        "16; Filename_Generic \"sky.zip\" taken instead"}},
+      // No eight-character name: made from the generic one as the field would keep it.
+      {"<Filename_Versioned>sky21.zip</Filename_Versioned>"
+       "<Filename_Generic>Sky Chart (Pro).zip</Filename_Generic>",
+       "sky21.zip",
+       "skychart",
+       {"Program_Info/File_Info/Filename_Generic: \"Sky Chart (Pro)\" is no eight-character "
+        "name; the eight-character name made from it is \"skychart\""}},
+      // Only a long name: it is the archive, when it fits, and gives the eight characters.
+      {"<Filename_Long>SkyChart.exe</Filename_Long>",
+       "SkyChart.exe",
+       "skychart",
+       {"Program_Info/File_Info/Filename_Long: \"SkyChart\" is no eight-character name; the "
+        "eight-character name made from it is \"skychart\""}},
+      // No file name at all: the program name gives the eight characters.
+      {"",
+       "",
+       "skychart",
+       {"Program_Info/Program_Name: \"Sky Chart\" is no eight-character name; the "
+        "eight-character name made from it is \"skychart\""}},
+  };
+  for (const auto& c : cases) {
+    const PadReadResult read = ParsePad(PadWithFiles(c.files));
+    ASSERT_TRUE(read.profile) << read.error;
+    EXPECT_EQ(read.profile->app.FILENAME, c.archive) << c.files;
+    EXPECT_EQ(read.profile->app.CHAR8, c.char8) << c.files;
+    std::vector<std::string> problems;
+    for (const std::string& problem : read.profile->problems)
+      if (problem.find("Program_OS_Support") == std::string::npos &&
+          problem.find("Program_Type") == std::string::npos)
+        problems.push_back(problem);
+    EXPECT_EQ(problems, c.problems) << c.files;
+  }
+}
+
+TEST_F(PadFilesTest, APad311FileRoundTripsThroughImportAndExportWithEveryFieldEqual) {
+  Start();
+  prompter.answers = {Answer::Yes};
+  ASSERT_TRUE(ws->Profiles().ImportPad(kPadFixtures / "brightnotes_311_next.xml"));
+  const fs::path exported = dir.path() / "exported.xml";
+  ASSERT_TRUE(ws->Profiles().ExportPad(exported));
+  // The systems go out as the file listed them, not as the platform's own words.
+  EXPECT_NE(
+      ReadBytes(exported).find("<Program_OS_Support>Win98,WinXP,Win10,Win11</Program_OS_Support>"),
+      std::string::npos);
+
+  const fs::path first = home;
+  home = dir.path() / "second";
+  Start();
+  prompter.answers = {Answer::Yes};
+  ASSERT_TRUE(ws->Profiles().ImportPad(exported));
+  const DataPaths a = DataPaths::ForHome(first);
+  const DataPaths b = DataPaths::ForHome(home);
+  AppInfo before = ReadApp(a, "BrightNotes");
+  AppInfo after = ReadApp(b, "BrightNotes");
+  for (const auto& [key, field] : kAppKeys) EXPECT_EQ(after.*field, before.*field) << key;
+  EXPECT_EQ(after.OSSUPPORT, "Win98,WinXP,Win10,Win11");
+  EXPECT_EQ(after.LONGDESC, before.LONGDESC);
+  EXPECT_EQ(after, before);
+  const auto companyBefore = ReadCompany(a, "Brightwater Software");
+  const auto companyAfter = ReadCompany(b, "Brightwater Software");
+  ASSERT_TRUE(companyBefore && companyAfter);
+  for (const auto& [key, field] : kCompanyKeys)
+    EXPECT_EQ((*companyAfter).*field, (*companyBefore).*field) << key;
+}
+
+TEST(PadExportTest, TheListedSystemsGoOutOnlyWhileThePlatformIsTheirs) {
+  AppInfo app;
+  app.NAME = "Tool";
+  app.PLATFORM = "Windows NT";
+  app.OSSUPPORT = "Win10,Win11";
+  EXPECT_EQ(ExportedOsSupport(app), "Win10,Win11");
+  // The platform chosen since says otherwise: its own words go out.
+  app.PLATFORM = "Windows 95/98";
+  EXPECT_EQ(ExportedOsSupport(app), "Win95,Win98");
+  app.OSSUPPORT.clear();
+  EXPECT_EQ(ExportedOsSupport(app), "Win95,Win98");
+}
+
+TEST_F(PadFilesTest, AnUpdateTakesWhatTheFileCarriesAndKeepsTheRest) {
+  Start();
+  prompter.answers = {Answer::Yes};
+  ASSERT_TRUE(ws->Profiles().ImportPad(kPadFixtures / "brightnotes_311.xml"));
+  ProfileService& profiles = ws->Profiles();
+  profiles.SetAppField(&AppInfo::DSTATUS, "Distributor");
+  profiles.SetAppField(&AppInfo::CHAR8, "bnotes");
+  profiles.SetAppField(&AppInfo::SIZE16, "99");
+  profiles.SetAppLines(&AppInfo::NOTES, {"For the reviewer."});
+  ASSERT_TRUE(profiles.SaveApplication());
+  const std::string siteList = ReadBytes(Data() / "BrightNotes_SITES.dat");
+
+  // A newer file that carries only the version, the date and a download address.
+  const fs::path pad = dir.path() / "small.xml";
+  WriteBytes(pad,
+             "<XML_DIZ_INFO><Program_Info><Program_Name>BrightNotes</Program_Name>"
+             "<Program_Version>2.7</Program_Version><Program_Release_Month>1"
+             "</Program_Release_Month><Program_Release_Day>2</Program_Release_Day>"
+             "<Program_Release_Year>2027</Program_Release_Year></Program_Info><Web_Info>"
+             "<Download_URLs><Primary_Download_URL>http://dl.example/bn27.zip"
+             "</Primary_Download_URL></Download_URLs></Web_Info></XML_DIZ_INFO>");
+  const ProfileService::PadUpdate update = profiles.ReadPadUpdate(pad);
+  ASSERT_EQ(update.error, "");
+  std::vector<std::string> changes;
+  for (const FieldChange& c : update.changes)
+    changes.push_back(c.key + ": " + c.before + " > " + c.after);
+  EXPECT_EQ(changes, (std::vector<std::string>{"VERSION: 2.5 > 2.7", "DAY: 09 > 2", "MONTH: 3 > 1",
+                                               "YEAR: 04 > 27",
+                                               "DL1_32: http://dl1.brightwater.example/bn25.zip > "
+                                               "http://dl.example/bn27.zip"}));
+  EXPECT_EQ(profiles.App().VERSION, "2.5");  // nothing changes before it is applied
+  ASSERT_TRUE(profiles.ApplyPadUpdate(update));
+  const AppInfo stored = ReadApp(DataPaths::ForHome(home), "BrightNotes");
+  EXPECT_EQ(stored.VERSION, "2.7");
+  EXPECT_EQ(stored.DL1_32, "http://dl.example/bn27.zip");
+  // What the file does not carry is as it was.
+  EXPECT_EQ(stored.DL2_32, "http://dl2.brightwater.example/bn25.zip");
+  EXPECT_EQ(stored.DSTATUS, "Distributor");
+  EXPECT_EQ(stored.CHAR8, "bnotes");
+  EXPECT_EQ(stored.SIZE16, "99");
+  EXPECT_EQ(stored.SIZE32, "1234567");
+  EXPECT_EQ(stored.PLATFORM, "Windows 95/98 and NT");
+  EXPECT_EQ(stored.NOTES, std::vector<std::string>{"For the reviewer."});
+  EXPECT_EQ(stored.LONGDESC.size(), 2u);
+  EXPECT_EQ(ReadBytes(Data() / "BrightNotes_SITES.dat"), siteList);
 }
 
 }  // namespace

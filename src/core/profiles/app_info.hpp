@@ -50,6 +50,10 @@ struct AppInfo {
   std::vector<std::string> LONGDESC;  // "<app>.lds", one entry a line
   std::vector<std::string> NOTES;     // "<app>.nts"
   std::string SPECREQ = "None";       // special requirements; a new application's is "None"
+  // The operating systems as the PAD file it was imported from lists them
+  // (Program_OS_Support), kept so an export writes them back. Key OSSUPPORT, written after
+  // the table's keys only once an import has set it.
+  std::string OSSUPPORT;
 
   friend bool operator==(const AppInfo&, const AppInfo&) = default;
 };
@@ -100,6 +104,8 @@ inline constexpr std::array<AppKey, 38> kAppKeys = {{
     {"SHORTDESC", &AppInfo::SHORTDESC},
     {"SPECREQ", &AppInfo::SPECREQ},
 }};
+
+inline constexpr const char* kOsSupportKey = "OSSUPPORT";
 
 // The fixed choices of the four pick-list fields.
 inline constexpr std::array<const char*, 4> kPlatformChoices = {

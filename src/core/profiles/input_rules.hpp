@@ -25,6 +25,7 @@ inline constexpr char32_t kBackspace = 8;
 // The fields whose length is limited and shown beside them.
 inline constexpr std::size_t kArchiveNameLimit = 16;
 inline constexpr std::size_t kShortDescriptionLimit = 46;
+inline constexpr std::size_t kChar8NameLimit = 8;
 
 // An edit of a field that holds at most `limit` characters, taken as a length-limited field
 // takes it: of what the edit inserted, only as much as there is room for stays. `cut` says

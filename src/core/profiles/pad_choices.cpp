@@ -32,8 +32,12 @@ bool Contains(std::string_view text, std::string_view part) {
 
 }  // namespace
 
-std::optional<std::string> PlatformFromPad(std::string_view osSupport) {
-  if (auto exact = OneOf(osSupport, kPlatformChoices)) return exact;
+PadPlatform ReadPadPlatform(std::string_view osSupport) {
+  PadPlatform result;
+  if (auto exact = OneOf(osSupport, kPlatformChoices)) {
+    result.platform = exact;
+    return result;
+  }
   bool win31 = false;
   bool win9x = false;
   bool winNt = false;
@@ -41,9 +45,15 @@ std::optional<std::string> PlatformFromPad(std::string_view osSupport) {
   while (start <= osSupport.size()) {
     std::size_t end = osSupport.find(',', start);
     if (end == std::string_view::npos) end = osSupport.size();
-    const std::string word = Squeezed(osSupport.substr(start, end - start));
+    std::string_view written = osSupport.substr(start, end - start);
     start = end + 1;
+    while (!written.empty() && (written.front() == ' ' || written.front() == '\t'))
+      written.remove_prefix(1);
+    while (!written.empty() && (written.back() == ' ' || written.back() == '\t'))
+      written.remove_suffix(1);
+    const std::string word = Squeezed(written);
     if (word.empty()) continue;
+    const bool windows = word.starts_with("win");
     if (Contains(word, "3.1") || Contains(word, "3.x") || word == "win31") {
       if (Contains(word, "nt"))
         winNt = true;  // "WinNT 3.x"
@@ -52,19 +62,33 @@ std::optional<std::string> PlatformFromPad(std::string_view osSupport) {
     } else if (Contains(word, "95") || Contains(word, "98") || word == "winme" ||
                word == "windowsme") {
       win9x = true;
-    } else if (Contains(word, "nt") || Contains(word, "2000") || Contains(word, "xp") ||
-               Contains(word, "2003") || Contains(word, "2008") || Contains(word, "vista") ||
-               word == "win7" || word == "windows7" || word == "win8" || word == "windows8" ||
-               word == "win10" || word == "windows10" || word == "win11" || word == "windows11" ||
-               Contains(word, "server")) {
-      if (word.starts_with("win")) winNt = true;
+    } else if (windows && (Contains(word, "nt") || Contains(word, "2000") || Contains(word, "xp") ||
+                           Contains(word, "vista"))) {
+      winNt = true;
+    } else {
+      // Later Windows versions and servers are closest to Windows NT; other systems have
+      // nothing near among the choices.
+      if (windows && (Contains(word, "7") || Contains(word, "8") || Contains(word, "10") ||
+                      Contains(word, "11") || Contains(word, "2003") || Contains(word, "2008") ||
+                      Contains(word, "2012") || Contains(word, "2016") || Contains(word, "2019") ||
+                      Contains(word, "2022") || Contains(word, "server")))
+        winNt = true;
+      result.withoutChoice.emplace_back(written);
     }
   }
-  if (win9x && winNt) return std::string(kPlatformChoices[3]);
-  if (win9x) return std::string(kPlatformChoices[1]);
-  if (winNt) return std::string(kPlatformChoices[2]);
-  if (win31) return std::string(kPlatformChoices[0]);
-  return std::nullopt;
+  if (win9x && winNt)
+    result.platform = kPlatformChoices[3];
+  else if (win9x)
+    result.platform = kPlatformChoices[1];
+  else if (winNt)
+    result.platform = kPlatformChoices[2];
+  else if (win31)
+    result.platform = kPlatformChoices[0];
+  return result;
+}
+
+std::optional<std::string> PlatformFromPad(std::string_view osSupport) {
+  return ReadPadPlatform(osSupport).platform;
 }
 
 std::string PadOsSupport(std::string_view platform) {
@@ -73,6 +97,12 @@ std::string PadOsSupport(std::string_view platform) {
   if (platform == kPlatformChoices[2]) return "WinNT 4.x";
   if (platform == kPlatformChoices[3]) return "Win95,Win98,WinNT 4.x";
   return std::string(platform);
+}
+
+std::string ExportedOsSupport(const AppInfo& app) {
+  if (!app.OSSUPPORT.empty() && PlatformFromPad(app.OSSUPPORT).value_or("") == app.PLATFORM)
+    return app.OSSUPPORT;
+  return PadOsSupport(app.PLATFORM);
 }
 
 std::optional<std::string> StatusFromPad(std::string_view type, std::string_view releaseStatus,

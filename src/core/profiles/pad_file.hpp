@@ -22,6 +22,10 @@ struct PadProfile {
   // "Program_Descriptions/English/Char_Desc_45: 61 characters, the short description holds
   // 46". Texts are in the data files' code page.
   std::vector<std::string> problems;
+  // The application fields the file carries: an update keeps the others as they are.
+  std::vector<std::string AppInfo::*> carried;
+  bool carriesLongDescription = false;
+  bool char8Made = false;  // the eight-character name was made from a file name, not given
 };
 
 // The profiles, or why the file cannot be imported at all (malformed XML, not a PAD file, no
@@ -48,7 +52,17 @@ void WritePadFile(const std::filesystem::path& file, const CompanyInfo& company,
 // Program_OS_Support ("Win95,Win98,WinNT 4.x") as one of the four platform choices; nullopt
 // when no Windows version the choices know is listed.
 [[nodiscard]] std::optional<std::string> PlatformFromPad(std::string_view osSupport);
+// The platform choice with the systems listed that have no choice of their own ("Win11",
+// "Linux"), as written.
+struct PadPlatform {
+  std::optional<std::string> platform;
+  std::vector<std::string> withoutChoice;
+};
+[[nodiscard]] PadPlatform ReadPadPlatform(std::string_view osSupport);
 [[nodiscard]] std::string PadOsSupport(std::string_view platform);
+// What an export writes for the platform: the PAD file's own list as it was imported while
+// it still gives the platform shown, else the platform's PAD words.
+[[nodiscard]] std::string ExportedOsSupport(const AppInfo& app);
 // Program_Type with Program_Release_Status as the status choice; nullopt when none fits.
 // A demo with expiry information is a time limit demo.
 [[nodiscard]] std::optional<std::string> StatusFromPad(std::string_view type,

@@ -115,6 +115,37 @@ bool ProfileService::ImportPad(const std::filesystem::path& file) {
   return true;
 }
 
+ProfileService::PadUpdate ProfileService::ReadPadUpdate(const std::filesystem::path& file) const {
+  PadUpdate update;
+  PadReadResult read = ReadPadFile(file);
+  if (!read.profile) {
+    update.error = read.error;
+    return update;
+  }
+  const PadProfile& pad = *read.profile;
+  update.updated = app_;
+  for (std::string AppInfo::*field : pad.carried) update.updated.*field = pad.app.*field;
+  if (pad.carriesLongDescription) update.updated.LONGDESC = pad.app.LONGDESC;
+  // An eight-character name the file does not give keeps the one chosen before.
+  if (pad.char8Made && !app_.CHAR8.empty()) update.updated.CHAR8 = app_.CHAR8;
+  update.changes = DescribeAppChanges(app_, update.updated);
+  update.problems = pad.problems;
+  // The company's profile is its own: an update neither changes nor replaces it.
+  if (!pad.company.CONAME.empty() && !EqualsIgnoreCase(pad.company.CONAME, company_.CONAME))
+    update.problems.push_back("Company_Info/Company_Name: " + Quoted(pad.company.CONAME) +
+                              " is not the application's company " + Quoted(company_.CONAME) +
+                              "; the application keeps its company");
+  return update;
+}
+
+bool ProfileService::ApplyPadUpdate(const PadUpdate& update) {
+  if (app_.NAME.empty() || !update.error.empty()) return false;
+  SetApp(update.updated);
+  // "Save Application": the application, its company as stored, a site list if it has none.
+  SaveApplicationAndCompany();
+  return !flags_.AppChanged;
+}
+
 bool ProfileService::ExportPad(const std::filesystem::path& file) {
   if (app_.NAME.empty()) {
     prompter_.Beep();

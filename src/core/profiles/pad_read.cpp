@@ -291,13 +291,19 @@ void ReadRelease(PadFields& pad, AppInfo& app) {
 void ReadChoices(PadFields& pad, AppInfo& app) {
   const char* osPath = "Program_Info/Program_OS_Support";
   const std::string os = pad.Line(osPath, "platform");
-  if (auto platform = PlatformFromPad(os)) {
-    app.PLATFORM = *platform;
+  if (const PadPlatform read = ReadPadPlatform(os); read.platform) {
+    app.PLATFORM = *read.platform;
+    if (!read.withoutChoice.empty()) {
+      std::string list;
+      for (const std::string& word : read.withoutChoice) list += (list.empty() ? "" : ",") + word;
+      pad.Problem(osPath, list + ": no choice of its own; set to " + app.PLATFORM);
+    }
   } else {
     pad.Problem(osPath, Quoted(os) +
                             " fits none of the platform choices (Windows 3.1, "
                             "Windows 95/98, Windows NT, Windows 95/98 and NT); left empty");
   }
+  if (!os.empty() && os != PadOsSupport(app.PLATFORM)) app.OSSUPPORT = os;
   const char* typePath = "Program_Info/Program_Type";
   const std::string type = pad.Line(typePath, "status");
   const std::string release = pad.Line("Program_Info/Program_Release_Status", "status");
@@ -323,22 +329,88 @@ void ReadChoices(PadFields& pad, AppInfo& app) {
   app.DSTATUS = "Author";
 }
 
-void ReadFiles(PadFields& pad, AppInfo& app) {
-  app.SIZE32 = pad.Digits("Program_Info/File_Info/File_Size_Bytes", "32-bit file size");
-  const char* versioned = "Program_Info/File_Info/Filename_Versioned";
-  app.FILENAME = pad.Limited(versioned, "archive file name", 16);
-  // The eight-character name is the generic file name without its extension.
-  const char* genericPath = "Program_Info/File_Info/Filename_Generic";
-  std::string generic = pad.Line(genericPath, "eight-character name");
-  if (const std::size_t dot = generic.rfind('.'); dot != std::string::npos) generic.resize(dot);
-  generic = pad.Cut(generic, genericPath, "eight-character name", 8);
-  if (const auto checked = CheckChar8Name(generic)) {
-    app.CHAR8 = *checked;
+// The stem of a file name: without its extension.
+std::string Stem(std::string name) {
+  if (const std::size_t dot = name.rfind('.'); dot != std::string::npos) name.resize(dot);
+  return name;
+}
+
+// A name as the eight-character field would keep it: the characters it refuses left out,
+// lower case, at most eight.
+std::string MadeChar8Name(std::string_view from) {
+  std::string name;
+  for (const char c : from)
+    if (std::string_view(" ./()").find(c) == std::string_view::npos) name += c;
+  name = ToLowerCase(name);
+  if (name.size() > kChar8NameLimit) name.resize(kChar8NameLimit);
+  return name;
+}
+
+// The archive file name and the eight-character name from the file names. The archive is the
+// versioned file name; one the field cannot hold gives way to the first of the generic and
+// the long file name that fits. The eight-character name is the generic file name's stem
+// when that is one; else it is made from the generic file name (or, without one, the
+// versioned, the long file name, the program name).
+void ReadFileNames(PadFields& pad, AppInfo& app, bool& made) {
+  struct Name {
+    const char* path;
+    const char* field;
+    std::string text;
+  };
+  Name names[] = {{"Program_Info/File_Info/Filename_Versioned", "Filename_Versioned", {}},
+                  {"Program_Info/File_Info/Filename_Generic", "Filename_Generic", {}},
+                  {"Program_Info/File_Info/Filename_Long", "Filename_Long", {}}};
+  for (Name& name : names) name.text = pad.Line(name.path, "archive file name");
+  const Name& versioned = names[0];
+  const Name& generic = names[1];
+  const auto fits = [](const Name& name) {
+    return !name.text.empty() && name.text.size() <= kArchiveNameLimit;
+  };
+  const Name* archive = nullptr;
+  for (const Name& name : names)
+    if (!archive && fits(name)) archive = &name;
+  if (archive) {
+    app.FILENAME = archive->text;
+    if (archive != &versioned && !versioned.text.empty())
+      pad.Problem(versioned.path, std::to_string(versioned.text.size()) +
+                                      " characters, the archive file name holds " +
+                                      std::to_string(kArchiveNameLimit) + "; " + archive->field +
+                                      " " + Quoted(archive->text) + " taken instead");
   } else {
-    pad.Problem(genericPath, Quoted(generic) +
-                                 " holds a blank, \".\", \"/\", \"(\" or \")\", which the "
-                                 "eight-character name cannot hold; left empty");
+    for (const Name& name : names)
+      if (!archive && !name.text.empty()) archive = &name;
+    if (archive)
+      app.FILENAME = pad.Cut(archive->text, archive->path, "archive file name", kArchiveNameLimit);
   }
+
+  const std::string genericStem = Stem(generic.text);
+  if (const auto taken = CheckChar8Name(genericStem);
+      !genericStem.empty() && genericStem.size() <= kChar8NameLimit && taken) {
+    app.CHAR8 = *taken;
+    return;
+  }
+  const char* fromPath = "Program_Info/Program_Name";
+  std::string from = app.NAME;
+  for (const Name* name : {&names[1], &names[0], &names[2]}) {
+    if (name->text.empty() || fromPath != std::string_view("Program_Info/Program_Name")) continue;
+    fromPath = name->path;
+    from = Stem(name->text);
+  }
+  app.CHAR8 = MadeChar8Name(from);
+  made = true;
+  if (app.CHAR8.empty()) {
+    pad.Problem(fromPath, Quoted(from) + " gives no eight-character name; left empty");
+    return;
+  }
+  pad.Problem(fromPath, Quoted(from) +
+                            " is no eight-character name; the eight-character name "
+                            "made from it is " +
+                            Quoted(app.CHAR8));
+}
+
+void ReadFiles(PadFields& pad, AppInfo& app, bool& char8Made) {
+  app.SIZE32 = pad.Digits("Program_Info/File_Info/File_Size_Bytes", "32-bit file size");
+  ReadFileNames(pad, app, char8Made);
 }
 
 void ReadDescriptions(PadFields& pad, AppInfo& app) {
@@ -380,7 +452,7 @@ void ReadWebInfo(PadFields& pad, AppInfo& app) {
       pad.Address("Web_Info/Download_URLs/Additional_Download_URL_2", "32-bit download address 4");
 }
 
-AppInfo ReadAppInfo(PadFields& pad) {
+AppInfo ReadAppInfo(PadFields& pad, bool& char8Made) {
   AppInfo app;
   app.NAME = pad.Line("Program_Info/Program_Name", "application name");
   app.VERSION = pad.Line("Program_Info/Program_Version", "version");
@@ -391,10 +463,54 @@ AppInfo ReadAppInfo(PadFields& pad) {
   app.PRICE = pad.NoDollar(pad.Line(pricePath, "price"), pricePath, "price");
   if (app.PRICE.empty() && (app.STATUS == "Freeware" || app.STATUS == "Public Domain"))
     app.PRICE = "0.00";
-  ReadFiles(pad, app);
+  ReadFiles(pad, app, char8Made);
   ReadDescriptions(pad, app);
   ReadWebInfo(pad, app);
   return app;
+}
+
+// The application fields whose PAD elements the file holds, even empty ones.
+void FindCarried(const PadFields& pad, PadProfile& profile) {
+  using A = AppInfo;
+  const std::string program = "Program_Info/";
+  const std::string files = program + "File_Info/";
+  const std::string urls = "Web_Info/Application_URLs/";
+  const std::string downloads = "Web_Info/Download_URLs/";
+  const std::string english = "Program_Descriptions/English/";
+  const std::vector<std::string> fileNames = {files + "Filename_Versioned",
+                                              files + "Filename_Generic", files + "Filename_Long"};
+  const std::vector<std::string> longTexts = {english + "Char_Desc_2000", english + "Char_Desc_450",
+                                              english + "Char_Desc_250", english + "Char_Desc_80"};
+  const std::vector<std::pair<std::vector<std::string A::*>, std::vector<std::string>>> table = {
+      {{&A::VERSION}, {program + "Program_Version"}},
+      {{&A::DAY}, {program + "Program_Release_Day"}},
+      {{&A::MONTH}, {program + "Program_Release_Month"}},
+      {{&A::YEAR}, {program + "Program_Release_Year"}},
+      {{&A::PLATFORM, &A::OSSUPPORT}, {program + "Program_OS_Support"}},
+      {{&A::STATUS}, {program + "Program_Type", program + "Program_Release_Status"}},
+      {{&A::installer}, {program + "Program_Install_Support"}},
+      {{&A::PRICE}, {program + "Program_Cost_Dollars"}},
+      {{&A::EVAL, &A::XDAYS, &A::XDATE}, {program + "Expire_Info"}},
+      {{&A::SIZE32}, {files + "File_Size_Bytes"}},
+      {{&A::FILENAME, &A::CHAR8}, fileNames},
+      {{&A::SHORTDESC}, {english + "Char_Desc_45", english + "Char_Desc_80"}},
+      {{&A::APPURL}, {urls + "Application_Info_URL"}},
+      {{&A::SHOT}, {urls + "Application_Screenshot_URL"}},
+      {{&A::DL1_32}, {downloads + "Primary_Download_URL"}},
+      {{&A::DL2_32}, {downloads + "Secondary_Download_URL"}},
+      {{&A::DL3_32}, {downloads + "Additional_Download_URL_1"}},
+      {{&A::DL4_32}, {downloads + "Additional_Download_URL_2"}},
+  };
+  for (const auto& [fields, paths] : table)
+    if (std::any_of(paths.begin(), paths.end(),
+                    [&](const std::string& path) { return pad.Has(path.c_str()); }))
+      profile.carried.insert(profile.carried.end(), fields.begin(), fields.end());
+  // The icon's address is the GIF or the ICO icon's, by its extension.
+  for (std::string A::*icon : {&A::GIF, &A::ICO})
+    if (!(profile.app.*icon).empty()) profile.carried.push_back(icon);
+  profile.carriesLongDescription =
+      std::any_of(longTexts.begin(), longTexts.end(),
+                  [&](const std::string& path) { return pad.Has(path.c_str()); });
 }
 
 std::string TooLargeMessage(std::uintmax_t size) {
@@ -445,8 +561,9 @@ PadReadResult ParsePad(std::string_view bytes) {
     return result;
   }
   profile.company = ReadCompanyInfo(pad);
-  profile.app = ReadAppInfo(pad);
+  profile.app = ReadAppInfo(pad, profile.char8Made);
   profile.app.CONAME = profile.company.CONAME;
+  FindCarried(pad, profile);
   result.profile = std::move(profile);
   return result;
 }

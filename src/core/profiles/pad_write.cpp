@@ -128,7 +128,7 @@ void AddProgram(Element root, const AppInfo& app) {
   program.Add("Program_Type", PadProgramType(app.STATUS));
   program.Add("Program_Release_Status", app.STATUS == "Beta" ? "Beta" : "New Release");
   program.Add("Program_Install_Support", PadInstallSupport(app.installer));
-  program.Add("Program_OS_Support", PadOsSupport(app.PLATFORM));
+  program.Add("Program_OS_Support", ExportedOsSupport(app));
   program.Add("Program_Language", "English");
   program.Add("Program_Change_Info", "");
   program.Add("Program_Specific_Category", "");

@@ -87,6 +87,7 @@ AppInfo ReadApp(const DataPaths& paths, const std::string& name) {
     if (std::string_view(key) != "NAME") app.*field = ini.ReadString("APPINFO", key);
   // A profile saved before the special requirements were kept shows what a new one does.
   if (!ini.HasKey("APPINFO", "SPECREQ")) app.SPECREQ = AppInfo{}.SPECREQ;
+  app.OSSUPPORT = ini.ReadString("APPINFO", kOsSupportKey);
   app.LONGDESC = ReadDescription(ResolveDataFile(paths.data, name + ".lds"));
   app.NOTES = ReadDescription(ResolveDataFile(paths.data, name + ".nts"));
   return app;
@@ -101,6 +102,9 @@ void WriteApp(const DataPaths& paths, const std::string& name, const AppInfo& ap
   ini.WriteString("COMPANY", "CONAME", app.CONAME);
   for (const auto& [key, field] : kAppKeys)
     ini.WriteString("APPINFO", key, std::string_view(key) == "NAME" ? name : app.*field);
+  // A profile that never came from a PAD file keeps the table's keys alone.
+  if (!app.OSSUPPORT.empty() || ini.HasKey("APPINFO", kOsSupportKey))
+    ini.WriteString("APPINFO", kOsSupportKey, app.OSSUPPORT);
   ini.Save(file);
   WriteLines(ResolveDataFile(paths.data, name + ".lds"), app.LONGDESC);
   WriteLines(ResolveDataFile(paths.data, name + ".nts"), app.NOTES);

@@ -14,6 +14,7 @@
 #include "common/prompter.hpp"
 #include "profiles/app_info.hpp"
 #include "profiles/company_info.hpp"
+#include "profiles/field_rules.hpp"
 
 namespace tavrisk {
 
@@ -102,6 +103,19 @@ class ProfileService {
   // the application is on the list already. The new application is then selected. False
   // (after a message) when nothing was imported.
   bool ImportPad(const std::filesystem::path& file);
+  // A newer PAD file of the application shown: its profile with the fields the file carries
+  // (the others kept as they are; so are its company and notes, and its site list), what
+  // that changes and what did not fit. Nothing changes until it is applied.
+  struct PadUpdate {
+    std::string error;  // why the file cannot be read; nothing else is set then
+    AppInfo updated;
+    std::vector<FieldChange> changes;
+    std::vector<std::string> problems;
+  };
+  [[nodiscard]] PadUpdate ReadPadUpdate(const std::filesystem::path& file) const;
+  // Takes the update into the application shown and saves it as "Save Application" does.
+  // False (after a message) when it could not be saved.
+  bool ApplyPadUpdate(const PadUpdate& update);
   // The application and company shown, unsaved edits included, as a PAD file. False (after
   // an error message) when it could not be written.
   bool ExportPad(const std::filesystem::path& file);
