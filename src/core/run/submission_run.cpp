@@ -469,15 +469,14 @@ RunResult SubmissionRun::Submit(const RunTools& tools) {
 }
 
 void SubmissionRun::DriveToTheEnd(Pump& pump) {
-  do {
+  // The first look starts the first rows at once; later ones wait for the jobs' news.
+  while (Advance()) {
     if (lanes_)
       lanes_->WaitForNews(RunLanes::kLookInterval);
-    else if (!ending_)
-      break;
     else
       (void)RecordWritten(RunLanes::kLookInterval);
     pump.RunPending();
-  } while (Advance());
+  }
 }
 
 bool SubmissionRun::StartSubmit(const RunTools& tools) {
