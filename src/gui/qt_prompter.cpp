@@ -39,6 +39,14 @@ Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
   return withCancel ? Answer::Cancel : Answer::No;
 }
 
+Answer QtPrompter::ConfirmDelete(const std::string& text) {
+  const CursorPause pause;
+  const auto answer = QMessageBox::question(
+      parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Confirm"), Q(text),
+      QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+  return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
 std::optional<std::string> QtPrompter::AskName(const std::string& title) {
   const CursorPause pause;
   TSiteEntryFrm dialog(Q(title), parent_);

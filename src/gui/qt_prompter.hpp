@@ -16,6 +16,7 @@ class QtPrompter final : public Prompter {
   void Information(const std::string& text) override;
   void Error(const std::string& text) override;
   [[nodiscard]] Answer Confirm(const std::string& text, bool withCancel) override;
+  [[nodiscard]] Answer ConfirmDelete(const std::string& text) override;
   [[nodiscard]] std::optional<std::string> AskName(const std::string& title) override;
   void ErrorWindow(const std::string& title, const std::string& message,
                    const std::string& instruction) override;

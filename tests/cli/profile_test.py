@@ -185,7 +185,7 @@ class ProfileTest(unittest.TestCase):
         # Without --yes the question is answered No.
         code, _, err = self.cli("app", "delete", "Tool")
         self.assertEqual(code, 1)
-        self.assertIn("Delete This Application ? No", err)
+        self.assertIn("Delete This Application ? \u2014 Tool No", err)
         self.assertEqual(self.cli("app", "delete", "Tool", "--yes")[:2], (0, "Deleted Tool\n"))
         self.assertEqual(self.cli("apps")[1], "BrightNotes\n")
         self.assertEqual(self.cli("company", "delete", "Acme", "--yes")[:2], (0, "Deleted Acme\n"))

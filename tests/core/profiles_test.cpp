@@ -133,8 +133,10 @@ TEST_F(ProfilesTest, DeletingTheLastCompanyEmptiesTheFormAndTheList) {
   EXPECT_EQ(ws->Profiles().CompanyList().size(), 1u);
   prompter.answers = {Answer::Yes};
   ws->Profiles().DeleteCompany();
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{"beep", "ask: Delete This Company ?", "beep",
-                                                    "ask: Delete This Company ?"}));
+  // The question names what goes (cp1252's dash before the name).
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{"beep", "ask: Delete This Company ? \x97 Acme", "beep",
+                                      "ask: Delete This Company ? \x97 Acme"}));
   EXPECT_EQ(ReadBytes(Companies() / "companies.dat"), "");
   EXPECT_TRUE(fs::exists(Companies() / "Acme.dat"));
   EXPECT_EQ(ws->Profiles().Company(), CompanyInfo{});
@@ -260,7 +262,8 @@ TEST_F(ProfilesTest, DeletingTheOnlyApplicationKeepsItsProfileFiles) {
   Start();
   prompter.answers = {Answer::Yes};
   ws->Profiles().DeleteApplication();
-  EXPECT_EQ(prompter.log, (std::vector<std::string>{"beep", "ask: Delete This Application ?"}));
+  EXPECT_EQ(prompter.log,
+            (std::vector<std::string>{"beep", "ask: Delete This Application ? \x97 Tool"}));
   EXPECT_EQ(ReadBytes(Data() / "Applications.dat"), "");
   EXPECT_FALSE(fs::exists(Data() / "Tool_SITES.dat"));
   EXPECT_TRUE(fs::exists(Data() / "Tool.dat"));

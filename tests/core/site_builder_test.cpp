@@ -349,8 +349,8 @@ TEST_F(SiteBuilderTest, DeletingTheOnlySiteLeavesBothNameFilesEmpty) {
 
   prompter_.answers = {Answer::Yes};
   builder_.DeleteSite();
-  EXPECT_EQ(prompter_.log,
-            (Log{"beep", "ask: Delete This Site ?", "beep", "ask: Delete This Site ?"}));
+  EXPECT_EQ(prompter_.log, (Log{"beep", "ask: Delete This Site ? \x97 Only", "beep",
+                                "ask: Delete This Site ? \x97 Only"}));
   EXPECT_EQ(File("Sites.dat"), "");
   EXPECT_EQ(File("User_Sites.dat"), "");
   EXPECT_EQ(File("Only.ini"), "<missing>");

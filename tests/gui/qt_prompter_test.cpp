@@ -92,6 +92,26 @@ class QtPrompterTest : public QObject {
     QCOMPARE(text, u"Save changes to Caf\u00e9?"_s);  // the code page's byte, shown
   }
 
+  // A delete question names what goes, and Enter (the default button) keeps it.
+  void aDeleteQuestionDefaultsToNo() {
+    gui::QtPrompter prompter;
+    QString text;
+    bool noIsDefault = false;
+    testing::WhenModal onBox([&](QWidget* modal) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      if (!box) return;
+      text = box->text();
+      noIsDefault = box->defaultButton() == box->button(QMessageBox::No);
+      QTest::keyClick(box, Qt::Key_Return);
+    });
+    const Answer got =
+        prompter.ConfirmDelete(DeleteQuestion("Delete This Company ?", "Caf\xE9 Ltd"));
+    QVERIFY(onBox.Ran());
+    QVERIFY(noIsDefault);
+    QCOMPARE(text, u"Delete This Company ? \u2014 Caf\u00e9 Ltd"_s);
+    QCOMPARE(Name(got), u"No"_s);
+  }
+
   void askNameGivesTheEntryOnlyOnOk() {
     gui::QtPrompter prompter;
     QString title;

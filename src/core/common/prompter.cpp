@@ -4,6 +4,10 @@
 
 namespace tavrisk {
 
+std::string DeleteQuestion(const std::string& question, const std::string& what) {
+  return question + " \x97 " + what;
+}
+
 void ShowErrorForm(Prompter& prompter, const std::string& title, const std::string& message,
                    const std::string& instruction) {
   prompter.Beep();

@@ -20,12 +20,19 @@ class Prompter {
   virtual void Error(const std::string& text) = 0;
   // A confirmation with Yes and No, or Yes, No and Cancel.
   [[nodiscard]] virtual Answer Confirm(const std::string& text, bool withCancel) = 0;
+  // A Yes/No question before something is deleted: No is the default answer.
+  [[nodiscard]] virtual Answer ConfirmDelete(const std::string& text) {
+    return Confirm(text, false);
+  }
   // The one-line name dialog; nullopt unless closed with Ok.
   [[nodiscard]] virtual std::optional<std::string> AskName(const std::string& title) = 0;
   // The error window: title line, message, instruction (empty: the standard instruction).
   virtual void ErrorWindow(const std::string& title, const std::string& message,
                            const std::string& instruction) = 0;
 };
+
+// A delete question naming what goes: "Delete This Company ? \x97 Acme Ltd" (cp1252's dash).
+[[nodiscard]] std::string DeleteQuestion(const std::string& question, const std::string& what);
 
 // Beeps, then shows the error window; used for duplicate names.
 void ShowErrorForm(Prompter& prompter, const std::string& title, const std::string& message,

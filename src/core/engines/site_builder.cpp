@@ -184,7 +184,7 @@ void SiteBuilder::DeleteSite() {
   const std::string site = SelectedSite();
   if (site.empty()) return;
   prompter_.Beep();
-  if (prompter_.Confirm(kDeleteSiteQuestion, false) != Answer::Yes) return;
+  if (prompter_.ConfirmDelete(DeleteQuestion(kDeleteSiteQuestion, site)) != Answer::Yes) return;
   // The site to select next is always the first.
   (void)TellFailure(prompter_, [&] { (void)engBuild_.DeleteSite(site); });
   if (!Sites().empty())

@@ -235,7 +235,9 @@ void ProfileService::DeleteCompany() {
     return;
   }
   prompter_.Beep();
-  if (prompter_.Confirm("Delete This Company ?", false) != Answer::Yes) return;
+  if (prompter_.ConfirmDelete(DeleteQuestion("Delete This Company ?", company_.CONAME)) !=
+      Answer::Yes)
+    return;
   std::vector<std::string> before = companyList_;
   companyList_.erase(companyList_.begin() + entry);
   if (!SaveCompanyList()) {
@@ -441,7 +443,9 @@ void ProfileService::NewApplication() {
 void ProfileService::DeleteApplication() {
   if (app_.NAME.empty() || !ListsReadable()) return;
   prompter_.Beep();
-  if (prompter_.Confirm("Delete This Application ?", false) != Answer::Yes) return;
+  if (prompter_.ConfirmDelete(DeleteQuestion("Delete This Application ?", app_.NAME)) !=
+      Answer::Yes)
+    return;
   if (IsValidFileStem(app_.NAME)) {
     const fs::path list = SiteListFile(paths_, app_.NAME);
     if (!DeleteFileIfPresent(list))
