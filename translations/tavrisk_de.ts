@@ -64,6 +64,25 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     </message>
 </context>
 <context>
+    <name>tavrisk::gui::RunLamp</name>
+    <message>
+        <source>on</source>
+        <translation>an</translation>
+    </message>
+    <message>
+        <source>blinking</source>
+        <translation>blinkt</translation>
+    </message>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>%1 lamp: %2</source>
+        <translation>Lampe %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>tavrisk::gui::SingleInstance</name>
     <message>
         <source>Tavrisk is already running on the data home %1: its window was brought to the front.</source>
@@ -793,6 +812,22 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>, %1 bytes</source>
         <translation>, %1 Bytes</translation>
     </message>
+    <message>
+        <source>Total Progress</source>
+        <translation>Gesamtfortschritt</translation>
+    </message>
+    <message>
+        <source>Mail progress</source>
+        <translation>Fortschritt der Mail</translation>
+    </message>
+    <message>
+        <source>Total To Post: %1</source>
+        <translation>Zu senden: %1</translation>
+    </message>
+    <message>
+        <source>Total Processed: %1</source>
+        <translation>Bearbeitet: %1</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::TAboutBox</name>
@@ -1460,10 +1495,6 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>%1: blinks while the step runs for the site being posted, then stays lit</source>
         <translation>%1: blinkt, während der Schritt für die beschickte Site läuft, und leuchtet danach</translation>
-    </message>
-    <message>
-        <source>%1 lamp</source>
-        <translation>Lampe %1</translation>
     </message>
     <message>
         <source>The printer could not be started.</source>

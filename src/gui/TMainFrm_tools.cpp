@@ -133,7 +133,6 @@ void TMainFrm::BuildToolMenus() {
     lamps[i]->setToolTip(
         tr("%1: blinks while the step runs for the site being posted, then stays lit")
             .arg(steps[i]));
-    lamps[i]->setAccessibleName(tr("%1 lamp").arg(steps[i]));
   }
 }
 

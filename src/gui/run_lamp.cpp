@@ -17,9 +17,22 @@ RunLamp::RunLamp(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
+void RunLamp::SetCaption(const QString& caption) {
+  caption_ = caption;
+  NameState();
+}
+
+void RunLamp::NameState() {
+  const QString state = state_ == LampState::On         ? tr("on")
+                        : state_ == LampState::Blinking ? tr("blinking")
+                                                        : tr("off");
+  setAccessibleName(tr("%1 lamp: %2").arg(caption_, state));
+}
+
 void RunLamp::SetState(LampState state) {
   if (state == state_) return;
   state_ = state;
+  NameState();
   if (state_ == LampState::Blinking) {
     lit_ = true;  // a lamp that starts blinking lights at once
     blink_.start();

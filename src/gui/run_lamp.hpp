@@ -15,6 +15,8 @@ class RunLamp final : public QWidget {
   explicit RunLamp(QWidget* parent = nullptr);
 
   void SetState(LampState state);
+  // What a screen reader calls it, with its state: "HTTP lamp: on".
+  void SetCaption(const QString& caption);
   [[nodiscard]] LampState State() const { return state_; }
   // Whether it shows lit at this moment (a blinking lamp is lit half of the time).
   [[nodiscard]] bool Lit() const { return lit_; }
@@ -26,10 +28,12 @@ class RunLamp final : public QWidget {
 
  private:
   void Toggle();
+  void NameState();
 
   QTimer blink_;
   LampState state_ = LampState::Off;
   bool lit_ = false;
+  QString caption_;
 };
 
 }  // namespace tavrisk::gui

@@ -159,6 +159,8 @@ QWidget* SitesTab::BuildGroup() {
     auto* label = new QLabel(caption, GroupBox4);
     label->setObjectName(labelName);
     label->setBuddy(combo);
+    // Named by its label: without a name a screen reader calls the box by its value.
+    combo->setAccessibleName(QString(caption).remove(u':'));
     grid->addWidget(label, row, 0);
     grid->addWidget(combo, row, 1);
     return std::pair{label, combo};

@@ -148,6 +148,7 @@ QWidget* SubmitTab::BuildStatus() {
   for (const auto& entry : lampList) {
     entry.lamp = new RunLamp(box);
     entry.lamp->setObjectName(entry.name);
+    entry.lamp->SetCaption(QString(entry.caption).remove(u':'));
     lamps->addWidget(new QLabel(entry.caption, box));
     lamps->addWidget(entry.lamp);
     lamps->addSpacing(12);
@@ -165,12 +166,14 @@ QWidget* SubmitTab::BuildStatus() {
   PostStatus = new QProgressBar(box);
   PostStatus->setObjectName("PostStatus");
   PostStatus->setRange(0, 1);  // an empty bar until a run gives its length
+  PostStatus->setAccessibleName(tr("Total Progress"));
   grid->addWidget(new QLabel(tr("Total Progress:"), box), row, 0);
   grid->addWidget(PostStatus, row, 1, 1, 3);
   ++row;
   ProgressBar1 = new QProgressBar(box);
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setRange(0, kMailPercent);
+  ProgressBar1->setAccessibleName(tr("Mail progress"));
   grid->addWidget(ProgressBar1, row, 1, 1, 3);
   grid->setColumnStretch(1, 1);
   return box;
@@ -358,6 +361,9 @@ void SubmitTab::ShowDisplay(const RunDisplay& display) {
   mailled->SetState(display.mailLamp);
   SitesToPostdgt->display(display.sitesToPost);
   SitesProcesseddgt->display(display.sitesProcessed);
+  // A screen reader reads the counters as their captions say them.
+  SitesToPostdgt->setAccessibleName(tr("Total To Post: %1").arg(display.sitesToPost));
+  SitesProcesseddgt->setAccessibleName(tr("Total Processed: %1").arg(display.sitesProcessed));
   // A maximum of 0 would turn the bar into a busy indicator.
   PostStatus->setMaximum(std::max(display.progressMaximum, 1));
   PostStatus->setValue(display.progressPosition);

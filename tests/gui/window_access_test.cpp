@@ -37,6 +37,7 @@
 #include "gui/TVarsForm.hpp"
 #include "gui/Tgeteng.hpp"
 #include "gui/Tsimtellpassfrm.hpp"
+#include "gui/submit_tab.hpp"
 #include "net/curl_http_client.hpp"
 #include "net/curl_smtp_client.hpp"
 #include "reports/report_browser.hpp"
@@ -249,6 +250,39 @@ class WindowAccessTest : public QObject {
       unnamed << Unnamed(dialog.get());
     for (const QString& control : unnamed) qWarning("no name: %s", qPrintable(control));
     QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(u"\n"_s)));
+  }
+
+  // The run's counters and lamps say their state to a screen reader, as their captions show
+  // it; the bars are called by their captions, the category boxes have their labels.
+  void theRunsFiguresAndTheCategoryBoxesAreReadOutByTheirCaptions() {
+    Fixture f;
+    const auto name = [&f](const char* object) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.Find<QWidget>(object));
+      return face ? face->text(QAccessible::Name) : QString();
+    };
+    RunDisplay display;
+    display.sitesToPost = 12;
+    display.sitesProcessed = 3;
+    display.httpLamp = LampState::On;
+    display.mailLamp = LampState::Blinking;
+    f.window->findChild<gui::SubmitTab*>()->DisplayChanged(display);
+    QTRY_COMPARE(name("SitesToPostdgt"), u"Total To Post: 12"_s);
+    QCOMPARE(name("SitesProcesseddgt"), u"Total Processed: 3"_s);
+    QCOMPARE(name("httpled"), u"HTTP lamp: on"_s);
+    QCOMPARE(name("ftpled"), u"FTP lamp: off"_s);
+    QCOMPARE(name("mailled"), u"EMAIL lamp: blinking"_s);
+    QCOMPARE(name("PostStatus"), u"Total Progress"_s);
+    // A pick list's own name is its value on this desktop; its label reaches a screen reader
+    // as the label of the box.
+    const auto label = [&f](const char* object) {
+      QAccessibleInterface* face = QAccessible::queryAccessibleInterface(f.Find<QWidget>(object));
+      QStringList labels;
+      for (const auto& [other, relation] : face->relations(QAccessible::Label))
+        labels << other->text(QAccessible::Name);
+      return labels;
+    };
+    QCOMPARE(label("CatCombo1"), QStringList{u"Primary Category:"_s});
+    QCOMPARE(label("CatCombo2"), QStringList{u"Secondary Category:"_s});
   }
 
   // The controls that show only a picture or a letter say what they are when pointed at.
