@@ -116,10 +116,15 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(BuildFilterBar());
   layout->addWidget(SiteGrid, 1);
-  // The filter comes before the grid it narrows, for Tab as on the screen.
-  setTabOrder(SiteFilterEdit, OnlyMarkedChk);
+  // Tab goes from the filter to the grid it narrows (type, Tab, then the arrows walk what it
+  // found); the filter's two switches come after the grid.
+  QWidget* afterGrid = SiteGrid->nextInFocusChain();
+  setTabOrder(SiteFilterEdit, SiteGrid);
+  setTabOrder(SiteGrid, OnlyMarkedChk);
   setTabOrder(OnlyMarkedChk, CategoryNotSetChk);
-  setTabOrder(CategoryNotSetChk, SiteGrid);
+  if (afterGrid && afterGrid != OnlyMarkedChk && afterGrid != CategoryNotSetChk &&
+      afterGrid != SiteFilterEdit)
+    setTabOrder(CategoryNotSetChk, afterGrid);
   auto* below = new QHBoxLayout;
   below->addWidget(BuildGroup(), 1);
   below->addWidget(BuildButtons());
@@ -139,6 +144,8 @@ QWidget* SitesTab::BuildGroup() {
   SubmitUpdateRadio = new QRadioButton(tr("an UPDATE to an Existing Listing"), GroupBox4);
   SubmitUpdateRadio->setObjectName("SubmitUpdateRadio");
   SubmitNewRadio->setChecked(true);
+  SubmitNewRadio->installEventFilter(this);
+  SubmitUpdateRadio->installEventFilter(this);
   // Both buttons change together; the one turned on reports the user's choice.
   for (QRadioButton* radio : {SubmitNewRadio, SubmitUpdateRadio})
     connect(radio, &QRadioButton::toggled, this, [this](bool on) {
@@ -363,6 +370,21 @@ void SitesTab::BuildMenu() {
 }
 
 bool SitesTab::eventFilter(QObject* watched, QEvent* event) {
+  // An arrow key on the row's New/Update choice only moves between the two: it never changes
+  // the row the user did not aim at (Space chooses).
+  if ((watched == SubmitNewRadio || watched == SubmitUpdateRadio) &&
+      event->type() == QEvent::KeyPress) {
+    switch (static_cast<QKeyEvent*>(event)->key()) {
+      case Qt::Key_Up:
+      case Qt::Key_Down:
+      case Qt::Key_Left:
+      case Qt::Key_Right:
+        (watched == SubmitNewRadio ? SubmitUpdateRadio : SubmitNewRadio)->setFocus();
+        return true;
+      default:
+        break;
+    }
+  }
   if (watched == SiteGrid && event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {

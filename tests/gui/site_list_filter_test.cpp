@@ -253,6 +253,31 @@ class SiteListFilterTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.name));
   }
 
+  // Tab from the filter goes to the grid; on the row's New/Update choice an arrow only moves
+  // between the two, and the row stays as it was until Space chooses.
+  void theKeyboardGoesWhereTheUserAims() {
+    Fixture f(shared.path());
+    QApplication::setActiveWindow(f.window.get());
+    f.name->setFocus();
+    QTest::keyClick(f.name, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f.grid));
+    QTest::keyClick(f.grid, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), f.Find<QWidget>("OnlyMarkedChk"));
+
+    const int row = f.ws->SiteList().SelectedRow();
+    QCOMPARE(f.ws->SiteList().Rows()[static_cast<std::size_t>(row)].Submit, SubmitKind::New);
+    auto* fresh = f.Find<QRadioButton>("SubmitNewRadio");
+    auto* update = f.Find<QRadioButton>("SubmitUpdateRadio");
+    fresh->setFocus();
+    QTest::keyClick(fresh, Qt::Key_Down);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(update));
+    QVERIFY(fresh->isChecked());
+    QCOMPARE(f.ws->SiteList().Rows()[static_cast<std::size_t>(row)].Submit, SubmitKind::New);
+    QTest::keyClick(update, Qt::Key_Space);
+    QVERIFY(update->isChecked());
+    QCOMPARE(f.ws->SiteList().Rows()[static_cast<std::size_t>(row)].Submit, SubmitKind::Update);
+  }
+
   // Sorted the other way round by name, the first row of the grid is the list's last; an
   // edit there reaches that site, and the saved list keeps its order.
   void anEditAfterSortingReachesItsSite() {
