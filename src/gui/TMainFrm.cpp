@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -59,6 +60,23 @@ QWidget* NewPage(const char* name) {
   auto* page = new QWidget;
   page->setObjectName(name);
   return page;
+}
+
+// A tall page scrolls rather than making the window taller than a small screen.
+QWidget* Scrolling(QWidget* page, const QString& caption) {
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName(page->objectName() + QStringLiteral("Scroll"));
+  scroll->setAccessibleName(caption);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(page);
+  return scroll;
+}
+
+// The page a tab shows: the one inside when it scrolls.
+QWidget* PageShown(QWidget* tab) {
+  auto* scroll = qobject_cast<QScrollArea*>(tab);
+  return scroll && scroll->widget() ? scroll->widget() : tab;
 }
 }  // namespace
 
@@ -200,8 +218,8 @@ void TMainFrm::BuildTabs() {
   AppInfoPages = NewPages(appInfo, "AppInfoPages");
   AppInfoPages->setAccessibleName(tr("Application pages"));
   (new QVBoxLayout(appInfo))->addWidget(AppInfoPages);
-  AppInfoPages->addTab(BuildGeneralPage(), tr("General"));
-  AppInfoPages->addTab(BuildLocationsPage(), tr("Locations"));
+  AppInfoPages->addTab(Scrolling(BuildGeneralPage(), tr("General")), tr("General"));
+  AppInfoPages->addTab(Scrolling(BuildLocationsPage(), tr("Locations")), tr("Locations"));
   AppInfoPages->addTab(BuildDescriptionPage(), tr("Description"));
   AppInfoPages->addTab(BuildCompanyPage(), tr("Company Information"));
   PageControl1->addTab(appInfo, tr("App Info"));
@@ -315,8 +333,9 @@ void TMainFrm::ShowTab(int index, std::optional<AppInfoPage> page) {
 }
 
 void TMainFrm::Mnu_SaveClick() {
-  QWidget* page = PageControl1->currentIndex() == kAppInfoTab ? AppInfoPages->currentWidget()
-                                                              : PageControl1->currentWidget();
+  QWidget* page = PageControl1->currentIndex() == kAppInfoTab
+                      ? PageShown(AppInfoPages->currentWidget())
+                      : PageControl1->currentWidget();
   // A button that is disabled (during a run, say) is not pressed by its key either.
   if (QPushButton* button = pageSaveButtons_.value(page); button && button->isEnabled())
     button->click();

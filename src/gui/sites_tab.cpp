@@ -95,6 +95,7 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
   SiteGrid->horizontalHeader()->setHighlightSections(false);
   for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
     SiteGrid->setColumnWidth(column, kColumnWidths[column]);
+  StretchSiteColumn();
   // A click on a heading sorts by that column, again the other way, a third time back to
   // the list's order.
   SiteGrid->horizontalHeader()->setSortIndicatorClearable(true);
@@ -723,12 +724,18 @@ void SitesTab::UseGridLinesChkClick(bool on) {
   SiteGrid->setShowGrid(ws_.Config().Values().UseGridLines);
 }
 
+// The Site column takes the width the others leave: the grid fills the window at any width.
+void SitesTab::StretchSiteColumn() {
+  SiteGrid->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+}
+
 QByteArray SitesTab::ColumnState() const {
   return SiteGrid->horizontalHeader()->saveState();
 }
 
 void SitesTab::RestoreColumnState(const QByteArray& state) {
   SiteGrid->horizontalHeader()->restoreState(state);
+  StretchSiteColumn();  // a state kept by an older version had every column fixed
 }
 
 }  // namespace tavrisk::gui

@@ -65,6 +65,7 @@ class SitesTab final : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void StretchSiteColumn();
   QWidget* BuildGroup();
   QWidget* BuildButtons();
   QWidget* BuildFilterBar();

@@ -8,11 +8,13 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -283,6 +285,34 @@ class WindowAccessTest : public QObject {
     };
     QCOMPARE(label("CatCombo1"), QStringList{u"Primary Category:"_s});
     QCOMPARE(label("CatCombo2"), QStringList{u"Secondary Category:"_s});
+  }
+
+  // The window fits a 1024x700 screen at the default font and a 1280x800 one at 1.5 times
+  // (taller pages scroll), and the site grid's columns fill its width at 1920 pixels.
+  void theWindowFitsSmallScreensAndTheGridFillsLargeOnes_data() {
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("default font") << 1.0 << QSize(1024, 700);
+    QTest::newRow("font at 1.5") << 1.5 << QSize(1280, 800);
+  }
+  void theWindowFitsSmallScreensAndTheGridFillsLargeOnes() {
+    QFETCH(double, factor);
+    QFETCH(QSize, screen);
+    const FontScale scale(factor);
+    Fixture f;
+    ShowLaidOut(f.window.get());
+    const QSize least = f.window->minimumSizeHint();
+    QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
+             qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
+    f.window->resize(1920, 1000);
+    f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
+    QApplication::processEvents();
+    auto* grid = f.Find<QTableView>("SiteGrid");
+    int used = 0;
+    for (int column = 0; column < grid->model()->columnCount(); ++column)
+      used += grid->horizontalHeader()->sectionSize(column);
+    QVERIFY2(used >= grid->viewport()->width() - 2,
+             qPrintable(u"%1 of %2"_s.arg(used).arg(grid->viewport()->width())));
   }
 
   // The controls that show only a picture or a letter say what they are when pointed at.
