@@ -828,6 +828,22 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>Total Processed: %1</source>
         <translation>Bearbeitet: %1</translation>
     </message>
+    <message>
+        <source>Submission run cancelled</source>
+        <translation>Übermittlung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Submission run stopped</source>
+        <translation>Übermittlung angehalten</translation>
+    </message>
+    <message>
+        <source>Preview done</source>
+        <translation>Vorschau fertig</translation>
+    </message>
+    <message>
+        <source>Submission run done</source>
+        <translation>Übermittlung fertig</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::TAboutBox</name>

@@ -19,6 +19,7 @@
 
 #include "app/workspace.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/desktop_notice.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/run_lamp.hpp"
 #include "reports/file_url.hpp"
@@ -369,6 +370,14 @@ void SubmitTab::ShowDisplay(const RunDisplay& display) {
   PostStatus->setValue(display.progressPosition);
   ProgressBar1->setValue(std::clamp(display.mailProgress, 0, kMailPercent));
   ShowSitesInProgress(display.sitesInProgress);
+  // The task bar entry shows the run's progress, in whole percents so it is told rarely.
+  const int percent = display.running && display.progressMaximum > 0
+                          ? display.progressPosition * 100 / display.progressMaximum
+                          : -1;
+  if (percent != taskBarPercent_) {
+    taskBarPercent_ = percent;
+    ShowTaskBarProgress(percent < 0 ? 0 : percent / 100.0, percent >= 0);
+  }
   if (display.running != running_) ShowRunning(display.running);
 }
 
@@ -436,6 +445,17 @@ void SubmitTab::ShowSitesTab() {
 void SubmitTab::RunEnded() {
   advanceTimer_->stop();
   ShowPending();
+  ShowTaskBarProgress(0, false);
+  // A long run ends while the user is elsewhere: the desktop says so.
+  if (!window()->isActiveWindow()) {
+    const RunResult& result = ws_.Run().LastResult();
+    const QString summary = result.outcome == RunOutcome::Cancelled ? tr("Submission run cancelled")
+                            : result.outcome == RunOutcome::Stopped ? tr("Submission run stopped")
+                            : result.preview                        ? tr("Preview done")
+                                                                    : tr("Submission run done");
+    (void)NotifyDesktop(summary, Q(ws_.Profiles().App().NAME) + u": "_s +
+                                     Q(RunTotalsLine(result.rows, result.preview)));
+  }
   ShowRunSummary(ws_.Run().LastResult());
 }
 

@@ -114,6 +114,7 @@ class SubmitTab final : public QWidget, public RunView {
   QStringList pendingTransferLog_;
   bool submitting_ = false;
   bool running_ = false;
+  int taskBarPercent_ = -1;  // as last told to the task bar; -1: not shown
 
   QLabel* currentsite = nullptr;
   QLabel* httpstatus = nullptr;
