@@ -12,6 +12,9 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrisk.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${CMAKE_SOURCE_DIR}/packaging/tavrisk.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# What software centres show of the program (AppStream).
+install(FILES ${CMAKE_SOURCE_DIR}/packaging/com.halvenor.tavrisk.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Man pages and the changelog go compressed, as Debian keeps them (gzip -n: no name or time
 # in the file, so the same sources give the same package).
 find_program(GZIP gzip REQUIRED)
@@ -76,6 +79,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 # Qt's own catalogues translate the standard buttons and dialogs; the program's own are built in.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
+# The window's icon is drawn from its SVG by Qt's plug-in, which no library link names.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS libqt6svg6)
 find_program(DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QIcon>
 #include <QMessageBox>
 #include <exception>
 #include <iostream>
@@ -57,6 +58,10 @@ int main(int argc, char** argv) {
   gui::GuardedApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavrisk"));
   QApplication::setOrganizationName(QStringLiteral("Halvenor"));
+  // The desktop matches the windows with the program's entry, and its icon is theirs.
+  QApplication::setDesktopFileName(QStringLiteral("tavrisk"));
+  QApplication::setWindowIcon(
+      QIcon::fromTheme(QStringLiteral("tavrisk"), QIcon(QStringLiteral(":/icons/tavrisk.svg"))));
   gui::ProgramTranslations translations;
   translations.Install(QLocale::system());
 

@@ -19,7 +19,8 @@ EXPECTED = ["bin/tavrisk-cli", "share/tavrisk/help/index.html",
             "share/doc/tavrisk/copyright", "share/doc/tavrisk/changelog.gz",
             "share/bash-completion/completions/tavrisk-cli",
             "share/zsh/vendor-completions/_tavrisk-cli",
-            "share/fish/vendor_completions.d/tavrisk-cli.fish"]
+            "share/fish/vendor_completions.d/tavrisk-cli.fish",
+            "share/metainfo/com.halvenor.tavrisk.metainfo.xml"]
 if WITH_GUI:
     EXPECTED.append("bin/tavrisk")
 
@@ -97,6 +98,19 @@ class InstallTest(unittest.TestCase):
                                 str(self.prefix / "share/applications/tavrisk.desktop")],
                                capture_output=True, text=True)
         self.assertEqual((entry.returncode, entry.stdout), (0, ""))
+        # What software centres read of it is valid AppStream.
+        metainfo = subprocess.run(["appstreamcli", "validate", "--no-net", "--pedantic",
+                                   str(self.prefix / "share/metainfo/com.halvenor.tavrisk.metainfo.xml")],
+                                  capture_output=True, text=True)
+        self.assertEqual(metainfo.returncode, 0, metainfo.stdout + metainfo.stderr)
+        # Built as Debian builds its packages: relocations bound at start, read-only.
+        for program in ["tavrisk-cli"] + (["tavrisk"] if WITH_GUI else []):
+            dynamic = subprocess.run(["readelf", "-d", str(self.prefix / "bin" / program)],
+                                     capture_output=True, text=True, check=True).stdout
+            self.assertRegex(dynamic, r"FLAGS.*\bNOW\b|BIND_NOW", program)
+            headers = subprocess.run(["readelf", "-l", str(self.prefix / "bin" / program)],
+                                     capture_output=True, text=True, check=True).stdout
+            self.assertIn("GNU_RELRO", headers, program)
 
 
 if __name__ == "__main__":
