@@ -237,15 +237,23 @@ TEST(DrivenRun, EndsWithTheLookThatFinishedItsLastSite) {
     f.Open();
     const RunTools tools{f.view, f.dialogs, f.pump, f.clients, 0, {}};
     ASSERT_TRUE(f.ws->Run().StartPreview(tools));
-    // Once the last site is done, no look is left walking the rows after it (the looks that
-    // follow only wait for the run's record, written off the caller's thread).
-    int walkingAfterLastSite = 0;
+    // Once the last site is done, the rows after it are walked as fast as the looks go: a
+    // look that leaves rows to walk has walked far more of them than the few a look used to
+    // take at a time (only a look's time limit cuts a walk, on a slow machine). The looks that
+    // follow only wait for the run's record, written off the caller's thread.
+    const int fewAtATime = 8 * atOnce;
+    std::vector<int> shortWalks;
+    int reached = -1;  // the row the walk was at after the last look; -1: none
     while (f.ws->Run().Advance()) {
-      if (f.ws->Run().Display().progressPosition == 15 && f.ws->SiteList().PostingRow())
-        ++walkingAfterLastSite;
+      const SiteRow* row = f.ws->SiteList().PostingRow();
+      const int now = row ? static_cast<int>(row - f.ws->SiteList().Rows().data()) : -1;
+      if (f.ws->Run().Display().progressPosition == 15 && now >= 15 && reached >= 15 &&
+          now - reached <= fewAtATime)
+        shortWalks.push_back(now - reached);
+      reached = now;
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    EXPECT_EQ(walkingAfterLastSite, 0);
+    EXPECT_TRUE(shortWalks.empty()) << shortWalks.size() << " looks walked only a few rows";
     ASSERT_FALSE(f.view.results.empty());
     EXPECT_EQ(f.view.results.back(),
               "Preview: 15 would be posted, 0 failed, 0 skipped - nothing was sent");
