@@ -1,6 +1,7 @@
 // Installing the maker's update archive of 2,000 sites (16,001 files) over a catalogue of the
 // same 2,000 sites and 20 sites of the user's own, as "Update Data Files" does after the
-// download.
+// download: from the archive in the updates folder to the new catalogue on the disk. The
+// removal of the old catalogue, which runs on a thread afterwards, is not counted.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +12,7 @@
 #include "support/scripted_prompter.hpp"
 #include "support/temp_dir.hpp"
 #include "support/zip_writer.hpp"
+#include "update/catalogue_swap.hpp"
 #include "update/data_file_update.hpp"
 
 namespace {
@@ -92,6 +94,8 @@ void BM_InstallUpdateOf2000Sites(benchmark::State& state) {
   NoView view;
   for (auto _ : state) {
     state.PauseTiming();
+    // What the desktop removes on a thread of its own after the update.
+    RemoveOldCatalogues(paths);
     fs::copy_file(archive, paths.updates / kUpdateArchiveName,
                   fs::copy_options::overwrite_existing);
     DataFileUpdate update(paths, settings, prompter);

@@ -33,24 +33,29 @@ class PartnersTest : public QObject {
   }
 
  private slots:
-  void updateDataFilesInstallsAndClosesTheProgram() {
+  void updateDataFilesInstallsAndReloadsTheCatalogueInPlace() {
     const testing::TempDir served;
     testing::WriteBytes(served.path() / "Sites.dat", "Acme\r\n");
     CreateZipWithFile(served.path() / "tvsites.zip", served.path() / "Sites.dat");
     const testing::HttpRecorder maker({"--body-file", (served.path() / "tvsites.zip").string()});
     Fixture f("UpdateArchiveUrl=" + maker.Url("/engines/tvsites.zip") + "\r\n");
     QString dialogName;
+    QString address;
     const testing::WhenModal click([&](QWidget* dialog) {
       if (dialog) dialogName = dialog->objectName();
+      if (auto* from = In<QLabel>(dialog, "UrlLabel")) address = from->text();
       if (auto* start = In<QPushButton>(dialog, "Button1")) start->click();
     });
     f.Find<QAction>("Mnu_UpdateDataFiles")->trigger();
     QCOMPARE(dialogName, u"Tgeteng"_s);
+    QVERIFY2(address.contains(QString::fromStdString(maker.Url("/engines/tvsites.zip"))),
+             qPrintable(address));
     QCOMPARE(testing::ReadBytes(f.dir.path() / "sites/sites.dat"), std::string("Acme\r\n"));
-    QCOMPARE(f.prompter.log, (std::vector<std::string>{"info: Data File Update Complete", "beep",
-                                                       "info: You must now restart Tavrisk!"}));
-    QVERIFY(f.ws->RestartPending());
-    QVERIFY(!f.window->isVisible());
+    QCOMPARE(f.prompter.log,
+             (std::vector<std::string>{"info: Data File Update Complete: 1 site, 1 new"}));
+    // No restart: the program goes on with the new catalogue.
+    QVERIFY(f.window->isVisible());
+    QCOMPARE(f.ws->Builder().Sites(), std::vector<std::string>{"Acme"});
   }
 
   void bhsButtonShowsAnIdOnceSet() {
