@@ -161,10 +161,10 @@ TEST_F(DataFileUpdateTest, TheUpdatesUserSitesJoinTheUsersOwn) {
     ASSERT_TRUE(update.Install(view));
     EXPECT_EQ(ReadBytes(paths.sites / "User_Sites.dat"), c.merged);
     EXPECT_EQ(prompter.log,
-              std::vector<std::string>{
-                  std::string("info: Data File Update Complete: ") + c.counts +
-                  "\nYour own sites (User_Sites.dat) were kept; " +
-                  std::to_string(c.added) + " site(s) of the update were added to them."});
+              std::vector<std::string>{std::string("info: Data File Update Complete: ") + c.counts +
+                                       "\nYour own sites (User_Sites.dat) were kept; " +
+                                       std::to_string(c.added) +
+                                       " site(s) of the update were added to them."});
   }
 }
 
@@ -335,8 +335,8 @@ TEST_F(DataFileUpdateTest, WhatTheUpdateDoesNotReplaceStays) {
   WriteBytes(paths.sites / "sites.dat", "Acme\r\n");
   WriteBytes(paths.sites / "Mine.ini", "mine");
   WriteBytes(paths.sites / "Acme.ini", "old acme");
-  fs::permissions(paths.sites / "Acme.ini", fs::perms::owner_read | fs::perms::owner_write |
-                                                fs::perms::group_read);
+  fs::permissions(paths.sites / "Acme.ini",
+                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
   WriteBytes(paths.sites / "notes" / "todo.txt", "keep me");
   fs::create_directories(paths.updates / "keep");
   WriteBytes(paths.cat / "Mine Cat1.cat", "1\">Mine\r\n");
@@ -344,8 +344,8 @@ TEST_F(DataFileUpdateTest, WhatTheUpdateDoesNotReplaceStays) {
            {{"Sites.dat", "Acme\r\nNew\r\n"}, {"Acme.ini", "new acme"}, {"New.ini", "new"}});
   DataFileUpdate update(paths, settings, prompter);
   ASSERT_TRUE(update.Install(view));
-  EXPECT_EQ(Names(paths.sites), (std::set<std::string>{"sites.dat", "Mine.ini", "Acme.ini",
-                                                       "New.ini"}));
+  EXPECT_EQ(Names(paths.sites),
+            (std::set<std::string>{"sites.dat", "Mine.ini", "Acme.ini", "New.ini"}));
   EXPECT_EQ(ReadBytes(paths.sites / "Mine.ini"), "mine");
   EXPECT_EQ(ReadBytes(paths.sites / "Acme.ini"), "new acme");
   EXPECT_EQ(fs::status(paths.sites / "Acme.ini").permissions() & fs::perms::all,

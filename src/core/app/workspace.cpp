@@ -171,12 +171,11 @@ bool Workspace::ConfirmClose() {
 }
 
 bool Workspace::SaveBeforeDataFileUpdate() {
-  if (flags_.SiteListChanged &&
-      !AskToSave(prompter_, SiteListSaveSubject(profiles_.App().NAME),
-                 [this] { return siteList_.SaveSiteList(); }))
+  if (flags_.SiteListChanged && !AskToSave(prompter_, SiteListSaveSubject(profiles_.App().NAME),
+                                           [this] { return siteList_.SaveSiteList(); }))
     return false;
-  return !flags_.EngineChanged || AskToSave(prompter_, "Added/Changed Engine Info",
-                                            [this] { return builder_.SaveSite(); });
+  return !flags_.EngineChanged ||
+         AskToSave(prompter_, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); });
 }
 
 bool Workspace::ReloadCatalogue() {

@@ -114,8 +114,7 @@ void CatalogueStaging::Commit() {
 }
 
 bool FinishInterruptedUpdate(const DataPaths& paths) {
-  if (Exists(paths.program / kUpdateStagingFolder))
-    RemoveAll(paths.program / kUpdateStagingFolder);
+  if (Exists(paths.program / kUpdateStagingFolder)) RemoveAll(paths.program / kUpdateStagingFolder);
   if (!Exists(paths.program / kUpdateReadyFolder)) return false;
   SwapInReadyFolder(paths);
   return true;

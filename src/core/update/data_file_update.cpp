@@ -276,7 +276,8 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
   };
   view.Status("Keeping Your Other Data Files...");
   bool linkedAll = false;
-  if (!TellFailure(prompter_, [&] { linkedAll = sites.LinkKept(progress) && cat.LinkKept(progress); }) ||
+  if (!TellFailure(prompter_,
+                   [&] { linkedAll = sites.LinkKept(progress) && cat.LinkKept(progress); }) ||
       !linkedAll)
     return false;
   // The counts of the message, from the catalogue before and after.
@@ -284,9 +285,9 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
   for (const std::string& name : CatalogueNames(paths_.sites)) before.insert(ToLowerCase(name));
   const std::vector<std::string> after = CatalogueNames(staging.Paths().sites);
   catalogueSites_ = after.size();
-  newSites_ = static_cast<std::size_t>(std::count_if(after.begin(), after.end(), [&](const std::string& name) {
-    return before.count(ToLowerCase(name)) == 0;
-  }));
+  newSites_ = static_cast<std::size_t>(
+      std::count_if(after.begin(), after.end(),
+                    [&](const std::string& name) { return before.count(ToLowerCase(name)) == 0; }));
   // The last moment to cancel: the swap that follows is not stopped half way.
   if (abandoned_) return false;
   view.Status("Installing Data Files...");

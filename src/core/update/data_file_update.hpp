@@ -79,8 +79,8 @@ class DataFileUpdate {
 
  private:
   // The files of the unpacked archive take their places in the staged folders.
-  void StageDataFiles(const std::filesystem::path& unpacked, StagedFolder& sites,
-                      StagedFolder& cat, UpdateView& view);
+  void StageDataFiles(const std::filesystem::path& unpacked, StagedFolder& sites, StagedFolder& cat,
+                      UpdateView& view);
   // The archive's list of user sites joins the user's own instead of replacing it: the user's
   // lines stay as they are, the archive's other names follow them.
   void MergeUserSites(const std::filesystem::path& from, StagedFolder& sites);
