@@ -483,5 +483,22 @@ TEST_F(DataFileUpdateTest, TheNextStartFinishesOrUndoesASwapACrashCutShort) {
   }
 }
 
+// The swap replaces the folders whole: a category folder that is a link elsewhere is not
+// replaced by a folder of the home (its target would be left stale); the update is refused.
+TEST_F(DataFileUpdateTest, ALinkedDataFolderIsNotSwapped) {
+  fs::remove_all(paths.cat);
+  fs::create_directories(dir.path() / "elsewhere");
+  fs::create_directory_symlink(dir.path() / "elsewhere", paths.cat);
+  WriteBytes(paths.sites / "sites.dat", "Old\r\n");
+  WriteZip(paths.updates / "tvsites.zip", {{"Sites.dat", "Acme\r\n"}, {"Acme Cat1.cat", "x"}});
+  DataFileUpdate update(paths, settings, prompter);
+  EXPECT_FALSE(update.Install(view));
+  ASSERT_EQ(prompter.log.size(), 1u);
+  EXPECT_NE(prompter.log[0].find("is a link or lies on another file system"), std::string::npos)
+      << prompter.log[0];
+  EXPECT_TRUE(fs::is_symlink(paths.cat));
+  EXPECT_EQ(ReadBytes(paths.sites / "sites.dat"), "Old\r\n");
+}
+
 }  // namespace
 }  // namespace tavrisk

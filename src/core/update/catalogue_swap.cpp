@@ -1,15 +1,18 @@
 #include "update/catalogue_swap.hpp"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <exception>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "common/cp1252.hpp"
 #include "common/data_home_lock.hpp"
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
@@ -83,9 +86,26 @@ void SwapInReadyFolder(const DataPaths& paths) {
                                  std::to_string(stamp) + "-" + std::to_string(++swaps)));
 }
 
+// The swap renames whole folders, so the live ones must be real folders of the home's own file
+// system: a link would be replaced by a folder and its target left stale.
+void CheckSwappable(const DataPaths& paths) {
+  struct stat home {};
+  if (::stat(paths.program.c_str(), &home) != 0) throw FileWriteError(paths.program, errno);
+  for (const fs::path* folder : {&paths.sites, &paths.cat}) {
+    struct stat live {};
+    if (::lstat(folder->c_str(), &live) != 0) throw FileWriteError(*folder, errno);
+    if (!S_ISDIR(live.st_mode) || live.st_dev != home.st_dev)
+      throw std::runtime_error("The folder " + Utf8ToCp1252(folder->string()) +
+                               " is a link or lies on another file system than the data home: "
+                               "an update replaces it whole, which it can only do inside the "
+                               "data home. Make it a folder of the data home to update it.");
+  }
+}
+
 }  // namespace
 
 CatalogueStaging::CatalogueStaging(const DataPaths& paths) : paths_(paths) {
+  CheckSwappable(paths);
   staged_.root = paths.program / kUpdateStagingFolder;
   staged_.sites = staged_.root / paths.sites.filename();
   staged_.cat = staged_.root / paths.cat.filename();

@@ -35,7 +35,9 @@ struct StagingPaths {
 };
 
 // A new, empty staging area (a stale one from a killed update removed first); removed again
-// when it goes out of scope without being committed. Throws FileWriteError.
+// when it goes out of scope without being committed. Throws FileWriteError, and
+// std::runtime_error when the sites or category folder is a link or on another file system
+// than the home (it cannot be swapped by a rename).
 class CatalogueStaging {
  public:
   explicit CatalogueStaging(const DataPaths& paths);
