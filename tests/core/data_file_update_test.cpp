@@ -340,6 +340,7 @@ TEST_F(DataFileUpdateTest, WhatTheUpdateDoesNotReplaceStays) {
   WriteBytes(paths.sites / "notes" / "todo.txt", "keep me");
   fs::create_directories(paths.updates / "keep");
   WriteBytes(paths.cat / "Mine Cat1.cat", "1\">Mine\r\n");
+  fs::permissions(paths.cat, fs::perms::owner_all);
   WriteZip(paths.updates / "tvsites.zip",
            {{"Sites.dat", "Acme\r\nNew\r\n"}, {"Acme.ini", "new acme"}, {"New.ini", "new"}});
   DataFileUpdate update(paths, settings, prompter);
@@ -355,6 +356,7 @@ TEST_F(DataFileUpdateTest, WhatTheUpdateDoesNotReplaceStays) {
   EXPECT_EQ(ReadBytes(paths.sites / "notes" / "todo.txt"), "keep me");
   EXPECT_TRUE(fs::is_directory(paths.updates / "keep"));
   EXPECT_EQ(ReadBytes(paths.cat / "Mine Cat1.cat"), "1\">Mine\r\n");
+  EXPECT_EQ(fs::status(paths.cat).permissions() & fs::perms::all, fs::perms::owner_all);
   EXPECT_EQ(prompter.log,
             std::vector<std::string>{"info: Data File Update Complete: 2 sites, 1 new"});
   // The old catalogue waits beside the data folders for its removal.

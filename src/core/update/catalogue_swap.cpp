@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "common/cp1252.hpp"
@@ -115,6 +116,13 @@ CatalogueStaging::CatalogueStaging(const DataPaths& paths) : paths_(paths) {
     std::error_code error;
     fs::create_directory(*folder, error);
     if (error) throw FileWriteError(*folder, error.value());
+  }
+  // The new folders are as open, or as private, as the ones they replace.
+  for (const auto& [live, staged] :
+       {std::pair{&paths.sites, &staged_.sites}, {&paths.cat, &staged_.cat}}) {
+    std::error_code error;
+    fs::permissions(*staged, fs::status(*live).permissions(), error);
+    if (error) throw FileWriteError(*staged, error.value());
   }
 }
 
