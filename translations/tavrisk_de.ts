@@ -1814,6 +1814,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>&amp;Cancel</source>
         <translation>&amp;Abbrechen</translation>
     </message>
+    <message>
+        <source>Update Data Files from:</source>
+        <translation>Datendateien aktualisieren von:</translation>
+    </message>
+    <message>
+        <source>The address of the maker&apos;s archive of site engines.</source>
+        <translation>Die Adresse des Archivs der Site-Engines des Herstellers.</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::TSetupDlg</name>
@@ -1983,6 +1991,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Start Update</source>
         <translation>Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>From: %1</source>
+        <translation>Von: %1</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>

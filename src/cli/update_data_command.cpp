@@ -1,7 +1,7 @@
 // update-data [--url URL]: the data file update without its dialog — the maker's archive of site
 // engines downloaded, checked, unpacked and installed into the site and category folders, with
-// a progress line on a terminal. It ends with "Data File Update Complete", or with exit code 1
-// and the word that the update is incomplete when a file could not be copied.
+// a progress line on a terminal. It ends with "Data File Update Complete: N sites, M new", or
+// with exit code 1 and the word that nothing was installed when a file could not be.
 
 #include <unistd.h>
 
@@ -83,9 +83,8 @@ int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args,
     return kExitFailures;
   }
   // The update may have replaced the Simtel sites' files: the upload password known at the
-  // start goes back into them, as the desktop's close writes it after an update.
-  const bool passwordKept = opened.ws->Close();
-  return update.UpdateComplete() && passwordKept ? kExitOk : kExitFailures;
+  // start goes back into them, as the desktop does after an update.
+  return opened.ws->ReloadCatalogue() ? kExitOk : kExitFailures;
 }
 
 }  // namespace tavrisk::cli

@@ -31,6 +31,7 @@ QPushButton* TMainFrm::NewBHSIDBtn(QWidget* page) {
 }
 
 void TMainFrm::Mnu_UpdateDataFilesClick() {
+  if (!ws_.SaveBeforeDataFileUpdate()) return;
   DataFileUpdate update(ws_.Paths(), ws_.Config().Values(), ws_.Prompts());
   if (!update.Open()) return;
   CurlHttpClient client;
@@ -39,11 +40,9 @@ void TMainFrm::Mnu_UpdateDataFilesClick() {
     dialog.exec();
   }
   if (!update.UpdateDone()) return;
-  // The catalogue read at start-up is not read again: the program must start anew.
-  ws_.Prompts().Beep();
-  ws_.Prompts().Information(kRestartMessage);
-  ws_.RequestRestart();
-  close();
+  // The new catalogue takes effect at once: the Site Builder's sites and the site list.
+  (void)ws_.ReloadCatalogue();  // a failure was shown
+  RefreshAll();
 }
 
 void TMainFrm::BHSIDBtnClick() {

@@ -113,6 +113,9 @@ TSettingsForm::TSettingsForm(const Settings& settings, QWidget* parent)
       tr("The longest one transfer (a post, an upload, a mail) may take, however steadily its "
          "bytes come; raise it for large uploads over a slow line."));
   http->addRow(tr("Longest transfer:"), TransferTimeLimitSpin);
+  http->addRow(tr("Update Data Files from:"),
+               UpdateArchiveUrlEdit = Edit("UpdateArchiveUrlEdit", settings.UpdateArchiveUrl));
+  UpdateArchiveUrlEdit->setToolTip(tr("The address of the maker's archive of site engines."));
 
   QFormLayout* misc = group("MiscGroup", tr("Misc. Settings:"));
   misc->addRow(ShowHintsChk = Check("ShowHintsChk", tr("Show Hints"), settings.ShowHints));
@@ -173,6 +176,7 @@ Settings TSettingsForm::Values() const {
   s.HTTPTimeOut = HTTPTimeOutSpin->value();
   s.SimultaneousSites = SimultaneousSitesSpin->value();
   s.TransferTimeLimit = TransferTimeLimitSpin->value();
+  s.UpdateArchiveUrl = C(UpdateArchiveUrlEdit->text().trimmed());
   s.ShowHints = ShowHintsChk->isChecked();
   s.ResetToNoPost = ResetToNOChk->isChecked();
   s.HTTPSPosts = HTTPSPostsChk->isChecked();

@@ -32,6 +32,7 @@ class TSettingsForm final : public QDialog {
   QSpinBox* HTTPTimeOutSpin;
   QSpinBox* SimultaneousSitesSpin;
   QSpinBox* TransferTimeLimitSpin;
+  QLineEdit* UpdateArchiveUrlEdit;
   QCheckBox* ShowHintsChk;
   QCheckBox* ResetToNOChk;
   QCheckBox* HTTPSPostsChk;

@@ -1,5 +1,6 @@
 #include "gui/Tgeteng.hpp"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLCDNumber>
 #include <QLabel>
@@ -22,6 +23,11 @@ Tgeteng::Tgeteng(DataFileUpdate& update, HttpClient& client, QWidget* parent)
   setObjectName("Tgeteng");
   setWindowTitle(tr("Update Data Files"));
   auto* layout = new QVBoxLayout(this);
+  UrlLabel = new QLabel(tr("From: %1").arg(Q(update.ArchiveUrl())), this);
+  UrlLabel->setObjectName("UrlLabel");
+  UrlLabel->setTextFormat(Qt::PlainText);
+  UrlLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  layout->addWidget(UrlLabel);
   Label4 = new QLabel(tr("Status:"), this);
   Label4->setObjectName("Label4");
   layout->addWidget(Label4);
@@ -44,14 +50,19 @@ Tgeteng::Tgeteng(DataFileUpdate& update, HttpClient& client, QWidget* parent)
   Button1 = new QPushButton(tr("Start Update"), this);
   Button1->setObjectName("Button1");
   row->addWidget(Button1);
+  CancelBtn = new QPushButton(tr("Cancel"), this);
+  CancelBtn->setObjectName("CancelBtn");
+  row->addWidget(CancelBtn);
   layout->addLayout(row);
   connect(Button1, &QPushButton::clicked, this, &Tgeteng::Button1Click);
+  connect(CancelBtn, &QPushButton::clicked, this, &Tgeteng::reject);
+  lastLook_.start();
   setFixedSize(sizeHint().expandedTo(QSize(420, 0)));
 }
 
 void Tgeteng::reject() {
-  // Closing during the download ends it without a word; Start then returns and the dialog
-  // goes.
+  // Closing or Cancel during the download or the install ends it without a word (the
+  // install's final swap is not stopped); Start then returns and the dialog goes.
   if (busy_) update_.Abandon(client_);
   QDialog::reject();
 }
@@ -72,7 +83,15 @@ void Tgeteng::Button1Click() {
 
 void Tgeteng::Status(const std::string& text) {
   Label4->setText(Q(text));
-  Label4->repaint();
+  KeepResponsive();
+}
+
+void Tgeteng::KeepResponsive() {
+  // An install of thousands of files says thousands of things: the window looks every 30 ms.
+  constexpr qint64 kLookEveryMs = 30;
+  if (lastLook_.elapsed() < kLookEveryMs) return;
+  lastLook_.restart();
+  QCoreApplication::processEvents();
 }
 
 void Tgeteng::Bar(std::int64_t position, std::int64_t maximum) {
@@ -81,6 +100,7 @@ void Tgeteng::Bar(std::int64_t position, std::int64_t maximum) {
   };
   bar->setMaximum(std::max(1, clamp(maximum)));
   bar->setValue(std::min(clamp(position), bar->maximum()));
+  KeepResponsive();
 }
 
 void Tgeteng::Percent(int value) {

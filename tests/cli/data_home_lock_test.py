@@ -114,7 +114,8 @@ class DataHomeLockTest(unittest.TestCase):
             self.assertRegex(err, r"The data home is in use by a data file update \(pid %d, "
                              r"since \d\d:\d\d\)\." % first.pid)
             out, err = first.communicate(timeout=60)
-            self.assertEqual((first.returncode, out), (0, b"Data File Update Complete\n"), err)
+            self.assertEqual(first.returncode, 0, err)
+            self.assertRegex(out, rb"^Data File Update Complete: \d+ sites?, \d+ new\n$")
             self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), b"Fresh\r\n")
         finally:
             slow.stop()

@@ -49,7 +49,7 @@ class UpdateDataTest(unittest.TestCase):
         body.write_bytes(archive.getvalue())
         url = self.serve("--body-file", str(body))
         code, out, err = self.cli("update-data", "--url", url)
-        self.assertEqual((code, out), (0, "Data File Update Complete\n"), err)
+        self.assertEqual((code, out), (0, "Data File Update Complete: 1 site, 1 new\n"), err)
         self.assertNotIn("Complete", err)  # said once, as the command's result
         self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), b"Fresh\r\n")
         self.assertTrue((self.home / "sites" / "Fresh.ini").is_file())
@@ -74,15 +74,15 @@ class UpdateDataTest(unittest.TestCase):
                             "Simtel.ini": "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\n",
                             "Simtel 16bit.ini": "[SETTINGS]\r\nUSE_FTP_UPLOAD=1\r\n"})
         code, out, err = self.cli("update-data", "--url", url)
-        self.assertEqual((code, out), (0, "Data File Update Complete\n"), err)
+        self.assertEqual((code, out), (0, "Data File Update Complete: 1 site, 1 new\n"), err)
         for name in ("simtel.ini", "Simtel 16bit.ini"):
             self.assertIn(b"USE_FTP_UPLOAD=1\r\n", (sites / name).read_bytes(), name)
             self.assertIn(b"LOGIN_PASSWORD=s3cret\r\n", (sites / name).read_bytes(), name)
         self.assertNotIn("s3cret", out + err)
 
-    def test_a_file_that_cannot_be_copied_makes_the_update_incomplete(self):
+    def test_a_file_that_cannot_be_installed_leaves_every_file_as_it_was(self):
         self.home.mkdir()
-        self.cli("sites")
+        self.sites_before = self.cli("sites")[1]
         (self.home / "sites" / "Fresh.ini").mkdir()
         url = self.archive({"Sites.dat": "Fresh\r\n",
                             "Fresh.ini": "[SETTINGS]\r\n",
@@ -91,11 +91,11 @@ class UpdateDataTest(unittest.TestCase):
         self.assertEqual((code, out), (1, ""), err)
         self.assertIn("Is a directory", err)
         self.assertIn("Error: Data File Update Incomplete: 1 file of the update could not be "
-                      "copied; the others were installed.", err)
+                      "installed, so none was; the data files are as they were.", err)
         self.assertNotIn("Complete", err)
-        # What could be copied was.
-        self.assertEqual((self.home / "sites" / "Sites.dat").read_bytes(), b"Fresh\r\n")
-        self.assertEqual((self.home / "cat" / "Fresh Cat1.cat").read_bytes(), b'1">Tools\r\n')
+        # All or nothing: the files that could have been installed were not.
+        self.assertFalse((self.home / "cat" / "Fresh Cat1.cat").exists())
+        self.assertEqual(self.cli("sites")[1], self.sites_before)
 
     def test_a_server_without_the_archive_changes_nothing(self):
         url = self.serve("--status", "404 Not Found", "--body", "gone")

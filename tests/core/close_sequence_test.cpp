@@ -69,14 +69,6 @@ TEST_F(CloseSequenceTest, YesSavesNoSkipsAndEveryFlagIsAsked) {
   EXPECT_EQ(ReadBytes(home / "settings.dat"), "[SETTINGS]\r\nLastAppLoaded=Tool\r\n");
 }
 
-TEST_F(CloseSequenceTest, ARestartClosesWithoutQuestionsOrWrites) {
-  ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
-  ws->RequestRestart();
-  EXPECT_TRUE(ws->ConfirmClose());
-  EXPECT_TRUE(prompter.log.empty());
-  EXPECT_EQ(ReadBytes(home / "settings.dat"), "<missing>");
-}
-
 TEST_F(CloseSequenceTest, ASaveThatFailsKeepsTheProgramOpen) {
   ws->Profiles().SetCompanyField(&CompanyInfo::CONTACT, "Jane");
   fs::remove_all(home / "companies");

@@ -47,7 +47,7 @@ class SettingsDialogTest : public QObject {
  private slots:
   void okWritesWhatTheDialogShows() {
     testing::GuiFixture f;
-    QString title, retries, port, nameShown;
+    QString title, retries, port, nameShown, address;
     int timeOut = 0;
     QLineEdit::EchoMode passwordEcho = QLineEdit::Normal;
     testing::WhenModal answer([&](QWidget* dialog) {
@@ -59,6 +59,9 @@ class SettingsDialogTest : public QObject {
       retries = In<QSpinBox>(dialog, "MaxRetrySpin")->text();
       timeOut = timeOutSpin->value();
       port = In<QLineEdit>(dialog, "portedit")->text();
+      auto* addressEdit = In<QLineEdit>(dialog, "UpdateArchiveUrlEdit");
+      address = addressEdit->text();
+      addressEdit->setText(u"http://mirror.example/engines/tvsites.zip"_s);
       passwordEcho = In<QLineEdit>(dialog, "HTTPproxyPasswordEdit")->echoMode();
       timeOutSpin->setValue(25);
       smtp->setText(u"mail.example"_s);
@@ -76,6 +79,9 @@ class SettingsDialogTest : public QObject {
     QCOMPARE(retries, u"03"_s);
     QCOMPARE(timeOut, 60);
     QCOMPARE(port, u"80"_s);
+    QCOMPARE(address, u"http://www.halvenor.example/engines/tvsites.zip"_s);
+    QCOMPARE(f.ws->Config().Values().UpdateArchiveUrl,
+             std::string("http://mirror.example/engines/tvsites.zip"));
     QCOMPARE(passwordEcho, QLineEdit::Password);
     QCOMPARE(f.ws->Config().Values().HTTPTimeOut, 25);
     QCOMPARE(f.ws->Config().Values().SMTP, std::string("mail.example"));
@@ -85,6 +91,8 @@ class SettingsDialogTest : public QObject {
     QVERIFY(written.find("HTTPTimeOut=25\r\n") != std::string::npos);
     QVERIFY(written.find("SMTP=mail.example\r\n") != std::string::npos);
     QVERIFY(written.find("NAME=Jane Doe\r\n") != std::string::npos);
+    QVERIFY(written.find("UpdateArchiveUrl=http://mirror.example/engines/tvsites.zip\r\n") !=
+            std::string::npos);
   }
 
   void cancelChangesNothing() {

@@ -88,7 +88,8 @@ TEST_F(UpdateDownloadTest, DownloadsAndInstallsTheArchive) {
   EXPECT_EQ(ReadBytes(paths.sites / "Acme HTTP_NEW.scp"), "name=%NAME%");
   EXPECT_EQ(ReadBytes(paths.cat / "Acme Cat1.cat"), "Games\r\n");
   EXPECT_TRUE(IsEmpty(paths.updates));
-  EXPECT_EQ(prompter.log, std::vector<std::string>{"info: Data File Update Complete"});
+  EXPECT_EQ(prompter.log,
+            std::vector<std::string>{"info: Data File Update Complete: 1 site, 1 new"});
 
   EXPECT_EQ(server.Requests(), std::vector<std::string>{"GET /engines/tvsites.zip HTTP/1.1\r\n"
                                                         "Host: " +

@@ -9,6 +9,7 @@
 #include "engines/tools/default_scripts.hpp"
 #include "reports/report_images.hpp"
 #include "sitelist/view_in_site_builder.hpp"
+#include "update/catalogue_swap.hpp"
 
 namespace tavrisk {
 
@@ -39,9 +40,14 @@ Workspace::Workspace(const fs::path& home, UserStore store, Prompter& prompter, 
 
 Workspace::~Workspace() {
   if (sitesSweep_.joinable()) sitesSweep_.join();
+  if (oldCatalogueSweep_.joinable()) oldCatalogueSweep_.join();
 }
 
 bool Workspace::LoadStartupData() {
+  // An update a crash cut short is finished before the folders it swaps are looked at (or
+  // made anew).
+  if (const std::string problem = FinishInterruptedUpdateAtStart(wide_->Paths()); !problem.empty())
+    prompter_.Error(problem);
   // Only folders that cannot be made stop the start; every file problem is told and passed.
   if (std::string problem = wide_->CreateDataFolders(); !problem.empty()) {
     startupProblem_ = std::move(problem);
@@ -56,7 +62,10 @@ bool Workspace::LoadStartupData() {
        {&paths.program, &paths.data, &paths.companies, &paths.cat, &paths.files})
     (void)RemoveStaleTemporaries(*folder);
   if (!sitesSweep_.joinable())
-    sitesSweep_ = std::thread([sites = paths.sites] { (void)RemoveStaleTemporaries(sites); });
+    sitesSweep_ = std::thread([paths] {
+      (void)RemoveStaleTemporaries(paths.sites);
+      RemoveOldCatalogues(paths);
+    });
   InstallShippedFiles();
   // A data file that cannot be read is told; the steps after it still run.
   const auto step = [this](const std::function<void()>& run) { (void)TellFailure(prompter_, run); };
@@ -136,7 +145,6 @@ bool Workspace::OpenApplicationNamed(const std::string& name) {
 }
 
 bool Workspace::ConfirmClose() {
-  if (restartPending_) return true;
   struct Question {
     bool ChangeFlags::*flag;
     std::string argument;
@@ -160,6 +168,24 @@ bool Workspace::ConfirmClose() {
   }
   (void)settings_.SaveLastApplication(profiles_.LastApplication());  // a failure was shown
   return true;
+}
+
+bool Workspace::SaveBeforeDataFileUpdate() {
+  if (flags_.SiteListChanged && !AskToSave(prompter_, SiteListSaveSubject(profiles_.App().NAME),
+                                           [this] { return siteList_.SaveSiteList(); }))
+    return false;
+  return !flags_.EngineChanged ||
+         AskToSave(prompter_, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); });
+}
+
+bool Workspace::ReloadCatalogue() {
+  const bool passwordKept = builder_.WriteSimtelPassword();
+  (void)TellFailure(prompter_, [this] { builder_.LoadCatalogue(); });
+  flags_.EngineChanged = false;
+  if (profiles_.AppIndex() >= 0) siteList_.BuildSiteList();
+  if (oldCatalogueSweep_.joinable()) oldCatalogueSweep_.join();
+  oldCatalogueSweep_ = std::thread([paths = Paths()] { RemoveOldCatalogues(paths); });
+  return passwordKept;
 }
 
 bool Workspace::Close() {

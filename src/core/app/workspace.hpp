@@ -80,9 +80,17 @@ class Workspace final : public ScriptInputs {
   [[nodiscard]] bool ConfirmClose();
   // Writes the Simtel password. False (after an error message) when it could not be.
   bool Close();
-  // After a data file update the program closes without questions.
-  void RequestRestart() { restartPending_ = true; }
-  [[nodiscard]] bool RestartPending() const { return restartPending_; }
+
+  // --- the data file update ---
+  // Before an update replaces site files: the unsaved row edits of the Sites tab and the Site
+  // Builder's unsaved engine are offered for saving, since reading the catalogue again drops
+  // them. False when the user cancelled or a save failed.
+  [[nodiscard]] bool SaveBeforeDataFileUpdate();
+  // After an installed update, in place of a restart: the Simtel upload password goes back
+  // into the new Simtel site files, the catalogue is read again and the application's site
+  // list rebuilt from it. False (after an error message) when the password could not be
+  // written.
+  bool ReloadCatalogue();
 
   // --- main tabs ---
   // False (after a beep and the message) while a run is in progress.
@@ -150,9 +158,10 @@ class Workspace final : public ScriptInputs {
   SimtelPasswordRequest simtel_;
   EngineContribution contribution_;
   std::string startupProblem_;
-  bool restartPending_ = false;
   // The start-up sweep of stale temporaries in the sites folder (LoadStartupData).
   std::thread sitesSweep_;
+  // The removal of the catalogue an update replaced (ReloadCatalogue).
+  std::thread oldCatalogueSweep_;
 };
 
 }  // namespace tavrisk

@@ -41,8 +41,8 @@ const DialogKey kDialogKeys[] = {
     {"FTPPassiveMode", &Settings::FTPPassiveMode},
 };
 
-// The keys the dialog gained later (secure transfers, sites at once): written after the
-// twelve, and only when set or already in the file.
+// The keys the dialog gained later (secure transfers, sites at once, the update's address):
+// written after the twelve, and only when set or already in the file.
 const DialogKey kLaterKeys[] = {
     {"HTTPSPosts", &Settings::HTTPSPosts},
     {"SMTPStartTLS", &Settings::SMTPStartTLS},
@@ -53,6 +53,7 @@ const DialogKey kLaterKeys[] = {
      kMaxSimultaneousSites},
     {"TransferTimeLimit", &Settings::TransferTimeLimit, kMinTransferTimeLimit,
      kMaxTransferTimeLimit},
+    {"UpdateArchiveUrl", &Settings::UpdateArchiveUrl},
 };
 
 // The keys whose values pass through the password vault.
@@ -129,7 +130,6 @@ constexpr std::pair<const char*, std::string Settings::*> kAddressKeys[] = {
     {"HalvenorHomePage", &Settings::HalvenorHomePage},
     {"MakerMailServer", &Settings::MakerMailServer},
     {"EngineSubmissionMailbox", &Settings::EngineSubmissionMailbox},
-    {"UpdateArchiveUrl", &Settings::UpdateArchiveUrl},
     {"BhsServer", &Settings::BhsServer},
 };
 

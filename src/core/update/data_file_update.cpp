@@ -6,6 +6,7 @@
 #include <climits>
 #include <memory>
 #include <optional>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -124,7 +125,7 @@ bool DataFileUpdate::Open() {
 }
 
 void DataFileUpdate::Abandon(HttpClient& client) {
-  abandoned_ = true;
+  CancelInstall();
   client.Cancel();
 }
 
@@ -183,30 +184,53 @@ bool DataFileUpdate::Install(UpdateView& view) {
   const fs::path archive = paths_.updates / kUpdateArchiveName;
   std::error_code error;
   if (!fs::is_regular_file(archive, error)) return false;
+  // What a crash left of an earlier update is finished first, and its staging folder goes.
+  if (!TellFailure(prompter_, [&] { (void)FinishInterruptedUpdate(paths_); })) return false;
+  const auto stop = [&](bool failed) {
+    CleanUpdateFolder();
+    if (!failed) view.Status("Data Update Cancelled");
+    return false;
+  };
+  std::unique_ptr<CatalogueStaging> staging;
+  bool stopped = false;
   try {
-    (void)ExtractFlat(archive, paths_.updates, [&](std::size_t done, std::size_t count) {
+    staging = std::make_unique<CatalogueStaging>(paths_);
+    (void)ExtractFlat(archive, staging->Paths().unpacked, [&](std::size_t done, std::size_t count) {
       view.Bar(static_cast<std::int64_t>(done), static_cast<std::int64_t>(count));
+      stopped = abandoned_;
+      return !stopped;
     });
   } catch (const std::exception& failure) {
-    // Nothing was copied yet: the site and category files stay as they were.
+    // Nothing was installed: the site and category files stay as they were.
+    staging.reset();
     CleanUpdateFolder();
     prompter_.Error(std::string(failure.what()) + "\nThe data files were not changed.");
     return false;
   }
+  if (stopped) return stop(false);
+  std::optional<StagedFolder> sites;
+  std::optional<StagedFolder> cat;
+  if (!TellFailure(prompter_, [&] {
+        sites.emplace(paths_.sites, staging->Paths().sites);
+        cat.emplace(paths_.cat, staging->Paths().cat);
+      }))
+    return stop(true);
   view.Status("Copy Data Files...");
   failedCopies_ = 0;
-  CopyDataFiles(view);
-  view.Status("Deleting Archive...");
-  done_ = true;
-  // Files were replaced either way, so the program must restart; but an update that left
-  // some out is not called complete.
+  StageDataFiles(staging->Paths().unpacked, *sites, *cat, view);
+  if (abandoned_) return stop(false);
+  // All or nothing: one file that cannot be installed leaves every file as it was.
   if (failedCopies_ > 0) {
+    stop(true);
     view.Status("Data Update Incomplete");
     prompter_.Error(IncompleteUpdateText(failedCopies_));
-    return true;
+    return false;
   }
+  if (!FinishInstall(*staging, *sites, *cat, view)) return stop(done_ || !abandoned_);
+  view.Status("Cleaning UpDate Directory...");
+  CleanUpdateFolder();
   view.Status("Data Update Complete");
-  std::string message = kUpdateCompleteMessage;
+  std::string message = UpdateCompleteText(catalogueSites_, newSites_);
   if (userSitesAdded_)
     message += "\nYour own sites (User_Sites.dat) were kept; " + std::to_string(*userSitesAdded_) +
                " site(s) of the update were added to them.";
@@ -214,10 +238,84 @@ bool DataFileUpdate::Install(UpdateView& view) {
   return true;
 }
 
+namespace {
+// The sites of the catalogue files in a folder: the maker's list, then the user's, each name
+// once whatever its case. A list that cannot be read counts as none (the install read or
+// wrote each of them already).
+std::vector<std::string> CatalogueNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  for (const char* list : {"sites.dat", kUserSitesFile}) {
+    std::optional<std::vector<std::string>> lines;
+    try {
+      lines = ReadLines(ResolveDataFile(folder, list));
+    } catch (const std::exception&) {
+    }
+    for (const std::string& line : lines.value_or(std::vector<std::string>{})) {
+      std::string name = TrimSpaces(line);
+      if (!name.empty() && seen.insert(ToLowerCase(name)).second) names.push_back(std::move(name));
+    }
+  }
+  return names;
+}
+
+std::string Thousands(std::size_t number) {
+  std::string digits = std::to_string(number);
+  for (std::size_t at = digits.size(); at > 3; at -= 3) digits.insert(at - 3, ",");
+  return digits;
+}
+}  // namespace
+
+bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& sites,
+                                   StagedFolder& cat, UpdateView& view) {
+  const std::size_t kept = sites.KeptCount() + cat.KeptCount();
+  std::size_t linked = 0;
+  const auto progress = [&] {
+    view.Bar(static_cast<std::int64_t>(++linked), static_cast<std::int64_t>(kept));
+    return !abandoned_;
+  };
+  view.Status("Keeping Your Other Data Files...");
+  bool linkedAll = false;
+  if (!TellFailure(prompter_,
+                   [&] { linkedAll = sites.LinkKept(progress) && cat.LinkKept(progress); }) ||
+      !linkedAll)
+    return false;
+  // The counts of the message, from the catalogue before and after.
+  std::set<std::string> before;
+  for (const std::string& name : CatalogueNames(paths_.sites)) before.insert(ToLowerCase(name));
+  const std::vector<std::string> after = CatalogueNames(staging.Paths().sites);
+  catalogueSites_ = after.size();
+  newSites_ = static_cast<std::size_t>(
+      std::count_if(after.begin(), after.end(),
+                    [&](const std::string& name) { return before.count(ToLowerCase(name)) == 0; }));
+  // The last moment to cancel: the swap that follows is not stopped half way.
+  if (abandoned_) return false;
+  view.Status("Installing Data Files...");
+  view.Bar(0, 1);
+  // From the swap's first rename on, the update is installed even when a later step fails;
+  // the next start finishes it then.
+  const bool swapped = TellFailure(prompter_, [&] {
+    try {
+      staging.Commit();
+    } catch (...) {
+      done_ = staging.Committed();
+      throw;
+    }
+  });
+  done_ = done_ || swapped;
+  view.Bar(1, 1);
+  return swapped;
+}
+
+std::string UpdateCompleteText(std::size_t sites, std::size_t added) {
+  return std::string(kUpdateCompleteMessage) + ": " + Thousands(sites) +
+         (sites == 1 ? " site, " : " sites, ") + Thousands(added) + " new";
+}
+
 std::string IncompleteUpdateText(int failedCopies) {
   return std::string("Data File Update Incomplete: ") + std::to_string(failedCopies) +
          (failedCopies == 1 ? " file" : " files") +
-         " of the update could not be copied; the others were installed.";
+         " of the update could not be installed, so none was; the data files are as they were.";
 }
 
 namespace {
@@ -233,31 +331,46 @@ void CheckListLines(const fs::path& from, const std::string& bytes, ListLines li
                                " of the update: " + problem + " The file is not copied.");
   }
 }
+
+// A staged file takes the permission bits of the file it replaces; a new site's settings,
+// which can hold its password, are the user's alone.
+void SetStagedPermissions(const fs::path& target, const std::string& name,
+                          const std::optional<fs::perms>& live) {
+  const bool secret = ToLowerCase(name).ends_with(".ini");
+  if (!live && !secret) return;
+  std::error_code error;
+  fs::permissions(target, live ? *live : fs::perms::owner_read | fs::perms::owner_write, error);
+  if (error) throw FileWriteError(target, error.value());
+}
 }  // namespace
 
-void DataFileUpdate::CopyFile(const fs::path& from, const fs::path& folder, const std::string& name,
-                              ListLines lines) {
-  // A copy that fails is reported and counted; the others still run.
-  const bool copied = TellFailure(prompter_, [&] {
-    const auto bytes = ReadFileBytes(from);
-    if (!bytes) throw FileReadError(from, ENOENT);
-    if (lines != ListLines::None) CheckListLines(from, *bytes, lines);
-    // A site's settings can hold its password.
-    const bool secret = ToLowerCase(name).ends_with(".ini");
-    WriteFileWhole(ResolveDataFile(folder, name), *bytes,
-                   secret ? NewFileMode::Private : NewFileMode::Default);
+void DataFileUpdate::StageFile(const fs::path& from, StagedFolder& folder, const std::string& name,
+                               ListLines lines) {
+  // A file that cannot be staged is reported and counted; the others are still tried, so
+  // every problem of the archive is told at once.
+  const bool staged = TellFailure(prompter_, [&] {
+    if (lines != ListLines::None) {
+      const auto bytes = ReadFileBytes(from);
+      if (!bytes) throw FileReadError(from, ENOENT);
+      CheckListLines(from, *bytes, lines);
+    }
+    const fs::path target = folder.Claim(name);
+    std::error_code error;
+    fs::rename(from, target, error);
+    if (error) throw FileWriteError(target, error.value());
+    SetStagedPermissions(target, name, folder.LivePermissions(name));
   });
-  if (!copied) ++failedCopies_;
+  if (!staged) ++failedCopies_;
 }
 
-void DataFileUpdate::MergeUserSites(const fs::path& from) {
+void DataFileUpdate::MergeUserSites(const fs::path& from, StagedFolder& sites) {
   const bool merged = TellFailure(prompter_, [&] {
     const auto bytes = ReadFileBytes(from);
     if (!bytes) throw FileReadError(from, ENOENT);
     CheckListLines(from, *bytes, ListLines::SiteNames);
-    const fs::path mine = ResolveDataFile(paths_.sites, kUserSitesFile);
     // A list that cannot be read is not written over (ReadLines throws).
-    std::vector<std::string> merged = ReadLines(mine).value_or(std::vector<std::string>{});
+    std::vector<std::string> merged =
+        ReadLines(sites.LiveFile(kUserSitesFile)).value_or(std::vector<std::string>{});
     std::size_t added = 0;
     for (const std::string& line : SplitLines(*bytes)) {
       const std::string name = TrimSpaces(line);
@@ -269,46 +382,54 @@ void DataFileUpdate::MergeUserSites(const fs::path& from) {
       merged.push_back(name);
       ++added;
     }
-    WriteFileWhole(mine, JoinLines(merged));
+    const fs::path target = sites.Claim(kUserSitesFile);
+    WriteFileWhole(target, JoinLines(merged), NewFileMode::Default, Durability::Replaced);
+    SetStagedPermissions(target, kUserSitesFile, sites.LivePermissions(kUserSitesFile));
     userSitesAdded_ = added;
   });
   if (!merged) ++failedCopies_;
 }
 
-void DataFileUpdate::CopyDataFiles(UpdateView& view) {
-  const std::vector<std::string> names = PlainFiles(paths_.updates);
-  const auto path = [&](const std::string& name) { return paths_.updates / Cp1252ToUtf8(name); };
+void DataFileUpdate::StageDataFiles(const fs::path& unpacked, StagedFolder& sites,
+                                    StagedFolder& cat, UpdateView& view) {
+  const std::vector<std::string> names = PlainFiles(unpacked);
+  const auto path = [&](const std::string& name) { return unpacked / Cp1252ToUtf8(name); };
+  std::size_t staged = 0;
+  const auto next = [&](const std::string& name) {
+    view.Status("Copying " + name);
+    view.Bar(static_cast<std::int64_t>(++staged), static_cast<std::int64_t>(names.size()));
+  };
   const std::string* catalogue = nullptr;
   for (const std::string& name : names) {
     if (EqualsIgnoreCase(name, "Sites.dat")) {
       view.Status("Copying Sites.Dat...");
       // Resolved without regard to case: it replaces the catalogue file.
-      CopyFile(path(name), paths_.sites, "sites.dat", ListLines::SiteNames);
+      StageFile(path(name), sites, "sites.dat", ListLines::SiteNames);
       catalogue = &name;
       break;
     }
   }
   for (const std::string& name : names) {
+    if (abandoned_) return;
     if (name.find(".cat") != std::string::npos ||
         name.find(kUpdateArchiveName) != std::string::npos)
       continue;
-    // The catalogue was copied (or refused) above; another of its name is checked alike.
+    // The catalogue was staged (or refused) above; another of its name is checked alike.
     if (&name == catalogue) continue;
-    view.Status("Copying " + name);
+    next(name);
     if (EqualsIgnoreCase(name, kUserSitesFile)) {
-      MergeUserSites(path(name));
+      MergeUserSites(path(name), sites);
       continue;
     }
-    CopyFile(path(name), paths_.sites, name,
-             EqualsIgnoreCase(name, "Sites.dat") ? ListLines::SiteNames : ListLines::None);
+    StageFile(path(name), sites, name,
+              EqualsIgnoreCase(name, "Sites.dat") ? ListLines::SiteNames : ListLines::None);
   }
   for (const std::string& name : names) {
+    if (abandoned_) return;
     if (name.find(".cat") == std::string::npos) continue;
-    view.Status("Copying " + name);
-    CopyFile(path(name), paths_.cat, name, ListLines::Categories);
+    next(name);
+    StageFile(path(name), cat, name, ListLines::Categories);
   }
-  view.Status("Cleaning UpDate Directory...");
-  CleanUpdateFolder();
 }
 
 }  // namespace tavrisk

@@ -113,7 +113,7 @@ std::string MemberFileName(std::string_view memberName) {
 
 std::vector<std::string> ExtractFlat(
     const fs::path& archive, const fs::path& folder,
-    const std::function<void(std::size_t done, std::size_t count)>& progress) {
+    const std::function<bool(std::size_t done, std::size_t count)>& progress) {
   const ZipHandle zip = OpenForReading(archive);
   const zip_int64_t entries = zip_get_num_entries(zip.get(), 0);
   if (entries < 0) Fail(archive, zip_strerror(zip.get()));
@@ -131,10 +131,12 @@ std::vector<std::string> ExtractFlat(
       // The writer follows a link to its target; a member replaces the link itself.
       std::error_code ignored;
       if (fs::is_symlink(folder / name, ignored)) fs::remove(folder / name, ignored);
-      WriteFileWhole(folder / name, bytes);
+      // A name seen before is written over whole.
+      if (!WriteNewFile(folder / name, bytes))
+        WriteFileWhole(folder / name, bytes, NewFileMode::Default, Durability::Replaced);
       written.push_back(name);
     }
-    if (progress) progress(i + 1, count);
+    if (progress && !progress(i + 1, count)) break;
   }
   return written;
 }
