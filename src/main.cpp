@@ -16,7 +16,7 @@
 #include "common/clock.hpp"
 #include "common/data_home.hpp"
 #include "common/product.hpp"
-#include "common/sodium_password_vault.hpp"
+#include "common/user_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
 #include "gui/ending_signals.hpp"
@@ -88,7 +88,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<gui::TSplashFrm> splash;
   gui::QtPrompter prompter;
   SystemClock clock;
-  std::unique_ptr<SodiumPasswordVault> vault;
+  std::unique_ptr<UserPasswordVault> vault;
   std::unique_ptr<Workspace> workspace;
   std::unique_ptr<gui::TMainFrm> window;
   try {
@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
     splash->repaint();
     QApplication::processEvents();
     const UserStore store(UserStore::DefaultFolder());
-    vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
     if (!home) throw std::runtime_error(homeProblem);
+    vault = std::make_unique<UserPasswordVault>(DefaultKeyFile(), home->folder);
     // The first start in a home says which one it made, on the log (standard error).
     if (PrepareDataHome(home->folder)) std::cerr << DescribeDataHome(*home) << std::endl;
     workspace = std::make_unique<Workspace>(home->folder, store, prompter, clock, vault.get());

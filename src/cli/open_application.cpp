@@ -52,9 +52,9 @@ OpenedWorkspace OpenHome(const DataHomeChoice& home, Prompter& prompter, const C
       return {};
     }
   }
-  std::unique_ptr<SodiumPasswordVault> vault;
+  std::unique_ptr<UserPasswordVault> vault;
   try {
-    vault = std::make_unique<SodiumPasswordVault>(DefaultKeyFile());
+    vault = std::make_unique<UserPasswordVault>(DefaultKeyFile(), home.folder);
   } catch (const std::exception& error) {
     err << "tavrisk-cli: " << Cp1252ToUtf8(error.what()) << "\n";
     exitCode = kExitFailures;

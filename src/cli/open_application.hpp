@@ -11,7 +11,7 @@
 #include "common/clock.hpp"
 #include "common/data_home.hpp"
 #include "common/data_home_lock.hpp"
-#include "common/sodium_password_vault.hpp"
+#include "common/user_password_vault.hpp"
 
 namespace tavrisk::cli {
 
@@ -34,7 +34,7 @@ struct DataHomeChoice {
 class OpenedWorkspace {
  public:
   OpenedWorkspace() = default;
-  OpenedWorkspace(std::unique_ptr<DataHomeLock> lock, std::unique_ptr<SodiumPasswordVault> vault,
+  OpenedWorkspace(std::unique_ptr<DataHomeLock> lock, std::unique_ptr<UserPasswordVault> vault,
                   std::unique_ptr<Workspace> ws)
       : lock_(std::move(lock)), vault_(std::move(vault)), ws_(std::move(ws)) {}
   explicit operator bool() const { return ws_ != nullptr; }
@@ -43,7 +43,7 @@ class OpenedWorkspace {
 
  private:
   std::unique_ptr<DataHomeLock> lock_;  // a writing command's, held until the workspace is gone
-  std::unique_ptr<SodiumPasswordVault> vault_;  // outlives the workspace that uses it
+  std::unique_ptr<UserPasswordVault> vault_;  // outlives the workspace that uses it
   std::unique_ptr<Workspace> ws_;
 };
 

@@ -15,6 +15,17 @@ class PasswordVault {
   // A stored clear value (from older files) is returned as it is; a protected value that
   // cannot be opened gives an empty password.
   [[nodiscard]] virtual std::string Reveal(const std::string& stored) = 0;
+  // The same for the password stored under key ("PROXYPASSWORD", "SMTPPassword"): a vault
+  // that keeps the password elsewhere (the desktop's keyring) stores it under that name.
+  [[nodiscard]] virtual std::string ProtectFor(const std::string& key,
+                                               const std::string& password) {
+    (void)key;
+    return Protect(password);
+  }
+  [[nodiscard]] virtual std::string RevealFor(const std::string& key, const std::string& stored) {
+    (void)key;
+    return Reveal(stored);
+  }
   // What the user should be told once about a stored password that could not be opened;
   // empty when there is nothing (more) to tell.
   [[nodiscard]] virtual std::string TakeNotice() { return {}; }

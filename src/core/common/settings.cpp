@@ -72,7 +72,7 @@ void ReadKey(const IniFile& ini, const DialogKey& k, Settings& s, PasswordVault*
   const Settings defaults;
   if (IsPassword(k)) {
     const auto field = std::get<std::string Settings::*>(k.field);
-    std::string revealed = vault ? vault->Reveal(ini.ReadString(kSection, k.key)) : "";
+    std::string revealed = vault ? vault->RevealFor(k.key, ini.ReadString(kSection, k.key)) : "";
     WipeSecret(s.*field);
     s.*field = revealed;  // copied into the field's own buffer, so this one can be wiped
     WipeSecret(revealed);
@@ -105,7 +105,7 @@ void WriteKey(IniFile& ini, const DialogKey& k, const Settings& s, PasswordVault
     const auto field = std::get<std::string Settings::*>(k.field);
     // Without a vault a password is never written, least of all in the clear.
     if (vault && (keep || !(s.*field).empty()))
-      ini.WriteString(kSection, k.key, vault->Protect(s.*field));
+      ini.WriteString(kSection, k.key, vault->ProtectFor(k.key, s.*field));
     return;
   }
   std::visit(
@@ -253,7 +253,8 @@ std::vector<std::string> SettingsFile::UnreadablePasswords() const {
     if (!IsPassword(k)) return;
     const std::string stored = ini.ReadString(kSection, k.key);
     // A sealed password is never empty: an empty reveal means it could not be opened.
-    if (!stored.empty() && (!vault_ || vault_->Reveal(stored).empty())) keys.emplace_back(k.key);
+    if (!stored.empty() && (!vault_ || vault_->RevealFor(k.key, stored).empty()))
+      keys.emplace_back(k.key);
   });
   return keys;
 }

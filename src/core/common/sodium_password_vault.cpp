@@ -157,6 +157,11 @@ std::string SodiumPasswordVault::Protect(const std::string& password) {
 }
 
 std::string SodiumPasswordVault::Reveal(const std::string& stored) {
+  // Kept by the desktop's keyring, which does not answer here: never taken for a clear value.
+  if (stored == "{keyring}")
+    return Unreadable(
+        "A stored password (proxy or mail) is kept in the desktop's keyring, which does not "
+        "answer here. Enter it again, or give it to this run in its environment variable.");
   if (!IsProtected(stored)) {
     if (!stored.empty()) KeepSecretsOutOfCoreDumps();  // an older file's clear password
     return stored;
