@@ -278,6 +278,11 @@ constexpr CommandUsage kCommandUsages[] = {
      "               an SFTP server's host key not yet known is refused with its\n"
      "               fingerprint, unless --accept-host-key names its site: then the key\n"
      "               is trusted and kept in the data home's known_hosts)\n"},
+    {"history",
+     "  history [--app APP | --run ID | --site SITE] [--json]\n"
+     "               the run history: the runs (of APP) with their totals, newest first;\n"
+     "               the sites one run reached with each result and reason; a site's\n"
+     "               last results across applications\n"},
     {"pad-import",
      "  pad-import FILE [--yes] [--file ARCHIVE]\n"
      "               import a PAD file as a new application (and company); prints what\n"

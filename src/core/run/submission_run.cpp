@@ -9,6 +9,7 @@
 #include "common/file_error.hpp"
 #include "common/text_utils.hpp"
 #include "engines/simtel_password.hpp"
+#include "profiles/profile_files.hpp"
 #include "run/run_lanes.hpp"
 #include "sitelist/eligibility.hpp"
 
@@ -77,7 +78,8 @@ SubmissionRun::SubmissionRun(const DataPaths& paths, ProfileService& profiles,
       inputs_(inputs),
       prompter_(prompter),
       clock_(clock),
-      report_(paths, clock, *this) {}
+      report_(paths, clock, *this),
+      recorder_(paths.HistoryFile(), clock, [this](const std::string& line) { AddRunLog(line); }) {}
 
 std::string SubmissionRun::ApplicationName() const {
   return profiles_.App().NAME;
@@ -314,6 +316,12 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
   unsavedBooked_.clear();
   mainReportWritten_ = false;
   if (!CanKeepRecord()) return false;
+  recorder_.Begin({.application = profiles_.App().NAME,
+                   .version = profiles_.App().VERSION,
+                   .company = profiles_.Company().CONAME,
+                   .preview = preview_,
+                   .reportFolder = report_.RunFolder().string(),
+                   .siteList = SiteListFile(paths_, profiles_.App().NAME).string()});
   profiles_.WrapDescriptions(kDescriptionWidth);
   display_.sitesProcessed = 0;
   Show();
@@ -384,6 +392,7 @@ std::string RunStoppedMessage(const std::string& what, const std::string& reason
 RunResult SubmissionRun::EndRun() {
   siteList_.SetPostingRow(-1);
   FinishRun(cancelRequested_);
+  recorder_.End(HistoryOutcome(stop_.has_value(), cancelRequested_));
   homeLock_.reset();  // before the report is offered: the question may wait long
   // The result is final before anything is asked: a question's loop may show the run.
   RunResult& result = lastResult_;
@@ -515,14 +524,16 @@ void SubmissionRun::FinishRow(int index, const SiteJob& job) {
   CountRowResult(job.SiteOk());
   if (job.StoppedByCancel()) {
     // Cancelled after a step: counted by its steps so far, not booked.
-    rowOutcomes_.push_back(job.Outcome(false));
+    AddRowOutcome(job.Outcome(false), job.Row().Submit);
     return;
   }
   if (job.SiteOk() && !preview_) {
     siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()), settings_.Values().ResetToNoPost);
     unsavedBooked_.push_back(index);
   }
-  rowOutcomes_.push_back(job.Outcome(job.SiteOk()));
+  AddRowOutcome(
+      job.Outcome(job.SiteOk()), job.Row().Submit,
+      job.SiteOk() && !preview_ ? &siteList_.Rows()[static_cast<std::size_t>(index)] : nullptr);
   ++display_.sitesProcessed;
   if (display_.sitesToPost > 0) --display_.sitesToPost;
   ++display_.progressPosition;
@@ -580,15 +591,21 @@ void SubmissionRun::NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup
   if (!lookup.unreadable.empty()) {
     AddRunLog(row.Site + " -> error: " + lookup.unreadable);
     report_.CountFailure();
-    rowOutcomes_.push_back({row.Site, RowResult::Failed, {}, lookup.unreadable});
+    AddRowOutcome({row.Site, RowResult::Failed, {}, lookup.unreadable}, row.Submit);
     return;
   }
-  rowOutcomes_.push_back(
+  AddRowOutcome(
       {row.Site,
        RowResult::Skipped,
        {},
        lookup.known ? "the site does not take this application (its platform, status or type)"
-                    : "no site engine of that name in the catalogue"});
+                    : "no site engine of that name in the catalogue"},
+      row.Submit);
+}
+
+void SubmissionRun::AddRowOutcome(RowOutcome outcome, SubmitKind submit, const SiteRow* booked) {
+  recorder_.Row(outcome, submit, booked);
+  rowOutcomes_.push_back(std::move(outcome));
 }
 
 std::string RowResultLine(const RowOutcome& row, bool preview) {
@@ -668,12 +685,14 @@ RunResult SubmissionRun::Preview(const RunTools& tools) {
 bool SubmissionRun::SaveSiteList(Durability durability) {
   if (preview_) return true;
   try {
+    recorder_.ListWriting();
     siteList_.StoreSiteList(durability);
   } catch (const std::exception& error) {
     StopFor("the site list", error);
     return false;
   }
   unsavedBooked_.clear();
+  recorder_.ListWritten();
   return true;
 }
 

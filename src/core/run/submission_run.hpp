@@ -23,6 +23,7 @@
 #include "profiles/profile_service.hpp"
 #include "reports/report_source.hpp"
 #include "reports/report_writer.hpp"
+#include "run/run_recorder.hpp"
 #include "run/run_view.hpp"
 #include "run/site_job.hpp"
 #include "sitelist/site_list_service.hpp"
@@ -213,6 +214,8 @@ class SubmissionRun final : public ReportSource {
   // Submit tab.
   void ApplyJobEvent(const JobEvent& event);
   void CountRowResult(bool siteOk);
+  // The row's result for the results and the run history (booked: the row as booked).
+  void AddRowOutcome(RowOutcome outcome, SubmitKind submit, const SiteRow* booked = nullptr);
   // A row marked to post that the run does not post, and why. A site file that could not be
   // read makes it a failed row, logged and counted.
   void NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup);
@@ -270,7 +273,8 @@ class SubmissionRun final : public ReportSource {
   bool offerReport_ = true;  // false while FinishNow ends the run
   RunResult lastResult_;
   std::vector<RowOutcome> rowOutcomes_;
-  MailSetup mailSetup_;  // the sessions' server, sender and formats
+  RunRecorder recorder_;  // the run history's record of the run
+  MailSetup mailSetup_;   // the sessions' server, sender and formats
   bool preview_ = false;
   std::vector<std::filesystem::path> filesBefore_;  // the files folder when a preview began
 };
