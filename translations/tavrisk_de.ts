@@ -785,6 +785,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>, %1 bytes</source>
         <translation>, %1 Bytes</translation>
     </message>
+    <message>
+        <source>Retry &amp;Failed Sites</source>
+        <translation>&amp;Fehlgeschlagene erneut senden</translation>
+    </message>
+    <message>
+        <source>Post again only the sites the last run did not post, whatever their marks</source>
+        <translation>Nur die Sites erneut senden, die der letzte Lauf nicht gesendet hat, unabhängig von ihren Markierungen</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::TAboutBox</name>

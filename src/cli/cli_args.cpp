@@ -265,7 +265,7 @@ constexpr CommandUsage kCommandUsages[] = {
      "               (--json: with each run's main report)\n"},
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
-     "         [--accept-host-key SITE]\n"
+     "         [--accept-host-key SITE] [--retry-failed]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"
      "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
      "               and SIGHUP cancel; a site list or report that cannot be written\n"
@@ -277,7 +277,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "               with - onto standard output, the log then on standard error;\n"
      "               an SFTP server's host key not yet known is refused with its\n"
      "               fingerprint, unless --accept-host-key names its site: then the key\n"
-     "               is trusted and kept in the data home's known_hosts)\n"},
+     "               is trusted and kept in the data home's known_hosts;\n"
+     "               --retry-failed posts only the sites that failed or were skipped in\n"
+     "               APP's last run, whatever their marks, but those booked since)\n"},
     {"history",
      "  history [--app APP | --run ID | --site SITE] [--json]\n"
      "               the run history: the runs (of APP) with their totals, newest first;\n"

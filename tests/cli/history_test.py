@@ -197,6 +197,65 @@ class HistoryTest(unittest.TestCase):
         self.assertNotIn("running", outcomes)
         self.assertEqual(self.history_json("--app", "My App")[0]["posted"], count)
 
+    def test_retry_failed_posts_exactly_what_the_last_run_did_not(self):
+        fast = self.peer("http_recorder.py")
+        failing = self.peer("http_recorder.py", "--status", "500 Internal Server Error")
+        slow = self.peer("http_recorder.py", "--delay", "2")
+        http = "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n"
+        self.catalogue([
+            ("Alpha", http % fast.url("/alpha"), "site=alpha\r\n"),
+            ("Failing", http % failing.url("/fail"), "site=failing\r\n"),
+            ("Broken", http % fast.url("/broken"), "b=%NOPE%\r\n"),
+            ("Slow", http % slow.url("/slow"), "site=slow\r\n"),
+            ("Never", http % fast.url("/never"), "site=never\r\n"),
+        ])
+        # One site at a time, cancelled while Slow is in progress: Alpha posted, Failing and
+        # Broken failed, Slow skipped, Never not reached.
+        process = subprocess.Popen([CLI, "--home", str(self.home), "submit", "--app", "My App",
+                                    "--yes", "--jobs", "1"],
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        time.sleep(1.0)
+        process.send_signal(2)
+        out, _ = process.communicate(timeout=60)
+        self.assertIn("skipped  Slow: HTTP: the run was cancelled", out.decode())
+        self.assertIn("posted  Alpha", out.decode())
+        # The marks do not matter: Failing is marked not to post, Alpha (posted) to post.
+        self.assertEqual(self.cli("mark", "--app", "My App", "Failing", "--no-post")[0], 0)
+        self.assertEqual(self.cli("mark", "--app", "My App", "Alpha", "--post")[0], 0)
+        # Broken was booked since the run (by another program of the home): not retried.
+        rows = site_list(self.home).split("\r\n")
+        rows = [SEP.join(["Broken", "Update", "N/A", "N/A", "1/1/26", "Y"])
+                if row.startswith("Broken" + SEP) else row for row in rows]
+        self.write("data/My App_SITES.dat", "\r\n".join(rows))
+        before = (len(recordings(fast.port)), len(recordings(failing.port)),
+                  len(recordings(slow.port)))
+        code, out, err = self.submit("--retry-failed")
+        self.assertIn("Retrying the 2 sites that failed or were skipped in the last run", err)
+        self.assertIn("whatever their marks; 1 booked since are left out", err)
+        self.assertIn("2 sites", err)
+        # At the peers: Failing and Slow again, nothing else.
+        self.assertEqual(len(recordings(fast.port)), before[0])
+        self.assertEqual(len([r for r in recordings(failing.port)[before[1]:]
+                          if b"site=failing" in r]), 1)
+        self.assertEqual(len([r for r in recordings(slow.port)[before[2]:]
+                              if b"site=slow" in r]), 1)
+        self.assertIn("posted  Slow", out)
+        self.assertIn("failed  Failing", out)
+        self.assertNotIn("Alpha", out)
+        # The marks are as the user left them; Slow, posted, is booked.
+        lines = {row.split(SEP)[0]: row.split(SEP) for row in site_list(self.home).split("\r\n")
+                 if row}
+        self.assertEqual(lines["Failing"][5], "N")
+        self.assertEqual(lines["Alpha"][5], "Y")
+        self.assertEqual(lines["Slow"][1], "Update")
+        # Now only Failing is left to retry; a home without a run of the application has none.
+        code, out, err = self.submit("--retry-failed", "--dry-run")
+        self.assertIn("Retrying the 1 site that failed", err)
+        (self.home / "history.sqlite").unlink()
+        code, out, err = self.submit("--retry-failed")
+        self.assertEqual(code, 1)
+        self.assertIn("There is no run of My App in the run history", out + err)
+
     def test_a_history_that_cannot_be_written_never_stops_the_run(self):
         fast = self.peer("http_recorder.py")
         self.catalogue([("Alpha", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n"

@@ -399,6 +399,41 @@ class SubmitTabTest : public QObject {
     QVERIFY(browser.opened[0].endsWith(u"/MainReport.htm"_s));
   }
 
+  void retryFailedSitesPostsOnlyWhatTheLastRunDidNotPost() {
+    HttpRecorder fast;
+    HttpRecorder failing{{"--status", "500 Internal Server Error"}};
+    Fixture f(failing.Url("/a"), fast.Url("/b"));
+    QString retryLine = u"-"_s;
+    const auto confirm = [&](QWidget* dialog) {
+      if (!dialog) return;
+      const auto* line = dialog->findChild<QLabel*>(u"RetryLbl"_s);
+      retryLine = line ? line->text() : QString();
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    };
+    {
+      testing::WhenModal verify(confirm);
+      f.prompter.answers = {Answer::No};  // "View Report?"
+      f.Button("submitBtn")->click();
+      QVERIFY(f.RunEnded());
+    }
+    QVERIFY(retryLine.isEmpty());  // a run of the marks says nothing of a retry
+    QVERIFY(f.Button("RetryFailedBtn")->isEnabled());
+    const std::size_t alphaBefore = failing.Requests().size();
+    const std::size_t betaBefore = fast.Requests().size();
+    testing::WhenModal verify(confirm);
+    f.prompter.answers = {Answer::No};
+    f.Button("RetryFailedBtn")->click();
+    QVERIFY(f.RunEnded());
+    QVERIFY2(retryLine.startsWith(u"Retrying the 1 site that failed or were skipped"_s),
+             qPrintable(retryLine));
+    // At the peers: Alpha again, Beta (posted) not.
+    QCOMPARE(failing.Requests().size(), alphaBefore + 1);
+    QCOMPARE(fast.Requests().size(), betaBefore);
+    QCOMPARE(f.Text("RunSummaryLbl"), u"0 posted, 1 failed, 0 skipped"_s);
+    // The Sites tab counts by the marks again.
+    QCOMPARE(f.ws->SiteList().Counters().TotalToPost, 1);
+  }
+
   void theReportIsOfferedOverTheFinalResultWhileTheWindowGoesOn() {
     // A real box runs the window's loop while it waits for the answer: the tab's looks at
     // the run (every 100 ms) and its wake-ups come meanwhile.

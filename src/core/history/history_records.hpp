@@ -26,7 +26,7 @@ struct HistoryRow {
   std::string step;      // the step that failed or was skipped, else empty
   std::string reason;    // why it failed or was skipped, else empty
   bool booked = false;   // a posted row whose booking the site list holds
-  std::string listLine;  // a booked row's line in the site list, as the booking wrote it
+  std::string listLine;  // the row's line in the site list when it was reached (and booked)
   // The booking was being written into the list when the run was last heard of (booked is
   // false until the run or the list says).
   bool bookingOpen = false;

@@ -217,6 +217,7 @@ std::size_t RunLanes::StartRows(int total) {
     auto row = std::make_unique<Row>();
     row->index = next_;
     row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(next_)];
+    row->siteRow.P = run_.siteList_.ToPost(row->siteRow);  // a retry posts whatever the marks
     std::optional<SiteFiles> texts;
     std::optional<SiteEngine> engine =
         lanes_ > 1 ? run_.EngineSettingsToPost(row->siteRow, row->lookup, texts)

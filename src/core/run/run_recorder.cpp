@@ -44,7 +44,8 @@ void RunRecorder::Begin(HistoryRun run) {
   }
 }
 
-void RunRecorder::Row(const RowOutcome& outcome, SubmitKind submit, const SiteRow* booked) {
+void RunRecorder::Row(const RowOutcome& outcome, SubmitKind submit, const SiteRow& listRow,
+                      bool booked) {
   if (!history_) return;
   HistoryRow row;
   row.position = ++position_;
@@ -53,8 +54,8 @@ void RunRecorder::Row(const RowOutcome& outcome, SubmitKind submit, const SiteRo
   row.result = RowResultName(outcome.result);
   row.step = outcome.step;
   row.reason = outcome.reason;
-  row.booked = booked != nullptr;
-  if (booked) row.listLine = SiteListLine(*booked);
+  row.booked = booked;
+  row.listLine = SiteListLine(listRow);
   row.bytes = outcome.bytes;
   row.durationMs = outcome.durationMs;
   row.recorded = HistoryTime(clock_.Now());

@@ -32,9 +32,9 @@ class RunRecorder {
 
   // The run begins (run.started and run.pid are filled in here).
   void Begin(HistoryRun run);
-  // A row the run reached, in list order. booked: the row as booked (its booking is kept
-  // with the site list's next write), none when it was not.
-  void Row(const RowOutcome& outcome, SubmitKind submit, const SiteRow* booked);
+  // A row the run reached, in list order: submit as it went out, listRow as the list holds it
+  // now; a booking is kept with the site list's next write.
+  void Row(const RowOutcome& outcome, SubmitKind submit, const SiteRow& listRow, bool booked);
   // The site list is about to be written, and was: the bookings so far are in it.
   void ListWriting();
   void ListWritten();

@@ -20,6 +20,10 @@ namespace fs = std::filesystem;
 namespace {
 constexpr std::size_t kDescriptionWidth = 72;
 
+std::size_t Index(int row) {
+  return static_cast<std::size_t>(row);
+}
+
 std::vector<fs::path> FilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
   std::error_code error;
@@ -123,7 +127,7 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
     const auto& rows = siteList_.Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const SiteRow& row = rows[i];
-      if (!row.P || !RowEligible(row, app)) continue;
+      if (!siteList_.ToPost(row) || !RowEligible(row, app)) continue;
       if (row.Category1 == "NOT SET!" || row.Category2 == "NOT SET!") {
         prompter_.Beep();
         prompter_.Error(std::string(kCategoryNotSetMessage) + "\n" + CategoryNotSetLine(row));
@@ -140,7 +144,8 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
       if (tools_) tools_->view.ShowSitesTab();
       return false;
     }
-    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters, preview_};
+    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters, preview_,
+                                retryLine_};
     if (!tools_ || !tools_->dialogs.ConfirmSubmission(facts)) return false;
   }
   display_.sitesToPost = counters.TotalToPost;
@@ -232,6 +237,7 @@ bool SubmissionRun::PasswordsReadable() {
 }
 
 bool SubmissionRun::Prepare() {
+  if (!ChooseRowsToRetry()) return false;
   // Settings or a site list that could not be read stand as defaults: a run on them would
   // miss the mail settings or post to every site of the catalogue.
   for (const std::string* problem : {&settings_.LoadProblem(), &siteList_.BuildProblem()}) {
@@ -243,7 +249,7 @@ bool SubmissionRun::Prepare() {
   (void)builder_.WriteSimtelPassword();
   if (builder_.SimtelPassword().empty())
     for (const SiteRow& row : siteList_.Rows())
-      if (row.P && IsSimtelSite(row.Site)) {
+      if (siteList_.ToPost(row) && IsSimtelSite(row.Site)) {
         tools_->dialogs.AskForSimtelPassword();
         break;
       }
@@ -303,6 +309,7 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
   tools_ = &tools;
   lastResult_ = {};
   if (!Prepare()) {
+    siteList_.SetRunSelection(std::nullopt);
     tools_ = nullptr;
     homeLock_.reset();
     return false;
@@ -524,16 +531,15 @@ void SubmissionRun::FinishRow(int index, const SiteJob& job) {
   CountRowResult(job.SiteOk());
   if (job.StoppedByCancel()) {
     // Cancelled after a step: counted by its steps so far, not booked.
-    AddRowOutcome(job.Outcome(false), job.Row().Submit);
+    AddRowOutcome(job.Outcome(false), job.Row().Submit, siteList_.Rows()[Index(index)]);
     return;
   }
   if (job.SiteOk() && !preview_) {
     siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()), settings_.Values().ResetToNoPost);
     unsavedBooked_.push_back(index);
   }
-  AddRowOutcome(
-      job.Outcome(job.SiteOk()), job.Row().Submit,
-      job.SiteOk() && !preview_ ? &siteList_.Rows()[static_cast<std::size_t>(index)] : nullptr);
+  AddRowOutcome(job.Outcome(job.SiteOk()), job.Row().Submit, siteList_.Rows()[Index(index)],
+                job.SiteOk() && !preview_);
   ++display_.sitesProcessed;
   if (display_.sitesToPost > 0) --display_.sitesToPost;
   ++display_.progressPosition;
@@ -591,7 +597,7 @@ void SubmissionRun::NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup
   if (!lookup.unreadable.empty()) {
     AddRunLog(row.Site + " -> error: " + lookup.unreadable);
     report_.CountFailure();
-    AddRowOutcome({row.Site, RowResult::Failed, {}, lookup.unreadable}, row.Submit);
+    AddRowOutcome({row.Site, RowResult::Failed, {}, lookup.unreadable}, row.Submit, row);
     return;
   }
   AddRowOutcome(
@@ -600,11 +606,12 @@ void SubmissionRun::NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup
        {},
        lookup.known ? "the site does not take this application (its platform, status or type)"
                     : "no site engine of that name in the catalogue"},
-      row.Submit);
+      row.Submit, row);
 }
 
-void SubmissionRun::AddRowOutcome(RowOutcome outcome, SubmitKind submit, const SiteRow* booked) {
-  recorder_.Row(outcome, submit, booked);
+void SubmissionRun::AddRowOutcome(RowOutcome outcome, SubmitKind submit, const SiteRow& listRow,
+                                  bool booked) {
+  recorder_.Row(outcome, submit, listRow, booked);
   rowOutcomes_.push_back(std::move(outcome));
 }
 
@@ -732,6 +739,7 @@ void SubmissionRun::LockForRun() {
 }
 
 void SubmissionRun::UnlockAfterRun() {
+  if (siteList_.HasRunSelection()) siteList_.SetRunSelection(std::nullopt);
   display_.running = false;
   display_.sitesToPost = 0;
   display_.sitesProcessed = 0;
