@@ -204,9 +204,11 @@ std::int64_t RunHistory::BeginRun(const HistoryRun& run) {
   return id;
 }
 
-void RunHistory::AddRows(std::int64_t run, const std::vector<HistoryRow>& rows, bool beingBooked) {
-  if (rows.empty()) return;
+void RunHistory::AddRows(std::int64_t run, const std::vector<HistoryRow>& rows, bool beingBooked,
+                         bool confirmFirst) {
+  if (rows.empty() && !confirmFirst) return;
   SqliteTransaction transaction(*db_);
+  if (confirmFirst) ConfirmBookings(run, true);
   SqliteStatement addRow = db_->Prepare(
       "INSERT INTO rows(run_id, position, site, submit, result, step, reason, booked, bytes,"
       " duration_ms, recorded, list_line) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11,"

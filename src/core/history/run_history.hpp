@@ -46,7 +46,9 @@ class RunHistory {
   // The rows, in one transaction. With beingBooked, their bookings are about to be written
   // into the site list: ConfirmBookings says whether that worked. A run that ended in between
   // has them resolved from the list itself: booked when it holds the line the booking wrote.
-  void AddRows(std::int64_t run, const std::vector<HistoryRow>& rows, bool beingBooked = false);
+  // confirmFirst: ConfirmBookings(run, true) in the same transaction, first.
+  void AddRows(std::int64_t run, const std::vector<HistoryRow>& rows, bool beingBooked = false,
+               bool confirmFirst = false);
   void ConfirmBookings(std::int64_t run, bool written);
   void EndRun(std::int64_t run, const std::string& outcome, const std::string& ended);
 

@@ -18,6 +18,10 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool readOnly) : file_(fil
     throw HistoryError("The run history " + file.string() + " could not be opened: " + reason);
   }
   sqlite3_extended_result_codes(db_, 1);
+  // The last connection to close leaves the log for the next one to fold in: a run's end
+  // does not wait on the disk for it (the log is folded in, and the disk flushed, once it
+  // has grown past SQLite's bound, during some later write).
+  sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   sqlite3_busy_timeout(db_, kBusyTimeoutMs);
   try {
     // WAL: readers never wait for the writer, and a process killed mid-write leaves the last

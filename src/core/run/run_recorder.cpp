@@ -32,6 +32,7 @@ void RunRecorder::Begin(HistoryRun run) {
   history_.reset();
   waiting_.clear();
   bookingsOpen_ = false;
+  confirmPending_ = false;
   position_ = 0;
   preview_ = run.preview;
   run.started = HistoryTime(clock_.Now());
@@ -77,18 +78,14 @@ void RunRecorder::ListWriting() {
 void RunRecorder::ListWritten() {
   if (!history_ || !bookingsOpen_) return;
   bookingsOpen_ = false;
-  try {
-    history_->ConfirmBookings(run_, true);
-  } catch (const std::exception& error) {
-    Fail(error);
-  }
+  confirmPending_ = true;
 }
 
 void RunRecorder::End(const std::string& outcome) {
   if (!history_) return;
   // The list could not be written at the end: those bookings are not in it.
   for (HistoryRow& row : waiting_) row.booked = false;
-  Keep(std::exchange(waiting_, {}));
+  Keep(std::exchange(waiting_, {}));  // and the bookings the last write of the list holds
   try {
     if (history_ && bookingsOpen_) history_->ConfirmBookings(run_, false);
     bookingsOpen_ = false;
@@ -101,7 +98,7 @@ void RunRecorder::End(const std::string& outcome) {
 
 void RunRecorder::Keep(std::vector<HistoryRow> rows, bool beingBooked) {
   try {
-    history_->AddRows(run_, rows, beingBooked);
+    history_->AddRows(run_, rows, beingBooked, std::exchange(confirmPending_, false));
   } catch (const std::exception& error) {
     Fail(error);
   }

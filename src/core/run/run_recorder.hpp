@@ -55,6 +55,9 @@ class RunRecorder {
   bool preview_ = false;
   std::vector<HistoryRow> waiting_;  // from the first booked row the list was not written for
   bool bookingsOpen_ = false;        // kept, and the list's write not yet known to have worked
+  // The list's write worked: the bookings kept before it are confirmed with the next write of
+  // the history (one transaction a write of the list).
+  bool confirmPending_ = false;
 };
 
 // "yyyy-MM-dd HH:mm:ss": how the history keeps a moment (sorting as text sorts by time).
