@@ -258,7 +258,11 @@ constexpr CommandUsage kCommandUsages[] = {
     {"companies",
      "  companies [--json]\n               list the companies, one a line (--json: a JSON "
      "array)\n"},
-    {"sites", "  sites [--json] list the catalogue's sites, one a line (--json: a JSON array)\n"},
+    {"sites",
+     "  sites [--failing] [--json]\n"
+     "               list the catalogue's sites, one a line (--json: a JSON array);\n"
+     "               --failing: only those whose last three runs (any application, no\n"
+     "               preview) failed, each with its last reason\n"},
     {"reports",
      "  reports [--app APP] [--json]\n"
      "               list the report folders: the applications, or the runs of APP\n"

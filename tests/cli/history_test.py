@@ -256,6 +256,30 @@ class HistoryTest(unittest.TestCase):
         self.assertEqual(code, 1)
         self.assertIn("There is no run of My App in the run history", out + err)
 
+    def test_a_site_whose_last_three_runs_failed_is_failing(self):
+        fast = self.peer("http_recorder.py")
+        failing = self.peer("http_recorder.py", "--status", "500 Internal Server Error")
+        http = "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n"
+        sites = [("Alpha", http % fast.url("/a"), "a=1\r\n"),
+                 ("Dead", http % failing.url("/d"), "d=1\r\n"),
+                 ("Flaky", http % failing.url("/f"), "f=1\r\n")]
+        self.catalogue(sites)
+        for run in range(3):
+            if run == 2:
+                # Flaky's third run goes through; a preview between runs is not counted.
+                self.assertIn("Preview: ", self.cli("submit", "--app", "My App", "--dry-run")[1])
+                self.write("sites/Flaky.ini", "[SETTINGS]\r\n" + http % fast.url("/f"))
+            self.submit()
+        code, out, err = self.cli("sites", "--failing")
+        self.assertEqual(code, 0, err)
+        self.assertRegex(out, r"^Dead: failed: HTTP 127\.0\.0\.1:\d+: The site answered HTTP 500 "
+                              r"Internal Server Error \(\d{4}-\d\d-\d\d\)\n$")
+        listed = json.loads(self.cli("sites", "--failing", "--json")[1])
+        self.assertEqual([s["site"] for s in listed], ["Dead"])
+        self.assertIn("HTTP 500", listed[0]["reason"])
+        # The plain list is as it was.
+        self.assertEqual(self.cli("sites")[1], "Alpha\nDead\nFlaky\n")
+
     def test_a_history_that_cannot_be_written_never_stops_the_run(self):
         fast = self.peer("http_recorder.py")
         self.catalogue([("Alpha", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n"

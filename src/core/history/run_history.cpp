@@ -337,6 +337,22 @@ std::vector<SiteResult> RunHistory::SiteResults(const std::string& site, int lim
   return results;
 }
 
+std::map<std::string, std::vector<SiteResult>> RunHistory::LastSentResults(
+    const std::vector<std::string>& sites, int limit) const {
+  std::map<std::string, std::vector<SiteResult>> results;
+  SqliteTransaction snapshot(*db_, false);  // one view of the file for all the sites
+  SqliteStatement s = db_->Prepare(std::string("SELECT ") + kRunColumns + ", " + kRowColumns +
+                                   " FROM rows JOIN runs ON runs.id = rows.run_id"
+                                   " WHERE rows.site = ?1 AND runs.preview = 0"
+                                   " ORDER BY rows.run_id DESC LIMIT ?2");
+  for (const std::string& site : sites) {
+    s.Reset();
+    s.Bind(1, Cp1252ToUtf8(site)).Bind(2, std::int64_t{limit});
+    while (s.Step()) results[site].push_back({ReadRun(s), ReadRow(s, kRunColumnCount)});
+  }
+  return results;
+}
+
 std::optional<HistoryRun> RunHistory::LastRun(const std::string& application) const {
   SqliteStatement s = db_->Prepare(std::string("SELECT ") + kRunColumns +
                                    " FROM runs WHERE application = ?1 AND preview = 0"

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,6 +61,10 @@ class RunHistory {
   [[nodiscard]] std::vector<HistoryRow> Rows(std::int64_t run) const;
   // The site's results, newest first, across applications (previews included: run.preview).
   [[nodiscard]] std::vector<SiteResult> SiteResults(const std::string& site, int limit) const;
+  // Of each site named, its results in runs that sent something (no preview), newest first,
+  // at most limit; a site without any is left out.
+  [[nodiscard]] std::map<std::string, std::vector<SiteResult>> LastSentResults(
+      const std::vector<std::string>& sites, int limit) const;
   // The last run of the application that sent something (no preview); none when there is none.
   [[nodiscard]] std::optional<HistoryRun> LastRun(const std::string& application) const;
 

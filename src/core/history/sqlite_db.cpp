@@ -125,8 +125,8 @@ bool SqliteStatement::IsNull(int column) const {
   return sqlite3_column_type(statement_, column) == SQLITE_NULL;
 }
 
-SqliteTransaction::SqliteTransaction(SqliteDb& db) : db_(db) {
-  db_.Execute("BEGIN IMMEDIATE");
+SqliteTransaction::SqliteTransaction(SqliteDb& db, bool write) : db_(db) {
+  db_.Execute(write ? "BEGIN IMMEDIATE" : "BEGIN");
 }
 
 SqliteTransaction::~SqliteTransaction() {

@@ -81,7 +81,8 @@ class SqliteStatement {
 // A transaction that is rolled back unless committed.
 class SqliteTransaction {
  public:
-  explicit SqliteTransaction(SqliteDb& db);
+  // write: BEGIN IMMEDIATE (the one writer from here); else a read of one state of the file.
+  explicit SqliteTransaction(SqliteDb& db, bool write = true);
   ~SqliteTransaction();
   SqliteTransaction(const SqliteTransaction&) = delete;
   SqliteTransaction& operator=(const SqliteTransaction&) = delete;
