@@ -395,6 +395,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>P: post to this site in the next run</source>
         <translation>P: beim nächsten Lauf an diese Site senden</translation>
     </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>How the last runs that reached the site went (previews left out)</source>
+        <translation>Wie die letzten Läufe zu dieser Site ausgingen (ohne Vorschauen)</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::SitesTab</name>
@@ -665,6 +673,18 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>; %1 %2</source>
         <translation>; %1 %2</translation>
+    </message>
+    <message>
+        <source>failing</source>
+        <translation>scheitert</translation>
+    </message>
+    <message>
+        <source>Show only the sites that keep failing</source>
+        <translation>Nur die Sites zeigen, die immer wieder scheitern</translation>
+    </message>
+    <message>
+        <source>Shows only the sites whose last three runs (any application, previews left out) failed</source>
+        <translation>Zeigt nur die Sites, bei denen die letzten drei Läufe (jede Anwendung, ohne Vorschauen) scheiterten</translation>
     </message>
 </context>
 <context>
