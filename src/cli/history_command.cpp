@@ -24,16 +24,17 @@ std::string Totals(const HistoryRun& run) {
          std::to_string(run.skipped) + " skipped";
 }
 
-std::string RunJson(const HistoryRun& run) {
+// totals: the run's counts (a site's results come without them).
+std::string RunJson(const HistoryRun& run, bool totals = true) {
   return "{\"id\": " + std::to_string(run.id) +
          ", \"application\": " + JsonString(run.application) +
          ", \"version\": " + JsonString(run.version) + ", \"company\": " + JsonString(run.company) +
          ", \"preview\": " + (run.preview ? "true" : "false") +
          ", \"started\": " + JsonString(run.started) + ", \"ended\": " + JsonString(run.ended) +
          ", \"outcome\": " + JsonString(OutcomeText(run)) +
-         ", \"posted\": " + std::to_string(run.posted) +
-         ", \"failed\": " + std::to_string(run.failed) +
-         ", \"skipped\": " + std::to_string(run.skipped) +
+         (totals ? ", \"posted\": " + std::to_string(run.posted) + ", \"failed\": " +
+                       std::to_string(run.failed) + ", \"skipped\": " + std::to_string(run.skipped)
+                 : std::string()) +
          ", \"report\": " + JsonString(Utf8ToCp1252(run.reportFolder)) + "}";
 }
 
@@ -125,7 +126,7 @@ int HistoryCommand(const DataHomeChoice& home, std::vector<std::string> args, st
                   : std::vector<SiteResult>{};
       if (json) {
         PrintJsonList(out, results, [](const SiteResult& r) {
-          return "{\"run\": " + RunJson(r.run) + ", \"row\": " + RowJson(r.row) + "}";
+          return "{\"run\": " + RunJson(r.run, false) + ", \"row\": " + RowJson(r.row) + "}";
         });
         return kExitOk;
       }
@@ -142,7 +143,7 @@ int HistoryCommand(const DataHomeChoice& home, std::vector<std::string> args, st
         history ? history->Runs(app ? std::optional(Utf8ToCp1252(*app)) : std::nullopt)
                 : std::vector<HistoryRun>{};
     if (json) {
-      PrintJsonList(out, runs, RunJson);
+      PrintJsonList(out, runs, [](const HistoryRun& run) { return RunJson(run); });
       return kExitOk;
     }
     if (runs.empty()) out << "No run recorded" << (app ? " of " + *app : "") << ".\n";

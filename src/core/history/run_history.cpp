@@ -68,6 +68,12 @@ constexpr const char* kRunColumns =
     " (SELECT count(*) FROM rows WHERE rows.run_id = runs.id AND result = 'failed'),"
     " (SELECT count(*) FROM rows WHERE rows.run_id = runs.id AND result = 'skipped')";
 constexpr int kRunColumnCount = 14;
+// The same without the totals (left 0): a site's results need none, and counting them costs
+// each result a pass over its run's rows.
+constexpr const char* kRunColumnsWithoutTotals =
+    "runs.id, runs.application, runs.version, runs.company, runs.preview, runs.started,"
+    " coalesce(runs.ended, ''), runs.outcome, runs.report_folder, runs.site_list, runs.pid,"
+    " 0, 0, 0";
 
 constexpr const char* kRowColumns =
     "rows.position, rows.site, rows.submit, rows.result, rows.step, rows.reason, rows.booked,"
@@ -328,9 +334,10 @@ std::vector<HistoryRow> RunHistory::Rows(std::int64_t run) const {
 }
 
 std::vector<SiteResult> RunHistory::SiteResults(const std::string& site, int limit) const {
-  SqliteStatement s = db_->Prepare(std::string("SELECT ") + kRunColumns + ", " + kRowColumns +
-                                   " FROM rows JOIN runs ON runs.id = rows.run_id"
-                                   " WHERE rows.site = ?1 ORDER BY rows.run_id DESC LIMIT ?2");
+  SqliteStatement s =
+      db_->Prepare(std::string("SELECT ") + kRunColumnsWithoutTotals + ", " + kRowColumns +
+                   " FROM rows JOIN runs ON runs.id = rows.run_id"
+                   " WHERE rows.site = ?1 ORDER BY rows.run_id DESC LIMIT ?2");
   s.Bind(1, Cp1252ToUtf8(site)).Bind(2, std::int64_t{limit});
   std::vector<SiteResult> results;
   while (s.Step()) results.push_back({ReadRun(s), ReadRow(s, kRunColumnCount)});
@@ -341,10 +348,11 @@ std::map<std::string, std::vector<SiteResult>> RunHistory::LastSentResults(
     const std::vector<std::string>& sites, int limit) const {
   std::map<std::string, std::vector<SiteResult>> results;
   SqliteTransaction snapshot(*db_, false);  // one view of the file for all the sites
-  SqliteStatement s = db_->Prepare(std::string("SELECT ") + kRunColumns + ", " + kRowColumns +
-                                   " FROM rows JOIN runs ON runs.id = rows.run_id"
-                                   " WHERE rows.site = ?1 AND runs.preview = 0"
-                                   " ORDER BY rows.run_id DESC LIMIT ?2");
+  SqliteStatement s =
+      db_->Prepare(std::string("SELECT ") + kRunColumnsWithoutTotals + ", " + kRowColumns +
+                   " FROM rows JOIN runs ON runs.id = rows.run_id"
+                   " WHERE rows.site = ?1 AND runs.preview = 0"
+                   " ORDER BY rows.run_id DESC LIMIT ?2");
   for (const std::string& site : sites) {
     s.Reset();
     s.Bind(1, Cp1252ToUtf8(site)).Bind(2, std::int64_t{limit});

@@ -59,10 +59,11 @@ class RunHistory {
                                              int limit = -1) const;
   [[nodiscard]] std::optional<HistoryRun> Run(std::int64_t id) const;
   [[nodiscard]] std::vector<HistoryRow> Rows(std::int64_t run) const;
-  // The site's results, newest first, across applications (previews included: run.preview).
+  // The site's results, newest first, across applications (previews included: run.preview);
+  // the runs come without their totals (0).
   [[nodiscard]] std::vector<SiteResult> SiteResults(const std::string& site, int limit) const;
   // Of each site named, its results in runs that sent something (no preview), newest first,
-  // at most limit; a site without any is left out.
+  // at most limit, the runs without their totals; a site without any is left out.
   [[nodiscard]] std::map<std::string, std::vector<SiteResult>> LastSentResults(
       const std::vector<std::string>& sites, int limit) const;
   // The last run of the application that sent something (no preview); none when there is none.
