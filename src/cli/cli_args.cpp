@@ -289,6 +289,11 @@ constexpr CommandUsage kCommandUsages[] = {
      "               the run history: the runs (of APP) with their totals, newest first;\n"
      "               the sites one run reached with each result and reason; a site's\n"
      "               last results across applications\n"},
+    {"check-listings",
+     "  check-listings --app APP [--jobs N] [--json]\n"
+     "               where APP is listed: each site marked to post or posted to whose\n"
+     "               engine has a LISTING_URL is looked at (N at once, 1 to 16), and\n"
+     "               listed, not listed or unreachable kept in the run history\n"},
     {"pad-import",
      "  pad-import FILE [--yes] [--file ARCHIVE]\n"
      "               import a PAD file as a new application (and company); prints what\n"

@@ -34,6 +34,8 @@ int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, s
                     std::ostream& err);
 int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                 std::ostream& err);
+int CheckListingsCommand(const DataHomeChoice& home, std::vector<std::string> args,
+                         std::ostream& out, std::ostream& err);
 int HistoryCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                    std::ostream& err);
 int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
@@ -92,6 +94,7 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "mark") return MarkCommand(home, args.rest, out, err);
   if (args.command == "update-data") return UpdateDataCommand(home, args.rest, out, err);
   if (args.command == "history") return HistoryCommand(home, args.rest, out, err);
+  if (args.command == "check-listings") return CheckListingsCommand(home, args.rest, out, err);
   // A slip of the hand gets the command meant and its usage, not the whole page.
   if (const auto near = NearestWord(args.command, CommandNames())) {
     err << "tavrisk-cli: unknown command " << args.command << ". Did you mean " << *near << "?\n"

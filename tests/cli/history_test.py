@@ -280,6 +280,43 @@ class HistoryTest(unittest.TestCase):
         # The plain list is as it was.
         self.assertEqual(self.cli("sites")[1], "Alpha\nDead\nFlaky\n")
 
+    def test_check_listings_tells_listed_not_listed_and_unreachable(self):
+        listed = self.peer("http_recorder.py", "--body", "<html><p>Tools: <b>MY</b>\n app 1.0</p>")
+        unlisted = self.peer("http_recorder.py", "--body", "<html>No match for my-app</html>")
+        missing = self.peer("http_recorder.py", "--status", "404 Not Found")
+        silent = self.peer("http_recorder.py", "--reply", "silent")
+        page = "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://x.test/\r\nLISTING_URL=%s\r\n"
+        self.catalogue([
+            ("Listed", page % listed.url("/search?q=%APPNAME%"), "a=1\r\n"),
+            ("Unlisted", page % unlisted.url("/s"), "a=1\r\n"),
+            ("Missing", page % missing.url("/s"), "a=1\r\n"),
+            ("Silent", page % silent.url("/s"), "a=1\r\n"),
+            ("Own Text", page % unlisted.url("/s") + "LISTING_TEXT=no match\r\n", "a=1\r\n"),
+            ("No Page", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://x.test/\r\n", "a=1\r\n"),
+            ("Not Marked", page % listed.url("/s"), "a=1\r\n"),
+        ])
+        self.write("data/My App_SITES.dat", SEP.join(["Not Marked", "New", "N/A", "N/A",
+                                                      "Unknown", "N"]) + "\r\n")
+        # In the site list's order.
+        expected = [("Listed", "listed"), ("Missing", "not listed"), ("Own Text", "listed"),
+                    ("Silent", "unreachable"), ("Unlisted", "not listed")]
+        for jobs in ("1", "8"):
+            code, out, err = self.cli("check-listings", "--app", "My App", "--jobs", jobs,
+                                      "--json")
+            self.assertEqual(code, 0, err)
+            checks = json.loads(out)
+            self.assertEqual([(c["site"], c["state"]) for c in checks], expected, jobs)
+            self.assertEqual(checks[1]["detail"], "HTTP 404 Not Found")
+            self.assertEqual(checks[0]["url"], listed.url("/search?q=My App"))
+            self.assertIn("Operation timed out", checks[3]["detail"])
+            self.assertIn("No Page: not checked, the site engine has no LISTING_URL", err)
+            self.assertNotIn("Not Marked", out + err)
+        # Kept in the history: a check per site and run of the command.
+        db = sqlite3.connect(self.home / "history.sqlite")
+        kept = db.execute("SELECT site, state FROM listings ORDER BY id").fetchall()
+        db.close()
+        self.assertEqual(kept, expected * 2)
+
     def test_a_history_that_cannot_be_written_never_stops_the_run(self):
         fast = self.peer("http_recorder.py")
         self.catalogue([("Alpha", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=%s\r\n"

@@ -78,6 +78,25 @@ TEST(RunHistory, AnOlderSchemaIsBroughtUpToDateWithWhatItHolds) {
   // Opened again: nothing is made twice.
   RunHistory again(file, RunHistory::Access::Read);
   EXPECT_TRUE(again.Runs().empty());
+
+  // A history of the first schema (runs, no listings) with a run in it.
+  const fs::path old = dir.path() / "v1.sqlite";
+  {
+    SqliteDb db(old, false);
+    db.Execute(RunHistory::MigrationStep(0));
+    db.Execute(
+        "PRAGMA user_version = 1;"
+        "INSERT INTO runs VALUES(7, 'App', '1', 'Acme', 0, '2026-01-01 00:00:00', NULL,"
+        " 'completed', '', '', 0);"
+        "INSERT INTO rows VALUES(7, 1, 'Alpha', 'New', 'failed', 'HTTP', 'refused', 0, 0, 0,"
+        " '', '');");
+  }
+  RunHistory upgraded(old, RunHistory::Access::Write);
+  EXPECT_EQ(Count(old, "PRAGMA user_version"), RunHistory::kSchemaVersion);
+  ASSERT_EQ(upgraded.Rows(7).size(), 1u);
+  EXPECT_EQ(upgraded.Rows(7)[0].reason, "refused");
+  upgraded.AddListingChecks({{"Alpha", "App", "2026-01-02 00:00:00", "listed", "HTTP 200", "u"}});
+  EXPECT_EQ(upgraded.LastSeenListed("App").at("Alpha"), "2026-01-02 00:00:00");
 }
 
 TEST(RunHistory, AFileItCannotUseIsRefusedAndLeftAsItIs) {

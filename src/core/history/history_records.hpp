@@ -61,6 +61,18 @@ struct HistoryRun {
   friend bool operator==(const HistoryRun&, const HistoryRun&) = default;
 };
 
+// One look at a site's listing page: "listed", "not listed" or "unreachable", and why.
+struct ListingCheck {
+  std::string site;
+  std::string application;
+  std::string checked;  // "YYYY-MM-DD HH:MM:SS"
+  std::string state;
+  std::string detail;  // the page's status, or why it could not be had
+  std::string url;
+
+  friend bool operator==(const ListingCheck&, const ListingCheck&) = default;
+};
+
 // One result of a site in some run.
 struct SiteResult {
   HistoryRun run;

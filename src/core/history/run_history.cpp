@@ -57,6 +57,16 @@ constexpr const char* kMigrations[] = {
     "  PRIMARY KEY(run_id, position, number),"
     "  FOREIGN KEY(run_id, position) REFERENCES rows(run_id, position) ON DELETE CASCADE)"
     "  WITHOUT ROWID;",
+    // 1 -> 2: each look at a site's listing page.
+    "CREATE TABLE listings("
+    "  id INTEGER PRIMARY KEY,"
+    "  site TEXT NOT NULL,"
+    "  application TEXT NOT NULL,"
+    "  checked TEXT NOT NULL,"
+    "  state TEXT NOT NULL,"
+    "  detail TEXT NOT NULL,"
+    "  url TEXT NOT NULL);"
+    "CREATE INDEX listings_by_application ON listings(application, site, id);",
 };
 static_assert(std::size(kMigrations) == RunHistory::kSchemaVersion);
 
@@ -146,6 +156,10 @@ std::unique_ptr<RunHistory> RunHistory::OpenForReading(const std::filesystem::pa
   std::error_code error;
   if (!std::filesystem::exists(file, error) && !error) return nullptr;
   return std::make_unique<RunHistory>(file, Access::Read);
+}
+
+const char* RunHistory::MigrationStep(int fromVersion) {
+  return fromVersion >= 0 && fromVersion < kSchemaVersion ? kMigrations[fromVersion] : "";
 }
 
 void RunHistory::Migrate() {
@@ -359,6 +373,45 @@ std::map<std::string, std::vector<SiteResult>> RunHistory::LastSentResults(
     while (s.Step()) results[site].push_back({ReadRun(s), ReadRow(s, kRunColumnCount)});
   }
   return results;
+}
+
+void RunHistory::AddListingChecks(const std::vector<ListingCheck>& checks) {
+  SqliteTransaction transaction(*db_);
+  SqliteStatement add = db_->Prepare(
+      "INSERT INTO listings(site, application, checked, state, detail, url)"
+      " VALUES(?1, ?2, ?3, ?4, ?5, ?6)");
+  for (const ListingCheck& check : checks)
+    add.Bind(1, Cp1252ToUtf8(check.site))
+        .Bind(2, Cp1252ToUtf8(check.application))
+        .Bind(3, check.checked)
+        .Bind(4, check.state)
+        .Bind(5, Cp1252ToUtf8(check.detail))
+        .Bind(6, Cp1252ToUtf8(check.url))
+        .Run();
+  transaction.Commit();
+}
+
+std::map<std::string, ListingCheck> RunHistory::LastListingChecks(
+    const std::string& application) const {
+  SqliteStatement s = db_->Prepare(
+      "SELECT site, application, checked, state, detail, url FROM listings WHERE id IN"
+      " (SELECT max(id) FROM listings WHERE application = ?1 GROUP BY site)");
+  s.Bind(1, Cp1252ToUtf8(application));
+  std::map<std::string, ListingCheck> checks;
+  while (s.Step())
+    checks[Text(s, 0)] = {Text(s, 0), Text(s, 1), s.Text(2), s.Text(3), Text(s, 4), Text(s, 5)};
+  return checks;
+}
+
+std::map<std::string, std::string> RunHistory::LastSeenListed(
+    const std::string& application) const {
+  SqliteStatement s = db_->Prepare(
+      "SELECT site, max(checked) FROM listings WHERE application = ?1 AND state = 'listed'"
+      " GROUP BY site");
+  s.Bind(1, Cp1252ToUtf8(application));
+  std::map<std::string, std::string> seen;
+  while (s.Step()) seen[Text(s, 0)] = s.Text(1);
+  return seen;
 }
 
 std::optional<HistoryRun> RunHistory::LastRun(const std::string& application) const {

@@ -25,7 +25,7 @@ class SqliteDb;
 class RunHistory {
  public:
   // The schema this program reads and writes.
-  static constexpr int kSchemaVersion = 1;
+  static constexpr int kSchemaVersion = 2;
   static constexpr const char* kFileName = "history.sqlite";
 
   // Opens (a writer: makes) the file and brings its schema up to date. Throws HistoryError when
@@ -35,6 +35,9 @@ class RunHistory {
   ~RunHistory();
   RunHistory(const RunHistory&) = delete;
   RunHistory& operator=(const RunHistory&) = delete;
+
+  // The statements that take the schema from this version to the next.
+  [[nodiscard]] static const char* MigrationStep(int fromVersion);
 
   // A reader's history of the home: none when no run was ever recorded there.
   [[nodiscard]] static std::unique_ptr<RunHistory> OpenForReading(
@@ -52,6 +55,15 @@ class RunHistory {
                bool confirmFirst = false);
   void ConfirmBookings(std::int64_t run, bool written);
   void EndRun(std::int64_t run, const std::string& outcome, const std::string& ended);
+
+  // --- where the program is listed ---
+  void AddListingChecks(const std::vector<ListingCheck>& checks);
+  // Of each site, the application's last check.
+  [[nodiscard]] std::map<std::string, ListingCheck> LastListingChecks(
+      const std::string& application) const;
+  // Of each site, when the application was last seen listed there.
+  [[nodiscard]] std::map<std::string, std::string> LastSeenListed(
+      const std::string& application) const;
 
   // --- what readers ask ---
   // The runs, newest first, with their totals; of one application (exact name) when given.
