@@ -368,6 +368,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>For a server given as sftp://host[:port]: the private key file to log on with; empty: the password</source>
         <translation>Für einen als sftp://host[:port] angegebenen Server: die private Schlüsseldatei für die Anmeldung; leer: das Passwort</translation>
     </message>
+    <message>
+        <source>Listing page URL:</source>
+        <translation>URL der Eintragsseite:</translation>
+    </message>
+    <message>
+        <source>A listing page shows:</source>
+        <translation>Eine Eintragsseite zeigt:</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::SiteGridModel</name>
