@@ -411,6 +411,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>How the last runs that reached the site went (previews left out)</source>
         <translation>Wie die letzten Läufe zu dieser Site ausgingen (ohne Vorschauen)</translation>
     </message>
+    <message>
+        <source>When the application was last seen on the site&apos;s listing page (Tools &gt; Check Listings)</source>
+        <translation>Wann die Anwendung zuletzt auf der Eintragsseite der Site gesehen wurde (Extras &gt; Einträge prüfen)</translation>
+    </message>
+    <message>
+        <source>Listed</source>
+        <translation>Gelistet</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::SitesTab</name>
@@ -1500,6 +1508,22 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Select File</source>
         <translation>Datei wählen</translation>
+    </message>
+    <message>
+        <source>Check Listings</source>
+        <translation>Einträge prüfen</translation>
+    </message>
+    <message>
+        <source>Check Listings...</source>
+        <translation>Einträge prüfen...</translation>
+    </message>
+    <message>
+        <source>Look at each marked or posted site&apos;s listing page for this application</source>
+        <translation>Die Eintragsseite jeder markierten oder beschickten Site für diese Anwendung ansehen</translation>
+    </message>
+    <message>
+        <source>Checking where %1 is listed (%2 sites)…</source>
+        <translation>Prüfe, wo %1 gelistet ist (%2 Sites)…</translation>
     </message>
 </context>
 <context>

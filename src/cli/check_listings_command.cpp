@@ -9,19 +9,10 @@
 #include "cli/run_json.hpp"
 #include "cli/terminal_prompter.hpp"
 #include "common/cp1252.hpp"
-#include "history/run_history.hpp"
-#include "history/sqlite_db.hpp"
 #include "net/curl_client_factory.hpp"
 #include "run/listing_check.hpp"
 
 namespace tavrisk::cli {
-
-namespace {
-// A row the application was posted to, or is marked to be.
-bool MarkedOrPosted(const SiteRow& row) {
-  return row.P || (!row.LastPost.empty() && row.LastPost != "Unknown");
-}
-}  // namespace
 
 int CheckListingsCommand(const DataHomeChoice& home, std::vector<std::string> args,
                          std::ostream& out, std::ostream& err) {
@@ -46,32 +37,15 @@ int CheckListingsCommand(const DataHomeChoice& home, std::vector<std::string> ar
   if (!ws) return exitCode;
   if (!ws->SiteList().BuildProblem().empty()) return kExitFailures;
 
-  std::vector<ListingTarget> targets;
   std::vector<std::string> notChecked;
-  for (const SiteRow& row : ws->SiteList().Rows()) {
-    if (!MarkedOrPosted(row)) continue;
-    std::string problem;
-    ListingTarget target;
-    try {
-      const auto read = ws->Builder().ReadSiteSettingsOnly(row.Site);
-      if (!read) continue;  // no engine of that name
-      if (ListingTargetOf(read->engine, row, *ws, target, problem)) {
-        targets.push_back(std::move(target));
-        continue;
-      }
-    } catch (const std::exception& error) {
-      problem = error.what();
-    }
-    notChecked.push_back(row.Site + ": not checked, " + problem);
-  }
-  const std::string& app = ws->Profiles().App().NAME;
+  const std::vector<ListingTarget> targets =
+      ListingTargets(ws->SiteList().Rows(), ws->Builder(), *ws, notChecked);
   CurlClientFactory clients;
-  const std::vector<ListingCheck> checks =
-      CheckListings(targets, app, ws->Config().Values(), clients, jobs, clock);
-  try {
-    RunHistory(ws->Paths().HistoryFile(), RunHistory::Access::Write).AddListingChecks(checks);
-  } catch (const HistoryError& error) {
-    err << "tavrisk-cli: " << error.what() << " - the answers are not kept\n";
+  const std::vector<ListingCheck> checks = CheckListings(
+      targets, ws->Profiles().App().NAME, ws->Config().Values(), clients, jobs, clock);
+  if (const std::string problem = KeepListingChecks(ws->Paths().HistoryFile(), checks);
+      !problem.empty()) {
+    err << "tavrisk-cli: " << problem << "\n";
     exitCode = kExitFailures;
   }
   if (options->Has("--json")) {
@@ -84,9 +58,7 @@ int CheckListingsCommand(const DataHomeChoice& home, std::vector<std::string> ar
           << ", \"checked\": " << JsonString(checks[i].checked) << "}";
     out << "]\n";
   } else {
-    for (const ListingCheck& check : checks)
-      out << Cp1252ToUtf8(check.site) << ": " << check.state << " (" << Cp1252ToUtf8(check.detail)
-          << ", " << Cp1252ToUtf8(check.url) << ")\n";
+    for (const ListingCheck& check : checks) out << Cp1252ToUtf8(ListingCheckLine(check)) << "\n";
   }
   for (const std::string& line : notChecked) err << Cp1252ToUtf8(line) << "\n";
   return exitCode;

@@ -18,7 +18,7 @@ int SiteGridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SiteGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : kLastResultColumn + 1;
+  return parent.isValid() ? 0 : kListedColumn + 1;
 }
 
 QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
@@ -27,6 +27,11 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
       index.row() >= static_cast<int>(rows_.size()) || index.column() >= columnCount())
     return {};
   const SiteRow& row = rows_[static_cast<std::size_t>(index.row())];
+  if (index.column() == kListedColumn) {
+    const auto found = listed_.find(row.Site);
+    if (role != Qt::DisplayRole || found == listed_.end()) return {};
+    return Q(found->second.substr(0, 10));
+  }
   if (index.column() == kLastResultColumn) {
     if (role == kDateRole) return {};
     const auto found = standings_.find(row.Site);
@@ -79,6 +84,10 @@ QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int
   if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || orientation != Qt::Horizontal ||
       section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
+  if (section == kListedColumn)
+    return role == Qt::ToolTipRole ? tr("When the application was last seen on the site's "
+                                        "listing page (Tools > Check Listings)")
+                                   : tr("Listed");
   if (section == kLastResultColumn)
     return role != Qt::ToolTipRole     ? tr("Last result")
            : standingsProblem_.empty() ? tr("How the last runs that reached the site went "
@@ -115,6 +124,12 @@ void SiteGridModel::SetStandings(std::map<std::string, SiteStanding> standings,
   if (count_ > 0)
     emit dataChanged(index(0, kLastResultColumn), index(count_ - 1, kLastResultColumn),
                      {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+void SiteGridModel::SetListed(std::map<std::string, std::string> seen) {
+  listed_ = std::move(seen);
+  if (count_ > 0)
+    emit dataChanged(index(0, kListedColumn), index(count_ - 1, kListedColumn), {Qt::DisplayRole});
 }
 
 bool SiteGridModel::Failing(int row) const {

@@ -1,7 +1,7 @@
 #pragma once
 // The site grid's table: a read-only view of the workspace's site list, one row a SiteRow,
-// the eleven columns in the order of the row's fields, then the site's last result from the
-// run history.
+// the eleven columns in the order of the row's fields, then the site's last result and when
+// the application was last seen listed there, from the run history.
 
 #include <QAbstractTableModel>
 #include <map>
@@ -25,6 +25,8 @@ static_assert(std::string_view(kSiteRowCaptions[kLastPostColumn]) == "Last Post"
 // "Last result": posted, failed or skipped in the last run that reached the site, with the
 // date; its tooltip lists the last results.
 inline constexpr int kLastResultColumn = static_cast<int>(kSiteRowColumns);
+// "Listed": when the application was last seen on the site's listing page (Check Listings).
+inline constexpr int kListedColumn = kLastResultColumn + 1;
 
 class SiteGridModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -51,6 +53,8 @@ class SiteGridModel final : public QAbstractTableModel {
   [[nodiscard]] const SiteRow* RowAt(int row) const;
   // The sites' last results, as the run history has them now; problem: why there are none.
   void SetStandings(std::map<std::string, SiteStanding> standings, std::string problem = {});
+  // Of each site, when the application was last seen listed there.
+  void SetListed(std::map<std::string, std::string> seen);
   // The row's site keeps failing.
   [[nodiscard]] bool Failing(int row) const;
 
@@ -59,6 +63,7 @@ class SiteGridModel final : public QAbstractTableModel {
   PostDateReader dates_;
   std::map<std::string, SiteStanding> standings_;
   std::string standingsProblem_;
+  std::map<std::string, std::string> listed_;
   // The count the views were last told about; the list itself may already differ while the
   // core rebuilds it, until Reload.
   int count_ = 0;

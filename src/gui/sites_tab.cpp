@@ -34,6 +34,7 @@
 #include "gui/qt_text.hpp"
 #include "gui/site_grid_filter.hpp"
 #include "gui/site_grid_model.hpp"
+#include "history/run_history.hpp"
 
 namespace tavrisk::gui {
 
@@ -398,8 +399,12 @@ void SitesTab::ShowStandings() {
   // A history that cannot be read leaves the column empty and says why on its heading.
   try {
     model_->SetStandings(SiteStandings(ws_.Paths().HistoryFile(), ws_.Builder().Sites()));
+    const auto history = RunHistory::OpenForReading(ws_.Paths().HistoryFile());
+    model_->SetListed(history ? history->LastSeenListed(ws_.Profiles().App().NAME)
+                              : std::map<std::string, std::string>{});
   } catch (const std::exception& error) {
     model_->SetStandings({}, error.what());
+    model_->SetListed({});
   }
   if (filter_->FailingOnly()) filter_->SetFilter(filter_->Filter(), true);
 }

@@ -277,6 +277,12 @@ class SiteListFilterTest : public QObject {
         history.AddRows(id, rows);
         history.EndRun(id, "completed", kept.started);
       }
+      // Check Listings found Tool on Site 0001 twice, then no more; Other elsewhere.
+      history.AddListingChecks(
+          {{Name(1).toStdString(), "Tool", "2026-01-02 09:00:00", "listed"},
+           {Name(1).toStdString(), "Tool", "2026-01-03 09:00:00", "listed"},
+           {Name(1).toStdString(), "Tool", "2026-01-04 09:00:00", "not listed"},
+           {Name(2).toStdString(), "Other", "2026-01-04 09:00:00", "listed"}});
     }
     Fixture f(shared.path());
     std::filesystem::remove(file);
@@ -287,6 +293,10 @@ class SiteListFilterTest : public QObject {
     QCOMPARE(cell(1, Qt::DisplayRole), u"failed: HTTP site.test: refused (2026-01-05)"_s);
     QCOMPARE(cell(2, Qt::DisplayRole), u"posted (2026-01-05)"_s);
     QCOMPARE(cell(3, Qt::DisplayRole), QString());  // never reached
+    // When Tool was last seen listed; another application's listing is not Tool's.
+    QCOMPARE(f.grid->model()->headerData(12, Qt::Horizontal).toString(), u"Listed"_s);
+    QCOMPARE(f.grid->model()->index(1, 12).data().toString(), u"2026-01-03"_s);
+    QCOMPARE(f.grid->model()->index(2, 12).data().toString(), QString());
     // The last results, newest first, without the preview.
     QCOMPARE(cell(1, Qt::ToolTipRole).split(u'\n'),
              (QStringList{u"Other: failed: HTTP site.test: refused (2026-01-05)"_s,

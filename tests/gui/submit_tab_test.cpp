@@ -434,6 +434,31 @@ class SubmitTabTest : public QObject {
     QCOMPARE(f.ws->SiteList().Counters().TotalToPost, 1);
   }
 
+  // Tools > Check Listings: each marked site's listing page, the answers shown, kept and in the
+  // Sites tab's "Listed" column.
+  void checkListingsLooksAtEachMarkedSitesPage() {
+    HttpRecorder listed{{"--body", "<ul><li><a href=/x>My <i>App</i></a></li></ul>"}};
+    HttpRecorder missing{{"--status", "404 Not Found"}};
+    Fixture f("http://127.0.0.1:1/a", "http://127.0.0.1:1/b", kMailSettings,
+              {{"sites/Alpha.ini",
+                "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://"
+                "127.0.0.1:1/a\r\nLISTING_URL=" +
+                    listed.Url("/search") + "\r\n"},
+               {"sites/Beta.ini",
+                "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://"
+                "127.0.0.1:1/b\r\nLISTING_URL=" +
+                    missing.Url("/p") + "\r\n"}});
+    f.Find<QAction>("Mnu_CheckListings")->trigger();
+    const std::string shown = f.prompter.log.back();
+    QVERIFY2(shown.find("info: Alpha: listed (HTTP 200") == 0, shown.c_str());
+    QVERIFY2(shown.find("Beta: not listed (HTTP 404 Not Found") != std::string::npos,
+             shown.c_str());
+    QCOMPARE(listed.Requests().size(), std::size_t{1});
+    auto* grid = f.Find<QTableView>("SiteGrid");
+    QCOMPARE(grid->model()->index(0, 12).data().toString().size(), 10);  // the date seen
+    QCOMPARE(grid->model()->index(1, 12).data().toString(), QString());
+  }
+
   void theReportIsOfferedOverTheFinalResultWhileTheWindowGoesOn() {
     // A real box runs the window's loop while it waits for the answer: the tab's looks at
     // the run (every 100 ms) and its wake-ups come meanwhile.

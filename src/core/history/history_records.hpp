@@ -67,8 +67,8 @@ struct ListingCheck {
   std::string application;
   std::string checked;  // "YYYY-MM-DD HH:MM:SS"
   std::string state;
-  std::string detail;  // the page's status, or why it could not be had
-  std::string url;
+  std::string detail = {};  // the page's status, or why it could not be had
+  std::string url = {};
 
   friend bool operator==(const ListingCheck&, const ListingCheck&) = default;
 };

@@ -7,6 +7,7 @@
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
 #include "engines/eng_build.hpp"
+#include "history/run_history.hpp"
 #include "run/run_recorder.hpp"
 #include "run/submission_run.hpp"
 
@@ -96,6 +97,44 @@ bool ListingTargetOf(const SiteEngine& engine, const SiteRow& row, const ScriptI
   target.text = Expanded(engine.LISTING_TEXT.empty() ? "%APPNAME%" : engine.LISTING_TEXT, engine,
                          rowInputs, "LISTING_TEXT", problem);
   return problem.empty();
+}
+
+std::vector<ListingTarget> ListingTargets(const std::vector<SiteRow>& rows,
+                                          const SiteBuilder& builder, const ScriptInputs& inputs,
+                                          std::vector<std::string>& notChecked) {
+  std::vector<ListingTarget> targets;
+  for (const SiteRow& row : rows) {
+    const bool posted = !row.LastPost.empty() && row.LastPost != "Unknown";
+    if (!row.P && !posted) continue;
+    std::string problem;
+    ListingTarget target;
+    try {
+      const auto read = builder.ReadSiteSettingsOnly(row.Site);
+      if (!read) continue;  // no engine of that name
+      if (ListingTargetOf(read->engine, row, inputs, target, problem)) {
+        targets.push_back(std::move(target));
+        continue;
+      }
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
+    notChecked.push_back(row.Site + ": not checked, " + problem);
+  }
+  return targets;
+}
+
+std::string KeepListingChecks(const std::filesystem::path& historyFile,
+                              const std::vector<ListingCheck>& checks) {
+  try {
+    RunHistory(historyFile, RunHistory::Access::Write).AddListingChecks(checks);
+    return {};
+  } catch (const std::exception& error) {
+    return std::string(error.what()) + " - the answers are not kept";
+  }
+}
+
+std::string ListingCheckLine(const ListingCheck& check) {
+  return check.site + ": " + check.state + " (" + check.detail + ", " + check.url + ")";
 }
 
 std::string PageText(std::string_view html) {

@@ -5,6 +5,7 @@
 // 404 or 410 says the program is not listed there; no answer, another failing status or a page
 // that cannot be had is "unreachable".
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "common/clock.hpp"
 #include "common/settings.hpp"
 #include "engines/script_inputs.hpp"
+#include "engines/site_builder.hpp"
 #include "engines/site_engine.hpp"
 #include "engines/site_row.hpp"
 #include "history/history_records.hpp"
@@ -35,6 +37,20 @@ struct ListingTarget {
 [[nodiscard]] bool ListingTargetOf(const SiteEngine& engine, const SiteRow& row,
                                    const ScriptInputs& inputs, ListingTarget& target,
                                    std::string& problem);
+
+// The sites of the list marked to post or posted to, each with its listing page; a site
+// whose engine has none, or whose scripts cannot be expanded, is named in notChecked with why.
+[[nodiscard]] std::vector<ListingTarget> ListingTargets(const std::vector<SiteRow>& rows,
+                                                        const SiteBuilder& builder,
+                                                        const ScriptInputs& inputs,
+                                                        std::vector<std::string>& notChecked);
+
+// The checks, kept in the home's run history; the reason when they could not be, else empty.
+[[nodiscard]] std::string KeepListingChecks(const std::filesystem::path& historyFile,
+                                            const std::vector<ListingCheck>& checks);
+
+// One check as the user reads it: "SITE: listed (HTTP 200, URL)".
+[[nodiscard]] std::string ListingCheckLine(const ListingCheck& check);
 
 // The page's text as a reader sees it: tags, comments and scripts left out, the common
 // entities read, runs of white space one space, lower case.
