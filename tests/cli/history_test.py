@@ -138,6 +138,30 @@ class HistoryTest(unittest.TestCase):
         runs = self.history_json("--app", "My App")
         self.assertEqual([r["preview"] for r in runs], [True, False])
 
+    def test_the_main_report_draws_this_run_and_the_last_ones(self):
+        self.mixed_catalogue()
+        reports = []
+        for run in range(2):
+            code, out, err = self.submit("--json", "-")
+            reports.append(Path(json.loads(out)["report"]).read_bytes().decode("cp1252"))
+        first, second = reports
+        self.assertIn('aria-label="2 posted, 2 failed, 0 skipped"', first)
+        # The first run has no earlier one to stand beside; the second has the first.
+        self.assertNotIn(">now</text>", first)
+        self.assertIn('aria-label="0 posted, 2 failed, 0 skipped"', second)
+        self.assertEqual(second.count(">now</text>"), 1)
+        self.assertEqual(second.count('text-anchor="middle"'), 2)
+        # Drawn in the page: nothing to run or fetch, the page's policy as it was.
+        for page in reports:
+            self.assertNotIn("<script", page)
+            self.assertNotIn("http://www.w3.org/2000/svg\" href", page)
+            self.assertIn("Content-Security-Policy\" content=\"default-src 'none'", page)
+        # A preview draws itself alone.
+        code, out, err = self.cli("submit", "--app", "My App", "--dry-run", "--json", "-")
+        preview = Path(json.loads(out)["report"]).read_bytes().decode("cp1252")
+        self.assertIn("<svg", preview)
+        self.assertNotIn(">now</text>", preview)
+
     def test_history_reads_a_home_without_runs_and_refuses_bad_words(self):
         self.assertEqual(self.cli("history"), (0, "No run recorded.\n", ""))
         self.assertEqual(self.history_json("--site", "Alpha"), [])

@@ -11,6 +11,7 @@
 #include "engines/simtel_password.hpp"
 #include "profiles/profile_files.hpp"
 #include "run/run_lanes.hpp"
+#include "run/run_pictures.hpp"
 #include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
@@ -723,7 +724,9 @@ void SubmissionRun::FinishRun(bool cancelled) {
   (void)SaveSiteList();
   LogRowResults();
   try {
-    report_.WriteMainReport(SiteProblems());
+    report_.WriteMainReport(
+        SiteProblems(),
+        ReportPicture(rowOutcomes_, preview_, paths_.HistoryFile(), profiles_.App().NAME));
     mainReportWritten_ = true;
   } catch (const std::exception& error) {
     const bool stoppedBefore = stop_.has_value();
