@@ -1586,6 +1586,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>  (%1 posted, %2 failed, %3 skipped)</source>
+        <translation>  (%1 gesendet, %2 gescheitert, %3 übersprungen)</translation>
+    </message>
 </context>
 <context>
     <name>tavrisk::gui::TSMTPForm</name>

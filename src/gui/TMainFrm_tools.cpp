@@ -178,7 +178,7 @@ void TMainFrm::ShowVariables() {
 }
 
 void TMainFrm::Mnu_ReportsClick() {
-  ShowSubmissionReports(ws_.Paths().reports, ws_.Prompts(), this);
+  ShowSubmissionReports(ws_.Paths().reports, ws_.Paths().HistoryFile(), ws_.Prompts(), this);
 }
 
 void TMainFrm::printClick() {

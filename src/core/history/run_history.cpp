@@ -414,6 +414,17 @@ std::map<std::string, std::string> RunHistory::LastSeenListed(
   return seen;
 }
 
+std::map<std::string, HistoryRun> RunHistory::RunsByReportFolder() const {
+  std::map<std::string, HistoryRun> runs;
+  for (HistoryRun& run : Runs()) {
+    const std::filesystem::path folder(run.reportFolder);
+    const std::string key =
+        folder.parent_path().filename().string() + "/" + folder.filename().string();
+    runs.emplace(key, std::move(run));  // the newest run of a folder name wins
+  }
+  return runs;
+}
+
 std::optional<HistoryRun> RunHistory::LastRun(const std::string& application) const {
   SqliteStatement s = db_->Prepare(std::string("SELECT ") + kRunColumns +
                                    " FROM runs WHERE application = ?1 AND preview = 0"

@@ -78,6 +78,9 @@ class RunHistory {
   // at most limit, the runs without their totals; a site without any is left out.
   [[nodiscard]] std::map<std::string, std::vector<SiteResult>> LastSentResults(
       const std::vector<std::string>& sites, int limit) const;
+  // The runs with their totals by their report folders, each named "APPLICATION FOLDER/RUN
+  // FOLDER" as on disk.
+  [[nodiscard]] std::map<std::string, HistoryRun> RunsByReportFolder() const;
   // The last run of the application that sent something (no preview); none when there is none.
   [[nodiscard]] std::optional<HistoryRun> LastRun(const std::string& application) const;
 
