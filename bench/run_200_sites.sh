@@ -9,7 +9,8 @@
 # BUILD_DIR: default build; JOBS: the run's sites at once (submit --jobs, default 1); DELAY:
 # seconds each site waits before it answers (default 0); CURL_AT_ONCE: curl's transfers at
 # once (--parallel --parallel-immediate --parallel-max; default 1, one after another); REPEAT:
-# rounds (default 1).
+# rounds (default 1). NO_HISTORY=1: the data home's run history cannot be opened (a folder
+# stands in its place), so the run keeps none: the run's cost without it.
 # The sites are one listener of bench/http_sites.py: sites on the network cost the posting
 # machine nothing, so they take as little of this machine's processor as they can. The data
 # home is one the program has used before: a preview of the same run (its first start
@@ -51,6 +52,10 @@ for i in $(seq -w 1 $sites); do
 done
 
 "$cli" --home "$home" submit --app "Bench App" --yes --dry-run --jobs "$jobs" >/dev/null 2>&1
+if [ -n "${NO_HISTORY:-}" ]; then
+  rm -f "$home"/history.sqlite*
+  mkdir "$home/history.sqlite"
+fi
 cp -a "$home" "$work/home.before"
 
 # curl: the same 200 POSTs (the same body the run sends) from one process.

@@ -388,6 +388,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <translation>Für einen als sftp://host[:port] angegebenen Server: die private Schlüsseldatei für die Anmeldung; leer: das Passwort</translation>
     </message>
     <message>
+        <source>Listing page URL:</source>
+        <translation>URL der Eintragsseite:</translation>
+    </message>
+    <message>
+        <source>A listing page shows:</source>
+        <translation>Eine Eintragsseite zeigt:</translation>
+    </message>
+    <message>
         <source>the site %1</source>
         <translation>die Site %1</translation>
     </message>
@@ -417,6 +425,22 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>P: post to this site in the next run</source>
         <translation>P: beim nächsten Lauf an diese Site senden</translation>
+    </message>
+    <message>
+        <source>Last result</source>
+        <translation>Letztes Ergebnis</translation>
+    </message>
+    <message>
+        <source>How the last runs that reached the site went (previews left out)</source>
+        <translation>Wie die letzten Läufe zu dieser Site ausgingen (ohne Vorschauen)</translation>
+    </message>
+    <message>
+        <source>When the application was last seen on the site&apos;s listing page (Tools &gt; Check Listings)</source>
+        <translation>Wann die Anwendung zuletzt auf der Eintragsseite der Site gesehen wurde (Extras &gt; Einträge prüfen)</translation>
+    </message>
+    <message>
+        <source>Listed</source>
+        <translation>Gelistet</translation>
     </message>
 </context>
 <context>
@@ -690,6 +714,18 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <translation>; %1 %2</translation>
     </message>
     <message>
+        <source>failing</source>
+        <translation>scheitert</translation>
+    </message>
+    <message>
+        <source>Show only the sites that keep failing</source>
+        <translation>Nur die Sites zeigen, die immer wieder scheitern</translation>
+    </message>
+    <message>
+        <source>Shows only the sites whose last three runs (any application, previews left out) failed</source>
+        <translation>Zeigt nur die Sites, bei denen die letzten drei Läufe (jede Anwendung, ohne Vorschauen) scheiterten</translation>
+    </message>
+    <message>
         <source>the site list of %1</source>
         <translation>die Site-Liste von %1</translation>
     </message>
@@ -839,6 +875,14 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Preview done</source>
         <translation>Vorschau fertig</translation>
+    </message>
+    <message>
+        <source>Retry &amp;Failed Sites</source>
+        <translation>&amp;Fehlgeschlagene erneut senden</translation>
+    </message>
+    <message>
+        <source>Post again only the sites the last run did not post, whatever their marks</source>
+        <translation>Nur die Sites erneut senden, die der letzte Lauf nicht gesendet hat, unabhängig von ihren Markierungen</translation>
     </message>
     <message>
         <source>Submission run done</source>
@@ -1521,6 +1565,22 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
         <translation>Datei wählen</translation>
     </message>
     <message>
+        <source>Check Listings</source>
+        <translation>Einträge prüfen</translation>
+    </message>
+    <message>
+        <source>Check Listings...</source>
+        <translation>Einträge prüfen...</translation>
+    </message>
+    <message>
+        <source>Look at each marked or posted site&apos;s listing page for this application</source>
+        <translation>Die Eintragsseite jeder markierten oder beschickten Site für diese Anwendung ansehen</translation>
+    </message>
+    <message>
+        <source>Checking where %1 is listed (%2 sites)…</source>
+        <translation>Prüfe, wo %1 gelistet ist (%2 Sites)…</translation>
+    </message>
+    <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
     </message>
@@ -1584,6 +1644,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>  (%1 posted, %2 failed, %3 skipped)</source>
+        <translation>  (%1 gesendet, %2 gescheitert, %3 übersprungen)</translation>
     </message>
 </context>
 <context>

@@ -283,14 +283,18 @@ constexpr CommandUsage kCommandUsages[] = {
     {"companies",
      "  companies [--json]\n               list the companies, one a line (--json: a JSON "
      "array)\n"},
-    {"sites", "  sites [--json] list the catalogue's sites, one a line (--json: a JSON array)\n"},
+    {"sites",
+     "  sites [--failing] [--json]\n"
+     "               list the catalogue's sites, one a line (--json: a JSON array);\n"
+     "               --failing: only those whose last three runs (any application, no\n"
+     "               preview) failed, each with its last reason\n"},
     {"reports",
      "  reports [--app APP] [--json]\n"
      "               list the report folders: the applications, or the runs of APP\n"
      "               (--json: with each run's main report)\n"},
     {"submit",
      "  submit --app APP [--yes] [--verbose] [--dry-run] [--jobs N] [--json FILE]\n"
-     "         [--accept-host-key SITE]\n"
+     "         [--accept-host-key SITE] [--retry-failed]\n"
      "  submit --pad FILE [--file ARCHIVE] [--app APP] [the options above]\n"
      "               submit APP to every site marked to post; prints the run log and the\n"
      "               main report's path (--yes answers the questions Yes; Ctrl-C, SIGTERM\n"
@@ -307,7 +311,9 @@ constexpr CommandUsage kCommandUsages[] = {
      "               --pad: the release a PAD file describes: its application is imported,\n"
      "               or updated when on the list (as pad-import --update --yes, with APP\n"
      "               the one to update), ARCHIVE its local file, and then submitted; the\n"
-     "               profile is written also with --dry-run)\n"},
+     "               profile is written also with --dry-run;\n"
+     "               --retry-failed posts only the sites that failed or were skipped in\n"
+     "               APP's last run, whatever their marks, but those booked since)\n"},
     {"app",
      "  app show --app APP [--json] | app set --app APP KEY=VALUE...\n"
      "      | app new NAME [--company COMPANY] | app delete APP [--yes]\n"
@@ -319,6 +325,16 @@ constexpr CommandUsage kCommandUsages[] = {
      "  company show --company COMPANY [--json] | company set --company COMPANY\n"
      "      KEY=VALUE... | company new NAME | company delete COMPANY [--yes]\n"
      "               a company profile, as app does for an application\n"},
+    {"history",
+     "  history [--app APP | --run ID | --site SITE] [--json]\n"
+     "               the run history: the runs (of APP) with their totals, newest first;\n"
+     "               the sites one run reached with each result and reason; a site's\n"
+     "               last results across applications\n"},
+    {"check-listings",
+     "  check-listings --app APP [--jobs N] [--json]\n"
+     "               where APP is listed: each site marked to post or posted to whose\n"
+     "               engine has a LISTING_URL is looked at (N at once, 1 to 16), and\n"
+     "               listed, not listed or unreachable kept in the run history\n"},
     {"pad-import",
      "  pad-import FILE [--yes] [--file ARCHIVE] [--update [--app APP]]\n"
      "               import a PAD file as a new application (and company); prints what\n"

@@ -38,6 +38,10 @@ int AppCommand(const DataHomeChoice& home, std::vector<std::string> args, std::o
                std::ostream& err);
 int CompanyCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                    std::ostream& err);
+int CheckListingsCommand(const DataHomeChoice& home, std::vector<std::string> args,
+                         std::ostream& out, std::ostream& err);
+int HistoryCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                   std::ostream& err);
 int UpdateDataCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                       std::ostream& err);
 
@@ -98,6 +102,8 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "app") return AppCommand(home, args.rest, out, err);
   if (args.command == "company") return CompanyCommand(home, args.rest, out, err);
   if (args.command == "update-data") return UpdateDataCommand(home, args.rest, out, err);
+  if (args.command == "history") return HistoryCommand(home, args.rest, out, err);
+  if (args.command == "check-listings") return CheckListingsCommand(home, args.rest, out, err);
   // A slip of the hand gets the command meant and its usage, not the whole page.
   if (const auto near = NearestWord(args.command, CommandNames())) {
     err << "tavrisk-cli: unknown command " << args.command << ". Did you mean " << *near << "?\n"

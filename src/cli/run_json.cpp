@@ -52,18 +52,6 @@ std::string Quoted(const std::string& text) {
   return JsonString(text);
 }
 
-const char* ResultName(RowResult result) {
-  switch (result) {
-    case RowResult::Posted:
-      return "posted";
-    case RowResult::Failed:
-      return "failed";
-    case RowResult::Skipped:
-      return "skipped";
-  }
-  return "failed";
-}
-
 const char* OutcomeName(RunOutcome outcome) {
   switch (outcome) {
     case RunOutcome::Cancelled:
@@ -98,7 +86,7 @@ std::string RunResultJson(const std::string& application, const RunResult& resul
   for (std::size_t i = 0; i < result.rows.size(); ++i) {
     const RowOutcome& row = result.rows[i];
     json += i == 0 ? "\n" : ",\n";
-    json += "    {\"site\": " + Quoted(row.site) + ", \"result\": \"" + ResultName(row.result) +
+    json += "    {\"site\": " + Quoted(row.site) + ", \"result\": \"" + RowResultName(row.result) +
             "\", \"reason\": " + Quoted(row.reason) + ", \"steps\": [";
     for (std::size_t s = 0; s < row.steps.size(); ++s) {
       const StepOutcome& step = row.steps[s];

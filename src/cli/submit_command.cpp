@@ -1,5 +1,5 @@
 // submit (--app APP | --pad FILE [--file ARCHIVE] [--app APP]) [--yes] [--verbose] [--dry-run]
-// [--jobs N] [--json FILE] [--accept-host-key SITE]: a whole submission run
+// [--jobs N] [--json FILE] [--accept-host-key SITE] [--retry-failed]: a whole submission run
 // without a display, through the same run as the desktop's "Save/Submit" (or its "Preview", which
 // sends nothing), with the terminal as its view.
 
@@ -141,7 +141,8 @@ class TerminalRunDialogs final : public RunDialogs {
     err_ << "Submission Verification: " << Cp1252ToUtf8(f.application) << " ("
          << Cp1252ToUtf8(f.company) << "): " << c.TotalToPost << " sites, " << c.NewCount
          << " new, " << c.UpdateCount << " update, HTTP " << c.HttpCount << ", FTP " << c.FtpCount
-         << " (" << c.FtpZipCount << " with zip), e-mail " << c.EmailCount << "\n";
+         << " (" << c.FtpZipCount << " with zip), e-mail " << c.EmailCount
+         << (f.retry.empty() ? "" : "\n" + Cp1252ToUtf8(f.retry)) << "\n";
     // A preview sends nothing and books nothing: there is nothing to confirm.
     if (!yes_ && !f.preview) {
       err_ << "tavrisk-cli: the submission was not confirmed (give --yes to start it)\n";
@@ -179,7 +180,8 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
                                                {"--dry-run", false},
                                                {"--jobs", true},
                                                {"--json", true},
-                                               {"--accept-host-key", true}},
+                                               {"--accept-host-key", true},
+                                               {"--retry-failed", false}},
                                               err);
   if (!options) return kExitUsage;
   const std::optional<std::string> pad = options->Value("--pad");
@@ -265,7 +267,8 @@ int SubmitCommand(const DataHomeChoice& home, std::vector<std::string> args, std
   InterruptPump pump(ws->Run(), err);
   CurlClientFactory clients;
   HostKeyAnswer hostKeys(options->Value("--accept-host-key").value_or(""), err);
-  const RunTools tools{view, dialogs, pump, clients, jobs, {}, &hostKeys};
+  const RunTools tools{view, dialogs, pump,      clients,
+                       jobs, {},      &hostKeys, options->Has("--retry-failed")};
   const RunResult result = [&] {
     const EndingSignalsCancel signals;
     return options->Has("--dry-run") ? ws->Run().Preview(tools) : ws->Run().Submit(tools);

@@ -146,6 +146,7 @@ class TMainFrm final : public QMainWindow {
   void Mnu_ReportsClick();
   void printClick();
   void GoMassChangeClick();
+  void Mnu_CheckListingsClick();
   void About1Click();
   void OpenWebPage(const std::string& address);
   void ContextHelpClick();

@@ -82,6 +82,11 @@ void TMainFrm::BuildToolMenus() {
   QAction* checker = Tools1->addAction(tr("Engine Checker..."));
   checker->setObjectName("Mnu_EngineChecker");
   connect(checker, &QAction::triggered, this, &TMainFrm::GoMassChangeClick);
+  QAction* listings = Tools1->addAction(tr("Check Listings..."));
+  listings->setObjectName("Mnu_CheckListings");
+  listings->setToolTip(
+      tr("Look at each marked or posted site's listing page for this application"));
+  connect(listings, &QAction::triggered, this, &TMainFrm::Mnu_CheckListingsClick);
   menuBar()->insertMenu(Help2->menuAction(), Tools1);
 
   // Help: the two home pages and the About box.
@@ -172,7 +177,7 @@ void TMainFrm::ShowVariables() {
 }
 
 void TMainFrm::Mnu_ReportsClick() {
-  ShowSubmissionReports(ws_.Paths().reports, ws_.Prompts(), this);
+  ShowSubmissionReports(ws_.Paths().reports, ws_.Paths().HistoryFile(), ws_.Prompts(), this);
 }
 
 void TMainFrm::printClick() {

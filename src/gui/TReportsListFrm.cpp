@@ -7,15 +7,18 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <utility>
 
+#include "history/run_history.hpp"
 #include "reports/file_url.hpp"
 
 namespace tavrisk::gui {
 
 using namespace Qt::StringLiterals;
 
-TReportsListFrm::TReportsListFrm(ReportBrowser& browser, QWidget* parent)
-    : QDialog(parent), browser_(browser) {
+TReportsListFrm::TReportsListFrm(ReportBrowser& browser, QWidget* parent,
+                                 std::map<std::string, HistoryRun> runs)
+    : QDialog(parent), browser_(browser), runs_(std::move(runs)) {
   setObjectName("TReportsListFrm");
   setWindowTitle(tr("Submission Reports"));
   RepListBox = new QListWidget(this);
@@ -53,8 +56,17 @@ TReportsListFrm::TReportsListFrm(ReportBrowser& browser, QWidget* parent)
 void TReportsListFrm::ShowList() {
   const QSignalBlocker block(RepListBox);
   RepListBox->clear();
-  for (const std::string& name : browser_.Names())
-    RepListBox->addItem(QString::fromStdString(name));  // names on disk are UTF-8
+  for (const std::string& name : browser_.Names()) {
+    QString text = QString::fromStdString(name);  // names on disk are UTF-8
+    // A run's totals beside its name, as the run history has them.
+    if (const auto run = runs_.find(browser_.AppFolderName() + "/" + name);
+        browser_.InAppFolder() && run != runs_.end())
+      text += tr("  (%1 posted, %2 failed, %3 skipped)")
+                  .arg(run->second.posted)
+                  .arg(run->second.failed)
+                  .arg(run->second.skipped);
+    RepListBox->addItem(text);
+  }
   RepListBox->setCurrentRow(browser_.Selection());
   UpBtn->setEnabled(browser_.UpEnabled());
 }
@@ -79,11 +91,19 @@ void TReportsListFrm::DeleteBtnClick() {
   Apply(browser_.Delete());
 }
 
-void ShowSubmissionReports(const std::filesystem::path& reportsFolder, Prompter& prompter,
+void ShowSubmissionReports(const std::filesystem::path& reportsFolder,
+                           const std::filesystem::path& historyFile, Prompter& prompter,
                            QWidget* parent) {
   ReportBrowser browser(reportsFolder, prompter);
   if (!browser.Open()) return;
-  TReportsListFrm dialog(browser, parent);
+  // A history that cannot be read leaves the names as they are.
+  std::map<std::string, HistoryRun> runs;
+  try {
+    if (const auto history = RunHistory::OpenForReading(historyFile))
+      runs = history->RunsByReportFolder();
+  } catch (const std::exception&) {
+  }
+  TReportsListFrm dialog(browser, parent, std::move(runs));
   dialog.exec();
 }
 

@@ -3,7 +3,10 @@
 // browser, deletes runs or whole applications.
 
 #include <QDialog>
+#include <map>
+#include <string>
 
+#include "history/history_records.hpp"
 #include "reports/report_browser.hpp"
 
 class QListWidget;
@@ -15,7 +18,9 @@ class TReportsListFrm final : public QDialog {
   Q_OBJECT
  public:
   // browser: opened, with at least one application folder.
-  explicit TReportsListFrm(ReportBrowser& browser, QWidget* parent = nullptr);
+  // runs: the run history's runs by report folder, for the totals beside their names.
+  explicit TReportsListFrm(ReportBrowser& browser, QWidget* parent = nullptr,
+                           std::map<std::string, HistoryRun> runs = {});
 
   void GoBtnClick();
   void UpBtnClick();
@@ -26,6 +31,7 @@ class TReportsListFrm final : public QDialog {
   void Apply(const ReportBrowser::Outcome& outcome);
 
   ReportBrowser& browser_;
+  std::map<std::string, HistoryRun> runs_;
   QListWidget* RepListBox = nullptr;
   QPushButton* GoBtn = nullptr;
   QPushButton* UpBtn = nullptr;
@@ -33,8 +39,10 @@ class TReportsListFrm final : public QDialog {
   QPushButton* CancelBtn = nullptr;
 };
 
-// "View Reports": "No Reports Found" or the dialog, shown modally.
-void ShowSubmissionReports(const std::filesystem::path& reportsFolder, Prompter& prompter,
+// "View Reports": "No Reports Found" or the dialog, shown modally; each run with its totals
+// when the run history (historyFile) has it.
+void ShowSubmissionReports(const std::filesystem::path& reportsFolder,
+                           const std::filesystem::path& historyFile, Prompter& prompter,
                            QWidget* parent);
 
 }  // namespace tavrisk::gui

@@ -76,6 +76,12 @@ TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget
     ++row;
   }
   layout->addWidget(stats);
+  if (!facts.retry.empty()) {
+    auto* retry = new QLabel(Q(facts.retry), this);
+    retry->setObjectName("RetryLbl");
+    retry->setWordWrap(true);
+    layout->addWidget(retry);
+  }
 
   auto* buttons = new QDialogButtonBox(this);
   auto* start = buttons->addButton(facts.preview ? tr("Start Preview") : tr("Start Submission"),

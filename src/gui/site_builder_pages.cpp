@@ -60,6 +60,9 @@ QWidget* SiteBuilderTab::BuildDetailsPage() {
   form->addRow(tr("Site Name:"), EB_SiteNameCombo);
   connect(EB_SiteNameCombo, &QComboBox::activated, this, &SiteBuilderTab::EB_SiteNameComboChange);
   AddText(form, "EB_SiteWebPageEdit", tr("Site's Web Page:"), &SiteEngine::SITES_WEB_URL, false);
+  // Where the program is listed once the site took it (both scripts).
+  AddText(form, "EB_ListingURLEdit", tr("Listing page URL:"), &SiteEngine::LISTING_URL, true);
+  AddText(form, "EB_ListingTextEdit", tr("A listing page shows:"), &SiteEngine::LISTING_TEXT, true);
 
   QHBoxLayout* row = nullptr;
   layout->addWidget(NewChoiceBox(tr("Site Accepts:"), row));

@@ -16,7 +16,12 @@ SiteGridFilter::SiteGridFilter(SiteGridModel* rows, QObject* parent)
 }
 
 void SiteGridFilter::SetFilter(SiteRowFilter filter) {
+  SetFilter(std::move(filter), failingOnly_);
+}
+
+void SiteGridFilter::SetFilter(SiteRowFilter filter, bool failingOnly) {
   filter_ = std::move(filter);
+  failingOnly_ = failingOnly;
   invalidateRowsFilter();
 }
 
@@ -40,7 +45,7 @@ QVariant SiteGridFilter::headerData(int section, Qt::Orientation orientation, in
 bool SiteGridFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
   if (sourceParent.isValid()) return false;
   const SiteRow* row = rows_->RowAt(sourceRow);
-  return row && filter_.Matches(*row);
+  return row && filter_.Matches(*row) && (!failingOnly_ || rows_->Failing(sourceRow));
 }
 
 bool SiteGridFilter::lessThan(const QModelIndex& left, const QModelIndex& right) const {

@@ -18,6 +18,9 @@ class SiteGridFilter final : public QSortFilterProxyModel {
 
   void SetFilter(SiteRowFilter filter);
   [[nodiscard]] const SiteRowFilter& Filter() const { return filter_; }
+  // With failingOnly, only the sites that keep failing (from the run history).
+  void SetFilter(SiteRowFilter filter, bool failingOnly);
+  [[nodiscard]] bool FailingOnly() const { return failingOnly_; }
   // The grid's row of a list row; -1 when the filter hides it.
   [[nodiscard]] int GridRow(int listRow) const;
   // The list's row of a grid row; -1 for none.
@@ -35,6 +38,7 @@ class SiteGridFilter final : public QSortFilterProxyModel {
  private:
   SiteGridModel* rows_;
   SiteRowFilter filter_;
+  bool failingOnly_ = false;
 };
 
 }  // namespace tavrisk::gui

@@ -18,7 +18,7 @@ int SiteGridModel::rowCount(const QModelIndex& parent) const {
 }
 
 int SiteGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(kSiteRowColumns);
+  return parent.isValid() ? 0 : kListedColumn + 1;
 }
 
 QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
@@ -27,6 +27,22 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
       index.row() >= static_cast<int>(rows_.size()) || index.column() >= columnCount())
     return {};
   const SiteRow& row = rows_[static_cast<std::size_t>(index.row())];
+  if (index.column() == kListedColumn) {
+    const auto found = listed_.find(row.Site);
+    if (role != Qt::DisplayRole || found == listed_.end()) return {};
+    return Q(found->second.substr(0, 10));
+  }
+  if (index.column() == kLastResultColumn) {
+    if (role == kDateRole) return {};
+    const auto found = standings_.find(row.Site);
+    if (found == standings_.end()) return {};
+    const std::vector<SiteResult>& last = found->second.last;
+    if (role == Qt::DisplayRole) return Q(ResultText(last.front()));
+    QStringList lines;
+    for (const SiteResult& result : last)
+      lines << Q(result.run.application + ": " + ResultText(result));
+    return lines.join(u'\n');
+  }
   if (dateRole) {
     if (index.column() != kLastPostColumn) return {};
     const QDate date = dates_.Read(row.LastPost);
@@ -68,6 +84,15 @@ QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int
   if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || orientation != Qt::Horizontal ||
       section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
+  if (section == kListedColumn)
+    return role == Qt::ToolTipRole ? tr("When the application was last seen on the site's "
+                                        "listing page (Tools > Check Listings)")
+                                   : tr("Listed");
+  if (section == kLastResultColumn)
+    return role != Qt::ToolTipRole     ? tr("Last result")
+           : standingsProblem_.empty() ? tr("How the last runs that reached the site went "
+                                            "(previews left out)")
+                                       : Q(standingsProblem_);
   if (role == Qt::ToolTipRole) {
     const char* hint = ColumnHint(section);
     return hint ? QVariant(tr(hint)) : QVariant();
@@ -89,6 +114,29 @@ void SiteGridModel::RowChanged(int row) {
 void SiteGridModel::AllRowsChanged() {
   if (count_ == 0) return;
   emit dataChanged(index(0, 0), index(count_ - 1, columnCount() - 1), {Qt::DisplayRole});
+}
+
+void SiteGridModel::SetStandings(std::map<std::string, SiteStanding> standings,
+                                 std::string problem) {
+  standings_ = std::move(standings);
+  standingsProblem_ = std::move(problem);
+  emit headerDataChanged(Qt::Horizontal, kLastResultColumn, kLastResultColumn);
+  if (count_ > 0)
+    emit dataChanged(index(0, kLastResultColumn), index(count_ - 1, kLastResultColumn),
+                     {Qt::DisplayRole, Qt::ToolTipRole});
+}
+
+void SiteGridModel::SetListed(std::map<std::string, std::string> seen) {
+  listed_ = std::move(seen);
+  if (count_ > 0)
+    emit dataChanged(index(0, kListedColumn), index(count_ - 1, kListedColumn), {Qt::DisplayRole});
+}
+
+bool SiteGridModel::Failing(int row) const {
+  const SiteRow* site = RowAt(row);
+  if (!site) return false;
+  const auto found = standings_.find(site->Site);
+  return found != standings_.end() && found->second.failing;
 }
 
 const SiteRow* SiteGridModel::RowAt(int row) const {

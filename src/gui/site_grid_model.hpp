@@ -1,13 +1,17 @@
 #pragma once
 // The site grid's table: a read-only view of the workspace's site list, one row a SiteRow,
-// the eleven columns in the order of the row's fields.
+// the eleven columns in the order of the row's fields, then the site's last result and when
+// the application was last seen listed there, from the run history.
 
 #include <QAbstractTableModel>
+#include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "engines/site_row.hpp"
 #include "gui/post_date.hpp"
+#include "history/site_standing.hpp"
 
 namespace tavrisk {
 class Clock;
@@ -18,6 +22,11 @@ namespace tavrisk::gui {
 // The Last Post column, which sorts by the date its text names.
 inline constexpr int kLastPostColumn = 9;
 static_assert(std::string_view(kSiteRowCaptions[kLastPostColumn]) == "Last Post");
+// "Last result": posted, failed or skipped in the last run that reached the site, with the
+// date; its tooltip lists the last results.
+inline constexpr int kLastResultColumn = static_cast<int>(kSiteRowColumns);
+// "Listed": when the application was last seen on the site's listing page (Check Listings).
+inline constexpr int kListedColumn = kLastResultColumn + 1;
 
 class SiteGridModel final : public QAbstractTableModel {
   Q_OBJECT
@@ -42,10 +51,19 @@ class SiteGridModel final : public QAbstractTableModel {
   void AllRowsChanged();
   // The list's row shown as that row of the table; nullptr for none.
   [[nodiscard]] const SiteRow* RowAt(int row) const;
+  // The sites' last results, as the run history has them now; problem: why there are none.
+  void SetStandings(std::map<std::string, SiteStanding> standings, std::string problem = {});
+  // Of each site, when the application was last seen listed there.
+  void SetListed(std::map<std::string, std::string> seen);
+  // The row's site keeps failing.
+  [[nodiscard]] bool Failing(int row) const;
 
  private:
   const std::vector<SiteRow>& rows_;
   PostDateReader dates_;
+  std::map<std::string, SiteStanding> standings_;
+  std::string standingsProblem_;
+  std::map<std::string, std::string> listed_;
   // The count the views were last told about; the list itself may already differ while the
   // core rebuilds it, until Reload.
   int count_ = 0;

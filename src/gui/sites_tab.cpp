@@ -34,6 +34,7 @@
 #include "gui/qt_text.hpp"
 #include "gui/site_grid_filter.hpp"
 #include "gui/site_grid_model.hpp"
+#include "history/run_history.hpp"
 
 namespace tavrisk::gui {
 
@@ -292,6 +293,13 @@ QWidget* SitesTab::BuildFilterBar() {
   CategoryNotSetChk->setToolTip(
       tr("Shows only the sites with a category still to choose (\"NOT SET!\")"));
   connect(CategoryNotSetChk, &QCheckBox::toggled, this, &SitesTab::SiteFilterChange);
+  FailingChk = new QCheckBox(tr("failing"), bar);
+  FailingChk->setObjectName("FailingChk");
+  FailingChk->setAccessibleName(tr("Show only the sites that keep failing"));
+  FailingChk->setToolTip(
+      tr("Shows only the sites whose last three runs (any application, previews left out) "
+         "failed"));
+  connect(FailingChk, &QCheckBox::toggled, this, &SitesTab::SiteFilterChange);
 
   FilterCountLbl = new QLabel(bar);
   FilterCountLbl->setObjectName("FilterCountLbl");
@@ -301,6 +309,7 @@ QWidget* SitesTab::BuildFilterBar() {
   row->addWidget(SiteFilterEdit, 1);
   row->addWidget(OnlyMarkedChk);
   row->addWidget(CategoryNotSetChk);
+  row->addWidget(FailingChk);
   row->addWidget(FilterCountLbl);
 
   auto* find = new QShortcut(QKeySequence::Find, this);
@@ -400,6 +409,7 @@ bool SitesTab::eventFilter(QObject* watched, QEvent* event) {
 
 void SitesTab::Refresh() {
   model_->Reload();
+  ShowStandings();
   ShowSelection();
   ShowSiteRow();
   ShowLabels();
@@ -408,6 +418,20 @@ void SitesTab::Refresh() {
     UseGridLinesChk->setChecked(ws_.Config().Values().UseGridLines);
   }
   SiteGrid->setShowGrid(ws_.Config().Values().UseGridLines);
+}
+
+void SitesTab::ShowStandings() {
+  // A history that cannot be read leaves the column empty and says why on its heading.
+  try {
+    model_->SetStandings(SiteStandings(ws_.Paths().HistoryFile(), ws_.Builder().Sites()));
+    const auto history = RunHistory::OpenForReading(ws_.Paths().HistoryFile());
+    model_->SetListed(history ? history->LastSeenListed(ws_.Profiles().App().NAME)
+                              : std::map<std::string, std::string>{});
+  } catch (const std::exception& error) {
+    model_->SetStandings({}, error.what());
+    model_->SetListed({});
+  }
+  if (filter_->FailingOnly()) filter_->SetFilter(filter_->Filter(), true);
 }
 
 void SitesTab::FocusGrid() {
@@ -632,7 +656,8 @@ void SitesTab::AppSiteGoUrlBtnClick() {
 
 void SitesTab::SiteFilterChange() {
   filter_->SetFilter(SiteRowFilter(C(SiteFilterEdit->text()), OnlyMarkedChk->isChecked(),
-                                   CategoryNotSetChk->isChecked()));
+                                   CategoryNotSetChk->isChecked()),
+                     FailingChk->isChecked());
   // The grid's current row went with the rows the filter took away, or came back with none.
   if (!SiteGrid->currentIndex().isValid()) ShowSelection();
   ShowSiteRow();

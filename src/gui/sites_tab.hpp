@@ -48,6 +48,8 @@ class SitesTab final : public QWidget {
   // Shows the list anew — it may have been rebuilt — with the selection, the editing group,
   // the labels and the grid lines.
   void Refresh();
+  // The sites' last results from the run history, in the grid and its "failing" filter.
+  void ShowStandings();
   void FocusGrid();
   // The grid's column widths and order, as the header keeps them between starts.
   [[nodiscard]] QByteArray ColumnState() const;
@@ -132,6 +134,7 @@ class SitesTab final : public QWidget {
   QLineEdit* SiteFilterEdit = nullptr;
   QCheckBox* OnlyMarkedChk = nullptr;
   QCheckBox* CategoryNotSetChk = nullptr;
+  QCheckBox* FailingChk = nullptr;
   QLabel* FilterCountLbl = nullptr;
   QPushButton* SelectedRowsBtn = nullptr;
   QMenu* SelectedRowsMenu = nullptr;

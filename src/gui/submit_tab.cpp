@@ -190,7 +190,12 @@ QWidget* SubmitTab::BuildRunSummary() {
   OpenReportBtn = NewButton("OpenReportBtn", tr("Open &Report"), RunSummaryBox);
   OpenReportBtn->setToolTip(tr("Open the report of the last run"));
   connect(OpenReportBtn, &QPushButton::clicked, this, &SubmitTab::OpenReportClick);
+  RetryFailedBtn = NewButton("RetryFailedBtn", tr("Retry &Failed Sites"), RunSummaryBox);
+  RetryFailedBtn->setToolTip(
+      tr("Post again only the sites the last run did not post, whatever their marks"));
+  connect(RetryFailedBtn, &QPushButton::clicked, this, &SubmitTab::RetryFailedClick);
   top->addWidget(RunSummaryLbl, 1);
+  top->addWidget(RetryFailedBtn);
   top->addWidget(OpenReportBtn);
   column->addLayout(top);
   NotPostedList = NewList("NotPostedList", RunSummaryBox);
@@ -211,6 +216,7 @@ void SubmitTab::ShowRunSummary(const RunResult& result) {
   NotPostedList->setVisible(NotPostedList->count() > 0);
   lastReport_ = result.mainReport;
   OpenReportBtn->setEnabled(!lastReport_.empty());
+  RetryFailedBtn->setEnabled(!result.preview && NotPostedList->count() > 0);
   RunSummaryBox->show();
 }
 
@@ -222,6 +228,10 @@ void SubmitTab::ClearRunSummary() {
 
 void SubmitTab::OpenReportClick() {
   if (!lastReport_.empty()) dialogs_->OpenReport(MakeFileUrl(lastReport_));
+}
+
+void SubmitTab::RetryFailedClick() {
+  StartRun(false, true);
 }
 
 QWidget* SubmitTab::BuildButtons() {
@@ -274,7 +284,7 @@ struct RunWake {
 };
 }  // namespace
 
-void SubmitTab::StartRun(bool preview) {
+void SubmitTab::StartRun(bool preview, bool retryFailed) {
   if (submitting_) return;  // a click that waited in the queue while the run went on
   submitting_ = true;
   busy_.emplace();  // every dialog of the run shows the normal cursor
@@ -292,7 +302,7 @@ void SubmitTab::StartRun(bool preview) {
   };
   // On the heap: what the run was lent is gone once the tab has let go of it.
   tools_ = std::make_unique<RunTools>(
-      RunTools{*this, *dialogs_, noPump_, clients_, 0, wakeUp, &hostKeys_});
+      RunTools{*this, *dialogs_, noPump_, clients_, 0, wakeUp, &hostKeys_, retryFailed});
   const bool started = preview ? ws_.Run().StartPreview(*tools_) : ws_.Run().StartSubmit(*tools_);
   if (!started) {
     EndRun();

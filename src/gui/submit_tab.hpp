@@ -81,7 +81,8 @@ class SubmitTab final : public QWidget, public RunView {
   void previewBtnClick();
   // The run, or its preview: its checks and questions, then its rows posted by jobs of their
   // own while the window goes on; AdvanceRun takes the run on whenever it has news.
-  void StartRun(bool preview);
+  // retryFailed: only what the last run did not post ("Retry Failed Sites").
+  void StartRun(bool preview, bool retryFailed = false);
   void AdvanceRun();
   void EndRun();
   void skipClick();
@@ -92,6 +93,7 @@ class SubmitTab final : public QWidget, public RunView {
   void ShowRunSummary(const RunResult& result);
   void ClearRunSummary();
   void OpenReportClick();
+  void RetryFailedClick();
   void ShowSitesInProgress(const std::vector<SiteInProgress>& sites);
   // What the run says is shown at most once per frame: a look that books many rows, or a job
   // saying many things at once, is drawn once. A run starting or ending is shown at once.
@@ -133,6 +135,7 @@ class SubmitTab final : public QWidget, public RunView {
   QLabel* RunSummaryLbl = nullptr;
   QListWidget* NotPostedList = nullptr;
   QPushButton* OpenReportBtn = nullptr;
+  QPushButton* RetryFailedBtn = nullptr;
   std::filesystem::path lastReport_;
   QListWidget* ftplist = nullptr;
   QListWidget* log = nullptr;

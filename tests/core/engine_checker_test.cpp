@@ -69,6 +69,22 @@ TEST_F(EngineCheckerTest, ListsEveryFailingScriptInCatalogueThenScriptOrder) {
   EXPECT_EQ(CheckAllEngines(build_), expected);
 }
 
+TEST_F(EngineCheckerTest, TheListingKeysAreCheckedAfterTheSitesScripts) {
+  Catalogue("Alpha\r\nBeta\r\n", "");
+  const auto alphaHttp = Script("Alpha", "HTTP_NEW", "name=%NAME%\r\n");
+  WriteBytes(paths_.sites / "Alpha.ini",
+             "[SETTINGS]\r\nLISTING_URL=http://alpha.test/?q=%APPNAM%\r\n"
+             "LISTING_TEXT=%APPNAME%\r\n");
+  WriteBytes(paths_.sites / "Beta.ini", "[SETTINGS]\r\nLISTING_TEXT=%APPNAME% %NOPE%\r\n");
+  build_.LoadCatalogue();
+  const std::vector<EngineCheckError> expected = {
+      {"Alpha", "Error! -> [NAME]", alphaHttp},
+      {"Alpha", "LISTING_URL: Error! -> [APPNAM]", paths_.sites / "Alpha.ini"},
+      {"Beta", "LISTING_TEXT: Error! -> [NOPE]", paths_.sites / "Beta.ini"},
+  };
+  EXPECT_EQ(CheckAllEngines(build_), expected);
+}
+
 TEST_F(EngineCheckerTest, ErrorLineHoldsSiteErrorAndFullPathSeparatedByFieldSep) {
   const EngineCheckError error{"Alpha", "Error! -> [X]", paths_.sites / "Alpha HTTP_NEW.scp"};
   const std::string line = EngineCheckLine(error);

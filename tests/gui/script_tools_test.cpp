@@ -22,6 +22,7 @@
 #include "gui/TVarsForm.hpp"
 #include "gui/print_log.hpp"
 #include "gui/qt_text.hpp"
+#include "history/run_history.hpp"
 #include "reports/file_url.hpp"
 #include "support/gui_fixture.hpp"
 #include "support/pdf_text.hpp"
@@ -68,6 +69,19 @@ class ScriptToolsTest : public QObject {
     void Trigger(const char* action) { Find<QAction>(action)->trigger(); }
     [[nodiscard]] std::filesystem::path Home() const { return dir.path(); }
   };
+
+  // The report browser's list once it has gone into the first application's folder.
+  static QStringList RunsShown(Fixture& f) {
+    QStringList shown;
+    testing::WhenModal browse([&](QWidget* dialog) {
+      if (!dialog) return;
+      auto* list = dialog->findChild<QListWidget*>(u"RepListBox"_s);
+      dialog->findChild<QPushButton*>(u"GoBtn"_s)->click();
+      for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
+    });
+    f.Trigger("Mnu_Reports");
+    return shown;
+  }
 
  private slots:
   void testScriptShowsTheExpansionOrTheScriptError() {
@@ -343,18 +357,38 @@ class ScriptToolsTest : public QObject {
     for (const char* run :
          {"2001-01-02-10-00-00-00", "1999-03-07-14-05-09-07", "2000-12-31-23-59-59-99"})
       testing::WriteBytes(f.Home() / "reports" / "Tool" / run / "MainReport.htm", "<html></html>");
-    QStringList shown;
-    {
-      testing::WhenModal browse([&](QWidget* dialog) {
-        if (!dialog) return;
-        auto* list = dialog->findChild<QListWidget*>(u"RepListBox"_s);
-        dialog->findChild<QPushButton*>(u"GoBtn"_s)->click();
-        for (int i = 0; i < list->count(); ++i) shown << list->item(i)->text();
-      });
-      f.Trigger("Mnu_Reports");
-    }
+    const QStringList shown = RunsShown(f);
     QCOMPARE(shown, (QStringList{u"1999-03-07-14-05-09-07"_s, u"2000-12-31-23-59-59-99"_s,
                                  u"2001-01-02-10-00-00-00"_s}));
+  }
+
+  // A run the run history kept shows its totals beside its folder's name; others show as
+  // they are.
+  void reportBrowserShowsEachRunsTotals() {
+    Fixture f;
+    const std::filesystem::path kept = f.Home() / "reports" / "Tool" / "2001-01-02-10-00-00-00";
+    testing::WriteBytes(kept / "MainReport.htm", "<html></html>");
+    testing::WriteBytes(f.Home() / "reports" / "Tool" / "2000-01-01-00-00-00-00" / "MainReport.htm",
+                        "<html></html>");
+    {
+      RunHistory history(f.Home() / RunHistory::kFileName, RunHistory::Access::Write);
+      HistoryRun run{.application = "Tool"};
+      run.reportFolder = kept.string();
+      const std::int64_t id = history.BeginRun(run);
+      HistoryRow posted;
+      posted.position = 1;
+      posted.site = "Alpha";
+      posted.result = "posted";
+      HistoryRow failed = posted;
+      failed.position = 2;
+      failed.site = "Beta";
+      failed.result = "failed";
+      history.AddRows(id, {posted, failed});
+      history.EndRun(id, "completed", "");
+    }
+    const QStringList shown = RunsShown(f);
+    QCOMPARE(shown, (QStringList{u"2000-01-01-00-00-00-00"_s,
+                                 u"2001-01-02-10-00-00-00  (1 posted, 1 failed, 0 skipped)"_s}));
   }
 
   // The Help menu opens the getting-started page and the pages of the preview, the Security

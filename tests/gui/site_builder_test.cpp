@@ -159,6 +159,22 @@ class SiteBuilderTest : public QObject {
     QVERIFY(saved.find("HTTP_ANY_STATUS_OK") == std::string::npos);
   }
 
+  // Where the program is listed: the two keys of the Site page, saved only once set.
+  void theListingKeysAreEditedOnTheSitePageAndSaved() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    QVERIFY(testing::ReadBytes(f.dir.path() / "sites" / "Alpha.ini").find("LISTING_") ==
+            std::string::npos);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_ListingURLEdit"), u"http://alpha.test/?q=%APPNAME%"_s);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_ListingTextEdit"), u"%APPNAME% %APPVER%"_s);
+    QVERIFY(f.ws->Flags().EngineChanged);
+    QVERIFY(f.ws->Builder().SaveSite());
+    const std::string saved = testing::ReadBytes(f.dir.path() / "sites" / "Alpha.ini");
+    for (const char* line :
+         {"LISTING_URL=http://alpha.test/?q=%APPNAME%\r\n", "LISTING_TEXT=%APPNAME% %APPVER%\r\n"})
+      QVERIFY2(saved.find(line) != std::string::npos, line);
+  }
+
   void theFtpOverTlsBoxSetsTheSitesSwitch() {
     Fixture f;
     f.ShowSiteBuilder();

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <map>
 
+#include "history/run_history.hpp"
 #include "support/gui_fixture.hpp"
 
 using namespace tavrisk;
@@ -243,6 +244,70 @@ class SiteListFilterTest : public QObject {
     QCOMPARE(f.grid->model()->rowCount(), kSites);
     QVERIFY(f.Find<QWidget>("GroupBox4")->isEnabled());
     QCOMPARE(f.Label("FilterCountLbl"), QString());
+  }
+
+  // The run history's last results of each site, and the sites that keep failing.
+  void theLastResultsShowAndTheFailingSitesFilterOut() {
+    const std::filesystem::path file = shared.path() / RunHistory::kFileName;
+    {
+      RunHistory history(file, RunHistory::Access::Write);
+      // Oldest first: for each run, Site 0001's and Site 0002's results.
+      const struct {
+        const char* application;
+        bool preview;
+        const char* first;
+        const char* second;
+      } runs[] = {{"Tool", false, "posted", "failed"},
+                  {"Tool", false, "failed", "failed"},
+                  {"Tool", true, "posted", "posted"},
+                  {"Tool", false, "failed", "failed"},
+                  {"Other", false, "failed", "posted"}};
+      int day = 1;
+      for (const auto& run : runs) {
+        HistoryRun kept{.application = run.application, .preview = run.preview};
+        kept.started = "2026-01-0" + std::to_string(day++) + " 10:00:00";
+        const std::int64_t id = history.BeginRun(kept);
+        std::vector<HistoryRow> rows(2);
+        for (int i = 0; i < 2; ++i) {
+          rows[i].position = i + 1;
+          rows[i].site = Name(i + 1).toStdString();
+          rows[i].result = i == 0 ? run.first : run.second;
+          if (rows[i].result == "failed") rows[i].reason = "HTTP site.test: refused";
+        }
+        history.AddRows(id, rows);
+        history.EndRun(id, "completed", kept.started);
+      }
+      // Check Listings found Tool on Site 0001 twice, then no more; Other elsewhere.
+      history.AddListingChecks(
+          {{Name(1).toStdString(), "Tool", "2026-01-02 09:00:00", "listed"},
+           {Name(1).toStdString(), "Tool", "2026-01-03 09:00:00", "listed"},
+           {Name(1).toStdString(), "Tool", "2026-01-04 09:00:00", "not listed"},
+           {Name(2).toStdString(), "Other", "2026-01-04 09:00:00", "listed"}});
+    }
+    Fixture f(shared.path());
+    std::filesystem::remove(file);
+    QCOMPARE(f.grid->model()->headerData(11, Qt::Horizontal).toString(), u"Last result"_s);
+    const auto cell = [&](int row, int role) {
+      return f.grid->model()->index(row, 11).data(role).toString();
+    };
+    QCOMPARE(cell(1, Qt::DisplayRole), u"failed: HTTP site.test: refused (2026-01-05)"_s);
+    QCOMPARE(cell(2, Qt::DisplayRole), u"posted (2026-01-05)"_s);
+    QCOMPARE(cell(3, Qt::DisplayRole), QString());  // never reached
+    // When Tool was last seen listed; another application's listing is not Tool's.
+    QCOMPARE(f.grid->model()->headerData(12, Qt::Horizontal).toString(), u"Listed"_s);
+    QCOMPARE(f.grid->model()->index(1, 12).data().toString(), u"2026-01-03"_s);
+    QCOMPARE(f.grid->model()->index(2, 12).data().toString(), QString());
+    // The last results, newest first, without the preview.
+    QCOMPARE(cell(1, Qt::ToolTipRole).split(u'\n'),
+             (QStringList{u"Other: failed: HTTP site.test: refused (2026-01-05)"_s,
+                          u"Tool: failed: HTTP site.test: refused (2026-01-04)"_s,
+                          u"Tool: failed: HTTP site.test: refused (2026-01-02)"_s,
+                          u"Tool: posted (2026-01-01)"_s}));
+    // Site 0001 failed its last three runs; Site 0002 went through in its last.
+    f.Find<QCheckBox>("FailingChk")->click();
+    QCOMPARE(f.Column(0), QStringList{Name(1)});
+    f.Find<QCheckBox>("FailingChk")->click();
+    QCOMPARE(f.grid->model()->rowCount(), kSites);
   }
 
   void ctrlFFocusesTheFilter() {

@@ -79,10 +79,11 @@ class SitesTabTest : public QObject {
       prompter.log.clear();
     }
     QString Label(const char* name) { return Find<QLabel>(name)->text(); }
+    // The list row's eleven columns (the run history's "Last result" after them aside).
     QStringList Row(int row) {
       QStringList cells;
       const QAbstractItemModel* model = grid->model();
-      for (int column = 0; column < model->columnCount(); ++column)
+      for (int column = 0; column < static_cast<int>(kSiteRowColumns); ++column)
         cells << model->index(row, column).data().toString();
       return cells;
     }
@@ -118,9 +119,9 @@ class SitesTabTest : public QObject {
     QStringList headers;
     for (int c = 0; c < f.grid->model()->columnCount(); ++c)
       headers << f.grid->model()->headerData(c, Qt::Horizontal).toString();
-    QCOMPARE(headers,
-             (QStringList{u"Site"_s, u"Type"_s, u"Submit"_s, u"Category1"_s, u"Category2"_s, u"H"_s,
-                          u"F"_s, u"Z"_s, u"E"_s, u"Last Post"_s, u"P"_s}));
+    QCOMPARE(headers, (QStringList{u"Site"_s, u"Type"_s, u"Submit"_s, u"Category1"_s,
+                                   u"Category2"_s, u"H"_s, u"F"_s, u"Z"_s, u"E"_s, u"Last Post"_s,
+                                   u"P"_s, u"Last result"_s, u"Listed"_s}));
     QCOMPARE(f.grid->model()->rowCount(), 3);
     QCOMPARE(f.Row(0), (QStringList{u"Alpha"_s, u"All 16-32"_s, u"New"_s, u"NOT SET!"_s, u"N/A"_s,
                                     u"Y"_s, u"N"_s, u"N"_s, u"N"_s, u"Unknown"_s, u"Y"_s}));

@@ -399,6 +399,66 @@ class SubmitTabTest : public QObject {
     QVERIFY(browser.opened[0].endsWith(u"/MainReport.htm"_s));
   }
 
+  void retryFailedSitesPostsOnlyWhatTheLastRunDidNotPost() {
+    HttpRecorder fast;
+    HttpRecorder failing{{"--status", "500 Internal Server Error"}};
+    Fixture f(failing.Url("/a"), fast.Url("/b"));
+    QString retryLine = u"-"_s;
+    const auto confirm = [&](QWidget* dialog) {
+      if (!dialog) return;
+      const auto* line = dialog->findChild<QLabel*>(u"RetryLbl"_s);
+      retryLine = line ? line->text() : QString();
+      if (auto* start = ButtonCaptioned(dialog, u"Start Submission"_s)) start->click();
+    };
+    {
+      testing::WhenModal verify(confirm);
+      f.prompter.answers = {Answer::No};  // "View Report?"
+      f.Button("submitBtn")->click();
+      QVERIFY(f.RunEnded());
+    }
+    QVERIFY(retryLine.isEmpty());  // a run of the marks says nothing of a retry
+    QVERIFY(f.Button("RetryFailedBtn")->isEnabled());
+    const std::size_t alphaBefore = failing.Requests().size();
+    const std::size_t betaBefore = fast.Requests().size();
+    testing::WhenModal verify(confirm);
+    f.prompter.answers = {Answer::No};
+    f.Button("RetryFailedBtn")->click();
+    QVERIFY(f.RunEnded());
+    QVERIFY2(retryLine.startsWith(u"Retrying the 1 site that failed or were skipped"_s),
+             qPrintable(retryLine));
+    // At the peers: Alpha again, Beta (posted) not.
+    QCOMPARE(failing.Requests().size(), alphaBefore + 1);
+    QCOMPARE(fast.Requests().size(), betaBefore);
+    QCOMPARE(f.Text("RunSummaryLbl"), u"0 posted, 1 failed, 0 skipped"_s);
+    // The Sites tab counts by the marks again.
+    QCOMPARE(f.ws->SiteList().Counters().TotalToPost, 1);
+  }
+
+  // Tools > Check Listings: each marked site's listing page, the answers shown, kept and in the
+  // Sites tab's "Listed" column.
+  void checkListingsLooksAtEachMarkedSitesPage() {
+    HttpRecorder listed{{"--body", "<ul><li><a href=/x>My <i>App</i></a></li></ul>"}};
+    HttpRecorder missing{{"--status", "404 Not Found"}};
+    Fixture f("http://127.0.0.1:1/a", "http://127.0.0.1:1/b", kMailSettings,
+              {{"sites/Alpha.ini",
+                "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://"
+                "127.0.0.1:1/a\r\nLISTING_URL=" +
+                    listed.Url("/search") + "\r\n"},
+               {"sites/Beta.ini",
+                "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://"
+                "127.0.0.1:1/b\r\nLISTING_URL=" +
+                    missing.Url("/p") + "\r\n"}});
+    f.Find<QAction>("Mnu_CheckListings")->trigger();
+    const std::string shown = f.prompter.log.back();
+    QVERIFY2(shown.find("info: Alpha: listed (HTTP 200") == 0, shown.c_str());
+    QVERIFY2(shown.find("Beta: not listed (HTTP 404 Not Found") != std::string::npos,
+             shown.c_str());
+    QCOMPARE(listed.Requests().size(), std::size_t{1});
+    auto* grid = f.Find<QTableView>("SiteGrid");
+    QCOMPARE(grid->model()->index(0, 12).data().toString().size(), 10);  // the date seen
+    QCOMPARE(grid->model()->index(1, 12).data().toString(), QString());
+  }
+
   void theReportIsOfferedOverTheFinalResultWhileTheWindowGoesOn() {
     // A real box runs the window's loop while it waits for the answer: the tab's looks at
     // the run (every 100 ms) and its wake-ups come meanwhile.

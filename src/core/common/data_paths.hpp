@@ -22,6 +22,8 @@ struct DataPaths {
   [[nodiscard]] std::filesystem::path MailSetupFile() const { return program / "tavrisk.ini"; }
   // The SFTP servers' host keys the user trusts, in OpenSSH's known_hosts format.
   [[nodiscard]] std::filesystem::path KnownHostsFile() const { return program / "known_hosts"; }
+  // The run history (SQLite), shared by the desktop and the command line.
+  [[nodiscard]] std::filesystem::path HistoryFile() const { return program / "history.sqlite"; }
 };
 
 }  // namespace tavrisk

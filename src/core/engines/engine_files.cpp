@@ -71,6 +71,8 @@ constexpr std::array kSettingKeys = {
     OptionalText("HTTP_FORM_URL", &SiteEngine::HTTP_FORM_URL),
     OptionalText("HTTP_OK_TEXT", &SiteEngine::HTTP_OK_TEXT),
     OptionalText("HTTP_FAIL_TEXT", &SiteEngine::HTTP_FAIL_TEXT),
+    OptionalText("LISTING_URL", &SiteEngine::LISTING_URL),
+    OptionalText("LISTING_TEXT", &SiteEngine::LISTING_TEXT),
     Translations(),
     Flag("USE_FTP_UPLOAD", &SiteEngine::USE_FTP_UPLOAD),
     Flag("USE_ZIP_FILE", &SiteEngine::USE_ZIP_FILE),

@@ -44,6 +44,11 @@ struct SiteEngine {
   std::string HTTP_FORM_URL;
   std::string HTTP_OK_TEXT;
   std::string HTTP_FAIL_TEXT;
+  // Where the program is listed (both scripts, written only once set): the site's page or
+  // search that shows the program, and what that page holds when it does (compared ignoring
+  // case and markup; empty: %APPNAME%).
+  std::string LISTING_URL;
+  std::string LISTING_TEXT;
   bool USE_FTP_UPLOAD = false;
   bool USE_ZIP_FILE = false;
   bool USE_8X3_FILENAME = false;

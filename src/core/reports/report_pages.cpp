@@ -152,6 +152,7 @@ PageLines MainReportPage(const MainReport& r) {
       "<blockquote>",
       "  <p><br>",
       Cat({"<img src=", r.logoUrl, " alt=\".jpg\" WIDTH=\"180\" HEIGHT=\"60\"></p>"}),
+      r.picture.empty() ? std::string() : Cat({"  <p>", r.picture, "</p>"}),
       "</blockquote>",
       "<table border=\"0\" cellpadding=\"2\" width=\"100%\" cellspacing=\"0\">",
       "  <tr>",
@@ -162,6 +163,7 @@ PageLines MainReportPage(const MainReport& r) {
       "  </tr>",
   };
 
+  std::erase(page, std::string());  // no picture: no line for it
   const std::string successes = std::to_string(r.successCount);
   const std::string failures = std::to_string(r.failureCount);
   const std::string twoLineLabelStart =

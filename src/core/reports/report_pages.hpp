@@ -75,6 +75,7 @@ struct MainReport {
   std::vector<std::string> entries;
   std::vector<SiteProblem> problems;  // texts as the run and the peers gave them: escaped here
   bool preview = false;               // nothing was sent: the title and the heading say so
+  std::string picture = {};           // markup (inline SVG) of the run's results, at the page's top
 };
 
 [[nodiscard]] PageLines MainReportPage(const MainReport& report);

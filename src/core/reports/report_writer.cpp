@@ -141,7 +141,7 @@ std::string ReportWriter::StepPageUrl(std::string_view kind, std::string_view si
   return {};
 }
 
-void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
+void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems, std::string picture) {
   timeCompleted_ = CurrentTime();
   WriteLogReport();
 
@@ -159,6 +159,7 @@ void ReportWriter::WriteMainReport(std::vector<SiteProblem> problems) {
   report.entries = finalSubsList_;
   report.problems = std::move(problems);
   report.preview = preview_;
+  report.picture = std::move(picture);
   WritePage(kMainReportName, MainReportPage(report));
 }
 

@@ -44,7 +44,8 @@ class ReportWriter {
   void SaveSiteResponse(std::string_view kind, std::string_view site);
   // Writes "LogReport.htm", then "MainReport.htm" with the sites that failed or were skipped.
   // Throws FileWriteError.
-  void WriteMainReport(std::vector<SiteProblem> problems = {});
+  // picture: markup at the page's top (the run's results drawn), or none.
+  void WriteMainReport(std::vector<SiteProblem> problems = {}, std::string picture = {});
   // The URL of the step page saved for the site, or "" when none was.
   [[nodiscard]] std::string StepPageUrl(std::string_view kind, std::string_view site) const;
   void WriteLogReport();

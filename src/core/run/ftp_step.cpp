@@ -108,7 +108,10 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
     job_.display_.bytes = bytes;
     job_.Show();
   }
-  void TransferEnded() override { job_.AddTransferLog("TRANSFER END."); }
+  void TransferEnded() override {
+    job_.bytesSent_ += job_.display_.bytes;
+    job_.AddTransferLog("TRANSFER END.");
+  }
 
   void DirectoryEntry(const std::string& entry) override {
     job_.display_.ftpStatus = "Getting Directory Info";

@@ -260,6 +260,7 @@ std::unique_ptr<RunLanes::Row> RunLanes::ReadRow(int index) {
   auto row = std::make_unique<Row>();
   row->index = index;
   row->siteRow = run_.siteList_.Rows()[static_cast<std::size_t>(index)];
+  row->siteRow.P = run_.siteList_.ToPost(row->siteRow);  // a retry posts whatever the marks
   row->engine = run_.EngineSettingsToPost(row->siteRow, row->lookup, row->texts);
   if (row->engine) row->ftpServer = FtpServerKey(*row->engine);
   return row;

@@ -70,6 +70,8 @@ struct SubmissionFacts {
   std::string company;
   PostCounters counters;
   bool preview = false;  // a preview is confirmed as one: nothing will be sent
+  // A retry of the last run: which sites it posts and why, as one line; else empty.
+  std::string retry = {};
 };
 
 // The dialogs a run opens.

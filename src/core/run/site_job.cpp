@@ -1,5 +1,6 @@
 #include "run/site_job.hpp"
 
+#include <chrono>
 #include <utility>
 
 #include "common/text_utils.hpp"
@@ -78,7 +79,12 @@ void SiteJob::StartLamp(LampState SiteProgress::*lamp) {
 // --- the row ---
 
 void SiteJob::Run() {
-  if (!RunSteps()) {
+  const auto began = std::chrono::steady_clock::now();
+  const bool ran = RunSteps();
+  durationMs_ = std::chrono::duration_cast<std::chrono::milliseconds>(
+                    std::chrono::steady_clock::now() - began)
+                    .count();
+  if (!ran) {
     stoppedByCancel_ = true;
     return;
   }
@@ -122,6 +128,8 @@ void SiteJob::SayStepNotRun(const char* step, bool isNew, const char* missing) {
 
 void SiteJob::NoteStepRun(const char* step, bool ok, const std::string& reached) {
   steps_.push_back({step, ok, ok ? reached : stepError_.empty() ? "failed" : stepError_});
+  // The FTP step counts each file as its transfer ends; a post is one transfer.
+  if (std::string_view(step) != "FTP") bytesSent_ += display_.bytes;
   stepError_.clear();
 }
 
@@ -133,8 +141,20 @@ void SiteJob::NoteStepFailure(const char* step, const std::string& host, const s
                        (error.empty() ? "failed" : error);
 }
 
+const char* RowResultName(RowResult result) {
+  switch (result) {
+    case RowResult::Posted:
+      return "posted";
+    case RowResult::Failed:
+      return "failed";
+    case RowResult::Skipped:
+      return "skipped";
+  }
+  return "failed";
+}
+
 RowOutcome SiteJob::Outcome(bool booked) const {
-  RowOutcome outcome{site_, RowResult::Posted, {}, {}, steps_};
+  RowOutcome outcome{site_, RowResult::Posted, {}, {}, steps_, bytesSent_, durationMs_};
   // A row whose steps all went through is posted (booked, unless this is a preview), also
   // when Skip came after its last step.
   if (siteOk_ && booked) return outcome;

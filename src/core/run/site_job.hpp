@@ -34,6 +34,9 @@ namespace tavrisk {
 // How one row marked to post came out of the run.
 enum class RowResult { Posted, Failed, Skipped };
 
+// "posted", "failed", "skipped": as the results for scripts and the run history name them.
+[[nodiscard]] const char* RowResultName(RowResult result);
+
 // A step a row ran, and how it went.
 struct StepOutcome {
   std::string step;  // "FTP", "HTTP", "EMAIL"
@@ -55,6 +58,8 @@ struct RowOutcome {
   std::string step;    // the step that failed or was skipped ("FTP", "HTTP", "EMAIL"), or empty
   std::string reason;  // for a failed or skipped row: the step, the host and the error
   std::vector<StepOutcome> steps = {};  // each step the row ran, in order
+  std::uint64_t bytes = 0;              // sent by its uploads and posts
+  std::int64_t durationMs = 0;          // from its first step to its end
 };
 
 // What a row's job shows of itself: the Submit tab's status texts and lamps.
@@ -261,6 +266,8 @@ class SiteJob {
   RowOutcome rowFailure_;  // the first failure of the row
   std::string stepError_;  // the last failure of the step in progress
   std::vector<StepOutcome> steps_;
+  std::uint64_t bytesSent_ = 0;  // by the transfers ended so far
+  std::int64_t durationMs_ = 0;
   // The four ways a row stops early, kept apart.
   std::atomic<bool> userSkipped_ = false;
   bool abandoned_ = false;  // a server's reply gave up on the site, for abandonReason_

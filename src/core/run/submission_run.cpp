@@ -9,7 +9,9 @@
 #include "common/file_error.hpp"
 #include "common/text_utils.hpp"
 #include "engines/simtel_password.hpp"
+#include "profiles/profile_files.hpp"
 #include "run/run_lanes.hpp"
+#include "run/run_pictures.hpp"
 #include "sitelist/eligibility.hpp"
 
 namespace tavrisk {
@@ -18,6 +20,10 @@ namespace fs = std::filesystem;
 
 namespace {
 constexpr std::size_t kDescriptionWidth = 72;
+
+std::size_t Index(int row) {
+  return static_cast<std::size_t>(row);
+}
 
 std::vector<fs::path> FilesIn(const fs::path& folder) {
   std::vector<fs::path> files;
@@ -77,7 +83,8 @@ SubmissionRun::SubmissionRun(const DataPaths& paths, ProfileService& profiles,
       inputs_(inputs),
       prompter_(prompter),
       clock_(clock),
-      report_(paths, clock, *this) {}
+      report_(paths, clock, *this),
+      recorder_(paths.HistoryFile(), clock, [this](const std::string& line) { AddRunLog(line); }) {}
 
 SubmissionRun::~SubmissionRun() {
   if (recordThread_.joinable()) recordThread_.join();
@@ -141,7 +148,7 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
     const auto& rows = siteList_.Rows();
     for (std::size_t i = 0; i < rows.size(); ++i) {
       const SiteRow& row = rows[i];
-      if (!row.P || !RowEligible(row, app)) continue;
+      if (!siteList_.ToPost(row) || !RowEligible(row, app)) continue;
       if (row.Category1 == "NOT SET!" || row.Category2 == "NOT SET!") {
         prompter_.Beep();
         prompter_.Error(std::string(kCategoryNotSetMessage) + "\n" + CategoryNotSetLine(row));
@@ -158,7 +165,8 @@ bool SubmissionRun::CountSitesToPost(bool verify) {
       if (tools_) tools_->view.ShowSitesTab();
       return false;
     }
-    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters, preview_};
+    const SubmissionFacts facts{app.NAME, profiles_.Company().CONAME, counters, preview_,
+                                retryLine_};
     if (!tools_ || !tools_->dialogs.ConfirmSubmission(facts)) return false;
   }
   display_.sitesToPost = counters.TotalToPost;
@@ -250,6 +258,7 @@ bool SubmissionRun::PasswordsReadable() {
 }
 
 bool SubmissionRun::Prepare() {
+  if (!ChooseRowsToRetry()) return false;
   // Settings or a site list that could not be read stand as defaults: a run on them would
   // miss the mail settings or post to every site of the catalogue.
   for (const std::string* problem : {&settings_.LoadProblem(), &siteList_.BuildProblem()}) {
@@ -261,7 +270,7 @@ bool SubmissionRun::Prepare() {
   (void)builder_.WriteSimtelPassword();
   if (builder_.SimtelPassword().empty())
     for (const SiteRow& row : siteList_.Rows())
-      if (row.P && IsSimtelSite(row.Site)) {
+      if (siteList_.ToPost(row) && IsSimtelSite(row.Site)) {
         tools_->dialogs.AskForSimtelPassword();
         break;
       }
@@ -321,6 +330,7 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
   tools_ = &tools;
   lastResult_ = {};
   if (!Prepare()) {
+    siteList_.SetRunSelection(std::nullopt);
     tools_ = nullptr;
     homeLock_.reset();
     return false;
@@ -334,6 +344,12 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
   unsavedBooked_.clear();
   mainReportWritten_ = false;
   if (!CanKeepRecord()) return false;
+  recorder_.Begin({.application = profiles_.App().NAME,
+                   .version = profiles_.App().VERSION,
+                   .company = profiles_.Company().CONAME,
+                   .preview = preview_,
+                   .reportFolder = report_.RunFolder().string(),
+                   .siteList = SiteListFile(paths_, profiles_.App().NAME).string()});
   profiles_.WrapDescriptions(kDescriptionWidth);
   display_.sitesProcessed = 0;
   Show();
@@ -437,6 +453,7 @@ bool SubmissionRun::RecordWritten(std::chrono::milliseconds wait) {
 }
 
 RunResult SubmissionRun::EndRun() {
+  recorder_.End(HistoryOutcome(stop_.has_value(), cancelRequested_));
   homeLock_.reset();  // before the report is offered: the question may wait long
   // The result is final before anything is asked: a question's loop may show the run.
   RunResult& result = lastResult_;
@@ -566,14 +583,15 @@ void SubmissionRun::FinishRow(int index, const SiteJob& job) {
   CountRowResult(job.SiteOk());
   if (job.StoppedByCancel()) {
     // Cancelled after a step: counted by its steps so far, not booked.
-    rowOutcomes_.push_back(job.Outcome(false));
+    AddRowOutcome(job.Outcome(false), job.Row().Submit, siteList_.Rows()[Index(index)]);
     return;
   }
   if (job.SiteOk() && !preview_) {
     siteList_.BookSuccess(index, clock_.ShortDate(clock_.Now()), settings_.Values().ResetToNoPost);
     unsavedBooked_.push_back(index);
   }
-  rowOutcomes_.push_back(job.Outcome(job.SiteOk()));
+  AddRowOutcome(job.Outcome(job.SiteOk()), job.Row().Submit, siteList_.Rows()[Index(index)],
+                job.SiteOk() && !preview_);
   ++display_.sitesProcessed;
   if (display_.sitesToPost > 0) --display_.sitesToPost;
   ++display_.progressPosition;
@@ -631,15 +649,22 @@ void SubmissionRun::NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup
   if (!lookup.unreadable.empty()) {
     AddRunLog(row.Site + " -> error: " + lookup.unreadable);
     report_.CountFailure();
-    rowOutcomes_.push_back({row.Site, RowResult::Failed, {}, lookup.unreadable});
+    AddRowOutcome({row.Site, RowResult::Failed, {}, lookup.unreadable}, row.Submit, row);
     return;
   }
-  rowOutcomes_.push_back(
+  AddRowOutcome(
       {row.Site,
        RowResult::Skipped,
        {},
        lookup.known ? "the site does not take this application (its platform, status or type)"
-                    : "no site engine of that name in the catalogue"});
+                    : "no site engine of that name in the catalogue"},
+      row.Submit, row);
+}
+
+void SubmissionRun::AddRowOutcome(RowOutcome outcome, SubmitKind submit, const SiteRow& listRow,
+                                  bool booked) {
+  recorder_.Row(outcome, submit, listRow, booked);
+  rowOutcomes_.push_back(std::move(outcome));
 }
 
 std::string RowResultLine(const RowOutcome& row, bool preview) {
@@ -719,12 +744,14 @@ RunResult SubmissionRun::Preview(const RunTools& tools) {
 bool SubmissionRun::SaveSiteList(Durability durability) {
   if (preview_) return true;
   try {
+    recorder_.ListWriting();
     siteList_.StoreSiteList(durability);
   } catch (const std::exception& error) {
     StopFor("the site list", error);
     return false;
   }
   unsavedBooked_.clear();
+  recorder_.ListWritten();
   return true;
 }
 
@@ -745,7 +772,9 @@ void SubmissionRun::FinishRun(bool cancelled) {
   (void)SaveSiteList();
   LogRowResults();
   try {
-    report_.WriteMainReport(SiteProblems());
+    report_.WriteMainReport(
+        SiteProblems(),
+        ReportPicture(rowOutcomes_, preview_, paths_.HistoryFile(), profiles_.App().NAME));
     mainReportWritten_ = true;
   } catch (const std::exception& error) {
     const bool stoppedBefore = stop_.has_value();
@@ -761,6 +790,7 @@ void SubmissionRun::LockForRun() {
 }
 
 void SubmissionRun::UnlockAfterRun() {
+  if (siteList_.HasRunSelection()) siteList_.SetRunSelection(std::nullopt);
   display_.running = false;
   display_.sitesToPost = 0;
   display_.sitesProcessed = 0;

@@ -25,6 +25,7 @@
 #include "profiles/profile_service.hpp"
 #include "reports/report_source.hpp"
 #include "reports/report_writer.hpp"
+#include "run/run_recorder.hpp"
 #include "run/run_view.hpp"
 #include "run/site_job.hpp"
 #include "sitelist/site_list_service.hpp"
@@ -102,6 +103,9 @@ struct RunTools {
   std::function<void()> wake;
   // Decides on an SFTP server's host key not yet known; none: such a key is refused.
   HostKeyTrust* hostKeys = nullptr;
+  // Post the rows that failed or were skipped in the application's last run, whatever their
+  // marks ("Retry Failed Sites", submit --retry-failed).
+  bool retryFailed = false;
 };
 
 class SubmissionRun final : public ReportSource {
@@ -223,6 +227,13 @@ class SubmissionRun final : public ReportSource {
   // Submit tab.
   void ApplyJobEvent(const JobEvent& event);
   void CountRowResult(bool siteOk);
+  // The row's result for the results and the run history: submit as it went out, listRow as
+  // the list holds it now, booked or not.
+  void AddRowOutcome(RowOutcome outcome, SubmitKind submit, const SiteRow& listRow,
+                     bool booked = false);
+  // With RunTools::retryFailed, the run posts what the last run did not (retry_failed.cpp);
+  // false after saying why there is nothing to retry.
+  [[nodiscard]] bool ChooseRowsToRetry();
   // A row marked to post that the run does not post, and why. A site file that could not be
   // read makes it a failed row, logged and counted.
   void NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup);
@@ -284,8 +295,10 @@ class SubmissionRun final : public ReportSource {
   bool offerReport_ = true;  // false while FinishNow ends the run
   RunResult lastResult_;
   std::vector<RowOutcome> rowOutcomes_;
-  MailSetup mailSetup_;  // the sessions' server, sender and formats
+  RunRecorder recorder_;  // the run history's record of the run
+  MailSetup mailSetup_;   // the sessions' server, sender and formats
   bool preview_ = false;
+  std::string retryLine_;  // a retry: what it posts, as the verification says it
   std::vector<std::filesystem::path> filesBefore_;  // the files folder when a preview began
 };
 

@@ -273,7 +273,22 @@ void SiteListService::StoreSiteList(Durability durability) {
 }
 
 void SiteListService::CountSitesToPost() {
-  counters_ = CountPosts(rows_, profiles_.App());
+  if (!runSelection_) {
+    counters_ = CountPosts(rows_, profiles_.App());
+    return;
+  }
+  std::vector<SiteRow> selected = rows_;
+  for (SiteRow& row : selected) row.P = runSelection_->contains(row.Site);
+  counters_ = CountPosts(selected, profiles_.App());
+}
+
+void SiteListService::SetRunSelection(std::optional<std::set<std::string>> sites) {
+  runSelection_ = std::move(sites);
+  CountSitesToPost();
+}
+
+bool SiteListService::ToPost(const SiteRow& row) const {
+  return runSelection_ ? runSelection_->contains(row.Site) : row.P;
 }
 
 void SiteListService::Clear() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,13 @@ class SiteListService {
   // A posted row that succeeded: an update from now on, posted today, and with
   // resetToNoPost no longer marked to post.
   void BookSuccess(int index, const std::string& today, bool resetToNoPost);
+  // A run that posts these sites whatever their marks (a retry of what the last run did not
+  // post): the "to post" figures and ToPost follow it until it is lifted (nullopt). The marks
+  // themselves stay as the user set them.
+  void SetRunSelection(std::optional<std::set<std::string>> sites);
+  [[nodiscard]] bool HasRunSelection() const { return runSelection_.has_value(); }
+  // Whether the run posts this row: its mark, or its site being in the run's selection.
+  [[nodiscard]] bool ToPost(const SiteRow& row) const;
 
  private:
   void BuildRows();  // throws FileError
@@ -147,6 +155,7 @@ class SiteListService {
   // change of the rows makes the next write format every line.
   bool rowLinesCurrent_ = false;
   std::vector<std::size_t> bookedSinceWrite_;
+  std::optional<std::set<std::string>> runSelection_;
   // The file's bytes as the build read them: a build that changes nothing writes nothing.
   std::optional<std::string> builtFrom_;
 };

@@ -1,7 +1,11 @@
 #include "engines/tools/engine_checker.hpp"
 
+#include <algorithm>
+#include <map>
+
 #include "common/cp1252.hpp"
 #include "common/file_error.hpp"
+#include "common/ini_file.hpp"
 #include "engines/site_row.hpp"
 #include "engines/tools/script_files.hpp"
 
@@ -39,6 +43,36 @@ std::vector<EngineCheckError> CheckAllEngines(const TEngBuild& engines) {
     if (result.scriptError)
       errors.push_back({file.site, "Error! -> [" + result.scriptErrorText + "]", file.path});
   });
+  // The scripts of a site's settings file (its listing page and text), after its script files.
+  const std::vector<std::string>& sites = engines.CombinedSites();
+  const std::vector<std::optional<std::filesystem::path>> settings =
+      engines.CatalogueSettingsFiles();
+  for (std::size_t i = 0; i < sites.size() && i < settings.size(); ++i) {
+    if (!settings[i]) continue;
+    IniFile ini;
+    try {
+      ini = IniFile::Load(*settings[i]);
+    } catch (const FileError& error) {
+      errors.push_back({sites[i], error.what(), *settings[i]});
+      continue;
+    }
+    for (const char* key : {"LISTING_URL", "LISTING_TEXT"}) {
+      const std::string script = ini.ReadString("SETTINGS", key);
+      if (script.empty()) continue;
+      const ScriptExpansion result = engines.ExpandScript(script, ExpandMode::Check);
+      if (result.scriptError)
+        errors.push_back({sites[i],
+                          std::string(key) + ": Error! -> [" + result.scriptErrorText + "]",
+                          *settings[i]});
+    }
+  }
+  // In catalogue order; within a site, its script files first.
+  std::map<std::string, std::size_t> order;
+  for (std::size_t i = 0; i < sites.size(); ++i) order.emplace(sites[i], i);
+  std::stable_sort(errors.begin(), errors.end(),
+                   [&](const EngineCheckError& a, const EngineCheckError& b) {
+                     return order[a.site] < order[b.site];
+                   });
   return errors;
 }
 

@@ -1,0 +1,67 @@
+#include "run/retry_failed.hpp"
+
+#include <map>
+
+#include "history/run_history.hpp"
+#include "run/submission_run.hpp"
+#include "sitelist/site_list_file.hpp"
+
+namespace tavrisk {
+
+RetryChoice RowsToRetry(const std::filesystem::path& historyFile, const std::string& application,
+                        const std::vector<SiteRow>& rows) {
+  RetryChoice choice;
+  try {
+    const std::unique_ptr<RunHistory> history = RunHistory::OpenForReading(historyFile);
+    const auto last = history ? history->LastRun(application) : std::nullopt;
+    if (!last) {
+      choice.problem =
+          "There is no run of " + application + " in the run history: there is nothing to retry.";
+      return choice;
+    }
+    std::map<std::string, const SiteRow*> now;
+    for (const SiteRow& row : rows) now.emplace(row.Site, &row);
+    int bookedSince = 0;
+    for (const HistoryRow& row : history->Rows(last->id)) {
+      if (row.result == "posted") continue;
+      const auto found = now.find(row.site);
+      if (found == now.end()) continue;  // no longer in the list
+      // Booked since the run: its Last Post is no longer what the run left.
+      if (!row.listLine.empty() && ParseSiteListLine(row.listLine)[4] != found->second->LastPost) {
+        ++bookedSince;
+        continue;
+      }
+      choice.sites.insert(row.site);
+    }
+    const std::string when = " (" + last->started + ")";
+    if (choice.sites.empty()) {
+      choice.problem = "Nothing to retry: the last run of " + application + when +
+                       (bookedSince ? " has had its failed and skipped sites posted since."
+                                    : " posted every site it reached.");
+      return choice;
+    }
+    choice.line =
+        "Retrying the " + std::to_string(choice.sites.size()) +
+        (choice.sites.size() == 1 ? " site" : " sites") +
+        " that failed or were skipped in the last run" + when + ", whatever their marks" +
+        (bookedSince ? "; " + std::to_string(bookedSince) + " booked since are left out" : "");
+  } catch (const std::exception& error) {
+    choice.problem = std::string(error.what()) + ": the failed sites cannot be retried.";
+  }
+  return choice;
+}
+
+bool SubmissionRun::ChooseRowsToRetry() {
+  retryLine_.clear();
+  if (!tools_->retryFailed) return true;
+  RetryChoice choice = RowsToRetry(paths_.HistoryFile(), profiles_.App().NAME, siteList_.Rows());
+  if (!choice.problem.empty()) {
+    prompter_.Error(choice.problem);
+    return false;
+  }
+  retryLine_ = std::move(choice.line);
+  siteList_.SetRunSelection(std::move(choice.sites));
+  return true;
+}
+
+}  // namespace tavrisk
