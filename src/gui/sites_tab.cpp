@@ -94,8 +94,11 @@ SitesTab::SitesTab(Workspace& workspace, KeyFilterObject* keys, QWidget* parent)
   SiteGrid->verticalHeader()->setDefaultSectionSize(SiteGrid->fontMetrics().height() + 6);
   SiteGrid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
   SiteGrid->horizontalHeader()->setHighlightSections(false);
+  // A larger font widens a column to its heading (the Site column takes what is left).
   for (int column = 0; column < static_cast<int>(std::size(kColumnWidths)); ++column)
-    SiteGrid->setColumnWidth(column, kColumnWidths[column]);
+    SiteGrid->setColumnWidth(
+        column,
+        std::max(kColumnWidths[column], SiteGrid->horizontalHeader()->sectionSizeHint(column)));
   StretchSiteColumn();
   // A click on a heading sorts by that column, again the other way, a third time back to
   // the list's order.

@@ -304,6 +304,17 @@ class WindowAccessTest : public QObject {
     const QSize least = f.window->minimumSizeHint();
     QVERIFY2(least.width() <= screen.width() && least.height() <= screen.height(),
              qPrintable(u"%1x%2"_s.arg(least.width()).arg(least.height())));
+    // As on that screen, for the eye (TAVRISK_SHOTS).
+    f.window->resize(screen);
+    QApplication::processEvents();
+    for (int page : {0, 1, 2}) {
+      f.Find<QTabWidget>("PageControl1")->setCurrentIndex(page);
+      QApplication::processEvents();
+      Shoot(f.window.get(), u"screen%1x%2_font%3_page%4"_s.arg(screen.width())
+                                .arg(screen.height())
+                                .arg(factor)
+                                .arg(page));
+    }
     f.window->resize(1920, 1000);
     f.Find<QTabWidget>("PageControl1")->setCurrentIndex(1);
     QApplication::processEvents();
