@@ -2,6 +2,8 @@
 
 #include <libsecret/secret.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "common/secret_memory.hpp"
@@ -46,6 +48,15 @@ bool Store(const std::string& home, const std::string& key, const std::string& p
 }  // namespace
 
 bool SecretServiceVault::Available() {
+  // Only a session bus that is there: none is launched for the question (a command line in a
+  // terminal without a desktop session).
+  const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  std::error_code ignored;
+  if ((!address || !*address) &&
+      (!runtime || !*runtime ||
+       !std::filesystem::exists(std::filesystem::path(runtime) / "bus", ignored)))
+    return false;
   // Asked of the bus, not of the service: a service that is not running is not started (its
   // start could keep the window waiting half a minute).
   GError* raw = nullptr;
