@@ -68,6 +68,9 @@ class SitesTab final : public QWidget {
 
  private:
   void StretchSiteColumn();
+  [[nodiscard]] std::string StandingsStamp() const;
+  void ReadStandings();
+  std::string standingsStamp_;  // of the history as last read
   QWidget* BuildGroup();
   QWidget* BuildButtons();
   QWidget* BuildFilterBar();

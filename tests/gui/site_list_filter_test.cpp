@@ -308,6 +308,23 @@ class SiteListFilterTest : public QObject {
     QCOMPARE(f.Column(0), QStringList{Name(1)});
     f.Find<QCheckBox>("FailingChk")->click();
     QCOMPARE(f.grid->model()->rowCount(), kSites);
+    // A run recorded since (by another program) shows at the next refresh.
+    {
+      RunHistory history(file, RunHistory::Access::Write);
+      HistoryRun kept{.application = "Tool", .preview = false};
+      kept.started = "2026-01-06 10:00:00";
+      const std::int64_t id = history.BeginRun(kept);
+      std::vector<HistoryRow> rows(1);
+      rows[0].position = 1;
+      rows[0].site = Name(2).toStdString();
+      rows[0].result = "failed";
+      rows[0].reason = "HTTP site.test: gone";
+      history.AddRows(id, rows);
+      history.EndRun(id, "completed", kept.started);
+    }
+    f.window->RefreshAll();
+    for (const char* part : {"", "-wal", "-shm"}) std::filesystem::remove(file.string() + part);
+    QCOMPARE(cell(2, Qt::DisplayRole), u"failed: HTTP site.test: gone (2026-01-06)"_s);
   }
 
   void ctrlFFocusesTheFilter() {
