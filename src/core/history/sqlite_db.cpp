@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace tavrisk {
@@ -27,7 +29,21 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool readOnly) : file_(fil
     // WAL: readers never wait for the writer, and a process killed mid-write leaves the last
     // committed state. NORMAL syncs at checkpoints: a commit survives the process, and the
     // machine losing power costs at most the last rows.
-    if (!readOnly) Execute("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    if (!readOnly) {
+      // Turning a new file to WAL needs it to itself: two programs making the history at
+      // once, the second waits for the first (SQLite does not wait on this one by itself).
+      const auto giveUp =
+          std::chrono::steady_clock::now() + std::chrono::milliseconds(kBusyTimeoutMs);
+      int code = SQLITE_OK;
+      while ((code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL;", nullptr, nullptr, nullptr) &
+                     0xff) == SQLITE_BUSY &&
+             std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      if (code != SQLITE_OK)
+        throw HistoryError("The run history " + file.string() +
+                           " could not be opened: " + sqlite3_errmsg(db_));
+      Execute("PRAGMA synchronous=NORMAL;");
+    }
     Execute("PRAGMA foreign_keys=ON;");
   } catch (...) {
     sqlite3_close(db_);
