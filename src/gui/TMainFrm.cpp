@@ -103,9 +103,7 @@ TMainFrm::TMainFrm(Workspace& workspace, QWidget* parent)
 }
 
 void TMainFrm::ShowUnsaved() {
-  const ChangeFlags& flags = ws_.Flags();
-  setWindowModified(flags.AppChanged || flags.CompanyChanged || flags.SiteListChanged ||
-                    flags.EngineChanged);
+  setWindowModified(ws_.Flags().Any());
 }
 
 void TMainFrm::ShowApplicationSaved() {

@@ -423,28 +423,13 @@ void SitesTab::Refresh() {
   SiteGrid->setShowGrid(ws_.Config().Values().UseGridLines);
 }
 
-// The history file and its journal as they are now, with the application and the catalogue
-// they are read for: the same stamp, the same results.
-std::string SitesTab::StandingsStamp() const {
-  std::string stamp =
-      ws_.Profiles().App().NAME + '\n' + std::to_string(ws_.Builder().Sites().size());
-  const std::filesystem::path file = ws_.Paths().HistoryFile();
-  for (const std::filesystem::path& part : {file, std::filesystem::path(file.string() + "-wal")}) {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(part, error);
-    const auto size = error ? 0 : std::filesystem::file_size(part, error);
-    stamp +=
-        error ? std::string("\n-")
-              : '\n' + std::to_string(time.time_since_epoch().count()) + ' ' + std::to_string(size);
-  }
-  return stamp;
-}
-
 void SitesTab::ShowStandings() {
   // Read again only when the history changed: a refresh after every save would otherwise read
   // the last results of every site of a long history.
-  if (std::string stamp = StandingsStamp(); stamp != standingsStamp_) {
-    standingsStamp_ = std::move(stamp);
+  StandingsSource source{RunHistory::StampOf(ws_.Paths().HistoryFile()), ws_.Profiles().App().NAME,
+                         ws_.Builder().Sites().size()};
+  if (source != standingsRead_) {
+    standingsRead_ = std::move(source);
     ReadStandings();
   }
   if (filter_->FailingOnly()) filter_->SetFilter(filter_->Filter(), true);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "history/run_history.hpp"
 #include "sitelist/site_list_edits.hpp"
 
 class QAction;
@@ -68,9 +69,16 @@ class SitesTab final : public QWidget {
 
  private:
   void StretchSiteColumn();
-  [[nodiscard]] std::string StandingsStamp() const;
   void ReadStandings();
-  std::string standingsStamp_;  // of the history as last read
+  // What the results last read were read from: the history then, the application, the
+  // catalogue's size.
+  struct StandingsSource {
+    RunHistory::FileStamp history;
+    std::string application;
+    std::size_t sites = 0;
+    bool operator==(const StandingsSource&) const = default;
+  };
+  std::optional<StandingsSource> standingsRead_;
   QWidget* BuildGroup();
   QWidget* BuildButtons();
   QWidget* BuildFilterBar();

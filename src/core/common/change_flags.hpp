@@ -8,6 +8,10 @@ struct ChangeFlags {
   bool AppChanged = false;
   bool SiteListChanged = false;
   bool EngineChanged = false;
+  // Anything changed and not saved.
+  [[nodiscard]] bool Any() const {
+    return CompanyChanged || AppChanged || SiteListChanged || EngineChanged;
+  }
 };
 
 }  // namespace tavrisk

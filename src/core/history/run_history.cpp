@@ -152,6 +152,10 @@ RunHistory::RunHistory(const std::filesystem::path& file, Access access)
 
 RunHistory::~RunHistory() = default;
 
+RunHistory::FileStamp RunHistory::StampOf(const std::filesystem::path& file) {
+  return {StampOfListFile(file), StampOfListFile(file.string() + "-wal")};
+}
+
 std::unique_ptr<RunHistory> RunHistory::OpenForReading(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error) && !error) return nullptr;

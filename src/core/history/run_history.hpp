@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "history/history_records.hpp"
+#include "sitelist/site_list_file.hpp"
 
 namespace tavrisk {
 
@@ -40,6 +41,13 @@ class RunHistory {
   [[nodiscard]] static const char* MigrationStep(int fromVersion);
 
   // A reader's history of the home: none when no run was ever recorded there.
+  // The history file and its journal as they are now: any write gives another stamp.
+  struct FileStamp {
+    std::optional<ListFileStamp> file;
+    std::optional<ListFileStamp> journal;
+    bool operator==(const FileStamp&) const = default;
+  };
+  [[nodiscard]] static FileStamp StampOf(const std::filesystem::path& file);
   [[nodiscard]] static std::unique_ptr<RunHistory> OpenForReading(
       const std::filesystem::path& file);
 
