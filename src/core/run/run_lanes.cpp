@@ -405,7 +405,7 @@ void RunLanes::Work() {
     Row* row = nullptr;
     {
       std::unique_lock lock(queueMutex_);
-      if (!goStraightOn || queue_.empty()) {
+      if (!goStraightOn || queue_.empty() || haltEarlyRows_) {
         queued_.wait(lock,
                      [this] { return closing_ || (!queue_.empty() && queue_.front()->mayStart); });
       }
