@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/core_texts.hpp"
 #include "gui/held_text.hpp"
 #include "gui/qt_pump.hpp"
 #include "gui/qt_text.hpp"
@@ -95,7 +96,7 @@ void TBHSNewAccountFrm::RequestAccountBtnClick() {
   QtPump pump;
   const auto outcome = request_.RequestAccount(form, client_, pump, [this](const std::string& t) {
     StatPanel->show();
-    Statlbl->setText(Q(t));
+    Statlbl->setText(T(t));
     Statlbl->repaint();
   });
   if (outcome == BhsNewAccountRequest::Request::Incomplete ||

@@ -20,6 +20,7 @@
 #include "engines/tools/script_files.hpp"
 #include "gui/TMassChangeFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -116,7 +117,7 @@ void TEngineCheckFrm::BeginBtnClick() {
   }
   for (const EngineCheckError& error : errors) {
     auto* item =
-        new QTreeWidgetItem(ErrorList, {Q(error.site), Q(error.error), PathText(error.file)});
+        new QTreeWidgetItem(ErrorList, {Q(error.site), T(error.error), PathText(error.file)});
     item->setData(0, kLineRole, PathText(error.file));
   }
   EditMemo->clear();

@@ -6,6 +6,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "history/run_history.hpp"
 #include "run/run_recorder.hpp"
@@ -87,7 +88,7 @@ ListingCheck CheckOne(HttpClient& client, const ListingTarget& target, const Set
 bool ListingTargetOf(const SiteEngine& engine, const SiteRow& row, const ScriptInputs& inputs,
                      ListingTarget& target, std::string& problem) {
   if (TrimSpaces(engine.LISTING_URL).empty()) {
-    problem = "the site engine has no LISTING_URL";
+    problem = UserText("the site engine has no LISTING_URL");
     return false;
   }
   const RowScriptInputs rowInputs(inputs, row);
