@@ -1,6 +1,7 @@
 #include "gui/core_texts.hpp"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
@@ -97,6 +98,30 @@ QString Fill(const QString& pattern, const QStringList& parts) {
   return text;
 }
 
+// Which pattern a line was made from, and its parts as the core wrote them.
+struct Match {
+  const Pattern* pattern = nullptr;
+  QStringList parts;
+};
+
+// The grid asks for the same cells at every repaint: a line is matched once (the match does
+// not depend on the language, only the translation looked up afterwards does).
+Match MatchOf(const QString& line, const Marked& marked) {
+  static QHash<QString, Match> matched;
+  if (const auto known = matched.constFind(line); known != matched.constEnd()) return *known;
+  if (matched.size() >= 4096) matched.clear();
+  Match match;
+  for (const Pattern& pattern : marked.patterns) {
+    const QRegularExpressionMatch found = pattern.match.match(line);
+    if (!found.hasMatch()) continue;
+    match.pattern = &pattern;
+    for (std::size_t i = 0; i < pattern.numbers.size(); ++i)
+      match.parts << found.captured(static_cast<int>(i) + 1);
+    break;
+  }
+  return *matched.insert(line, std::move(match));
+}
+
 QString Translated(const QString& text) {
   const Marked& marked = MarkedTexts();
   if (marked.texts.contains(text)) return Translate(text.toUtf8());
@@ -105,15 +130,12 @@ QString Translated(const QString& text) {
     for (QString& line : lines) line = Translated(line);
     return lines.join(u'\n');
   }
-  for (const Pattern& pattern : marked.patterns) {
-    const QRegularExpressionMatch found = pattern.match.match(text);
-    if (!found.hasMatch()) continue;
-    QStringList parts(9);
-    for (std::size_t i = 0; i < pattern.numbers.size(); ++i)
-      parts[pattern.numbers[i] - 1] = Translated(found.captured(static_cast<int>(i) + 1));
-    return Fill(Translate(pattern.source), parts);
-  }
-  return text;
+  const Match match = MatchOf(text, marked);  // a copy: the parts add matches of their own
+  if (!match.pattern) return text;
+  QStringList parts(9);
+  for (std::size_t i = 0; i < match.pattern->numbers.size(); ++i)
+    parts[match.pattern->numbers[i] - 1] = Translated(match.parts[static_cast<qsizetype>(i)]);
+  return Fill(Translate(match.pattern->source), parts);
 }
 
 }  // namespace
