@@ -1007,6 +1007,74 @@
         <source>the site engine has no LISTING_URL</source>
         <translation>die Site-Engine hat keine LISTING_URL</translation>
     </message>
+    <message>
+        <source>%1: %2 (%3, %4)</source>
+        <translation>%1: %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1: not checked, %2</source>
+        <translation>%1: nicht geprüft, %2</translation>
+    </message>
+    <message>
+        <source>Address1:</source>
+        <translation>Adresse 1:</translation>
+    </message>
+    <message>
+        <source>Address2:</source>
+        <translation>Adresse 2:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Firmenname:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>FTP Site:</source>
+        <translation>FTP-Site:</translation>
+    </message>
+    <message>
+        <source>Phone#:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>State/Country:</source>
+        <translation>Bundesland/Staat:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s FTP password (LOGIN_PASSWORD) is left out of the attached settings file.</source>
+        <translation>Das FTP-Passwort der Site (LOGIN_PASSWORD) bleibt aus der angehängten Einstellungsdatei heraus.</translation>
+    </message>
+    <message>
+        <source>Web Site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>gelistet</translation>
+    </message>
+    <message>
+        <source>not listed</source>
+        <translation>nicht gelistet</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
 </context>
 <context>
     <name>HostKey</name>
@@ -2590,6 +2658,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>No site marked to post or posted to has a listing page (LISTING_URL on the Site Builder&apos;s Site page).</source>
+        <translation>Keine zum Senden markierte oder schon beschickte Site hat eine Listenseite (LISTING_URL auf der Seite Site des Site Builders).</translation>
     </message>
 </context>
 <context>

@@ -36,7 +36,7 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(kBhsFormFields[i].control));
     KeepOnOneLine(edit);
-    fields->addRow(QString::fromLatin1(kBhsFormFields[i].label), edit);
+    fields->addRow(T(kBhsFormFields[i].label), edit);
     edits_[i] = edit;
   }
   ShowForm(NewAccountForm(company));

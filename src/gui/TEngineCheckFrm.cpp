@@ -59,7 +59,7 @@ TEngineCheckFrm::TEngineCheckFrm(const TEngBuild& engines, Prompter& prompter, Q
   FileNameEdit->setObjectName("FileNameEdit");
   FileNameEdit->setAccessibleName(tr("Script file"));
   FileNameEdit->setReadOnly(true);
-  LoadPanel = new QLabel(QString::fromLatin1(kCheckingAllEngines), this);
+  LoadPanel = new QLabel(T(kCheckingAllEngines), this);
   LoadPanel->setObjectName("LoadPanel");
   LoadPanel->setAlignment(Qt::AlignCenter);
   LoadPanel->hide();

@@ -55,11 +55,11 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
     return role == kDateRole ? QVariant(date)
                              : QVariant(QLocale().toString(date, QLocale::LongFormat));
   }
-  // Names and categories are the user's own; the other columns are the program's words.
+  // Names, types and categories are shown as they are; the other columns are the program's
+  // words (a date is no marked text and stays as it is too).
   const auto column = static_cast<std::size_t>(index.column());
   const std::string_view text = SiteRowText(row, column);
-  return column == 0 || column == 1 || column == 3 || column == 4 || column == 9 ? Q(text)
-                                                                                 : T(text);
+  return column == 0 || column == 1 || column == 3 || column == 4 ? Q(text) : T(text);
 }
 
 namespace {

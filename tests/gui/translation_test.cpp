@@ -232,6 +232,7 @@ class TranslationTest : public QObject {
     QCOMPARE(grid->rowCount(), 2);
     QCOMPARE(grid->index(0, 0).data().toString(), u"Alpha"_s);  // a name stays
     QCOMPARE(grid->index(0, 2).data().toString(), u"Neu"_s);
+    QCOMPARE(grid->index(0, 9).data().toString(), u"Unbekannt"_s);
     QCOMPARE(f.Find<QLabel>("httpstatus")->text(), u"Bereit"_s);
     QCOMPARE(f.Find<QLabel>("ftpstatus")->text(), u"Bereit"_s);
     QCOMPARE(f.Find<QLabel>("mailstatus")->text(), u"Bereit"_s);

@@ -24,7 +24,7 @@ struct SiteRow {
   bool F = false;  // an FTP upload
   bool Z = false;  // the upload is a zip archive
   bool E = false;  // an e-mail
-  std::string LastPost = "Unknown";
+  std::string LastPost = UserText("Unknown");
   bool P = true;  // post to this site
 
   friend bool operator==(const SiteRow&, const SiteRow&) = default;

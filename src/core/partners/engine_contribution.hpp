@@ -25,7 +25,7 @@ inline constexpr const char* kContributionSentMessage = UserText("Submission Sen
 inline constexpr const char* kContributionRecipientName = "Tavrisk Engine Submissions";
 // What the dialog says of the attached settings file.
 inline constexpr const char* kContributionPasswordNote =
-    "The site's FTP password (LOGIN_PASSWORD) is left out of the attached settings file.";
+    UserText("The site's FTP password (LOGIN_PASSWORD) is left out of the attached settings file.");
 
 // The site's files that exist, in the order they are attached: settings, the two category
 // lists, the HTTP new and update, FTP, e-mail new and update scripts.

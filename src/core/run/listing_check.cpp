@@ -119,7 +119,7 @@ std::vector<ListingTarget> ListingTargets(const std::vector<SiteRow>& rows,
     } catch (const std::exception& error) {
       problem = error.what();
     }
-    notChecked.push_back(row.Site + ": not checked, " + problem);
+    notChecked.push_back(FillText(UserText("%1: not checked, %2"), {row.Site, problem}));
   }
   return targets;
 }
@@ -135,7 +135,7 @@ std::string KeepListingChecks(const std::filesystem::path& historyFile,
 }
 
 std::string ListingCheckLine(const ListingCheck& check) {
-  return check.site + ": " + check.state + " (" + check.detail + ", " + check.url + ")";
+  return FillText(UserText("%1: %2 (%3, %4)"), {check.site, check.state, check.detail, check.url});
 }
 
 std::string PageText(std::string_view html) {
