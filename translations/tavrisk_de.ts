@@ -1075,6 +1075,250 @@
         <source>Unknown</source>
         <translation>Unbekannt</translation>
     </message>
+    <message>
+        <source>16 Bit Application Download URL #1</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 1</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #2</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 2</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #3</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 3</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #4</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 4</translation>
+    </message>
+    <message>
+        <source>16 Bit Application File Size</source>
+        <translation>Dateigröße der 16-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Installed Size</source>
+        <translation>Installierte Größe der 16-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #1</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 1</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #2</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 2</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #3</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 3</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #4</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 4</translation>
+    </message>
+    <message>
+        <source>32 Bit Application File Size</source>
+        <translation>Dateigröße der 32-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Installed Size</source>
+        <translation>Installierte Größe der 32-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>8 Character File Name (No Extension)</source>
+        <translation>Dateiname aus 8 Zeichen (ohne Endung)</translation>
+    </message>
+    <message>
+        <source>8X3 File Name (.Zip) with Short Description</source>
+        <translation>8+3-Dateiname (.Zip) mit Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Application Archive File Name</source>
+        <translation>Dateiname des Anwendungsarchivs</translation>
+    </message>
+    <message>
+        <source>Application Distribution Status</source>
+        <translation>Vertriebsstatus der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Information Page URL</source>
+        <translation>Adresse der Infoseite der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Name</source>
+        <translation>Name der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Platform</source>
+        <translation>Plattform der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Price</source>
+        <translation>Preis der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Release Day</source>
+        <translation>Tag der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Application Release Month</source>
+        <translation>Monat der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Application Release Year</source>
+        <translation>Jahr der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Application Version</source>
+        <translation>Version der Anwendung</translation>
+    </message>
+    <message>
+        <source>Company E-Mail Address</source>
+        <translation>E-Mail-Adresse der Firma</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Company Web Site URL</source>
+        <translation>Adresse der Firmen-Website</translation>
+    </message>
+    <message>
+        <source>Contact City</source>
+        <translation>Ort des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Country</source>
+        <translation>Land des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact E-Mail Address</source>
+        <translation>E-Mail-Adresse des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>Fax des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Name des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact State</source>
+        <translation>Bundesland des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Street Address</source>
+        <translation>Straße des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Title</source>
+        <translation>Titel des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Zip/Postal Code</source>
+        <translation>Postleitzahl des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contect Telephone</source>
+        <translation>Telefon des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
+        <source>Current Day of the Month</source>
+        <translation>Aktueller Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Current Hours(2400)</source>
+        <translation>Aktuelle Stunde (0-24)</translation>
+    </message>
+    <message>
+        <source>Current Minutes</source>
+        <translation>Aktuelle Minuten</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Current Year</source>
+        <translation>Aktuelles Jahr</translation>
+    </message>
+    <message>
+        <source>Data for Site category #1</source>
+        <translation>Angabe für Site-Kategorie Nr. 1</translation>
+    </message>
+    <message>
+        <source>Data for Site category #2</source>
+        <translation>Angabe für Site-Kategorie Nr. 2</translation>
+    </message>
+    <message>
+        <source>Evaluation Period</source>
+        <translation>Testzeitraum</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Expires After</source>
+        <translation>Läuft ab nach</translation>
+    </message>
+    <message>
+        <source>Full Local Path of the Archive</source>
+        <translation>Vollständiger lokaler Pfad des Archivs</translation>
+    </message>
+    <message>
+        <source>GIF Icon URL</source>
+        <translation>Adresse des GIF-Symbols</translation>
+    </message>
+    <message>
+        <source>ICO Icon URL</source>
+        <translation>Adresse des ICO-Symbols</translation>
+    </message>
+    <message>
+        <source>ID# For Beverly Hills Software</source>
+        <translation>ID für Beverly Hills Software</translation>
+    </message>
+    <message>
+        <source>Install/Uninstall Support</source>
+        <translation>Unterstützung für Installation/Deinstallation</translation>
+    </message>
+    <message>
+        <source>Long Description</source>
+        <translation>Ausführliche Beschreibung</translation>
+    </message>
+    <message>
+        <source>Name of site submitting to.</source>
+        <translation>Name der Site, bei der eingereicht wird.</translation>
+    </message>
+    <message>
+        <source>Notes to the Reviewer</source>
+        <translation>Hinweise für den Prüfer</translation>
+    </message>
+    <message>
+        <source>Screen Shot URL</source>
+        <translation>Adresse des Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Special Requirements</source>
+        <translation>Besondere Voraussetzungen</translation>
+    </message>
+    <message>
+        <source>Submitted By (Author, Distributor...)</source>
+        <translation>Eingereicht von (Autor, Vertreiber...)</translation>
+    </message>
 </context>
 <context>
     <name>HostKey</name>
