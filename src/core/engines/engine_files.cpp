@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "common/cp1252.hpp"
 #include "common/field_sep.hpp"
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
@@ -244,7 +245,23 @@ std::optional<SiteFiles> TEngBuild::SiteFilesForWriting(const std::string& site)
 
 std::optional<std::filesystem::path> TEngBuild::SiteSettingsFile(const std::string& site) const {
   if (!IsValidFileStem(site)) return std::nullopt;
+  // Under its own name the file needs no listing of a folder of thousands.
+  std::filesystem::path exact = paths_.sites / Cp1252ToUtf8(SettingsFileName(site));
+  std::error_code error;
+  if (std::filesystem::exists(exact, error)) return exact;
   return folders_.Current(paths_.sites).Resolve(SettingsFileName(site));
+}
+
+std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsNames() const {
+  std::vector<std::optional<std::filesystem::path>> files;
+  files.reserve(combinedSites_.size());
+  for (const std::string& site : combinedSites_) {
+    if (IsValidFileStem(site))
+      files.emplace_back(paths_.sites / Cp1252ToUtf8(SettingsFileName(site)));
+    else
+      files.emplace_back(std::nullopt);
+  }
+  return files;
 }
 
 std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsFiles() const {

@@ -6,6 +6,7 @@
 #include "common/text_utils.hpp"
 #include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
+#include "reports/report_pages.hpp"
 
 namespace tavrisk {
 
@@ -43,7 +44,7 @@ void SiteJob::ClearTransferLog() {
 
 void SiteJob::AddLogLine(const std::string& line) {
   const Clock& clock = context_.clock;
-  output_.Emit({JobEvent::Kind::PageLine, line, clock.LongTime(clock.Now()), {}, {}});
+  page_.push_back(LogParagraph(clock.LongTime(clock.Now()), line));
 }
 
 void SiteJob::PreviewLine(const std::string& line, bool alsoOnPage) {
@@ -52,12 +53,24 @@ void SiteJob::PreviewLine(const std::string& line, bool alsoOnPage) {
 }
 
 void SiteJob::BeginPage(const char* kind) {
-  output_.Emit({JobEvent::Kind::PageBegin, kind, {}, {}, {}});
+  page_ = context_.report ? context_.report->StepPageHead(site_, kind) : std::vector<std::string>{};
 }
 
+// The page is written here, on the job's thread: the run hears whether it was, before it hears
+// of the row's end.
 void SiteJob::SavePage(const char* kind) {
-  output_.Emit({JobEvent::Kind::PageSave, kind, {}, std::move(xfer_), {}});
+  JobEvent saved{JobEvent::Kind::PageSave, {}, {}, std::move(xfer_), {}};
   xfer_.clear();
+  if (context_.report) {
+    try {
+      saved.text = context_.report->WriteStepPage(kind, site_, std::move(page_), saved.reply);
+    } catch (const std::exception&) {
+      saved.failure = std::current_exception();
+      pageFailed_ = true;
+    }
+  }
+  page_.clear();
+  output_.Emit(std::move(saved));
 }
 
 void SiteJob::Show() {

@@ -622,20 +622,18 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
       transferLog_.clear();
       if (tools_) tools_->view.TransferLogCleared();
       break;
-    case JobEvent::Kind::PageBegin:
-      report_.BeginStepPage(event.text);
-      break;
-    case JobEvent::Kind::PageLine:
-      report_.AddLogLine(event.text, event.time);
-      break;
     case JobEvent::Kind::PageSave:
       xfer_ = event.reply;
       // A page that cannot be written is logged, and the run posts no further site: its
       // record would be lost too.
-      try {
-        report_.SaveSiteResponse(event.text, report_.CurrentSite());
-      } catch (const std::exception& error) {
-        StopFor(UserText("the report"), error);
+      if (event.failure) {
+        try {
+          std::rethrow_exception(event.failure);
+        } catch (const std::exception& error) {
+          StopFor(UserText("the report"), error);
+        }
+      } else if (!event.text.empty()) {
+        report_.ListStepPage(event.text);
       }
       break;
     case JobEvent::Kind::Progress: {
