@@ -1319,6 +1319,26 @@
         <source>Submitted By (Author, Distributor...)</source>
         <translation>Eingereicht von (Autor, Vertreiber...)</translation>
     </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 wird kopiert</translation>
+    </message>
+    <message>
+        <source>Copying Sites.Dat...</source>
+        <translation>Sites.Dat wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Installing Data Files...</source>
+        <translation>Datendateien werden installiert...</translation>
+    </message>
+    <message>
+        <source>Keeping Your Other Data Files...</source>
+        <translation>Ihre übrigen Datendateien werden behalten...</translation>
+    </message>
+    <message>
+        <source>Received %1K of %2K</source>
+        <translation>%1K von %2K empfangen</translation>
+    </message>
 </context>
 <context>
     <name>HostKey</name>

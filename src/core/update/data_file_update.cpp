@@ -58,8 +58,8 @@ class DownloadEvents final : public HttpEvents {
   void BodyReceived(std::uint64_t bytes) override {
     const auto received = static_cast<std::int64_t>(std::min<std::uint64_t>(bytes, INT64_MAX));
     view_.Bar(received, expected_);
-    view_.Status("Received " + std::to_string(received / 1024) + "K of " +
-                 std::to_string(expected_ / 1024) + "K");
+    view_.Status(FillText(UserText("Received %1K of %2K"),
+                          {std::to_string(received / 1024), std::to_string(expected_ / 1024)}));
     if (expected_ > 0)
       view_.Percent(static_cast<int>(std::min<std::int64_t>(received * 100 / expected_, 100)));
   }
@@ -280,7 +280,7 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
     view.Bar(static_cast<std::int64_t>(++linked), static_cast<std::int64_t>(kept));
     return !abandoned_;
   };
-  view.Status("Keeping Your Other Data Files...");
+  view.Status(UserText("Keeping Your Other Data Files..."));
   bool linkedAll = false;
   if (!TellFailure(prompter_,
                    [&] { linkedAll = sites.LinkKept(progress) && cat.LinkKept(progress); }) ||
@@ -296,7 +296,7 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
                     [&](const std::string& name) { return before.count(ToLowerCase(name)) == 0; }));
   // The last moment to cancel: the swap that follows is not stopped half way.
   if (abandoned_) return false;
-  view.Status("Installing Data Files...");
+  view.Status(UserText("Installing Data Files..."));
   view.Bar(0, 1);
   // From the swap's first rename on, the update is installed even when a later step fails;
   // the next start finishes it then.
@@ -405,13 +405,13 @@ void DataFileUpdate::StageDataFiles(const fs::path& unpacked, StagedFolder& site
   const auto path = [&](const std::string& name) { return unpacked / Cp1252ToUtf8(name); };
   std::size_t staged = 0;
   const auto next = [&](const std::string& name) {
-    view.Status("Copying " + name);
+    view.Status(FillText(UserText("Copying %1"), {name}));
     view.Bar(static_cast<std::int64_t>(++staged), static_cast<std::int64_t>(names.size()));
   };
   const std::string* catalogue = nullptr;
   for (const std::string& name : names) {
     if (EqualsIgnoreCase(name, "Sites.dat")) {
-      view.Status("Copying Sites.Dat...");
+      view.Status(UserText("Copying Sites.Dat..."));
       // Resolved without regard to case: it replaces the catalogue file.
       StageFile(path(name), sites, "sites.dat", ListLines::SiteNames);
       catalogue = &name;
