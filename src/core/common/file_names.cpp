@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/cp1252.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -19,14 +20,14 @@ bool IsValidFileStem(std::string_view name) {
 }
 
 std::string InvalidNameMessage(std::string_view what) {
-  return "The " + std::string(what) +
-         " name cannot be used as a file name: it may not hold \\, /, :, \"..\" or control "
-         "characters.";
+  return FillText(UserText("The %1 name cannot be used as a file name: it may not hold \\, /, :, "
+                           "\"..\" or control characters."),
+                  {what});
 }
 
 std::string NameTooLongMessage(std::string_view what) {
-  return "The " + std::string(what) + " name is too long: a name may hold at most " +
-         std::to_string(kMaxFileStemBytes) + " characters.";
+  return FillText(UserText("The %1 name is too long: a name may hold at most %2 characters."),
+                  {what, std::to_string(kMaxFileStemBytes)});
 }
 
 fs::path ResolveDataFile(const fs::path& folder, std::string_view fileName) {

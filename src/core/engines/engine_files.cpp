@@ -8,6 +8,7 @@
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/site_settings.hpp"
 
@@ -330,11 +331,11 @@ SiteSettingsRead TEngBuild::ReadSiteSettingsOnly(const std::string& site) const 
 void TEngBuild::SaveSiteEngine(const std::string& site) const {
   if (site.empty()) return;
   const std::optional<SiteFiles> files = SiteFilesForWriting(site);
-  if (!files) throw std::invalid_argument(InvalidNameMessage("site"));
+  if (!files) throw std::invalid_argument(InvalidNameMessage(UserText("site")));
   // A category picked from these lists becomes a field of the site list's line.
   for (const std::vector<std::string>* list : {&engine_.cat1, &engine_.cat2})
     for (const std::string& line : *list)
-      if (std::string problem = FieldSepProblem("The category", CategoryDisplay(line));
+      if (std::string problem = FieldSepProblem(UserText("The category"), CategoryDisplay(line));
           !problem.empty())
         throw std::invalid_argument(problem + " Nothing of the site was saved.");
   // Files are made and removed below, however far the save gets.

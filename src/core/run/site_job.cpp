@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "reports/report_pages.hpp"
 
@@ -77,7 +78,7 @@ void SiteJob::Show() {
 }
 
 void SiteJob::ShowIdle() {
-  display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
+  display_.httpStatus = display_.ftpStatus = display_.mailStatus = UserText("Idle");
   Show();
 }
 
@@ -157,11 +158,11 @@ void SiteJob::NoteStepFailure(const char* step, const std::string& host, const s
 const char* RowResultName(RowResult result) {
   switch (result) {
     case RowResult::Posted:
-      return "posted";
+      return UserText("posted");
     case RowResult::Failed:
-      return "failed";
+      return UserText("failed");
     case RowResult::Skipped:
-      return "skipped";
+      return UserText("skipped");
   }
   return "failed";
 }

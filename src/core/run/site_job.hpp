@@ -15,6 +15,7 @@
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
 #include "common/settings.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_engine.hpp"
@@ -67,9 +68,9 @@ struct RowOutcome {
 // What a row's job shows of itself: the Submit tab's status texts and lamps.
 struct SiteProgress {
   std::string site;
-  std::string httpStatus = "Idle";
-  std::string ftpStatus = "Idle";
-  std::string mailStatus = "Idle";
+  std::string httpStatus = UserText("Idle");
+  std::string ftpStatus = UserText("Idle");
+  std::string mailStatus = UserText("Idle");
   std::string httpBytes;
   LampState ftpLamp = LampState::Off;
   LampState httpLamp = LampState::Off;

@@ -18,6 +18,7 @@
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_settings.hpp"
 #include "profiles/profile_files.hpp"
 #include "sitelist/eligibility.hpp"
@@ -237,10 +238,10 @@ bool SiteListService::TakeChangesOrThrow() {
       names += (n == 0 ? "" : ", ") + rows_[both[n]].Site;
     if (both.size() > 5) names += ", ...";
     const Answer answer = prompter_.Confirm(
-        "The site list of " + appName +
-            " was changed by another program since it was loaded, and " +
-            std::to_string(both.size()) + " of its sites were changed here too (" + names +
-            ").\nKeep the changes made here for them? (No takes the other program's.)",
+        FillText(UserText("The site list of %1 was changed by another program since it was "
+                          "loaded, and %2 of its sites were changed here too (%3)."),
+                 {appName, std::to_string(both.size()), names}) +
+            "\n" + UserText("Keep the changes made here for them? (No takes the other program's.)"),
         true);
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::No) taken.insert(taken.end(), both.begin(), both.end());
@@ -277,11 +278,13 @@ void SiteListService::StoreSiteList(Durability durability) {
   if (!buildProblem_.empty()) throw std::runtime_error(buildProblem_);
   const std::string& appName = profiles_.App().NAME;
   if (rows_.empty() || appName.empty()) return;
-  if (!IsValidFileStem(appName)) throw std::runtime_error(InvalidNameMessage("application"));
+  if (!IsValidFileStem(appName))
+    throw std::runtime_error(InvalidNameMessage(UserText("application")));
   const std::unique_ptr<DataHomeLock> lock = LockForSave();  // nested in a run's or a save's
   if (!TakeChangesOrThrow())
-    throw std::runtime_error("The site list of " + appName +
-                             " was not saved: another program changed it meanwhile.");
+    throw std::runtime_error(FillText(
+        UserText("The site list of %1 was not saved: another program changed it meanwhile."),
+        {appName}));
   const std::filesystem::path file = SiteListFile(paths_, appName);
   std::vector<std::string> lines;
   if (rowLinesCurrent_ && rowLines_.size() == rows_.size()) {
