@@ -25,8 +25,9 @@ TEST(UserTextTest, APatternIsFilledInOnePass) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ((ShownText{c.pattern, c.args}.Filled()), c.filled) << c.pattern;
-    if (c.args.size() == 2)
+    if (c.args.size() == 2) {
       EXPECT_EQ(FillText(c.pattern, {c.args[0], c.args[1]}), c.filled) << c.pattern;
+    }
   }
 }
 
