@@ -1,8 +1,10 @@
 #include "common/file_names.hpp"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/cp1252.hpp"
+#include "common/folder_index.hpp"
 #include "common/user_text.hpp"
 
 namespace tavrisk {
@@ -40,16 +42,16 @@ fs::path ResolveDataFile(const fs::path& folder, std::string_view fileName) {
   // folder holds thousands of files).
   const bool ascii = std::all_of(fileName.begin(), fileName.end(),
                                  [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string& native = it->path().native();
-    const std::size_t slash = native.rfind('/');
-    const std::string_view name =
-        std::string_view(native).substr(slash == std::string::npos ? 0 : slash + 1);
-    if (ascii && name.size() != fileName.size()) continue;
+  std::optional<fs::path> found;
+  VisitFolderNames(folder, [&](std::string_view name) {
+    if (ascii && name.size() != fileName.size()) return true;
     // Only a name the code page can hold: "??" must not find a file named in other letters.
     const auto entry = Utf8ToCp1252Exactly(name);
-    if (entry && EqualsIgnoreCase(*entry, fileName)) return it->path();
-  }
+    if (!entry || !EqualsIgnoreCase(*entry, fileName)) return true;
+    found = folder / name;
+    return false;
+  });
+  if (found) return *found;
   return exact;
 }
 

@@ -14,7 +14,9 @@
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "common/folder_index.hpp"
 #include "common/text_file.hpp"
 #include "common/unique_fd.hpp"
 
@@ -181,9 +183,14 @@ std::size_t RemoveStaleTemporaries(const fs::path& folder) {
   constexpr auto kStaleAfter = std::chrono::minutes(10);
   const auto now = fs::file_time_type::clock::now();
   std::size_t removed = 0;
-  std::error_code error;
-  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const fs::path& path = it->path();
+  std::vector<fs::path> candidates;
+  // Our temporaries are hidden files: the thousands of others are passed over by name alone.
+  VisitFolderNames(folder, [&](std::string_view name) {
+    if (name.size() > 1 && name[0] == '.' && name.find(kTemporaryMark) != std::string_view::npos)
+      candidates.push_back(folder / name);
+    return true;
+  });
+  for (const fs::path& path : candidates) {
     const std::optional<std::string> stem = TemporaryStem(path.filename().string());
     if (!stem || stem->empty() || stem->size() >= kMaxTemporaryStemBytes) continue;
     struct stat info {};

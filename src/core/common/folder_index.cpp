@@ -31,6 +31,16 @@ bool IsAscii(std::string_view text) {
 }
 }  // namespace
 
+void VisitFolderNames(const fs::path& folder, const std::function<bool(std::string_view)>& visit) {
+  const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
+  if (!dir) return;
+  while (const dirent* entry = ::readdir(dir.get())) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    if (!visit(name)) return;
+  }
+}
+
 FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
   // Taken before the listing: a change while listing leaves a newer time on the folder, so
   // FolderIndex lists it again.

@@ -11,7 +11,15 @@
 #include <utility>
 #include <vector>
 
+#include <functional>
+
 namespace tavrisk {
+
+// Calls visit with the bare name of each entry of the folder ("." and ".." left out) until it
+// returns false; nothing for a folder that cannot be listed. No path is built per entry: a
+// sites folder holds thousands.
+void VisitFolderNames(const std::filesystem::path& folder,
+                      const std::function<bool(std::string_view)>& visit);
 
 // The names of one folder as they were when it was listed. Looking up costs no system call;
 // the listing knows nothing of what changed after it was made, so keep it only as long as
