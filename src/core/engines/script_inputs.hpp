@@ -34,7 +34,20 @@ class ScriptInputs {
   [[nodiscard]] virtual const std::string* FormField(std::string_view /*name*/) const {
     return nullptr;
   }
+  // What only a run knows of its site: %SITEUSER% and %SITEPASSWORD% (the publisher's account
+  // at the site), %CAPTCHA% (the text of the form page's picture). nullptr when it is not
+  // known (outside a run, or not yet).
+  [[nodiscard]] virtual const std::string* RunValue(std::string_view /*name*/) const {
+    return nullptr;
+  }
 };
+
+// The names RunValue answers.
+inline constexpr std::string_view kSiteUserVariable = "SITEUSER";
+inline constexpr std::string_view kSitePasswordVariable = "SITEPASSWORD";
+inline constexpr std::string_view kCaptchaVariable = "CAPTCHA";
+// What a password shows as wherever it is written down: previews, step pages.
+inline constexpr std::string_view kPasswordMask = "********";
 
 // The profiles and clock of other inputs, with a row of its own: the row a run posts, or
 // the row a command names.
@@ -51,6 +64,25 @@ class RowScriptInputs final : public ScriptInputs {
     const auto found = formFields_.find(std::string(name));
     return found == formFields_.end() ? nullptr : &found->second;
   }
+  [[nodiscard]] const std::string* RunValue(std::string_view name) const override {
+    if (name == kSiteUserVariable && account_) return &user_;
+    if (name == kSitePasswordVariable && account_) return maskPassword_ ? &kMasked : &password_;
+    if (name == kCaptchaVariable && captcha_) return &captchaText_;
+    return nullptr;
+  }
+  // The publisher's account at the row's site.
+  void SetAccount(std::string user, std::string password) {
+    user_ = std::move(user);
+    password_ = std::move(password);
+    account_ = true;
+  }
+  // While on: %SITEPASSWORD% gives "********" (what a page or a preview writes down).
+  void MaskPassword(bool on) { maskPassword_ = on; }
+  // The text of the form page's picture, as the user read it.
+  void SetCaptcha(std::string text) {
+    captchaText_ = std::move(text);
+    captcha_ = true;
+  }
   // The hidden fields of the form page the row's HTTP step fetched.
   void SetFormFields(std::map<std::string, std::string> fields) {
     formFields_ = std::move(fields);
@@ -65,6 +97,13 @@ class RowScriptInputs final : public ScriptInputs {
   SiteRow row_;
   std::map<std::string, std::string> formFields_;
   bool formFieldsUnknown_ = false;
+  static inline const std::string kMasked{kPasswordMask};
+  std::string user_;
+  std::string password_;
+  bool account_ = false;
+  bool maskPassword_ = false;
+  std::string captchaText_;
+  bool captcha_ = false;
 };
 
 }  // namespace tavrisk

@@ -14,6 +14,7 @@
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
 #include "common/settings.hpp"
+#include "common/site_accounts.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_engine.hpp"
@@ -119,6 +120,8 @@ struct JobContext {
   // not known yet (none: refused).
   std::filesystem::path knownHosts = {};
   HostKeyTrust* hostKeys = nullptr;
+  // The publisher's accounts at the sites (HTTP_LOGIN_URL), read when the run starts.
+  SiteLogins logins = {};
 };
 
 // The clients a job uses, and what they call while they wait.
@@ -217,6 +220,16 @@ class SiteJob {
   [[nodiscard]] HttpRequest BaseRequest() const;
   [[nodiscard]] bool FetchFormPage(const HttpRequest& like, const std::string& postUrl,
                                    const std::string& host);
+  // A page of the site fetched in its session (what: "form page", "log-in page"); nothing,
+  // after the step's failure lines, when it could not be had or answered 400 or above.
+  [[nodiscard]] std::optional<HttpReply> FetchPage(const HttpRequest& like, const std::string& url,
+                                                   const std::string& host, const char* what);
+  // The log-in at the site (HTTP_LOGIN_URL) with the publisher's account, before the form
+  // page: its page fetched, the log-in script posted to its form, the redirect followed. False
+  // after the step's failure lines when there is no account or the site did not take it.
+  [[nodiscard]] bool LogIn(const HttpRequest& like, const std::string& host);
+  // What the step page shows of a request's data: the password as "********".
+  [[nodiscard]] std::string ShownData(const std::string& script, const std::string& escaped);
   HttpCookies cookies_;  // the site's session during its HTTP step
   // Why the site's reply says it did not take the submission; empty when it took it. A check
   // text that cannot be expanded is a refusal of its own.
