@@ -65,24 +65,29 @@ class RowScriptInputs final : public ScriptInputs {
     return found == formFields_.end() ? nullptr : &found->second;
   }
   [[nodiscard]] const std::string* RunValue(std::string_view name) const override {
-    if (name == kSiteUserVariable && account_) return &user_;
-    if (name == kSitePasswordVariable && account_) return maskPassword_ ? &kMasked : &password_;
-    if (name == kCaptchaVariable && captcha_) return &captchaText_;
-    return nullptr;
+    const int at = name == kSiteUserVariable       ? 0
+                   : name == kSitePasswordVariable ? 1
+                   : name == kCaptchaVariable      ? 2
+                                                   : -1;
+    if (at < 0 || !known_[at]) return nullptr;
+    if (at == 1 && maskPassword_) return &kMasked;
+    return formEncoded_ ? &encoded_[at] : &plain_[at];
   }
   // The publisher's account at the row's site.
   void SetAccount(std::string user, std::string password) {
-    user_ = std::move(user);
-    password_ = std::move(password);
-    account_ = true;
+    Keep(0, std::move(user));
+    Keep(1, std::move(password));
   }
   // While on: %SITEPASSWORD% gives "********" (what a page or a preview writes down).
   void MaskPassword(bool on) { maskPassword_ = on; }
   // The text of the form page's picture, as the user read it.
-  void SetCaptcha(std::string text) {
-    captchaText_ = std::move(text);
-    captcha_ = true;
-  }
+  void SetCaptcha(std::string text) { Keep(2, std::move(text)); }
+  // While on, the account and the picture's text come percent-encoded, as a form sends them
+  // in an urlencoded post (a password may hold "&", "=", "+" or "%").
+  void FormEncodeRunValues(bool on) { formEncoded_ = on; }
+  ~RowScriptInputs() override;
+  RowScriptInputs(const RowScriptInputs&) = delete;
+  RowScriptInputs& operator=(const RowScriptInputs&) = delete;
   // The hidden fields of the form page the row's HTTP step fetched.
   void SetFormFields(std::map<std::string, std::string> fields) {
     formFields_ = std::move(fields);
@@ -97,13 +102,14 @@ class RowScriptInputs final : public ScriptInputs {
   SiteRow row_;
   std::map<std::string, std::string> formFields_;
   bool formFieldsUnknown_ = false;
+  void Keep(int at, std::string value);  // at: 0 the user, 1 the password, 2 the picture's text
   static inline const std::string kMasked{kPasswordMask};
-  std::string user_;
-  std::string password_;
-  bool account_ = false;
+  // The account's user and password and the picture's text: as given, and encoded.
+  std::string plain_[3];
+  std::string encoded_[3];
+  bool known_[3] = {};
   bool maskPassword_ = false;
-  std::string captchaText_;
-  bool captcha_ = false;
+  bool formEncoded_ = false;
 };
 
 }  // namespace tavrisk

@@ -284,11 +284,12 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   AddLogLine("<b>Log-in Page:</b> " + EscapeHtml(*loginUrl));
   if (context_.preview) {
     inputs_.SetFormFieldsUnknown();
+    inputs_.FormEncodeRunValues(true);
     const ScriptExpansion shown =
         TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
     AddLogLine(EscapeHtml("Preview: the log-in page would be fetched first and its form posted "
                           "as " +
-                          login->user + ": " + EncodeUrlChars(shown.text)));
+                          login->user + ": " + TrimControls(EncodeUrlChars(shown.text))));
     return true;
   }
   std::optional<HttpReply> page = FetchPage(like, *loginUrl, host, "log-in page");
@@ -296,6 +297,7 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   const std::optional<LoginForm> form = FindLoginForm(page->body, *loginUrl);
   if (!form) return fail("The log-in page has no form");
   inputs_.SetFormFields(form->hiddenFields);
+  inputs_.FormEncodeRunValues(true);
   ScriptExpansion expanded = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
   if (expanded.scriptError)
     return fail("The log-in script could not be expanded" +
@@ -310,7 +312,7 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   WipeSecret(expanded.text);
   request.body = HttpPostBody(escaped);
   AddLogLine("<b>Log-in Post:</b> " + EscapeHtml(form->action));
-  AddLogLine("<b>Log-in Data:</b> " + EscapeHtml(ShownData(script, escaped)));
+  AddLogLine("<b>Log-in Data:</b> " + EscapeHtml(TrimControls(ShownData(script, escaped))));
   HttpEventsOfStep events(*this);
   httpActive_ = true;
   HttpReply reply = clients_.http.Send(request, events, clients_.pump);
@@ -419,6 +421,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   if (!LogIn(BaseRequest(), host) || !FetchFormPage(BaseRequest(), url, host)) return false;
   std::optional<std::string> expanded;
   std::string expansionError;
+  inputs_.FormEncodeRunValues(engine.HTTP_POST_TYPE != 3);
   try {
     ScriptExpansion e = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
     if (!e.scriptError) expanded = std::move(e.text);

@@ -1,0 +1,145 @@
+// The publisher's account at a site of today (tests/support/today_site.py): the log-in page is
+// fetched and its form posted with the account before the submission, in one session; the
+// password is sealed in the data home and written down nowhere else.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "common/sodium_password_vault.hpp"
+#include "net/peer_process.hpp"
+#include "net/run_fixture.hpp"
+#include "run/submission_run.hpp"
+
+namespace tavrisk {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::PeerProcess;
+using testing::ReadBytes;
+using testing::RunFixture;
+
+// The test site's account: its password holds what a form must encode.
+const std::string kUser = "publisher";
+const std::string kPassword = "pa ss+w=rd&%/";
+
+bool Contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
+struct LoggedInRun {
+  PeerProcess site{"today_site.py", {}, "test site"};
+  RunFixture f;
+  SodiumPasswordVault vault;
+
+  // A site that logs in at /login and posts to path; a login script as such a site's form asks.
+  explicit LoggedInRun(const std::string& path = "/members-only",
+                       const std::string& more = "HTTP_OK_TEXT=thank you\r\n")
+      : f({{"Alpha",
+            "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://" + site.Address() + path +
+                "\r\nHTTP_LOGIN_URL=http://" + site.Address() + "/login\r\n" + more,
+            "a=1\r\n"}}),
+        vault(f.dir.path() / "store" / "Tavrisk.key") {
+    testing::WriteBytes(f.home / "sites" / "Alpha HTTP_LOGIN.scp",
+                        "csrf=%FORM:csrf%&user=%SITEUSER%&password=%SITEPASSWORD%\r\n");
+    f.vault = &vault;
+    f.Open();
+  }
+  std::string Received() const {
+    HttpRequest request;
+    request.method = HttpMethod::Get;
+    request.url = "http://" + site.Address() + "/__log";
+    CurlHttpClient client;
+    struct : HttpEvents {
+      void Sending() override {}
+      void Progress(std::uint64_t) override {}
+    } events;
+    NoPump pump;
+    return client.Send(request, events, pump).body;
+  }
+  std::string Page(const RunResult& result) const {
+    return ReadBytes(result.mainReport.parent_path() / "Alpha _HTTP.htm");
+  }
+};
+
+TEST(SiteAccount, TheLogInGoesFirstInTheSessionThePostThenCounts) {
+  LoggedInRun run;
+  run.f.ws->Config().Accounts().Set("Alpha", kUser, kPassword);
+  const RunResult result = run.f.Submit();
+  const std::string page = run.Page(result);
+  EXPECT_EQ(result.successes, 1) << page;
+  const std::string received = run.Received();
+  // The site's own reading of the post: its token, the user and the password decoded.
+  EXPECT_TRUE(Contains(received, "GET /login \nPOST /login csrf=")) << received;
+  EXPECT_TRUE(Contains(received, "&user=publisher&password=pa%20ss%2Bw%3Drd%26%25%2F\n"
+                                 "GET /account \nPOST /members-only a=1\n"))
+      << received;
+  EXPECT_TRUE(Contains(page, "Logged in as publisher (HTTP 200)")) << page;
+  EXPECT_TRUE(Contains(page, "user=publisher&amp;password=********")) << page;
+  EXPECT_TRUE(Contains(page, "Redirected (303) to: http://")) << page;
+}
+
+TEST(SiteAccount, AWrongPasswordOrNoAccountFailsTheSiteBeforeItsPost) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> password;  // none: no account at all
+    std::string reason;
+    std::string received;  // what the site got
+  };
+  const Case cases[] = {
+      {"wrong password", "guess",
+       ": The site did not take the log-in of publisher: its reply asks for the password "
+       "again",
+       "GET /login"},
+      {"no account", std::nullopt,
+       ": No account set for Alpha (Site Builder, Your account at this site)", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoggedInRun run;
+    if (c.password) run.f.ws->Config().Accounts().Set("Alpha", kUser, *c.password);
+    const RunResult result = run.f.Submit();
+    ASSERT_EQ(result.rows.size(), 1u);
+    EXPECT_EQ(result.failures, 1);
+    EXPECT_EQ(result.rows[0].reason, "HTTP " + run.site.Address() + c.reason);
+    ASSERT_EQ(result.rows[0].steps.size(), 1u);
+    EXPECT_EQ(result.rows[0].steps[0].verdict, c.password ? "refused" : "no reply");
+    // Not booked: the site list's row still says it is to post.
+    const std::string received = run.Received();
+    EXPECT_TRUE(received.starts_with(c.received)) << received;
+    EXPECT_FALSE(Contains(received, "members-only")) << received;
+  }
+}
+
+// Everything a run and a preview leave in the data home (settings, accounts, reports, the run
+// history, work files): the password only sealed, in no form a form would send it.
+TEST(SiteAccount, ThePasswordIsInNoFileARunLeaves) {
+  LoggedInRun run;
+  run.f.ws->Config().Accounts().Set("Alpha", kUser, kPassword);
+  // The preview first: the run books the site, which then has nothing to post.
+  const RunResult preview = run.f.ws->Run().Preview(
+      {run.f.view, run.f.dialogs, run.f.pump, run.f.clients, 0, {}, nullptr});
+  const std::string previewPage = run.Page(preview);
+  EXPECT_TRUE(Contains(previewPage, "as publisher: csrf=(from+the+form+page)&amp;user=publisher&amp;"
+                                    "password=********</font>"))
+      << previewPage;
+  EXPECT_EQ(run.f.Submit().successes, 1);
+  const std::string forms[] = {kPassword, "pa%20ss%2Bw%3Drd", "pa+ss%2Bw", "ss+w=rd"};
+  int files = 0;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(run.f.home)) {
+    if (!entry.is_regular_file()) continue;
+    ++files;
+    const std::string bytes = ReadBytes(entry.path());
+    for (const std::string& form : forms)
+      EXPECT_FALSE(Contains(bytes, form)) << entry.path() << " holds " << form;
+  }
+  EXPECT_GT(files, 10);
+  const fs::path accounts = run.f.home / "accounts.dat";
+  EXPECT_EQ(fs::status(accounts).permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(Contains(ReadBytes(accounts), "[Alpha]\r\nUSER=publisher\r\nPASSWORD={secretbox}"));
+  for (const std::string& line : run.f.view.runLog) EXPECT_FALSE(Contains(line, "ss+w")) << line;
+}
+
+}  // namespace
+}  // namespace tavrisk
