@@ -48,6 +48,9 @@ struct SiteEngine {
   // %SITEPASSWORD% of the publisher's account and the page's hidden fields as %FORM:name%)
   // posted to its form's action, the redirect after it followed.
   std::string HTTP_LOGIN_URL;
+  // The form page's picture a person must read (its text is %CAPTCHA%): the src of the <img>
+  // whose id, name or class holds this text. Needs HTTP_FORM_URL.
+  std::string HTTP_CAPTCHA_IMAGE;
   std::string HTTP_OK_TEXT;
   std::string HTTP_FAIL_TEXT;
   // Where the program is listed (both scripts, written only once set): the site's page or
