@@ -6,6 +6,7 @@
 #include "gui/TErrorForm.hpp"
 #include "gui/TSiteEntryFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/qt_picture_question.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -59,6 +60,10 @@ void QtPrompter::ErrorWindow(const std::string& title, const std::string& messag
   const CursorPause pause;
   TErrorForm form(Q(title), Q(message), Q(instruction), parent_);
   form.exec();
+}
+
+PictureAnswer QtPrompter::ReadPicture(const PictureQuestion& question) {
+  return AskForPictureText(parent_, question);
 }
 
 }  // namespace tavrisk::gui

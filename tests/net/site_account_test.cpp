@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "common/sodium_password_vault.hpp"
 #include "net/peer_process.hpp"
@@ -33,17 +34,27 @@ struct LoggedInRun {
   SodiumPasswordVault vault;
 
   // A site that logs in at /login and posts to path; a login script as such a site's form asks.
+  // more: further keys, "HOST" standing for the site's address; prepare: what the data home
+  // needs before it is opened.
   explicit LoggedInRun(const std::string& path = "/members-only",
-                       const std::string& more = "HTTP_OK_TEXT=thank you\r\n")
+                       std::string more = "HTTP_OK_TEXT=thank you\r\n",
+                       const std::function<void(RunFixture&)>& prepare = {})
       : f({{"Alpha",
             "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://" + site.Address() + path +
-                "\r\nHTTP_LOGIN_URL=http://" + site.Address() + "/login\r\n" + more,
+                "\r\nHTTP_LOGIN_URL=http://" + site.Address() + "/login\r\n" +
+                WithHost(std::move(more), site.Address()),
             "a=1\r\n"}}),
         vault(f.dir.path() / "store" / "Tavrisk.key") {
     testing::WriteBytes(f.home / "sites" / "Alpha HTTP_LOGIN.scp",
                         "csrf=%FORM:csrf%&user=%SITEUSER%&password=%SITEPASSWORD%\r\n");
+    if (prepare) prepare(f);
     f.vault = &vault;
     f.Open();
+  }
+  static std::string WithHost(std::string text, const std::string& address) {
+    for (auto at = text.find("HOST"); at != std::string::npos; at = text.find("HOST", at))
+      text.replace(at, 4, address);
+    return text;
   }
   std::string Received() const {
     HttpRequest request;
@@ -108,6 +119,88 @@ TEST(SiteAccount, AWrongPasswordOrNoAccountFailsTheSiteBeforeItsPost) {
     const std::string received = run.Received();
     EXPECT_TRUE(received.starts_with(c.received)) << received;
     EXPECT_FALSE(Contains(received, "members-only")) << received;
+  }
+}
+
+// The text a person reads in the test site's picture: its PNG's "Text" chunk.
+std::string TextOfPicture(const std::string& png) {
+  const std::string key = std::string("tEXtText") + '\0';
+  const std::size_t at = png.find(key);
+  if (at == std::string::npos || at < 4) return {};
+  const auto length = static_cast<std::size_t>(static_cast<unsigned char>(png[at - 1]));
+  return png.substr(at + key.size(), length - 5);
+}
+
+// The whole site of today: log-in, the form page with its cookie, token and picture, a
+// multipart post with the screenshot, the 303 to the thank-you page.
+struct WholeSiteRun : LoggedInRun {
+  WholeSiteRun()
+      : LoggedInRun("/submit-program",
+                    "HTTP_POST_TYPE=3\r\nHTTP_FOLLOW_REDIRECTS=1\r\nHTTP_OK_TEXT=thank you\r\n"
+                    "HTTP_FAIL_TEXT=Error:\r\nHTTP_CAPTCHA_IMAGE=captcha\r\n"
+                    "HTTP_FORM_URL=http://HOST/submit-form\r\n",
+                    [](RunFixture& f) {
+                      testing::WriteBytes(f.home / "sites" / "Alpha HTTP_NEW.scp",
+                                          "token=%FORM:token%\r\ntitle=%APPNAME%\r\n"
+                                          "screenshot=@SCREENSHOT\r\ncaptcha=%CAPTCHA%\r\n");
+                      testing::WriteBytes(f.home / "dist" / "shot.png", "\x89PNG pic");
+                      f.WriteApp("SCREENPATH=" + (f.home / "dist" / "shot.png").string() +
+                                 "\r\n");
+                    }) {}
+};
+
+TEST(SiteOfTodayWhole, APersonReadsThePictureOrTheSiteDoesNotGo) {
+  struct Case {
+    const char* name;
+    std::function<PictureAnswer(const PictureQuestion&)> reader;  // none: nobody to ask
+    RowResult result;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"read", [](const PictureQuestion& q) {
+         return PictureAnswer{PictureAnswer::Kind::Text, TextOfPicture(q.image)};
+       },
+       RowResult::Posted, ""},
+      {"misread", [](const PictureQuestion&) {
+         return PictureAnswer{PictureAnswer::Kind::Text, "nonsense"};
+       },
+       RowResult::Failed, ": The site's reply says \"Error:\""},
+      {"skipped", [](const PictureQuestion&) { return PictureAnswer{PictureAnswer::Kind::Skip}; },
+       RowResult::Skipped, ""},
+      {"nobody", nullptr, RowResult::Failed,
+       ": Alpha needs a person: it asks for the text in a picture"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WholeSiteRun run;
+    run.f.ws->Config().Accounts().Set("Alpha", kUser, kPassword);
+    std::vector<PictureQuestion> asked;
+    run.f.prompter.readPicture = [&](const PictureQuestion& q) {
+      asked.push_back(q);
+      return c.reader ? c.reader(q) : PictureAnswer{};
+    };
+    const RunResult result = run.f.Submit();
+    ASSERT_EQ(result.rows.size(), 1u);
+    const RowOutcome& row = result.rows[0];
+    const std::string page = run.Page(result);
+    EXPECT_EQ(row.result, c.result) << row.reason << page;
+    if (c.result == RowResult::Skipped) {
+      EXPECT_EQ(row.reason, "HTTP: skipped by the user");
+    } else if (!c.reason.empty()) {
+      EXPECT_EQ(row.reason, "HTTP " + run.site.Address() + c.reason);
+    }
+    EXPECT_EQ(row.needsPerson, c.reader == nullptr);
+    // The picture was asked about with the site's own bytes, and kept beside the report.
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].site, "Alpha");
+    EXPECT_EQ(asked[0].contentType, "image/png");
+    EXPECT_EQ(asked[0].savedAt, result.mainReport.parent_path() / "Alpha picture.png");
+    EXPECT_EQ(ReadBytes(asked[0].savedAt), asked[0].image);
+    EXPECT_EQ(TextOfPicture(asked[0].image).size(), 6u);
+    if (c.result == RowResult::Posted) {
+      EXPECT_TRUE(Contains(page, "Thank you, your program was received")) << page;
+      EXPECT_TRUE(Contains(run.Received(), "GET /submit-form \nGET /captcha.png?v="));
+    }
   }
 }
 

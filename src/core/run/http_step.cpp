@@ -62,6 +62,7 @@ class SiteJob::HttpEventsOfStep final : public HttpEvents {
   }
   void HeaderReceived(std::string_view name, std::string_view value) override {
     if (EqualsIgnoreCase(name, "Location")) location = std::string(value);
+    if (EqualsIgnoreCase(name, "Content-Type")) contentType = std::string(value);
   }
   void Progress(std::uint64_t bytes) override {
     job_.display_.httpBytes = std::to_string(bytes);
@@ -69,7 +70,8 @@ class SiteJob::HttpEventsOfStep final : public HttpEvents {
     job_.Show();
   }
 
-  std::string location;  // the last reply's Location header
+  std::string location;     // the last reply's Location header
+  std::string contentType;  // and its Content-Type
 
  private:
   SiteJob& job_;
@@ -198,7 +200,8 @@ HttpRequest SiteJob::BaseRequest() const {
 }
 
 std::optional<HttpReply> SiteJob::FetchPage(const HttpRequest& like, const std::string& url,
-                                            const std::string& host, const char* what) {
+                                            const std::string& host, const char* what,
+                                            std::string* contentType) {
   HttpRequest request = like;
   request.method = HttpMethod::Get;
   request.body.clear();
@@ -208,6 +211,7 @@ std::optional<HttpReply> SiteJob::FetchPage(const HttpRequest& like, const std::
   httpActive_ = true;
   HttpReply reply = clients_.http.Send(request, events, clients_.pump);
   httpActive_ = false;
+  if (contentType) *contentType = events.contentType;
   const std::string page = what;
   if (!reply.ok) {
     SayPostFailed(host, "The " + page + " could not be fetched: " + reply.error);
@@ -239,10 +243,16 @@ bool SiteJob::FetchFormPage(const HttpRequest& like, const std::string& postUrl,
         EscapeHtml("Preview: the form page would be fetched first; its hidden fields "
                    "fill %FORM:name%"));
     inputs_.SetFormFieldsUnknown();
+    if (!engine.HTTP_CAPTCHA_IMAGE.empty()) {
+      AddLogLine(EscapeHtml("Preview: the form page's picture \"" + engine.HTTP_CAPTCHA_IMAGE +
+                            "\" would be shown to be read; its text fills %CAPTCHA%"));
+      inputs_.SetCaptcha("(the text of the picture)");
+    }
     return true;
   }
   const std::optional<HttpReply> reply = FetchPage(like, *formUrl, host, "form page");
   if (!reply) return false;
+  if (!ReadCaptcha(like, reply->body, *formUrl, host)) return false;
   std::map<std::string, std::string> fields = HiddenFormFields(reply->body, *formUrl, postUrl);
   std::string names;
   for (const auto& [name, value] : fields) names += (names.empty() ? "" : ", ") + name;
@@ -251,6 +261,58 @@ bool SiteJob::FetchFormPage(const HttpRequest& like, const std::string& postUrl,
                         (names.empty() ? "" : ": " + names)));
   inputs_.SetFormFields(std::move(fields));
   return true;
+}
+
+bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
+                          const std::string& pageUrl, const std::string& host) {
+  const SiteEngine& engine = engine_;
+  if (engine.HTTP_CAPTCHA_IMAGE.empty()) return true;
+  const std::optional<std::string> address =
+      ImageAddress(page, pageUrl, engine.HTTP_CAPTCHA_IMAGE);
+  if (!address) {
+    SayPostFailed(host, "The form page has no picture \"" + engine.HTTP_CAPTCHA_IMAGE + "\"");
+    return false;
+  }
+  AddLogLine("<b>Picture:</b> " + EscapeHtml(*address));
+  std::string contentType;
+  std::optional<HttpReply> picture = FetchPage(like, *address, host, "picture", &contentType);
+  if (!picture) return false;
+  PictureQuestion question{site_, std::move(picture->body), std::move(contentType)};
+  // A copy beside the report: what a person at a terminal opens, and what the report shows.
+  if (!context_.reportFolder.empty()) {
+    const std::filesystem::path file =
+        context_.reportFolder / (Cp1252ToUtf8(site_) + " picture" +
+                                 (question.contentType.find("jpeg") != std::string::npos ? ".jpg"
+                                  : question.contentType.find("gif") != std::string::npos
+                                      ? ".gif"
+                                      : ".png"));
+    try {
+      WriteFileWhole(file, question.image, NewFileMode::Default, Durability::Replaced);
+      question.savedAt = file;
+    } catch (const std::exception& error) {
+      AddLogLine(EscapeHtml(std::string("The picture could not be kept: ") + error.what()));
+    }
+  }
+  question.withdrawn = [this] { return cancel_ || userSkipped_ || skipPending_; };
+  display_.httpStatus = site_ + " asks for the text in a picture";
+  Show();
+  const PictureAnswer answer =
+      context_.people ? context_.people->ReadPicture(question) : PictureAnswer{};
+  switch (answer.kind) {
+    case PictureAnswer::Kind::Text:
+      AddLogLine(EscapeHtml("The picture reads: " + answer.text));
+      inputs_.SetCaptcha(answer.text);
+      return true;
+    case PictureAnswer::Kind::Skip:
+      AddLogLine(EscapeHtml("The picture was not read: the site is skipped"));
+      userSkipped_ = true;
+      return false;
+    case PictureAnswer::Kind::NobodyToAsk:
+      break;
+  }
+  needsPerson_ = true;
+  SayPostFailed(host, site_ + " needs a person: it asks for the text in a picture");
+  return false;
 }
 
 std::string SiteJob::ShownData(const std::string& script, const std::string& escaped) {

@@ -135,7 +135,8 @@ RunLanes::RunLanes(SubmissionRun& run, int lanes)
       context_{settings_,           profiles_->App(), profiles_->Company(),
                *profiles_,          run.mailSetup_,   run.clock_,
                run.preview_,        &archives_,       run.paths_.KnownHostsFile(),
-               run.tools_->hostKeys, run.settings_.Accounts().ForRun()},
+               run.tools_->hostKeys, run.settings_.Accounts().ForRun(),
+               &run.prompter_,       run.report_.RunFolder()},
       wakeCaller_(run.tools_->wake) {}
 
 RunLanes::~RunLanes() {

@@ -13,6 +13,7 @@
 
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
+#include "common/prompter.hpp"
 #include "common/settings.hpp"
 #include "common/site_accounts.hpp"
 #include "engines/eng_build.hpp"
@@ -61,6 +62,8 @@ struct RowOutcome {
   std::vector<StepOutcome> steps = {};  // each step the row ran, in order
   std::uint64_t bytes = 0;              // sent by its uploads and posts
   std::int64_t durationMs = 0;          // from its first step to its end
+  // It failed because a person had to read a picture and nobody could be asked.
+  bool needsPerson = false;
 };
 
 // What a row's job shows of itself: the Submit tab's status texts and lamps.
@@ -122,6 +125,10 @@ struct JobContext {
   HostKeyTrust* hostKeys = nullptr;
   // The publisher's accounts at the sites (HTTP_LOGIN_URL), read when the run starts.
   SiteLogins logins = {};
+  // Who reads a form's picture (HTTP_CAPTCHA_IMAGE), and where its copy is kept: the run's
+  // report folder.
+  Prompter* people = nullptr;
+  std::filesystem::path reportFolder = {};
 };
 
 // The clients a job uses, and what they call while they wait.
@@ -220,10 +227,17 @@ class SiteJob {
   [[nodiscard]] HttpRequest BaseRequest() const;
   [[nodiscard]] bool FetchFormPage(const HttpRequest& like, const std::string& postUrl,
                                    const std::string& host);
+  // The form page's picture (HTTP_CAPTCHA_IMAGE) fetched in the session and read by a person:
+  // its text becomes %CAPTCHA%. False after the step's lines when there is no such picture, it
+  // cannot be had, nobody can read it, or the person chose Skip.
+  [[nodiscard]] bool ReadCaptcha(const HttpRequest& like, const std::string& page,
+                                 const std::string& pageUrl, const std::string& host);
   // A page of the site fetched in its session (what: "form page", "log-in page"); nothing,
   // after the step's failure lines, when it could not be had or answered 400 or above.
+  // contentType, when given, gets the reply's Content-Type.
   [[nodiscard]] std::optional<HttpReply> FetchPage(const HttpRequest& like, const std::string& url,
-                                                   const std::string& host, const char* what);
+                                                   const std::string& host, const char* what,
+                                                   std::string* contentType = nullptr);
   // The log-in at the site (HTTP_LOGIN_URL) with the publisher's account, before the form
   // page: its page fetched, the log-in script posted to its form, the redirect followed. False
   // after the step's failure lines when there is no account or the site did not take it.
@@ -276,6 +290,7 @@ class SiteJob {
   std::string httpVerdict_;               // as StepOutcome::verdict
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
+  bool needsPerson_ = false;  // a picture to read and nobody to read it
   RowOutcome rowFailure_;  // the first failure of the row
   std::string stepError_;  // the last failure of the step in progress
   std::vector<StepOutcome> steps_;
