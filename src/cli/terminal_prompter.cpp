@@ -46,9 +46,9 @@ PictureAnswer TerminalPrompter::ReadPicture(const PictureQuestion& question) {
   if (::isatty(STDIN_FILENO) != 1 || question.savedAt.empty()) return {};
   const std::lock_guard lock(pictures_);
   if (question.withdrawn && question.withdrawn()) return {PictureAnswer::Kind::Skip};
-  err_ << Cp1252ToUtf8(question.site) << " asks for the text in this picture: "
-       << question.savedAt.string() << "\nThe text (an empty line skips the site): "
-       << std::flush;
+  err_ << Cp1252ToUtf8(question.site)
+       << " asks for the text in this picture: " << question.savedAt.string()
+       << "\nThe text (an empty line skips the site): " << std::flush;
   std::string line;
   if (!std::getline(std::cin, line)) return {};
   if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -25,10 +25,6 @@ namespace {
 constexpr std::chrono::minutes kAnswerBound{10};
 constexpr std::chrono::milliseconds kLookInterval{100};
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("PictureQuestion", text);
-}
-
 // One question, kept by the dialog and the waiting job alike: either may be done first.
 struct Question {
   std::mutex mutex;
@@ -42,11 +38,13 @@ struct Question {
 PictureAnswer Ask(QWidget* parent, const PictureQuestion& question, Question* shared) {
   QDialog dialog(parent);
   dialog.setObjectName("PictureQuestion");
-  dialog.setWindowTitle(Tr("Picture to read"));
+  dialog.setWindowTitle(QCoreApplication::translate("PictureQuestion", "Picture to read"));
   auto* layout = new QVBoxLayout(&dialog);
   // The site's name comes from its file: shown as it is, never as markup.
-  auto* heading =
-      new QLabel(Tr("%1 asks for the text in this picture").arg(Q(question.site)), &dialog);
+  auto* heading = new QLabel(
+      QCoreApplication::translate("PictureQuestion", "%1 asks for the text in this picture")
+          .arg(Q(question.site)),
+      &dialog);
   heading->setTextFormat(Qt::PlainText);
   layout->addWidget(heading);
   auto* picture = new QLabel(&dialog);
@@ -56,10 +54,11 @@ PictureAnswer Ask(QWidget* parent, const PictureQuestion& question, Question* sh
                           static_cast<uint>(question.image.size())))
     picture->setPixmap(pixmap.width() > 600 ? pixmap.scaledToWidth(600) : pixmap);
   else
-    picture->setText(Tr("(the picture cannot be shown)"));
-  picture->setAccessibleName(Tr("The picture"));
+    picture->setText(
+        QCoreApplication::translate("PictureQuestion", "(the picture cannot be shown)"));
+  picture->setAccessibleName(QCoreApplication::translate("PictureQuestion", "The picture"));
   layout->addWidget(picture);
-  auto* label = new QLabel(Tr("&Text:"), &dialog);
+  auto* label = new QLabel(QCoreApplication::translate("PictureQuestion", "&Text:"), &dialog);
   auto* text = new QLineEdit(&dialog);
   text->setObjectName("PictureTextEdit");
   text->setMaxLength(200);
@@ -67,7 +66,8 @@ PictureAnswer Ask(QWidget* parent, const PictureQuestion& question, Question* sh
   layout->addWidget(label);
   layout->addWidget(text);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
-  QPushButton* skip = buttons->addButton(Tr("Skip"), QDialogButtonBox::RejectRole);
+  QPushButton* skip = buttons->addButton(QCoreApplication::translate("PictureQuestion", "Skip"),
+                                         QDialogButtonBox::RejectRole);
   skip->setObjectName("PictureSkipBtn");
   buttons->button(QDialogButtonBox::Ok)->setObjectName("PictureOkBtn");
   layout->addWidget(buttons);

@@ -141,9 +141,9 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
           &SiteEngine::HTTP_OK_TEXT, true);
   AddText(advancedForm, "EB_HTTPFailTextEdit", tr("A reply that refused it says:"),
           &SiteEngine::HTTP_FAIL_TEXT, true);
-  QLineEdit* captcha = AddText(advancedForm, "EB_HTTPCaptchaImageEdit",
-                               tr("Picture to read (id, name or class):"),
-                               &SiteEngine::HTTP_CAPTCHA_IMAGE, false);
+  QLineEdit* captcha =
+      AddText(advancedForm, "EB_HTTPCaptchaImageEdit", tr("Picture to read (id, name or class):"),
+              &SiteEngine::HTTP_CAPTCHA_IMAGE, false);
   captcha->setToolTip(
       tr("The form page's picture whose text a person types in: its text is %CAPTCHA%"));
   // The log-in: the page, and the script posted to its form with the account below.
@@ -151,7 +151,8 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
           true);
   auto* loginCaption = new QLabel(tr("Log-in Script:"));
   advancedLayout->addWidget(loginCaption);
-  EB_HTTPLoginScriptMemo = AddScript(advancedLayout, "EB_HTTPLoginScriptMemo", ScriptKind::HttpLogin);
+  EB_HTTPLoginScriptMemo =
+      AddScript(advancedLayout, "EB_HTTPLoginScriptMemo", ScriptKind::HttpLogin);
   EB_HTTPLoginScriptMemo->setToolTip(
       tr("The log-in form's fields, e.g. user=%SITEUSER%&password=%SITEPASSWORD%; its hidden "
          "fields are %FORM:name%"));
@@ -180,8 +181,8 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
     accountRow->addWidget(widget);
   connect(AddButton(accountRow, "EB_AccountSaveBtn", tr("Save Account")), &QPushButton::clicked,
           this, &SiteBuilderTab::EB_AccountSaveBtnClick);
-  connect(AddButton(accountRow, "EB_AccountRemoveBtn", tr("Remove Account")),
-          &QPushButton::clicked, this, &SiteBuilderTab::EB_AccountRemoveBtnClick);
+  connect(AddButton(accountRow, "EB_AccountRemoveBtn", tr("Remove Account")), &QPushButton::clicked,
+          this, &SiteBuilderTab::EB_AccountRemoveBtnClick);
   QHBoxLayout* advancedChecks = NewRow(advancedLayout);
   AddCheck(advancedChecks, "EB_HTTPFollowRedirectsCheck", tr("Follow the redirect after the post"),
            &SiteEngine::HTTP_FOLLOW_REDIRECTS);

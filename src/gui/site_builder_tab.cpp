@@ -245,10 +245,10 @@ void SiteBuilderTab::ShowAccount() {
   }
   EB_AccountUserEdit->setText(account ? Q(account->user) : QString());
   EB_AccountPasswordEdit->clear();
-  EB_AccountPasswordEdit->setPlaceholderText(
-      !problem.isEmpty()                 ? tr("(cannot be read)")
-      : account && account->hasPassword ? tr("(set; type to change)")
-                                          : QString());
+  EB_AccountPasswordEdit->setPlaceholderText(!problem.isEmpty() ? tr("(cannot be read)")
+                                             : account && account->hasPassword
+                                                 ? tr("(set; type to change)")
+                                                 : QString());
   EB_AccountUserEdit->setToolTip(problem);
 }
 
@@ -257,9 +257,9 @@ void SiteBuilderTab::EB_AccountSaveBtnClick() {
   if (site.empty()) return;
   std::string password = C(EB_AccountPasswordEdit->text());
   const bool saved = TellFailure(ws_.Prompts(), [&] {
-    ws_.Config().Accounts().Set(site, C(EB_AccountUserEdit->text()),
-                                password.empty() ? std::nullopt
-                                                 : std::optional<std::string>(password));
+    ws_.Config().Accounts().Set(
+        site, C(EB_AccountUserEdit->text()),
+        password.empty() ? std::nullopt : std::optional<std::string>(password));
   });
   WipeSecret(password);
   if (!saved) return;
@@ -271,8 +271,7 @@ void SiteBuilderTab::EB_AccountSaveBtnClick() {
 void SiteBuilderTab::EB_AccountRemoveBtnClick() {
   const std::string site = Builder().Engine().name;
   if (site.empty()) return;
-  if (ws_.Prompts().ConfirmDelete(C(tr("Remove your account at %1?").arg(Q(site)))) !=
-      Answer::Yes)
+  if (ws_.Prompts().ConfirmDelete(C(tr("Remove your account at %1?").arg(Q(site)))) != Answer::Yes)
     return;
   (void)TellFailure(ws_.Prompts(), [&] { (void)ws_.Config().Accounts().Remove(site); });
   accountShownFor_.clear();

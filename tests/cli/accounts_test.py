@@ -4,6 +4,9 @@ time and eight at once give the same results, each site's verdict and reason in 
 
 import json
 import os
+import pty
+import re
+import select
 import shutil
 import subprocess
 import sys
@@ -51,6 +54,60 @@ class AccountsTest(unittest.TestCase):
                        "csrf=%FORM:csrf%&user=%SITEUSER%&password=%SITEPASSWORD%\r\n")
             catalogue += name + "\r\n"
         write_file(self.home, "sites/Sites.dat", catalogue)
+
+    def picture_site(self):
+        """Alpha: the whole site of today, with its picture to read."""
+        self.sites(["Alpha"])
+        write_file(self.home, "sites/Alpha.ini",
+                   "[SETTINGS]\r\nUSE_HTTP_POST=1\r\nHTTP_POST_TYPE=3\r\n"
+                   "HTTP_NEW_SCRIPT_URL=%s\r\nHTTP_LOGIN_URL=%s\r\nHTTP_FORM_URL=%s\r\n"
+                   "HTTP_CAPTCHA_IMAGE=captcha\r\nHTTP_FOLLOW_REDIRECTS=1\r\n"
+                   "HTTP_OK_TEXT=thank you\r\n"
+                   % (self.site.url("/submit-program"), self.site.url("/login"),
+                      self.site.url("/submit-form")))
+        write_file(self.home, "sites/Alpha HTTP_NEW.scp",
+                   "token=%FORM:token%\r\ntitle=%APPNAME%\r\nscreenshot=@SCREENSHOT\r\n"
+                   "captcha=%CAPTCHA%\r\n")
+        (self.home / "files" / "shot.png").write_bytes(b"\x89PNG pic")
+        app = (self.home / "data" / "My App.dat").read_bytes().decode("cp1252")
+        write_file(self.home, "data/My App.dat", app.replace(
+            "[APPINFO]\r\n", "[APPINFO]\r\nSCREENPATH=%s\r\n" % (self.home / "files" / "shot.png")))
+        self.cli("account", "set", "Alpha", "publisher", "--password-stdin",
+                 stdin=PASSWORD.encode())
+
+    def test_a_picture_without_a_terminal_needs_a_person(self):
+        self.picture_site()
+        code, out, err = self.cli("submit", "--app", "My App", "--yes", "--json", "-")
+        self.assertEqual(code, 1, err)
+        site = json.loads(out)["sites"][0]
+        self.assertEqual(site["reason"], "HTTP 127.0.0.1:%d: Alpha needs a person: it asks for "
+                         "the text in a picture" % self.site.port)
+        self.assertIs(site["needs_person"], True)
+
+    def test_a_picture_is_read_on_the_terminal(self):
+        self.picture_site()
+        master, slave = pty.openpty()
+        done = subprocess.Popen([CLI, "--home", str(self.home), "submit", "--app", "My App",
+                                 "--yes", "--json", "-"], stdin=slave, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, env=self.env)
+        os.close(slave)
+        # What a person does: open the picture named in the question and type its text.
+        err = b""
+        while b"an empty line skips the site" not in err:
+            ready, _, _ = select.select([done.stderr], [], [], 30)
+            self.assertTrue(ready, err)
+            chunk = os.read(done.stderr.fileno(), 4096)
+            self.assertTrue(chunk, err)
+            err += chunk
+        path = re.search(rb"Alpha asks for the text in this picture: (.*)\n", err).group(1)
+        picture = Path(path.decode()).read_bytes()
+        text = picture[picture.index(b"tEXtText\0") + 9:picture.index(b"IDAT") - 8]
+        os.write(master, text + b"\n")
+        out, rest = done.communicate(timeout=60)
+        os.close(master)
+        run = json.loads(out)
+        self.assertEqual((run["posted"], run["failed"]), (1, 0), err + rest)
+        self.assertEqual(Path(path.decode()).parent, Path(run["report"]).parent)
 
     def test_set_list_and_remove(self):
         self.assertEqual(self.cli("account", "set", "Alpha", "publisher", "--password-stdin",

@@ -21,8 +21,8 @@ class SiteAccountsTest : public ::testing::Test {
 TEST_F(SiteAccountsTest, EachSiteKeepsItsUserAndASealedPassword) {
   accounts.Set("Alpha", "me", "first pass");
   accounts.Set("Beta", "you", std::nullopt);
-  EXPECT_EQ(accounts.List(), (std::vector<SiteAccount>{{"Alpha", "me", true},
-                                                       {"Beta", "you", false}}));
+  EXPECT_EQ(accounts.List(),
+            (std::vector<SiteAccount>{{"Alpha", "me", true}, {"Beta", "you", false}}));
   const std::string file = ReadBytes(temp.path() / "accounts.dat");
   EXPECT_EQ(file.find("first"), std::string::npos) << file;
   // A new user name without a password keeps the one stored; the name in any letter case.
@@ -40,8 +40,11 @@ TEST_F(SiteAccountsTest, EachSiteKeepsItsUserAndASealedPassword) {
 TEST_F(SiteAccountsTest, WhatCannotBeKeptIsRefusedAndNothingWritten) {
   const struct {
     std::string site, user, password;
-  } refused[] = {{"../x", "me", "p"},       {"A[b]", "me", "p"},   {"Alpha", "", "p"},
-                 {"Alpha", "me\r\nX", "p"}, {"Alpha", "me", "p\n"}};
+  } refused[] = {{"../x", "me", "p"},
+                 {"A[b]", "me", "p"},
+                 {"Alpha", "", "p"},
+                 {"Alpha", "me\r\nX", "p"},
+                 {"Alpha", "me", "p\n"}};
   for (const auto& c : refused)
     EXPECT_THROW(accounts.Set(c.site, c.user, c.password), std::invalid_argument) << c.site;
   EXPECT_TRUE(accounts.List().empty());

@@ -186,8 +186,7 @@ class SiteBuilderTest : public QObject {
     // This home has no password store: a password is refused, never written in the clear.
     QTest::keyClicks(f.Find<QLineEdit>("EB_AccountPasswordEdit"), u"s3cret"_s);
     f.Find<QPushButton>("EB_AccountSaveBtn")->click();
-    QVERIFY(testing::ReadBytes(f.dir.path() / "accounts.dat").find("s3cret") ==
-            std::string::npos);
+    QVERIFY(testing::ReadBytes(f.dir.path() / "accounts.dat").find("s3cret") == std::string::npos);
     QVERIFY(!f.prompter.log.empty() && f.prompter.log.back().starts_with("error: "));
     f.prompter.answers = {Answer::Yes};
     f.Find<QPushButton>("EB_AccountRemoveBtn")->click();

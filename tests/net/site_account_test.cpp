@@ -82,8 +82,9 @@ TEST(SiteAccount, TheLogInGoesFirstInTheSessionThePostThenCounts) {
   const std::string received = run.Received();
   // The site's own reading of the post: its token, the user and the password decoded.
   EXPECT_TRUE(Contains(received, "GET /login \nPOST /login csrf=")) << received;
-  EXPECT_TRUE(Contains(received, "&user=publisher&password=pa%20ss%2Bw%3Drd%26%25%2F\n"
-                                 "GET /account \nPOST /members-only a=1\n"))
+  EXPECT_TRUE(Contains(received,
+                       "&user=publisher&password=pa%20ss%2Bw%3Drd%26%25%2F\n"
+                       "GET /account \nPOST /members-only a=1\n"))
       << received;
   EXPECT_TRUE(Contains(page, "Logged in as publisher (HTTP 200)")) << page;
   EXPECT_TRUE(Contains(page, "user=publisher&amp;password=********")) << page;
@@ -144,8 +145,7 @@ struct WholeSiteRun : LoggedInRun {
                                           "token=%FORM:token%\r\ntitle=%APPNAME%\r\n"
                                           "screenshot=@SCREENSHOT\r\ncaptcha=%CAPTCHA%\r\n");
                       testing::WriteBytes(f.home / "dist" / "shot.png", "\x89PNG pic");
-                      f.WriteApp("SCREENPATH=" + (f.home / "dist" / "shot.png").string() +
-                                 "\r\n");
+                      f.WriteApp("SCREENPATH=" + (f.home / "dist" / "shot.png").string() + "\r\n");
                     }) {}
 };
 
@@ -157,11 +157,13 @@ TEST(SiteOfTodayWhole, APersonReadsThePictureOrTheSiteDoesNotGo) {
     std::string reason;
   };
   const Case cases[] = {
-      {"read", [](const PictureQuestion& q) {
+      {"read",
+       [](const PictureQuestion& q) {
          return PictureAnswer{PictureAnswer::Kind::Text, TextOfPicture(q.image)};
        },
        RowResult::Posted, ""},
-      {"misread", [](const PictureQuestion&) {
+      {"misread",
+       [](const PictureQuestion&) {
          return PictureAnswer{PictureAnswer::Kind::Text, "nonsense"};
        },
        RowResult::Failed, ": The site's reply says \"Error:\""},
@@ -213,8 +215,9 @@ TEST(SiteAccount, ThePasswordIsInNoFileARunLeaves) {
   const RunResult preview = run.f.ws->Run().Preview(
       {run.f.view, run.f.dialogs, run.f.pump, run.f.clients, 0, {}, nullptr});
   const std::string previewPage = run.Page(preview);
-  EXPECT_TRUE(Contains(previewPage, "as publisher: csrf=(from+the+form+page)&amp;user=publisher&amp;"
-                                    "password=********</font>"))
+  EXPECT_TRUE(Contains(previewPage,
+                       "as publisher: csrf=(from+the+form+page)&amp;user=publisher&amp;"
+                       "password=********</font>"))
       << previewPage;
   EXPECT_EQ(run.f.Submit().successes, 1);
   const std::string forms[] = {kPassword, "pa%20ss%2Bw%3Drd", "pa+ss%2Bw", "ss+w=rd"};

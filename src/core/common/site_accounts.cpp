@@ -59,8 +59,8 @@ std::vector<SiteAccount> SiteAccounts::List() const {
   const IniFile ini = IniFile::Load(file_);
   std::vector<SiteAccount> accounts;
   for (const std::string& site : ini.SectionNames())
-    accounts.push_back({site, ini.ReadString(site, kUserKey),
-                        !ini.ReadString(site, kPasswordKey).empty()});
+    accounts.push_back(
+        {site, ini.ReadString(site, kUserKey), !ini.ReadString(site, kPasswordKey).empty()});
   return accounts;
 }
 

@@ -312,8 +312,8 @@ ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
     const bool isFormField = name.starts_with(kFormPrefix);
     if (isFormField || name == kSiteUserVariable || name == kSitePasswordVariable ||
         name == kCaptchaVariable) {
-      const std::string* known = isFormField ? inputs.FormField(name.substr(kFormPrefix.size()))
-                                             : inputs.RunValue(name);
+      const std::string* known =
+          isFormField ? inputs.FormField(name.substr(kFormPrefix.size())) : inputs.RunValue(name);
       if (mode == ExpandMode::Live && known == nullptr) return fail(name);
       // A check (Test Script, the engine checker) shows the variable as written.
       if (known == nullptr) {

@@ -267,8 +267,7 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
                           const std::string& pageUrl, const std::string& host) {
   const SiteEngine& engine = engine_;
   if (engine.HTTP_CAPTCHA_IMAGE.empty()) return true;
-  const std::optional<std::string> address =
-      ImageAddress(page, pageUrl, engine.HTTP_CAPTCHA_IMAGE);
+  const std::optional<std::string> address = ImageAddress(page, pageUrl, engine.HTTP_CAPTCHA_IMAGE);
   if (!address) {
     SayPostFailed(host, "The form page has no picture \"" + engine.HTTP_CAPTCHA_IMAGE + "\"");
     return false;
@@ -281,11 +280,11 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
   // A copy beside the report: what a person at a terminal opens, and what the report shows.
   if (!context_.reportFolder.empty()) {
     const std::filesystem::path file =
-        context_.reportFolder / (Cp1252ToUtf8(site_) + " picture" +
-                                 (question.contentType.find("jpeg") != std::string::npos ? ".jpg"
-                                  : question.contentType.find("gif") != std::string::npos
-                                      ? ".gif"
-                                      : ".png"));
+        context_.reportFolder /
+        (Cp1252ToUtf8(site_) + " picture" +
+         (question.contentType.find("jpeg") != std::string::npos  ? ".jpg"
+          : question.contentType.find("gif") != std::string::npos ? ".gif"
+                                                                  : ".png"));
     try {
       WriteFileWhole(file, question.image, NewFileMode::Default, Durability::Replaced);
       question.savedAt = file;
@@ -349,9 +348,10 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
     inputs_.FormEncodeRunValues(true);
     const ScriptExpansion shown =
         TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
-    AddLogLine(EscapeHtml("Preview: the log-in page would be fetched first and its form posted "
-                          "as " +
-                          login->user + ": " + TrimControls(EncodeUrlChars(shown.text))));
+    AddLogLine(
+        EscapeHtml("Preview: the log-in page would be fetched first and its form posted "
+                   "as " +
+                   login->user + ": " + TrimControls(EncodeUrlChars(shown.text))));
     return true;
   }
   std::optional<HttpReply> page = FetchPage(like, *loginUrl, host, "log-in page");
@@ -404,8 +404,8 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
     xfer_ = std::move(reply.body);
     return fail(refusal);
   }
-  AddLogLine(EscapeHtml("Logged in as " + login->user + " (HTTP " + std::to_string(reply.status) +
-                        ")"));
+  AddLogLine(
+      EscapeHtml("Logged in as " + login->user + " (HTTP " + std::to_string(reply.status) + ")"));
   return true;
 }
 
@@ -511,9 +511,9 @@ bool SiteJob::HttpSubmit(bool isNew) {
     request.method = HttpMethod::Get;
     request.url = TrimControls(FlattenLineBreaks(url + escaped));
     const std::string shown = ShownData(script, escaped);
-    AddLogLine("<b>Get String:</b> " +
-               EscapeHtml(shown == escaped ? request.url
-                                           : TrimControls(FlattenLineBreaks(url + shown))));
+    AddLogLine(
+        "<b>Get String:</b> " +
+        EscapeHtml(shown == escaped ? request.url : TrimControls(FlattenLineBreaks(url + shown))));
     AddLogLine("<b>Get Data:</b> " + EscapeHtml(shown));
   } else if (engine.HTTP_POST_TYPE == 3) {
     request.method = HttpMethod::Post;

@@ -291,8 +291,8 @@ class SiteJob {
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
   bool needsPerson_ = false;  // a picture to read and nobody to read it
-  RowOutcome rowFailure_;  // the first failure of the row
-  std::string stepError_;  // the last failure of the step in progress
+  RowOutcome rowFailure_;     // the first failure of the row
+  std::string stepError_;     // the last failure of the step in progress
   std::vector<StepOutcome> steps_;
   std::uint64_t bytesSent_ = 0;  // by the transfers ended so far
   std::int64_t durationMs_ = 0;

@@ -55,8 +55,8 @@ struct ParsedPage {
 bool EqualsLower(std::string_view text, std::string_view lower) {
   if (text.size() != lower.size()) return false;
   for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a')
-                                                    : text[i];
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
     if (c != lower[i]) return false;
   }
   return true;
@@ -130,9 +130,9 @@ std::optional<LoginForm> FindLoginForm(std::string_view html, std::string_view p
       break;
     }
   const std::string action = Attribute(chosen, "action");
-  const std::optional<std::string> target =
-      action.empty() ? std::optional<std::string>(std::string(pageUrl))
-                     : ResolveLocation(pageUrl, action);
+  const std::optional<std::string> target = action.empty()
+                                                ? std::optional<std::string>(std::string(pageUrl))
+                                                : ResolveLocation(pageUrl, action);
   if (!target) return std::nullopt;
   return LoginForm{*target, HiddenInputs(chosen)};
 }
