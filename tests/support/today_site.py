@@ -30,10 +30,12 @@ line of its output.
   GET  /submit-form   for a logged-in session: the submission form, a new cookie "form" and
                       hidden token "token" at each visit, and <img class="captcha-image"
                       src="/captcha.png?..."> (a PNG whose tEXt chunk "Text" holds the
-                      picture's text, new at each visit); else 302 to /login
+                      picture's text, new at each visit); else 302 to /login.
+                      /submit-form?plain=1: the same form without a picture
   POST /submit-program  multipart/form-data with the session's cookies, its token, the
-                      picture's text in "captcha", a non-empty file in "screenshot" and a
-                      "title": 303 to /thanks; else 200 "Error: " and what was wrong
+                      picture's text in "captcha" (when its form had one), a non-empty file
+                      in "screenshot" and a "title": 303 to /thanks; else 200 "Error: "
+                      and what was wrong
 
 GET /__log answers with what it received so far, one "METHOD PATH BODY" line a request.
 """
@@ -80,6 +82,9 @@ def cookies_of(headers):
 
 class Site(http.server.BaseHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
+    # A reply's header and body go out at once, as a web server sends them: without this a
+    # client on a kept-alive connection waits for its delayed acknowledgement between them.
+    disable_nagle_algorithm = True
 
     def log_message(self, *args):
         pass
@@ -142,17 +147,18 @@ class Site(http.server.BaseHTTPRequestHandler):
             if not (session and session.get("user")):
                 self.answer(302, b"Log in first", "/login")
                 return True
+            plain = query.query == "plain=1"
             with LOCK:
                 session["form"] = secrets.token_hex(4)
                 session["token"] = secrets.token_hex(8)
-                session["captcha"] = secrets.token_hex(3)
+                session["captcha"] = None if plain else secrets.token_hex(3)
                 form, token = session["form"], session["token"]
+            picture = ("" if plain else "<img alt='' class='captcha-image' "
+                       "src='/captcha.png?v=%s'><input name=captcha>" % form)
             page = ("<html><body><img src='/logo.png' class='logo'>"
                     "<form method=post enctype='multipart/form-data' action='/submit-program'>"
                     "<input type=hidden name=token value='%s'><input name=title>"
-                    "<input type=file name=screenshot>"
-                    "<img alt='' class='captcha-image' src='/captcha.png?v=%s'>"
-                    "<input name=captcha></form></body></html>" % (token, form))
+                    "<input type=file name=screenshot>%s</form></body></html>" % (token, picture))
             self.answer(200, page.encode(), cookies=["form=" + form])
         elif method == "GET" and path == "/captcha.png":
             if not (session and session.get("captcha")):
@@ -168,7 +174,8 @@ class Site(http.server.BaseHTTPRequestHandler):
                 wrong.append("the form cookie is not this visit's")
             if session and fields.get("token", (None,))[0] != session.get("token"):
                 wrong.append("the form has expired")
-            if session and fields.get("captcha", (None,))[0] != session.get("captcha"):
+            if session and session.get("captcha") and (
+                    fields.get("captcha", (None,))[0] != session.get("captcha")):
                 wrong.append("the text of the picture is wrong")
             shot = fields.get("screenshot")
             if not shot or shot[1] is None or not shot[2]:
@@ -285,6 +292,9 @@ class Site(http.server.BaseHTTPRequestHandler):
 
 
 def main():
+    # A site's listener takes many visitors at once (the standard library's waiting queue
+    # holds five: a sixth connection would wait a second for its retry).
+    http.server.ThreadingHTTPServer.request_queue_size = 128
     server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), Site)
     print(server.server_address[1], flush=True)
     server.serve_forever()
