@@ -34,15 +34,16 @@ struct LoggedInRun {
   SodiumPasswordVault vault;
 
   // A site that logs in at /login and posts to path; a login script as such a site's form asks.
-  // more: further keys, "HOST" standing for the site's address; prepare: what the data home
-  // needs before it is opened.
+  // more: further keys (they win), "HOST" standing for the site's address; prepare: what the data
+  // home needs before it is opened.
   explicit LoggedInRun(const std::string& path = "/members-only",
                        std::string more = "HTTP_OK_TEXT=thank you\r\n",
                        const std::function<void(RunFixture&)>& prepare = {})
       : f({{"Alpha",
-            "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=http://" + site.Address() + path +
-                "\r\nHTTP_LOGIN_URL=http://" + site.Address() + "/login\r\n" +
-                WithHost(std::move(more), site.Address()),
+            // The keys of more first: the first of a name counts.
+            "USE_HTTP_POST=1\r\n" + WithHost(std::move(more), site.Address()) +
+                "HTTP_NEW_SCRIPT_URL=http://" + site.Address() + path +
+                "\r\nHTTP_LOGIN_URL=http://" + site.Address() + "/login\r\n",
             "a=1\r\n"}}),
         vault(f.dir.path() / "store" / "Tavrisk.key") {
     testing::WriteBytes(f.home / "sites" / "Alpha HTTP_LOGIN.scp",
@@ -97,6 +98,7 @@ TEST(SiteAccount, AWrongPasswordOrNoAccountFailsTheSiteBeforeItsPost) {
     std::optional<std::string> password;  // none: no account at all
     std::string reason;
     std::string received;  // what the site got
+    const char* loginPage = "/login";
   };
   const Case cases[] = {
       {"wrong password", "guess",
@@ -105,17 +107,22 @@ TEST(SiteAccount, AWrongPasswordOrNoAccountFailsTheSiteBeforeItsPost) {
        "GET /login"},
       {"no account", std::nullopt,
        ": No account set for Alpha (Site Builder, Your account at this site)", ""},
+      {"a form that posts elsewhere", kPassword,
+       ": The log-in form posts to another address: http://other.example/login",
+       "GET /login-elsewhere", "/login-elsewhere"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    LoggedInRun run;
+    LoggedInRun run("/members-only", "HTTP_OK_TEXT=thank you\r\nHTTP_LOGIN_URL=http://HOST" +
+                                         std::string(c.loginPage) + "\r\n");
     if (c.password) run.f.ws->Config().Accounts().Set("Alpha", kUser, *c.password);
     const RunResult result = run.f.Submit();
     ASSERT_EQ(result.rows.size(), 1u);
     EXPECT_EQ(result.failures, 1);
     EXPECT_EQ(result.rows[0].reason, "HTTP " + run.site.Address() + c.reason);
     ASSERT_EQ(result.rows[0].steps.size(), 1u);
-    EXPECT_EQ(result.rows[0].steps[0].verdict, c.password ? "refused" : "no reply");
+    EXPECT_EQ(result.rows[0].steps[0].verdict,
+              c.password && c.password != kPassword ? "refused" : "no reply");
     // Not booked: the site list's row still says it is to post.
     const std::string received = run.Received();
     EXPECT_TRUE(received.starts_with(c.received)) << received;

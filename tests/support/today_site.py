@@ -24,6 +24,7 @@ line of its output.
   POST /login         with the session's cookie and token and the account publisher /
                       "pa ss+w=rd&%/": 303 to /account, the session logged in under a new
                       cookie; a wrong password: 200 "Invalid login" and the form again
+  GET  /login-elsewhere  a log-in form whose action is on another host
   GET  /account       200 "Welcome" for a logged-in session, else 302 to /login
   POST /members-only  200 "Thank you, your program was received" for a logged-in session,
                       else 403
@@ -116,6 +117,10 @@ class Site(http.server.BaseHTTPRequestHandler):
                 csrf = SESSIONS[sid]["csrf"]
             self.answer(200, ("<html><body>" + LOGIN_FORM % csrf + "</body></html>").encode(),
                         cookies=["sid=" + sid])
+        elif method == "GET" and path == "/login-elsewhere":
+            # A page whose log-in form would send the password to another host.
+            self.answer(200, b"<form method=post action='http://other.example/login'>"
+                        b"<input name=user><input type=password name=password></form>")
         elif method == "POST" and path == "/login":
             fields = urllib.parse.parse_qs(body.decode("latin-1").strip())
             given = tuple(fields.get(name, [""])[0] for name in ("user", "password"))

@@ -83,20 +83,25 @@ constexpr int kMaxRedirects = 5;
 bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+
+// Whether to is the same site as from: the same host and port, or the same host over HTTPS
+// (never from HTTPS back to plain HTTP).
+bool SameSite(const std::string& from, const std::string& to) {
+  const std::optional<HttpUrl> first = ParseHttpUrl(from, true);
+  const std::optional<HttpUrl> target = ParseHttpUrl(to, true);
+  return first && target && EqualsIgnoreCase(target->server.name, first->server.name) &&
+         (target->secure || !first->secure) &&
+         (target->server.port == first->server.port || (target->secure && !first->secure));
+}
 }  // namespace
 
 HttpReply SiteJob::FollowRedirects(HttpRequest& request, HttpReply reply, HttpEventsOfStep& events,
                                    std::string& refusal) {
-  const std::optional<HttpUrl> first = ParseHttpUrl(request.url, request.allowHttps);
+  const std::string first = request.url;
   for (int hops = 0; reply.ok && IsRedirect(reply.status) && !events.location.empty(); ++hops) {
     const std::optional<std::string> next = ResolveLocation(request.url, events.location);
-    const std::optional<HttpUrl> target =
-        next ? ParseHttpUrl(*next, request.allowHttps) : std::nullopt;
-    // Only to the same site: the same host and port, or the same host over HTTPS.
-    const bool sameSite =
-        first && target && EqualsIgnoreCase(target->server.name, first->server.name) &&
-        (target->server.port == first->server.port || (target->secure && !first->secure));
-    if (!sameSite) {
+    // Only to the same site.
+    if (!next || !SameSite(first, *next)) {
       refusal = "The site sent the post on to another address: " + events.location;
       return reply;
     }
@@ -274,7 +279,11 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
   }
   AddLogLine("<b>Picture:</b> " + EscapeHtml(*address));
   std::string contentType;
+  // The site's session goes only to the site itself, not to a picture served elsewhere.
+  const HttpCookies session = cookies_;
+  if (!SameSite(pageUrl, *address)) cookies_ = HttpCookies();
   std::optional<HttpReply> picture = FetchPage(like, *address, host, "picture", &contentType);
+  cookies_ = session;
   if (!picture) return false;
   PictureQuestion question{site_, std::move(picture->body), std::move(contentType)};
   // A copy beside the report: what a person at a terminal opens, and what the report shows.
@@ -358,6 +367,9 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   if (!page) return false;
   const std::optional<LoginForm> form = FindLoginForm(page->body, *loginUrl);
   if (!form) return fail("The log-in page has no form");
+  // The password goes to the site it belongs to, never to another address a page names.
+  if (!SameSite(*loginUrl, form->action))
+    return fail("The log-in form posts to another address: " + form->action);
   inputs_.SetFormFields(form->hiddenFields);
   inputs_.FormEncodeRunValues(true);
   ScriptExpansion expanded = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
