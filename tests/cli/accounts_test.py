@@ -84,14 +84,13 @@ class AccountsTest(unittest.TestCase):
                          "the text in a picture" % self.site.port)
         self.assertIs(site["needs_person"], True)
 
-    def test_a_picture_is_read_on_the_terminal(self):
-        self.picture_site()
+    def asking_run(self):
+        """A run on a terminal, once it asks for the picture: (process, master, its errors)."""
         master, slave = pty.openpty()
         done = subprocess.Popen([CLI, "--home", str(self.home), "submit", "--app", "My App",
                                  "--yes", "--json", "-"], stdin=slave, stdout=subprocess.PIPE,
                                 stderr=subprocess.PIPE, env=self.env)
         os.close(slave)
-        # What a person does: open the picture named in the question and type its text.
         err = b""
         while b"an empty line skips the site" not in err:
             ready, _, _ = select.select([done.stderr], [], [], 30)
@@ -99,6 +98,21 @@ class AccountsTest(unittest.TestCase):
             chunk = os.read(done.stderr.fileno(), 4096)
             self.assertTrue(chunk, err)
             err += chunk
+        return done, master, err
+
+    def test_ctrl_c_reaches_a_site_that_waits_for_its_picture(self):
+        self.picture_site()
+        done, master, _ = self.asking_run()
+        done.send_signal(2)
+        out, _ = done.communicate(timeout=30)
+        os.close(master)
+        self.assertEqual(done.returncode, 130)
+        self.assertEqual(json.loads(out)["sites"][0]["result"], "skipped")
+
+    def test_a_picture_is_read_on_the_terminal(self):
+        self.picture_site()
+        # What a person does: open the picture named in the question and type its text.
+        done, master, err = self.asking_run()
         path = re.search(rb"Alpha asks for the text in this picture: (.*)\n", err).group(1)
         picture = Path(path.decode()).read_bytes()
         text = picture[picture.index(b"tEXtText\0") + 9:picture.index(b"IDAT") - 8]

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
+#include <thread>
 
 #include "common/sodium_password_vault.hpp"
 #include "net/peer_process.hpp"
@@ -211,6 +213,54 @@ TEST(SiteOfTodayWhole, APersonReadsThePictureOrTheSiteDoesNotGo) {
       EXPECT_TRUE(Contains(run.Received(), "GET /submit-form \nGET /captcha.png?v="));
     }
   }
+}
+
+// Sites posted at once: the one that waits for its picture holds only its own lane.
+TEST(SiteOfTodayWhole, ASiteWaitingForItsPictureHoldsOnlyItsLane) {
+  PeerProcess site{"today_site.py", {}, "test site"};
+  const std::string base = "http://" + site.Address();
+  RunFixture f(
+      {{"Alpha",
+        "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + base + "/members-only\r\n" +
+            "HTTP_LOGIN_URL=" + base + "/login\r\nHTTP_FORM_URL=" + base +
+            "/submit-form\r\nHTTP_CAPTCHA_IMAGE=captcha\r\n",
+        "c=%CAPTCHA%\r\n"},
+       {"Beta", "USE_HTTP_POST=1\r\nHTTP_NEW_SCRIPT_URL=" + base + "/submit\r\n", "b=1\r\n"}},
+      "SMTP=mail.test\r\nEMAIL=me@test\r\nNAME=Me\r\nHTTPTimeOut=10\r\n"
+      "SimultaneousSites=2\r\n");
+  testing::WriteBytes(f.home / "sites" / "Alpha HTTP_LOGIN.scp",
+                      "csrf=%FORM:csrf%&user=%SITEUSER%&password=%SITEPASSWORD%\r\n");
+  SodiumPasswordVault vault(f.dir.path() / "store" / "Tavrisk.key");
+  f.vault = &vault;
+  f.Open();
+  f.ws->Config().Accounts().Set("Alpha", kUser, kPassword);
+  const auto betaPosted = [&] {
+    HttpRequest request;
+    request.method = HttpMethod::Get;
+    request.url = base + "/__log";
+    CurlHttpClient client;
+    struct : HttpEvents {
+      void Sending() override {}
+      void Progress(std::uint64_t) override {}
+    } events;
+    NoPump pump;
+    return Contains(client.Send(request, events, pump).body, "POST /submit b=1");
+  };
+  bool postedMeanwhile = false;
+  f.prompter.readPicture = [&](const PictureQuestion& q) {
+    // The person is slow: Beta goes on meanwhile.
+    for (int i = 0; i < 200 && !postedMeanwhile; ++i) {
+      postedMeanwhile = betaPosted();
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    return PictureAnswer{PictureAnswer::Kind::Text, TextOfPicture(q.image)};
+  };
+  const RunResult result = f.Submit();
+  EXPECT_TRUE(postedMeanwhile);
+  EXPECT_EQ(result.successes, 2);
+  // The run log keeps the list's order all the same.
+  ASSERT_GE(f.view.runLog.size(), 2u);
+  EXPECT_EQ(f.view.runLog[0], "Completed HTTP Post to: Alpha");
 }
 
 // Everything a run and a preview leave in the data home (settings, accounts, reports, the run
