@@ -382,11 +382,12 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   request.method = HttpMethod::Post;
   request.url = form->action;
   request.cookies = cookies_.Header();
-  const std::string escaped = EncodeUrlChars(expanded.text);
+  std::string escaped = EncodeUrlChars(expanded.text);
   WipeSecret(expanded.text);
   request.body = HttpPostBody(escaped);
   AddLogLine("<b>Log-in Post:</b> " + EscapeHtml(form->action));
   AddLogLine("<b>Log-in Data:</b> " + EscapeHtml(TrimControls(ShownData(script, escaped))));
+  WipeSecret(escaped);
   HttpEventsOfStep events(*this);
   httpActive_ = true;
   HttpReply reply = clients_.http.Send(request, events, clients_.pump);
