@@ -48,9 +48,9 @@ PictureAnswer TerminalPrompter::ReadPicture(const PictureQuestion& question) {
   const std::lock_guard lock(pictures_);
   const auto withdrawn = [&] { return question.withdrawn && question.withdrawn(); };
   if (withdrawn()) return {PictureAnswer::Kind::Skip};
-  err_ << Cp1252ToUtf8(question.site) << " asks for the text in this picture: "
-       << question.savedAt.string() << "\nThe text (an empty line skips the site): "
-       << std::flush;
+  err_ << Cp1252ToUtf8(question.site)
+       << " asks for the text in this picture: " << question.savedAt.string()
+       << "\nThe text (an empty line skips the site): " << std::flush;
   // Read a byte at a time as it comes, looking at the job between: Ctrl-C and Skip reach a
   // site that waits here, and nobody is waited for longer than a site's form lasts.
   std::string line;

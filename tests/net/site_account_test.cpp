@@ -13,9 +13,12 @@
 #include "net/peer_process.hpp"
 #include "net/run_fixture.hpp"
 #include "run/submission_run.hpp"
+#include "support/picture_text.hpp"
 
 namespace tavrisk {
 namespace {
+
+using testing::TextOfPicture;
 
 namespace fs = std::filesystem;
 using testing::PeerProcess;
@@ -130,15 +133,6 @@ TEST(SiteAccount, AWrongPasswordOrNoAccountFailsTheSiteBeforeItsPost) {
     EXPECT_TRUE(received.starts_with(c.received)) << received;
     EXPECT_FALSE(Contains(received, "members-only")) << received;
   }
-}
-
-// The text a person reads in the test site's picture: its PNG's "Text" chunk.
-std::string TextOfPicture(const std::string& png) {
-  const std::string key = std::string("tEXtText") + '\0';
-  const std::size_t at = png.find(key);
-  if (at == std::string::npos || at < 4) return {};
-  const auto length = static_cast<std::size_t>(static_cast<unsigned char>(png[at - 1]));
-  return png.substr(at + key.size(), length - 5);
 }
 
 // The whole site of today: log-in, the form page with its cookie, token and picture, a
