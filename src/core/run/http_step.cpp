@@ -504,6 +504,8 @@ bool SiteJob::HttpSubmit(bool isNew) {
       expansionError = " (the site's form page has no field " + e.scriptErrorText.substr(5) + ")";
     else if (e.scriptErrorText == kSiteUserVariable || e.scriptErrorText == kSitePasswordVariable)
       expansionError = " (the site engine has no HTTP_LOGIN_URL: no account is used)";
+    else if (e.scriptErrorText == kCaptchaVariable)
+      expansionError = " (the site engine names no picture of a form page: HTTP_CAPTCHA_IMAGE)";
   } catch (const std::exception&) {
   }
   if (!expanded) {
