@@ -37,11 +37,12 @@ def request_complete(data):
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--delay", type=float, default=0)
+    parser.add_argument("--port", type=int, default=0)  # to serve a kept data home again
     options = parser.parse_args()
 
     listener = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
     listener.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-    listener.bind(("127.0.0.1", 0))
+    listener.bind(("127.0.0.1", options.port))
     listener.listen(1024)
     listener.setblocking(False)
     print(listener.getsockname()[1], flush=True)

@@ -19,6 +19,7 @@
 #include "common/user_password_vault.hpp"
 #include "gui/TMainFrm.hpp"
 #include "gui/TSplashFrm.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/ending_signals.hpp"
 #include "gui/guarded_application.hpp"
 #include "gui/program_translations.hpp"
@@ -113,8 +114,8 @@ int main(int argc, char** argv) {
   while (splash && splash->Showing()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   if (!startupOk) {
     splash.reset();
-    QString text = QString::fromLatin1(kUnableToInitialize);
-    if (!startupProblem.empty()) text += QLatin1Char('\n') + gui::Q(startupProblem);
+    QString text = gui::T(kUnableToInitialize);
+    if (!startupProblem.empty()) text += QLatin1Char('\n') + gui::T(startupProblem);
     QMessageBox::critical(nullptr, QStringLiteral("Tavrisk"), text);
     return 1;
   }

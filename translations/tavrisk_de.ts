@@ -2,6 +2,1345 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>CoreTexts</name>
+    <message>
+        <source>&quot;Proxy Password:&quot; on the Settings page</source>
+        <translation>&quot;Proxy-Passwort:&quot; auf der Seite Einstellungen</translation>
+    </message>
+    <message>
+        <source>&quot;SMTP Password:&quot; on the Security page</source>
+        <translation>&quot;SMTP-Passwort:&quot; auf der Seite Sicherheit</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds the character &quot;%3&quot; (0xB1), which separates the fields of a site list: it cannot be used there.</source>
+        <translation>%1 &quot;%2&quot; enthält das Zeichen &quot;%3&quot; (0xB1), das die Felder einer Site-Liste trennt: dort kann es nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1 posted, %2 failed, %3 skipped</source>
+        <translation>%1 gesendet, %2 gescheitert, %3 übersprungen</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3)</source>
+        <translation>%1: %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: %2 site, %3 new</source>
+        <translation>%1: %2 Site, %3 neu</translation>
+    </message>
+    <message>
+        <source>%1: %2 sites, %3 new</source>
+        <translation>%1: %2 Sites, %3 neu</translation>
+    </message>
+    <message>
+        <source>%1: the Primary Category (category 1) is not set.</source>
+        <translation>%1: die Hauptkategorie (Kategorie 1) ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: the Primary and the Secondary Category (categories 1 and 2) are not set.</source>
+        <translation>%1: die Haupt- und die Nebenkategorie (Kategorien 1 und 2) sind nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: the Secondary Category (category 2) is not set.</source>
+        <translation>%1: die Nebenkategorie (Kategorie 2) ist nicht gesetzt.</translation>
+    </message>
+    <message>
+        <source>%1: the failed sites cannot be retried.</source>
+        <translation>%1: die gescheiterten Sites können nicht erneut gesendet werden.</translation>
+    </message>
+    <message>
+        <source>%1; nothing was changed.</source>
+        <translation>%1; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>(Connecting to BHS Server)</source>
+        <translation>(Verbindung zum BHS-Server wird hergestellt)</translation>
+    </message>
+    <message>
+        <source>(Connection Error)</source>
+        <translation>(Verbindungsfehler)</translation>
+    </message>
+    <message>
+        <source>(Parsing Data From BHS)</source>
+        <translation>(Daten von BHS werden gelesen)</translation>
+    </message>
+    <message>
+        <source>A stored password (proxy or mail) is damaged. Please enter it again.</source>
+        <translation>Ein gespeichertes Passwort (Proxy oder Mail) ist beschädigt. Bitte geben Sie es neu ein.</translation>
+    </message>
+    <message>
+        <source>A stored password (proxy or mail) is kept in the desktop&apos;s keyring, which does not answer here. Enter it again, or give it to this run in its environment variable.</source>
+        <translation>Ein gespeichertes Passwort (Proxy oder Mail) liegt im Schlüsselbund des Desktops, der hier nicht antwortet. Geben Sie es neu ein oder übergeben Sie es diesem Lauf in seiner Umgebungsvariablen.</translation>
+    </message>
+    <message>
+        <source>A stored password (proxy or mail) was protected with another key and cannot be read. Please enter it again.</source>
+        <translation>Ein gespeichertes Passwort (Proxy oder Mail) wurde mit einem anderen Schlüssel geschützt und kann nicht gelesen werden. Bitte geben Sie es neu ein.</translation>
+    </message>
+    <message>
+        <source>APP NAME DUPLICATE</source>
+        <translation>ANWENDUNGSNAME DOPPELT</translation>
+    </message>
+    <message>
+        <source>Added/Changed Engine Info</source>
+        <translation>die neuen/geänderten Engine-Angaben</translation>
+    </message>
+    <message>
+        <source>Are you currently connected to the Internet?</source>
+        <translation>Sind Sie gerade mit dem Internet verbunden?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to set all to No Post except FTP sites?</source>
+        <translation>Wirklich alle außer den FTP-Sites auf &quot;Nicht senden&quot; setzen?</translation>
+    </message>
+    <message>
+        <source>Bytes Transfered: %1</source>
+        <translation>Übertragene Bytes: %1</translation>
+    </message>
+    <message>
+        <source>COMPANY NAME DUPLICATE</source>
+        <translation>FIRMENNAME DOPPELT</translation>
+    </message>
+    <message>
+        <source>Cannot change post to yes. Applications &quot;Platform&quot; or &quot;Status&quot; is not compatable with engines settings!</source>
+        <translation>Senden kann nicht auf Ja gesetzt werden. &quot;Plattform&quot; oder &quot;Status&quot; der Anwendung passt nicht zu den Einstellungen der Engine!</translation>
+    </message>
+    <message>
+        <source>Cannot open &quot;%1&quot; in the web browser.</source>
+        <translation>&quot;%1&quot; kann nicht im Webbrowser geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>Category1</source>
+        <translation>Kategorie1</translation>
+    </message>
+    <message>
+        <source>Category2</source>
+        <translation>Kategorie2</translation>
+    </message>
+    <message>
+        <source>Changed Company Info</source>
+        <translation>die geänderten Firmenangaben</translation>
+    </message>
+    <message>
+        <source>Checking All Engines. Please Wait...</source>
+        <translation>Alle Engines werden geprüft. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Cleaning UpDate Directory...</source>
+        <translation>Aktualisierungsordner wird aufgeräumt...</translation>
+    </message>
+    <message>
+        <source>Closing connection</source>
+        <translation>Verbindung wird geschlossen</translation>
+    </message>
+    <message>
+        <source>Connecting to %1</source>
+        <translation>Verbindung zu %1</translation>
+    </message>
+    <message>
+        <source>Connecting to Halvenor Server</source>
+        <translation>Verbindung zum Halvenor-Server</translation>
+    </message>
+    <message>
+        <source>Connection closed</source>
+        <translation>Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>Copy Data Files...</source>
+        <translation>Datendateien werden kopiert...</translation>
+    </message>
+    <message>
+        <source>Could not assign BHS account at this time!</source>
+        <translation>Ein BHS-Konto kann zurzeit nicht vergeben werden!</translation>
+    </message>
+    <message>
+        <source>Could not connect to BHS!</source>
+        <translation>Keine Verbindung zu BHS!</translation>
+    </message>
+    <message>
+        <source>Could not reach %1: %2</source>
+        <translation>%1 ist nicht erreichbar: %2</translation>
+    </message>
+    <message>
+        <source>Data File Update Complete</source>
+        <translation>Aktualisierung der Datendateien abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Data File Update Incomplete: %1 file of the update could not be installed, so none was; the data files are as they were.</source>
+        <translation>Aktualisierung der Datendateien unvollständig: %1 Datei der Aktualisierung konnte nicht installiert werden, daher wurde keine installiert; die Datendateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Data File Update Incomplete: %1 files of the update could not be installed, so none was; the data files are as they were.</source>
+        <translation>Aktualisierung der Datendateien unvollständig: %1 Dateien der Aktualisierung konnten nicht installiert werden, daher wurde keine installiert; die Datendateien sind unverändert.</translation>
+    </message>
+    <message>
+        <source>Data Update Cancelled</source>
+        <translation>Aktualisierung abgebrochen</translation>
+    </message>
+    <message>
+        <source>Data Update Complete</source>
+        <translation>Aktualisierung abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Data Update Incomplete</source>
+        <translation>Aktualisierung unvollständig</translation>
+    </message>
+    <message>
+        <source>Default Script File Not Found!</source>
+        <translation>Standardskript-Datei nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Default Script:</source>
+        <translation>Standardskript:</translation>
+    </message>
+    <message>
+        <source>Delete This Application ?</source>
+        <translation>Diese Anwendung löschen?</translation>
+    </message>
+    <message>
+        <source>Delete This Company ?</source>
+        <translation>Diese Firma löschen?</translation>
+    </message>
+    <message>
+        <source>Delete This Site ?</source>
+        <translation>Diese Site löschen?</translation>
+    </message>
+    <message>
+        <source>Delete all reports for selected site?</source>
+        <translation>Alle Berichte für die gewählte Site löschen?</translation>
+    </message>
+    <message>
+        <source>Delete the selected report?</source>
+        <translation>Den gewählten Bericht löschen?</translation>
+    </message>
+    <message>
+        <source>E</source>
+        <translation>E</translation>
+    </message>
+    <message>
+        <source>ERROR -&gt; Submission Could Not Be Sent!</source>
+        <translation>FEHLER -&gt; Die Einreichung konnte nicht gesendet werden!</translation>
+    </message>
+    <message>
+        <source>F</source>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>FTP Error</source>
+        <translation>FTP-Fehler</translation>
+    </message>
+    <message>
+        <source>Getting Directory Info</source>
+        <translation>Verzeichnis wird gelesen</translation>
+    </message>
+    <message>
+        <source>H</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>HTTP Posting: %1</source>
+        <translation>HTTP-Senden: %1</translation>
+    </message>
+    <message>
+        <source>IMPORTANT NOTE:  Simtel does not have a Windows NT archive.  Do not attempt to upload Windows NT specific software to Simtel.</source>
+        <translation>WICHTIGER HINWEIS:  Simtel hat kein Windows-NT-Archiv.  Laden Sie keine Windows-NT-spezifische Software zu Simtel hoch.</translation>
+    </message>
+    <message>
+        <source>Idle</source>
+        <translation>Bereit</translation>
+    </message>
+    <message>
+        <source>Import the application %1 from the PAD file?</source>
+        <translation>Die Anwendung %1 aus der PAD-Datei importieren?</translation>
+    </message>
+    <message>
+        <source>Keep the changes made here for them? (No takes the other program&apos;s.)</source>
+        <translation>Die hier gemachten Änderungen für sie behalten? (Nein übernimmt die des anderen Programms.)</translation>
+    </message>
+    <message>
+        <source>Last Post</source>
+        <translation>Letzte Einreichung</translation>
+    </message>
+    <message>
+        <source>Mail Send Error</source>
+        <translation>Fehler beim Mailversand</translation>
+    </message>
+    <message>
+        <source>Mass Change Done!</source>
+        <translation>Massenänderung fertig!</translation>
+    </message>
+    <message>
+        <source>Message sent successfully to server</source>
+        <translation>Nachricht erfolgreich an den Server gesendet</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>New Application Name</source>
+        <translation>Name der neuen Anwendung</translation>
+    </message>
+    <message>
+        <source>New Company Name</source>
+        <translation>Name der neuen Firma</translation>
+    </message>
+    <message>
+        <source>New Site Name:</source>
+        <translation>Name der neuen Site:</translation>
+    </message>
+    <message>
+        <source>No Errors found! :)</source>
+        <translation>Keine Fehler gefunden! :)</translation>
+    </message>
+    <message>
+        <source>No Reports Found</source>
+        <translation>Keine Berichte gefunden</translation>
+    </message>
+    <message>
+        <source>No URL defined for this site!</source>
+        <translation>Für diese Site ist keine Adresse angegeben!</translation>
+    </message>
+    <message>
+        <source>Nothing to retry: the last run of %1 (%2) has had its failed and skipped sites posted since.</source>
+        <translation>Nichts erneut zu senden: die gescheiterten und übersprungenen Sites des letzten Laufs von %1 (%2) wurden seither gesendet.</translation>
+    </message>
+    <message>
+        <source>Nothing to retry: the last run of %1 (%2) posted every site it reached.</source>
+        <translation>Nichts erneut zu senden: der letzte Lauf von %1 (%2) hat an jede erreichte Site gesendet.</translation>
+    </message>
+    <message>
+        <source>Opening connection</source>
+        <translation>Verbindung wird geöffnet</translation>
+    </message>
+    <message>
+        <source>Operation has been canceled</source>
+        <translation>Vorgang abgebrochen</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Please click OK to continue...</source>
+        <translation>Bitte klicken Sie auf OK, um fortzufahren...</translation>
+    </message>
+    <message>
+        <source>Posted on %1</source>
+        <translation>Gesendet an %1</translation>
+    </message>
+    <message>
+        <source>Preparing Email</source>
+        <translation>E-Mail wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preparing Mail</source>
+        <translation>Mail wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preparing Mail Copy To: %1</source>
+        <translation>Mail-Kopie an %1 wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preparing message</source>
+        <translation>Nachricht wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preparing to Post to %1</source>
+        <translation>Senden an %1 wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preparing to mail to: %1</source>
+        <translation>Mail an %1 wird vorbereitet</translation>
+    </message>
+    <message>
+        <source>Preview done: nothing was sent. View the preview report?</source>
+        <translation>Vorschau fertig: es wurde nichts gesendet. Den Vorschaubericht ansehen?</translation>
+    </message>
+    <message>
+        <source>Preview: %1 would be posted, %2 failed, %3 skipped - nothing was sent</source>
+        <translation>Vorschau: %1 würden gesendet, %2 gescheitert, %3 übersprungen - es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>Proxy authentication failed: the proxy %1 answered 407 (check the proxy user name and password in Settings)</source>
+        <translation>Anmeldung am Proxy gescheitert: der Proxy %1 antwortete 407 (prüfen Sie Benutzername und Passwort des Proxys in den Einstellungen)</translation>
+    </message>
+    <message>
+        <source>Replacing. Please Wait...</source>
+        <translation>Ersetzen läuft. Bitte warten...</translation>
+    </message>
+    <message>
+        <source>Retrying the %1 site that failed or were skipped in the last run (%2), whatever their marks</source>
+        <translation>Die %1 Site, die im letzten Lauf (%2) gescheitert ist oder übersprungen wurde, wird erneut gesendet, unabhängig von ihrer Markierung</translation>
+    </message>
+    <message>
+        <source>Retrying the %1 site that failed or were skipped in the last run (%2), whatever their marks; %3 booked since are left out</source>
+        <translation>Die %1 Site, die im letzten Lauf (%2) gescheitert ist oder übersprungen wurde, wird erneut gesendet, unabhängig von ihrer Markierung; %3 seither gebuchte bleiben außen vor</translation>
+    </message>
+    <message>
+        <source>Retrying the %1 sites that failed or were skipped in the last run (%2), whatever their marks</source>
+        <translation>Die %1 Sites, die im letzten Lauf (%2) gescheitert sind oder übersprungen wurden, werden erneut gesendet, unabhängig von ihrer Markierung</translation>
+    </message>
+    <message>
+        <source>Retrying the %1 sites that failed or were skipped in the last run (%2), whatever their marks; %3 booked since are left out</source>
+        <translation>Die %1 Sites, die im letzten Lauf (%2) gescheitert sind oder übersprungen wurden, werden erneut gesendet, unabhängig von ihrer Markierung; %3 seither gebuchte bleiben außen vor</translation>
+    </message>
+    <message>
+        <source>SITE NAME DUPLICATE</source>
+        <translation>SITE-NAME DOPPELT</translation>
+    </message>
+    <message>
+        <source>Sending Mail Copy...</source>
+        <translation>Mail-Kopie wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Sending Mail...</source>
+        <translation>Mail wird gesendet...</translation>
+    </message>
+    <message>
+        <source>Sending message</source>
+        <translation>Nachricht wird gesendet</translation>
+    </message>
+    <message>
+        <source>Set Last Post Date To NOW</source>
+        <translation>Datum der letzten Einreichung auf HEUTE setzen</translation>
+    </message>
+    <message>
+        <source>Set Last Post Date To Unknown</source>
+        <translation>Datum der letzten Einreichung auf Unbekannt setzen</translation>
+    </message>
+    <message>
+        <source>Set Post To NO</source>
+        <translation>Senden auf NEIN setzen</translation>
+    </message>
+    <message>
+        <source>Set Post To YES</source>
+        <translation>Senden auf JA setzen</translation>
+    </message>
+    <message>
+        <source>Set as Post NEW</source>
+        <translation>Als NEU einreichen</translation>
+    </message>
+    <message>
+        <source>Set as Post UPDATE</source>
+        <translation>Als AKTUALISIERUNG einreichen</translation>
+    </message>
+    <message>
+        <source>Site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Starting Transfer</source>
+        <translation>Übertragung beginnt</translation>
+    </message>
+    <message>
+        <source>Submission Process Done. View Report?</source>
+        <translation>Einreichung abgeschlossen. Bericht ansehen?</translation>
+    </message>
+    <message>
+        <source>Submission Sent. Thank You!</source>
+        <translation>Einreichung gesendet. Vielen Dank!</translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation>Einreichen</translation>
+    </message>
+    <message>
+        <source>Sure you want to cancel all posts?</source>
+        <translation>Wirklich alle Einreichungen abbrechen?</translation>
+    </message>
+    <message>
+        <source>Sure you want to change all to &quot;New&quot;?</source>
+        <translation>Wirklich alle auf &quot;Neu&quot; setzen?</translation>
+    </message>
+    <message>
+        <source>Sure you want to change all to &quot;No Post&quot;?</source>
+        <translation>Wirklich alle auf &quot;Nicht senden&quot; setzen?</translation>
+    </message>
+    <message>
+        <source>Sure you want to change all to &quot;Post&quot;?</source>
+        <translation>Wirklich alle auf &quot;Senden&quot; setzen?</translation>
+    </message>
+    <message>
+        <source>Sure you want to change all to &quot;Update&quot;?</source>
+        <translation>Wirklich alle auf &quot;Aktualisieren&quot; setzen?</translation>
+    </message>
+    <message>
+        <source>Sure you want to do this?</source>
+        <translation>Wirklich fortfahren?</translation>
+    </message>
+    <message>
+        <source>Tab switching not allowed while posting.</source>
+        <translation>Während des Sendens kann die Seite nicht gewechselt werden.</translation>
+    </message>
+    <message>
+        <source>Tavrisk does not support submission of MS-DOS software.  You will need to manually submit MS-DOS software to Simtel.</source>
+        <translation>Tavrisk unterstützt keine Einreichung von MS-DOS-Software.  MS-DOS-Software müssen Sie selbst bei Simtel einreichen.</translation>
+    </message>
+    <message>
+        <source>The %1 name</source>
+        <translation>Der Name (%1)</translation>
+    </message>
+    <message>
+        <source>The %1 name cannot be used as a file name: it may not hold \, /, :, &quot;..&quot; or control characters.</source>
+        <translation>Der Name (%1) kann nicht als Dateiname dienen: er darf weder \, /, :, &quot;..&quot; noch Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>The %1 name is taken by one of the program&apos;s own files. Please choose another name.</source>
+        <translation>Der Name (%1) ist von einer der eigenen Dateien des Programms belegt. Bitte wählen Sie einen anderen Namen.</translation>
+    </message>
+    <message>
+        <source>The %1 name is too long: a name may hold at most %2 characters.</source>
+        <translation>Der Name (%1) ist zu lang: ein Name darf höchstens %2 Zeichen haben.</translation>
+    </message>
+    <message>
+        <source>The 8 Character Filename for this app is blank.</source>
+        <translation>Der 8-Zeichen-Dateiname dieser Anwendung ist leer.</translation>
+    </message>
+    <message>
+        <source>The App name you entered is already on the list!</source>
+        <translation>Der eingegebene Anwendungsname steht schon auf der Liste!</translation>
+    </message>
+    <message>
+        <source>The application %1 is already on the list. Delete or rename it before importing its PAD file.</source>
+        <translation>Die Anwendung %1 steht schon auf der Liste. Löschen oder benennen Sie sie um, bevor Sie ihre PAD-Datei importieren.</translation>
+    </message>
+    <message>
+        <source>The application is not saved until its files can be read.</source>
+        <translation>Die Anwendung wird erst gespeichert, wenn ihre Dateien gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>The category</source>
+        <translation>Die Kategorie</translation>
+    </message>
+    <message>
+        <source>The company &quot;%1&quot; is not on the list of companies, so it cannot be deleted from it.</source>
+        <translation>Die Firma &quot;%1&quot; steht nicht auf der Firmenliste und kann daher nicht aus ihr gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>The company %1 is new and will be created.</source>
+        <translation>Die Firma %1 ist neu und wird angelegt.</translation>
+    </message>
+    <message>
+        <source>The company %1 is on the list already; its profile is kept as stored.</source>
+        <translation>Die Firma %1 steht schon auf der Liste; ihr Profil bleibt wie gespeichert.</translation>
+    </message>
+    <message>
+        <source>The company is not saved until its file can be read.</source>
+        <translation>Die Firma wird erst gespeichert, wenn ihre Datei gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The company name you entered is already on the list!</source>
+        <translation>Der eingegebene Firmenname steht schon auf der Liste!</translation>
+    </message>
+    <message>
+        <source>The data files were not changed.</source>
+        <translation>Die Datendateien wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The data home is in use by %1 (pid %2, since %3).</source>
+        <translation>Das Datenverzeichnis wird gerade verwendet von %1 (PID %2, seit %3).</translation>
+    </message>
+    <message>
+        <source>The data home is in use by another Tavrisk process.</source>
+        <translation>Das Datenverzeichnis wird von einem anderen Tavrisk-Prozess verwendet.</translation>
+    </message>
+    <message>
+        <source>The file %1 is too large to read.</source>
+        <translation>Die Datei %1 ist zu groß zum Lesen.</translation>
+    </message>
+    <message>
+        <source>The file names no company: the application gets none.</source>
+        <translation>Die Datei nennt keine Firma: die Anwendung erhält keine.</translation>
+    </message>
+    <message>
+        <source>The help file %1 was not found.</source>
+        <translation>Die Hilfedatei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>The key file %1 can be read by other users, so it was not used. Make it private (chmod 600) or delete it and enter the proxy and mail passwords again.</source>
+        <translation>Die Schlüsseldatei %1 ist für andere Benutzer lesbar und wurde daher nicht verwendet. Machen Sie sie privat (chmod 600) oder löschen Sie sie und geben Sie die Proxy- und Mail-Passwörter neu ein.</translation>
+    </message>
+    <message>
+        <source>The key file %1 is damaged, so it was not used. Delete it and enter the proxy and mail passwords again.</source>
+        <translation>Die Schlüsseldatei %1 ist beschädigt und wurde daher nicht verwendet. Löschen Sie sie und geben Sie die Proxy- und Mail-Passwörter neu ein.</translation>
+    </message>
+    <message>
+        <source>The key of the stored passwords (%1) is not on this account. Please enter the proxy and mail passwords again.</source>
+        <translation>Der Schlüssel der gespeicherten Passwörter (%1) ist nicht in diesem Benutzerkonto. Bitte geben Sie die Proxy- und Mail-Passwörter neu ein.</translation>
+    </message>
+    <message>
+        <source>The lists of companies and applications are not changed until the file can be read.</source>
+        <translation>Die Listen der Firmen und Anwendungen werden erst geändert, wenn die Datei gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The name you selected does not exactly match the name in your Tavrisk company field. Do you still want to use the selected BHS company for the ID?</source>
+        <translation>Der gewählte Name stimmt nicht genau mit dem Namen im Firmenfeld von Tavrisk überein. Möchten Sie die gewählte BHS-Firma trotzdem für die ID verwenden?</translation>
+    </message>
+    <message>
+        <source>The per-user settings folder %1 cannot be written (%2). The one-time conversion of older application lists and the protected proxy password are not available; everything else works.</source>
+        <translation>Der benutzereigene Einstellungsordner %1 kann nicht beschrieben werden (%2). Die einmalige Umwandlung älterer Anwendungslisten und das geschützte Proxy-Passwort sind nicht verfügbar; alles andere funktioniert.</translation>
+    </message>
+    <message>
+        <source>The proxy port &quot;%1&quot; is not a number from 0 to 65535.</source>
+        <translation>Der Proxy-Port &quot;%1&quot; ist keine Zahl von 0 bis 65535.</translation>
+    </message>
+    <message>
+        <source>The run did not start: %1 could not be written (%2); nothing was posted</source>
+        <translation>Der Lauf hat nicht begonnen: %1 konnte nicht geschrieben werden (%2); es wurde nichts gesendet</translation>
+    </message>
+    <message>
+        <source>The run stopped: %1 could not be written (%2)</source>
+        <translation>Der Lauf wurde angehalten: %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>The run stopped: %1 could not be written (%2); %3 site was posted but not booked: %4</source>
+        <translation>Der Lauf wurde angehalten: %1 konnte nicht geschrieben werden (%2); an %3 Site wurde gesendet, aber nicht gebucht: %4</translation>
+    </message>
+    <message>
+        <source>The run stopped: %1 could not be written (%2); %3 sites were posted but not booked: %4</source>
+        <translation>Der Lauf wurde angehalten: %1 konnte nicht geschrieben werden (%2); an %3 Sites wurde gesendet, aber nicht gebucht: %4</translation>
+    </message>
+    <message>
+        <source>The sender&apos;s name (NAME) cannot hold a control character (byte %1).</source>
+        <translation>Der Name des Absenders (NAME) darf kein Steuerzeichen enthalten (Byte %1).</translation>
+    </message>
+    <message>
+        <source>The server answered %1 for %2; nothing was changed.</source>
+        <translation>Der Server antwortete %1 für %2; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>The settings are not saved until the file can be read.</source>
+        <translation>Die Einstellungen werden erst gespeichert, wenn die Datei gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The site is not saved until its files can be read.</source>
+        <translation>Die Site wird erst gespeichert, wenn ihre Dateien gelesen werden können.</translation>
+    </message>
+    <message>
+        <source>The site list is not shown and the saved one is left as it is until the file can be read.</source>
+        <translation>Die Site-Liste wird nicht gezeigt, und die gespeicherte bleibt unverändert, bis die Datei gelesen werden kann.</translation>
+    </message>
+    <message>
+        <source>The site list of %1 was changed by another program since it was loaded, and %2 of its sites were changed here too (%3).</source>
+        <translation>Die Site-Liste von %1 wurde seit dem Laden von einem anderen Programm geändert, und %2 ihrer Sites wurden auch hier geändert (%3).</translation>
+    </message>
+    <message>
+        <source>The site name</source>
+        <translation>Der Site-Name</translation>
+    </message>
+    <message>
+        <source>The site name you entered is already on the list!</source>
+        <translation>Der eingegebene Site-Name steht schon auf der Liste!</translation>
+    </message>
+    <message>
+        <source>The stored %1 password (%2) cannot be read on this account: it was saved with another key, or the key is missing or damaged. Enter it again in Settings (%3) and save; the run does not start until then.</source>
+        <translation>Das gespeicherte Passwort für %1 (%2) kann in diesem Benutzerkonto nicht gelesen werden: es wurde mit einem anderen Schlüssel gespeichert, oder der Schlüssel fehlt oder ist beschädigt. Geben Sie es in den Einstellungen neu ein (%3) und speichern Sie; bis dahin beginnt der Lauf nicht.</translation>
+    </message>
+    <message>
+        <source>The update archive is larger than %1 bytes; nothing was changed.</source>
+        <translation>Das Aktualisierungsarchiv ist größer als %1 Bytes; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>There is no application to export.</source>
+        <translation>Es gibt keine Anwendung zum Exportieren.</translation>
+    </message>
+    <message>
+        <source>There is no run of %1 in the run history: there is nothing to retry.</source>
+        <translation>Der Laufverlauf hat keinen Lauf von %1: es gibt nichts erneut zu senden.</translation>
+    </message>
+    <message>
+        <source>This field should contain your FULL NAME.  You have entered an invalid character.</source>
+        <translation>Dieses Feld sollte Ihren VOLLSTÄNDIGEN NAMEN enthalten.  Sie haben ein ungültiges Zeichen eingegeben.</translation>
+    </message>
+    <message>
+        <source>Transfer in Progress.  Click Cancel button first.</source>
+        <translation>Übertragung läuft.  Klicken Sie zuerst auf Abbrechen.</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Unable to create the folder %1 for the key of the stored passwords.</source>
+        <translation>Der Ordner %1 für den Schlüssel der gespeicherten Passwörter kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Unable to delete the file %1</source>
+        <translation>Die Datei %1 kann nicht gelöscht werden</translation>
+    </message>
+    <message>
+        <source>Unable to initialize Tavrisk!</source>
+        <translation>Tavrisk kann nicht gestartet werden!</translation>
+    </message>
+    <message>
+        <source>Unable to read the default script file %1</source>
+        <translation>Die Standardskript-Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to read the file %1</source>
+        <translation>Die Datei %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Unable to read the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to start the password protection.</source>
+        <translation>Der Passwortschutz kann nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>Unable to write the file %1</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Unable to write the file %1: %2</source>
+        <translation>Die Datei %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the key file %1.</source>
+        <translation>Die Schlüsseldatei %1 kann nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Unzipping Data Files...</source>
+        <translation>Datendateien werden entpackt...</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>Aktualisierung</translation>
+    </message>
+    <message>
+        <source>What does not fit the profile:</source>
+        <translation>Was nicht zum Profil passt:</translation>
+    </message>
+    <message>
+        <source>Would you like to save %1?</source>
+        <translation>Möchten Sie %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>You can only have alpha-numeric values in this field.</source>
+        <translation>Dieses Feld darf nur Buchstaben und Ziffern enthalten.</translation>
+    </message>
+    <message>
+        <source>You did not check the Author checkbox.  If you are not the author or the author&apos;s authorized agent, you cannot upload to Simtel.</source>
+        <translation>Sie haben das Kästchen Autor nicht angekreuzt.  Wenn Sie nicht der Autor oder sein bevollmächtigter Vertreter sind, können Sie nicht zu Simtel hochladen.</translation>
+    </message>
+    <message>
+        <source>You do not have a log to print.</source>
+        <translation>Es gibt kein Protokoll zum Drucken.</translation>
+    </message>
+    <message>
+        <source>You do not have any sites set to post!</source>
+        <translation>Es sind keine Sites zum Senden markiert!</translation>
+    </message>
+    <message>
+        <source>You do not have any sites set to post! The last run set every posted site back to &quot;N&quot; (Reset to No Post in Settings): mark the sites to post again on the Sites tab to preview them.</source>
+        <translation>Es sind keine Sites zum Senden markiert! Der letzte Lauf hat jede beschickte Site auf &quot;N&quot; zurückgesetzt (Zurücksetzen in den Einstellungen): markieren Sie die Sites auf der Seite Sites erneut zum Senden, um sie in der Vorschau zu sehen.</translation>
+    </message>
+    <message>
+        <source>You do not have your company contact info filled in. Please do so now!</source>
+        <translation>Die Kontaktangaben Ihrer Firma fehlen. Bitte tragen Sie sie jetzt ein!</translation>
+    </message>
+    <message>
+        <source>You first need to define a company name!</source>
+        <translation>Sie müssen zuerst einen Firmennamen angeben!</translation>
+    </message>
+    <message>
+        <source>You have a site set to post against that needs a category set. Please set before posting!</source>
+        <translation>Eine zum Senden markierte Site braucht eine Kategorie. Bitte setzen Sie sie vor dem Senden!</translation>
+    </message>
+    <message>
+        <source>You have not entered or selected an application yet. Please do so now!</source>
+        <translation>Sie haben noch keine Anwendung eingegeben oder gewählt. Bitte tun Sie das jetzt!</translation>
+    </message>
+    <message>
+        <source>You have not entered your company info. Please do so now!</source>
+        <translation>Sie haben Ihre Firmenangaben nicht eingegeben. Bitte tun Sie das jetzt!</translation>
+    </message>
+    <message>
+        <source>You have not selected a company name for the app to submit.</source>
+        <translation>Sie haben keinen Firmennamen für die einzureichende Anwendung gewählt.</translation>
+    </message>
+    <message>
+        <source>You have not selected an app to submit.</source>
+        <translation>Sie haben keine Anwendung zum Einreichen gewählt.</translation>
+    </message>
+    <message>
+        <source>You have not selected the distribution for this application</source>
+        <translation>Sie haben die Vertriebsart dieser Anwendung nicht gewählt</translation>
+    </message>
+    <message>
+        <source>You have not selected the platform for this application</source>
+        <translation>Sie haben die Plattform dieser Anwendung nicht gewählt</translation>
+    </message>
+    <message>
+        <source>You have not selected the status for this application</source>
+        <translation>Sie haben den Status dieser Anwendung nicht gewählt</translation>
+    </message>
+    <message>
+        <source>You have selected an invalid local path for this application&apos;s file.</source>
+        <translation>Sie haben einen ungültigen lokalen Pfad für die Datei dieser Anwendung gewählt.</translation>
+    </message>
+    <message>
+        <source>You have selected an invalid path for the &quot;Other&quot; file.</source>
+        <translation>Sie haben einen ungültigen Pfad für die Datei &quot;Sonstiges&quot; gewählt.</translation>
+    </message>
+    <message>
+        <source>You have selected an invalid path for the Gif file.</source>
+        <translation>Sie haben einen ungültigen Pfad für die GIF-Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>You have selected an invalid path for the Ico file.</source>
+        <translation>Sie haben einen ungültigen Pfad für die ICO-Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>You have selected an invalid path for the Screen Shot file.</source>
+        <translation>Sie haben einen ungültigen Pfad für die Bildschirmfoto-Datei gewählt.</translation>
+    </message>
+    <message>
+        <source>You must enter valid information in all fields.  If any of your information is not valid, Simtel will reject your request.</source>
+        <translation>Sie müssen in allen Feldern gültige Angaben machen.  Ist eine Ihrer Angaben ungültig, lehnt Simtel Ihre Anfrage ab.</translation>
+    </message>
+    <message>
+        <source>You must fill in all fields!</source>
+        <translation>Sie müssen alle Felder ausfüllen!</translation>
+    </message>
+    <message>
+        <source>Your BHS ID# is: %1</source>
+        <translation>Ihre BHS-ID lautet: %1</translation>
+    </message>
+    <message>
+        <source>Your own sites (User_Sites.dat) were kept; %1 site(s) of the update were added to them.</source>
+        <translation>Ihre eigenen Sites (User_Sites.dat) wurden behalten; %1 Site(s) der Aktualisierung wurden ihnen hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Z</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>application</source>
+        <translation>Anwendung</translation>
+    </message>
+    <message>
+        <source>company</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>gescheitert</translation>
+    </message>
+    <message>
+        <source>failed  %1: %2</source>
+        <translation>gescheitert  %1: %2</translation>
+    </message>
+    <message>
+        <source>it is a link to a file that does not exist</source>
+        <translation>sie ist ein Link auf eine Datei, die es nicht gibt</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>logging on to %1</source>
+        <translation>Anmeldung bei %1</translation>
+    </message>
+    <message>
+        <source>mail server (SMTP)</source>
+        <translation>den Mailserver (SMTP)</translation>
+    </message>
+    <message>
+        <source>no site engine of that name in the catalogue</source>
+        <translation>keine Site-Engine dieses Namens im Katalog</translation>
+    </message>
+    <message>
+        <source>posted</source>
+        <translation>gesendet</translation>
+    </message>
+    <message>
+        <source>posted  %1</source>
+        <translation>gesendet  %1</translation>
+    </message>
+    <message>
+        <source>proxy</source>
+        <translation>den Proxy</translation>
+    </message>
+    <message>
+        <source>site</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>skipped</source>
+        <translation>übersprungen</translation>
+    </message>
+    <message>
+        <source>skipped  %1: %2</source>
+        <translation>übersprungen  %1: %2</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>der Bericht</translation>
+    </message>
+    <message>
+        <source>the site does not take this application (its platform, status or type)</source>
+        <translation>die Site nimmt diese Anwendung nicht an (ihre Plattform, ihren Status oder Typ)</translation>
+    </message>
+    <message>
+        <source>the site list</source>
+        <translation>die Site-Liste</translation>
+    </message>
+    <message>
+        <source>the site list of %1</source>
+        <translation>die Site-Liste von %1</translation>
+    </message>
+    <message>
+        <source>would post  %1</source>
+        <translation>würde senden  %1</translation>
+    </message>
+    <message>
+        <source>The PAD file names no program: Program_Info/Program_Name is missing or empty.</source>
+        <translation>Die PAD-Datei nennt kein Programm: Program_Info/Program_Name fehlt oder ist leer.</translation>
+    </message>
+    <message>
+        <source>The editor is empty. Do you want to replace %1 with an empty script?</source>
+        <translation>Der Editor ist leer. Möchten Sie %1 durch ein leeres Skript ersetzen?</translation>
+    </message>
+    <message>
+        <source>The file is %1 KB; a PAD file is at most %2 KB.</source>
+        <translation>Die Datei hat %1 KB; eine PAD-Datei hat höchstens %2 KB.</translation>
+    </message>
+    <message>
+        <source>The file is in the encoding %1, which cannot be read; save it as UTF-8 and try again.</source>
+        <translation>Die Datei ist in der Kodierung %1, die nicht gelesen werden kann; speichern Sie sie als UTF-8 und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>The file is not a PAD file: its root element is &lt;%1&gt;, not &lt;%2&gt;.</source>
+        <translation>Die Datei ist keine PAD-Datei: ihr Wurzelelement ist &lt;%1&gt;, nicht &lt;%2&gt;.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be made: %2</source>
+        <translation>Der Ordner %1 kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 is a link or lies on another file system than the data home: an update replaces it whole, which it can only do inside the data home. Make it a folder of the data home to update it.</source>
+        <translation>Der Ordner %1 ist ein Link oder liegt auf einem anderen Dateisystem als das Datenverzeichnis: eine Aktualisierung ersetzt ihn ganz, was nur innerhalb des Datenverzeichnisses geht. Machen Sie ihn zu einem Ordner des Datenverzeichnisses, um ihn zu aktualisieren.</translation>
+    </message>
+    <message>
+        <source>The run history %1 could not be opened: %2</source>
+        <translation>Der Laufverlauf %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The run history %1 could not be written: %2</source>
+        <translation>Der Laufverlauf %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The run history %1 was written by a newer version of the program (schema %2, this one knows %3); it is left as it is</source>
+        <translation>Der Laufverlauf %1 wurde von einer neueren Version des Programms geschrieben (Schema %2, diese kennt %3); er bleibt, wie er ist</translation>
+    </message>
+    <message>
+        <source>The site answered HTTP %1</source>
+        <translation>Die Site antwortete HTTP %1</translation>
+    </message>
+    <message>
+        <source>The site engine&apos;s HTTP_FAIL_TEXT could not be expanded</source>
+        <translation>HTTP_FAIL_TEXT der Site-Engine konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>The site engine&apos;s HTTP_OK_TEXT could not be expanded</source>
+        <translation>HTTP_OK_TEXT der Site-Engine konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>The site list of %1 was not saved: another program changed it meanwhile.</source>
+        <translation>Die Site-Liste von %1 wurde nicht gespeichert: ein anderes Programm hat sie inzwischen geändert.</translation>
+    </message>
+    <message>
+        <source>The site&apos;s reply does not say it took the submission</source>
+        <translation>Die Antwort der Site sagt nicht, dass sie die Einreichung angenommen hat</translation>
+    </message>
+    <message>
+        <source>The site&apos;s reply says &quot;%1&quot;</source>
+        <translation>Die Antwort der Site sagt &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unable to lock the data home with the file %1: %2</source>
+        <translation>Das Datenverzeichnis kann mit der Datei %1 nicht gesperrt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to read the file %1.</source>
+        <translation>Die Datei %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Unable to unpack the archive %1: %2</source>
+        <translation>Das Archiv %1 kann nicht entpackt werden: %2</translation>
+    </message>
+    <message>
+        <source>Unable to write the zip archive %1: %2</source>
+        <translation>Das ZIP-Archiv %1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>the added text file %1 could not be made: %2</source>
+        <translation>die zusätzliche Textdatei %1 konnte nicht erstellt werden: %2</translation>
+    </message>
+    <message>
+        <source>the added text file name %1 cannot be used</source>
+        <translation>der Name %1 der zusätzlichen Textdatei kann nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>the site engine has no LISTING_URL</source>
+        <translation>die Site-Engine hat keine LISTING_URL</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3, %4)</source>
+        <translation>%1: %2 (%3, %4)</translation>
+    </message>
+    <message>
+        <source>%1: not checked, %2</source>
+        <translation>%1: nicht geprüft, %2</translation>
+    </message>
+    <message>
+        <source>Address1:</source>
+        <translation>Adresse 1:</translation>
+    </message>
+    <message>
+        <source>Address2:</source>
+        <translation>Adresse 2:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>Company Name:</source>
+        <translation>Firmenname:</translation>
+    </message>
+    <message>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <source>FTP Site:</source>
+        <translation>FTP-Site:</translation>
+    </message>
+    <message>
+        <source>Phone#:</source>
+        <translation>Telefon:</translation>
+    </message>
+    <message>
+        <source>State/Country:</source>
+        <translation>Bundesland/Staat:</translation>
+    </message>
+    <message>
+        <source>The site&apos;s FTP password (LOGIN_PASSWORD) is left out of the attached settings file.</source>
+        <translation>Das FTP-Passwort der Site (LOGIN_PASSWORD) bleibt aus der angehängten Einstellungsdatei heraus.</translation>
+    </message>
+    <message>
+        <source>Web Site:</source>
+        <translation>Website:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Postleitzahl:</translation>
+    </message>
+    <message>
+        <source>listed</source>
+        <translation>gelistet</translation>
+    </message>
+    <message>
+        <source>not listed</source>
+        <translation>nicht gelistet</translation>
+    </message>
+    <message>
+        <source>unreachable</source>
+        <translation>nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #1</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 1</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #2</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 2</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #3</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 3</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Download URL #4</source>
+        <translation>Download-Adresse der 16-Bit-Anwendung Nr. 4</translation>
+    </message>
+    <message>
+        <source>16 Bit Application File Size</source>
+        <translation>Dateigröße der 16-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>16 Bit Application Installed Size</source>
+        <translation>Installierte Größe der 16-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #1</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 1</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #2</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 2</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #3</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 3</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Download URL #4</source>
+        <translation>Download-Adresse der 32-Bit-Anwendung Nr. 4</translation>
+    </message>
+    <message>
+        <source>32 Bit Application File Size</source>
+        <translation>Dateigröße der 32-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>32 Bit Application Installed Size</source>
+        <translation>Installierte Größe der 32-Bit-Anwendung</translation>
+    </message>
+    <message>
+        <source>8 Character File Name (No Extension)</source>
+        <translation>Dateiname aus 8 Zeichen (ohne Endung)</translation>
+    </message>
+    <message>
+        <source>8X3 File Name (.Zip) with Short Description</source>
+        <translation>8+3-Dateiname (.Zip) mit Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Application Archive File Name</source>
+        <translation>Dateiname des Anwendungsarchivs</translation>
+    </message>
+    <message>
+        <source>Application Distribution Status</source>
+        <translation>Vertriebsstatus der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Information Page URL</source>
+        <translation>Adresse der Infoseite der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Name</source>
+        <translation>Name der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Platform</source>
+        <translation>Plattform der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Price</source>
+        <translation>Preis der Anwendung</translation>
+    </message>
+    <message>
+        <source>Application Release Day</source>
+        <translation>Tag der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Application Release Month</source>
+        <translation>Monat der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Application Release Year</source>
+        <translation>Jahr der Veröffentlichung</translation>
+    </message>
+    <message>
+        <source>Application Version</source>
+        <translation>Version der Anwendung</translation>
+    </message>
+    <message>
+        <source>Company E-Mail Address</source>
+        <translation>E-Mail-Adresse der Firma</translation>
+    </message>
+    <message>
+        <source>Company Name</source>
+        <translation>Firmenname</translation>
+    </message>
+    <message>
+        <source>Company Web Site URL</source>
+        <translation>Adresse der Firmen-Website</translation>
+    </message>
+    <message>
+        <source>Contact City</source>
+        <translation>Ort des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Country</source>
+        <translation>Land des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact E-Mail Address</source>
+        <translation>E-Mail-Adresse des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Fax</source>
+        <translation>Fax des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Name</source>
+        <translation>Name des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact State</source>
+        <translation>Bundesland des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Street Address</source>
+        <translation>Straße des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Title</source>
+        <translation>Titel des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contact Zip/Postal Code</source>
+        <translation>Postleitzahl des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Contect Telephone</source>
+        <translation>Telefon des Ansprechpartners</translation>
+    </message>
+    <message>
+        <source>Current Date</source>
+        <translation>Aktuelles Datum</translation>
+    </message>
+    <message>
+        <source>Current Day of the Month</source>
+        <translation>Aktueller Tag des Monats</translation>
+    </message>
+    <message>
+        <source>Current Hours(2400)</source>
+        <translation>Aktuelle Stunde (0-24)</translation>
+    </message>
+    <message>
+        <source>Current Minutes</source>
+        <translation>Aktuelle Minuten</translation>
+    </message>
+    <message>
+        <source>Current Month</source>
+        <translation>Aktueller Monat</translation>
+    </message>
+    <message>
+        <source>Current Time</source>
+        <translation>Aktuelle Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Current Year</source>
+        <translation>Aktuelles Jahr</translation>
+    </message>
+    <message>
+        <source>Data for Site category #1</source>
+        <translation>Angabe für Site-Kategorie Nr. 1</translation>
+    </message>
+    <message>
+        <source>Data for Site category #2</source>
+        <translation>Angabe für Site-Kategorie Nr. 2</translation>
+    </message>
+    <message>
+        <source>Evaluation Period</source>
+        <translation>Testzeitraum</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Expires After</source>
+        <translation>Läuft ab nach</translation>
+    </message>
+    <message>
+        <source>Full Local Path of the Archive</source>
+        <translation>Vollständiger lokaler Pfad des Archivs</translation>
+    </message>
+    <message>
+        <source>GIF Icon URL</source>
+        <translation>Adresse des GIF-Symbols</translation>
+    </message>
+    <message>
+        <source>ICO Icon URL</source>
+        <translation>Adresse des ICO-Symbols</translation>
+    </message>
+    <message>
+        <source>ID# For Beverly Hills Software</source>
+        <translation>ID für Beverly Hills Software</translation>
+    </message>
+    <message>
+        <source>Install/Uninstall Support</source>
+        <translation>Unterstützung für Installation/Deinstallation</translation>
+    </message>
+    <message>
+        <source>Long Description</source>
+        <translation>Ausführliche Beschreibung</translation>
+    </message>
+    <message>
+        <source>Name of site submitting to.</source>
+        <translation>Name der Site, bei der eingereicht wird.</translation>
+    </message>
+    <message>
+        <source>Notes to the Reviewer</source>
+        <translation>Hinweise für den Prüfer</translation>
+    </message>
+    <message>
+        <source>Screen Shot URL</source>
+        <translation>Adresse des Bildschirmfotos</translation>
+    </message>
+    <message>
+        <source>Short Description</source>
+        <translation>Kurzbeschreibung</translation>
+    </message>
+    <message>
+        <source>Special Requirements</source>
+        <translation>Besondere Voraussetzungen</translation>
+    </message>
+    <message>
+        <source>Submitted By (Author, Distributor...)</source>
+        <translation>Eingereicht von (Autor, Vertreiber...)</translation>
+    </message>
+    <message>
+        <source>Copying %1</source>
+        <translation>%1 wird kopiert</translation>
+    </message>
+    <message>
+        <source>Copying Sites.Dat...</source>
+        <translation>Sites.Dat wird kopiert...</translation>
+    </message>
+    <message>
+        <source>Installing Data Files...</source>
+        <translation>Datendateien werden installiert...</translation>
+    </message>
+    <message>
+        <source>Keeping Your Other Data Files...</source>
+        <translation>Ihre übrigen Datendateien werden behalten...</translation>
+    </message>
+    <message>
+        <source>Received %1K of %2K</source>
+        <translation>%1K von %2K empfangen</translation>
+    </message>
+</context>
+<context>
     <name>HostKey</name>
     <message>
         <source>Unknown Host Key</source>
@@ -1666,6 +3005,10 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>Saved %1</source>
         <translation>%1 gespeichert</translation>
+    </message>
+    <message>
+        <source>No site marked to post or posted to has a listing page (LISTING_URL on the Site Builder&apos;s Site page).</source>
+        <translation>Keine zum Senden markierte oder schon beschickte Site hat eine Listenseite (LISTING_URL auf der Seite Site des Site Builders).</translation>
     </message>
 </context>
 <context>

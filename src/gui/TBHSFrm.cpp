@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "gui/TBHSNewAccountFrm.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_pump.hpp"
 #include "gui/qt_text.hpp"
 
@@ -100,7 +101,7 @@ void TBHSFrm::ShowStatus(const std::string& text) {
     busy_ = true;
     Waiting(true);
   }
-  Statlbl->setText(Q(text));
+  Statlbl->setText(T(text));
   Statlbl->repaint();
 }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "gui/core_texts.hpp"
 #include "gui/held_text.hpp"
 #include "gui/qt_pump.hpp"
 #include "gui/qt_text.hpp"
@@ -35,7 +36,7 @@ TBHSNewAccountFrm::TBHSNewAccountFrm(const CompanyInfo& company, Prompter& promp
     auto* edit = new QLineEdit(this);
     edit->setObjectName(QString::fromLatin1(kBhsFormFields[i].control));
     KeepOnOneLine(edit);
-    fields->addRow(QString::fromLatin1(kBhsFormFields[i].label), edit);
+    fields->addRow(T(kBhsFormFields[i].label), edit);
     edits_[i] = edit;
   }
   ShowForm(NewAccountForm(company));
@@ -95,7 +96,7 @@ void TBHSNewAccountFrm::RequestAccountBtnClick() {
   QtPump pump;
   const auto outcome = request_.RequestAccount(form, client_, pump, [this](const std::string& t) {
     StatPanel->show();
-    Statlbl->setText(Q(t));
+    Statlbl->setText(T(t));
     Statlbl->repaint();
   });
   if (outcome == BhsNewAccountRequest::Request::Incomplete ||

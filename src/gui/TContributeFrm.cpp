@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_pump.hpp"
 
 namespace tavrisk::gui {
@@ -32,7 +33,7 @@ TContributeFrm::TContributeFrm(EngineContribution& contribution, MailClient& cli
   Label2->setObjectName("Label2");
   Label2->setWordWrap(true);
   // The mail goes to the maker in the clear: the user is told the log-on stays home.
-  auto* passwordNote = new QLabel(QString::fromLatin1(kContributionPasswordNote), this);
+  auto* passwordNote = new QLabel(T(kContributionPasswordNote), this);
   passwordNote->setObjectName("PasswordNoteLbl");
   passwordNote->setWordWrap(true);
   Panel1 = new QLabel(tr("Sending Submission. Please Wait..."), this);

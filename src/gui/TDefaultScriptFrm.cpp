@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "engines/script_text.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -16,7 +17,7 @@ TDefaultScriptFrm::TDefaultScriptFrm(const DataPaths& paths, DefaultScript which
                                      Prompter& prompter, QWidget* parent)
     : QDialog(parent), paths_(paths), which_(which), prompter_(prompter) {
   setObjectName("TDefaultScriptFrm");
-  setWindowTitle(QString::fromLatin1(kDefaultScriptCaption));
+  setWindowTitle(T(kDefaultScriptCaption));
   HeadLbl = new QLabel(this);
   HeadLbl->setObjectName("HeadLbl");
   QFont heading = HeadLbl->font();

@@ -20,6 +20,7 @@
 #include "engines/tools/script_files.hpp"
 #include "gui/TMassChangeFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -58,7 +59,7 @@ TEngineCheckFrm::TEngineCheckFrm(const TEngBuild& engines, Prompter& prompter, Q
   FileNameEdit->setObjectName("FileNameEdit");
   FileNameEdit->setAccessibleName(tr("Script file"));
   FileNameEdit->setReadOnly(true);
-  LoadPanel = new QLabel(QString::fromLatin1(kCheckingAllEngines), this);
+  LoadPanel = new QLabel(T(kCheckingAllEngines), this);
   LoadPanel->setObjectName("LoadPanel");
   LoadPanel->setAlignment(Qt::AlignCenter);
   LoadPanel->hide();
@@ -116,7 +117,7 @@ void TEngineCheckFrm::BeginBtnClick() {
   }
   for (const EngineCheckError& error : errors) {
     auto* item =
-        new QTreeWidgetItem(ErrorList, {Q(error.site), Q(error.error), PathText(error.file)});
+        new QTreeWidgetItem(ErrorList, {Q(error.site), T(error.error), PathText(error.file)});
     item->setData(0, kLineRole, PathText(error.file));
   }
   EditMemo->clear();

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "common/prompter.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -27,7 +28,7 @@ TErrorForm::TErrorForm(const QString& title, const QString& message, const QStri
   LblLine2->setObjectName("LblLine2");
   LblLine2->setWordWrap(true);
   InstructionLbl =
-      new QLabel(instruction.isEmpty() ? Q(kDefaultErrorInstruction) : instruction, this);
+      new QLabel(instruction.isEmpty() ? T(kDefaultErrorInstruction) : instruction, this);
   InstructionLbl->setObjectName("InstructionLbl");
   InstructionLbl->setAlignment(Qt::AlignRight);
   auto* ok = new QPushButton(tr("&Ok"), this);

@@ -23,8 +23,8 @@ void TMainFrm::Mnu_CheckListingsClick() {
       ListingTargets(ws_.SiteList().Rows(), ws_.Builder(), ws_, lines);
   if (targets.empty()) {
     lines.insert(lines.begin(),
-                 "No site marked to post or posted to has a listing page (LISTING_URL on the "
-                 "Site Builder's Site page).");
+                 C(tr("No site marked to post or posted to has a listing page (LISTING_URL on the "
+                      "Site Builder's Site page).")));
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     ws_.Prompts().Information(text);

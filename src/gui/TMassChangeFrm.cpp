@@ -8,6 +8,7 @@
 
 #include "engines/tools/mass_change.hpp"
 #include "engines/tools/script_variables.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -34,7 +35,7 @@ TMassChangeFrm::TMassChangeFrm(QWidget* parent) : QDialog(parent) {
   CancelBtn->setObjectName("CancelBtn");
   connect(ReplaceBtn, &QPushButton::clicked, this, &TMassChangeFrm::ReplaceBtnClick);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  WaitPanel = new QLabel(QString::fromLatin1(kReplacingWait), this);
+  WaitPanel = new QLabel(T(kReplacingWait), this);
   WaitPanel->setObjectName("WaitPanel");
   WaitPanel->hide();
 

@@ -14,6 +14,7 @@
 #include "common/text_file.hpp"
 #include "gui/TSetupDlg.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/held_text.hpp"
 #include "gui/qt_text.hpp"
 
@@ -157,7 +158,7 @@ void TSMTPForm::SetupButtonClick() {
 }
 
 void TSMTPForm::StatusChanged(const std::string& status) {
-  statusBar()->showMessage(Q(status));
+  statusBar()->showMessage(T(status));
 }
 
 void TSMTPForm::SessionProgressChanged(int percent) {

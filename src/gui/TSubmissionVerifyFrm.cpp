@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -77,7 +78,7 @@ TSubmissionVerifyFrm::TSubmissionVerifyFrm(const SubmissionFacts& facts, QWidget
   }
   layout->addWidget(stats);
   if (!facts.retry.empty()) {
-    auto* retry = new QLabel(Q(facts.retry), this);
+    auto* retry = new QLabel(T(facts.retry), this);
     retry->setObjectName("RetryLbl");
     retry->setWordWrap(true);
     layout->addWidget(retry);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "engines/tools/script_variables.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -42,7 +43,7 @@ TVarsForm::TVarsForm(QWidget* target)
   VarListBox->setRootIsDecorated(false);
   VarListBox->setAllColumnsShowFocus(true);
   for (const ScriptVariableRow& row : ScriptVariableRows())
-    new QTreeWidgetItem(VarListBox, {Q(row.variable), Q(row.description)});
+    new QTreeWidgetItem(VarListBox, {Q(row.variable), T(row.description)});
   VarListBox->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   VarListBox->installEventFilter(this);
   connect(VarListBox, &QTreeWidget::itemDoubleClicked, this, [this] { UseSelected(); });

@@ -11,6 +11,7 @@
 #include <climits>
 
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_pump.hpp"
 #include "gui/qt_text.hpp"
 
@@ -82,7 +83,7 @@ void Tgeteng::Button1Click() {
 }
 
 void Tgeteng::Status(const std::string& text) {
-  Label4->setText(Q(text));
+  Label4->setText(T(text));
   KeepResponsive();
 }
 

@@ -6,6 +6,7 @@
 #include "gui/TErrorForm.hpp"
 #include "gui/TSiteEntryFrm.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/qt_picture_question.hpp"
 #include "gui/qt_text.hpp"
 
@@ -19,13 +20,13 @@ void QtPrompter::Beep() {
 
 void QtPrompter::Information(const std::string& text) {
   const CursorPause pause;
-  QMessageBox::information(parent_, QApplication::applicationName(), Q(text));
+  QMessageBox::information(parent_, QApplication::applicationName(), T(text));
 }
 
 void QtPrompter::Error(const std::string& text) {
   const CursorPause pause;
   QMessageBox::critical(parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Error"),
-                        Q(text));
+                        T(text));
 }
 
 Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
@@ -33,7 +34,7 @@ Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
   auto buttons = QMessageBox::Yes | QMessageBox::No;
   if (withCancel) buttons |= QMessageBox::Cancel;
   const auto answer = QMessageBox::question(
-      parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Confirm"), Q(text), buttons,
+      parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Confirm"), T(text), buttons,
       QMessageBox::Yes);
   if (answer == QMessageBox::Yes) return Answer::Yes;
   if (answer == QMessageBox::No) return Answer::No;
@@ -43,14 +44,14 @@ Answer QtPrompter::Confirm(const std::string& text, bool withCancel) {
 Answer QtPrompter::ConfirmDelete(const std::string& text) {
   const CursorPause pause;
   const auto answer = QMessageBox::question(
-      parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Confirm"), Q(text),
+      parent_, QCoreApplication::translate("tavrisk::gui::QtPrompter", "Confirm"), T(text),
       QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
   return answer == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
 std::optional<std::string> QtPrompter::AskName(const std::string& title) {
   const CursorPause pause;
-  TSiteEntryFrm dialog(Q(title), parent_);
+  TSiteEntryFrm dialog(T(title), parent_);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   return C(dialog.Entry());
 }
@@ -58,7 +59,7 @@ std::optional<std::string> QtPrompter::AskName(const std::string& title) {
 void QtPrompter::ErrorWindow(const std::string& title, const std::string& message,
                              const std::string& instruction) {
   const CursorPause pause;
-  TErrorForm form(Q(title), Q(message), Q(instruction), parent_);
+  TErrorForm form(T(title), T(message), T(instruction), parent_);
   form.exec();
 }
 

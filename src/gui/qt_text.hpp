@@ -1,5 +1,6 @@
 #pragma once
-// The core keeps texts in the data files' code page; widgets speak Unicode.
+// The core keeps texts in the data files' code page; widgets speak Unicode. Q() shows a text
+// as it is (names, log lines); the core's words for the user go through T() (core_texts.hpp).
 
 #include <QString>
 #include <string>

@@ -3,9 +3,12 @@
 #include <QLocale>
 #include <array>
 
+#include "gui/core_texts.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
+
+using namespace Qt::StringLiterals;
 
 SiteGridModel::SiteGridModel(const std::vector<SiteRow>& rows, const Clock& clock, QObject* parent)
     : QAbstractTableModel(parent),
@@ -37,10 +40,10 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
     const auto found = standings_.find(row.Site);
     if (found == standings_.end()) return {};
     const std::vector<SiteResult>& last = found->second.last;
-    if (role == Qt::DisplayRole) return Q(ResultText(last.front()));
+    if (role == Qt::DisplayRole) return T(ResultShown(last.front()));
     QStringList lines;
     for (const SiteResult& result : last)
-      lines << Q(result.run.application + ": " + ResultText(result));
+      lines << Q(result.run.application) + u": "_s + T(ResultShown(result));
     return lines.join(u'\n');
   }
   if (dateRole) {
@@ -52,7 +55,11 @@ QVariant SiteGridModel::data(const QModelIndex& index, int role) const {
     return role == kDateRole ? QVariant(date)
                              : QVariant(QLocale().toString(date, QLocale::LongFormat));
   }
-  return Q(SiteRowText(row, static_cast<std::size_t>(index.column())));
+  // Names, types and categories are shown as they are; the other columns are the program's
+  // words (a date is no marked text and stays as it is too).
+  const auto column = static_cast<std::size_t>(index.column());
+  const std::string_view text = SiteRowText(row, column);
+  return column == 0 || column == 1 || column == 3 || column == 4 ? Q(text) : T(text);
 }
 
 namespace {
@@ -92,12 +99,12 @@ QVariant SiteGridModel::headerData(int section, Qt::Orientation orientation, int
     return role != Qt::ToolTipRole     ? tr("Last result")
            : standingsProblem_.empty() ? tr("How the last runs that reached the site went "
                                             "(previews left out)")
-                                       : Q(standingsProblem_);
+                                       : T(standingsProblem_);
   if (role == Qt::ToolTipRole) {
     const char* hint = ColumnHint(section);
     return hint ? QVariant(tr(hint)) : QVariant();
   }
-  return Q(kSiteRowCaptions[static_cast<std::size_t>(section)]);
+  return T(kSiteRowCaptions[static_cast<std::size_t>(section)]);
 }
 
 void SiteGridModel::Reload() {

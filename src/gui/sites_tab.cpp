@@ -30,6 +30,7 @@
 #include "app/workspace.hpp"
 #include "common/web_address.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/key_filter.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/site_grid_filter.hpp"
@@ -618,9 +619,9 @@ void SitesTab::GridAllBtnsClick(BulkButton button) {
 void SitesTab::SiteGridPopupMenuPopup() {
   const PopupCaptions captions = ws_.SiteList().MenuCaptions();
   if (captions.toPost.empty()) return;  // no row selected: the items do nothing
-  SG_PopUp_ToPost->setText(Q(captions.toPost));
-  SG_PopUp_AsPost->setText(Q(captions.asPost));
-  SG_PopUp_ChangePostDate->setText(Q(captions.changePostDate));
+  SG_PopUp_ToPost->setText(T(captions.toPost));
+  SG_PopUp_AsPost->setText(T(captions.asPost));
+  SG_PopUp_ChangePostDate->setText(T(captions.changePostDate));
 }
 
 // With several rows selected the menu's change is made to them all, as "Selected Rows" makes

@@ -19,6 +19,7 @@
 
 #include "app/workspace.hpp"
 #include "gui/busy_cursor.hpp"
+#include "gui/core_texts.hpp"
 #include "gui/desktop_notice.hpp"
 #include "gui/qt_text.hpp"
 #include "gui/run_lamp.hpp"
@@ -209,10 +210,10 @@ QWidget* SubmitTab::BuildRunSummary() {
 
 void SubmitTab::ShowRunSummary(const RunResult& result) {
   // A run stopped for a write it could not make says so under its totals.
-  RunSummaryLbl->setText(Q(RunTotalsLine(result.rows, result.preview) +
+  RunSummaryLbl->setText(T(RunTotalsLine(result.rows, result.preview) +
                            (result.stopMessage.empty() ? "" : "\n" + result.stopMessage)));
   NotPostedList->clear();
-  for (const std::string& line : NotPostedLines(result)) NotPostedList->addItem(Q(line));
+  for (const std::string& line : NotPostedLines(result)) NotPostedList->addItem(T(line));
   NotPostedList->setVisible(NotPostedList->count() > 0);
   lastReport_ = result.mainReport;
   OpenReportBtn->setEnabled(!lastReport_.empty());
@@ -363,9 +364,9 @@ void SubmitTab::ShowPending() {
 
 void SubmitTab::ShowDisplay(const RunDisplay& display) {
   currentsite->setText(Q(display.currentSite));
-  httpstatus->setText(Q(display.httpStatus));
-  ftpstatus->setText(Q(display.ftpStatus));
-  mailstatus->setText(Q(display.mailStatus));
+  httpstatus->setText(T(display.httpStatus));
+  ftpstatus->setText(T(display.ftpStatus));
+  mailstatus->setText(T(display.mailStatus));
   httpbytes->setText(Q(display.httpBytes));
   ftpled->SetState(display.ftpLamp);
   httpled->SetState(display.httpLamp);
@@ -464,7 +465,7 @@ void SubmitTab::RunEnded() {
                             : result.preview                        ? tr("Preview done")
                                                                     : tr("Submission run done");
     (void)NotifyDesktop(summary, Q(ws_.Profiles().App().NAME) + u": "_s +
-                                     Q(RunTotalsLine(result.rows, result.preview)));
+                                     T(RunTotalsLine(result.rows, result.preview)));
   }
   ShowRunSummary(ws_.Run().LastResult());
 }

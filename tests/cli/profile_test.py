@@ -194,6 +194,20 @@ class ProfileTest(unittest.TestCase):
         self.assertEqual(code, 2)
         self.assertIn("unknown app command remove", err)
 
+    def test_the_questions_and_messages_stay_english_in_a_german_session(self):
+        # The desktop shows the core's texts in the user's language; the command line prints
+        # them as the core wrote them, whatever the session's language.
+        self.env.update(LANG="de_DE.UTF-8", LANGUAGE="de", LC_ALL="de_DE.UTF-8")
+        self.assertEqual(self.cli("app", "new", "Tool", "--company", "Brightwater Software")[:2],
+                         (0, "Made Tool of Brightwater Software\n"))
+        code, _, err = self.cli("app", "new", "tool")
+        self.assertEqual(code, 1)
+        self.assertIn("APP NAME DUPLICATE", err)
+        self.assertIn("The App name you entered is already on the list!", err)
+        code, _, err = self.cli("app", "delete", "Tool")
+        self.assertEqual(code, 1)
+        self.assertIn("Delete This Application ? \u2014 Tool No", err)
+
 
 if __name__ == "__main__":
     unittest.main(argv=sys.argv[:1], verbosity=2)

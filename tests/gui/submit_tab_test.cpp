@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "gui/ending_signals.hpp"
+#include "gui/program_translations.hpp"
 #include "gui/run_lamp.hpp"
 #include "support/gui_fixture.hpp"
 
@@ -397,6 +398,35 @@ class SubmitTabTest : public QObject {
     f.Button("OpenReportBtn")->click();
     QCOMPARE(browser.opened.size(), 1);
     QVERIFY(browser.opened[0].endsWith(u"/MainReport.htm"_s));
+  }
+
+  // In German the tab's state, its totals and the sites not posted read German; the run log
+  // keeps its English lines, as the report and the command line give them.
+  void inGermanTheTabsTextsAreGermanAndTheLogStaysEnglish() {
+    gui::ProgramTranslations translations;
+    translations.Install(QLocale(QLocale::German, QLocale::Germany));
+    HttpRecorder fast;
+    Fixture f("http://127.0.0.1:" + std::to_string(testing::UnusedPort()) + "/a", fast.Url("/b"));
+    QCOMPARE(f.Text("httpstatus"), u"Bereit"_s);
+    testing::WhenModal verify([](QWidget* dialog) {
+      if (auto* start = ButtonCaptioned(dialog, u"Einreichung starten"_s)) start->click();
+    });
+    f.prompter.answers = {Answer::No};  // "View Report?"
+    f.Button("submitBtn")->click();
+    QVERIFY(f.RunEnded());
+    QVERIFY(verify.Ran());
+    QCOMPARE(f.Text("RunSummaryLbl"), u"1 gesendet, 1 gescheitert, 0 übersprungen"_s);
+    const QStringList notPosted = f.Lines("NotPostedList");
+    QCOMPARE(notPosted.size(), 1);
+    QVERIFY2(notPosted[0].startsWith(u"gescheitert  Alpha: "_s), qPrintable(notPosted[0]));
+    const QStringList log = f.Lines("log");
+    QVERIFY(std::any_of(log.begin(), log.end(),
+                        [](const QString& line) { return line.startsWith(u"failed  Alpha: "_s); }));
+    QVERIFY(std::none_of(log.begin(), log.end(), [](const QString& line) {
+      return line.contains(u"gescheitert"_s) || line.contains(u"gesendet"_s);
+    }));
+    QCOMPARE(f.Text("httpstatus"), u"Bereit"_s);
+    testing::Shoot(f.window.get(), u"submit_after_run_de"_s);
   }
 
   void retryFailedSitesPostsOnlyWhatTheLastRunDidNotPost() {

@@ -1,6 +1,7 @@
 #include "app/tgwide.hpp"
 
 #include "common/cp1252.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -22,8 +23,8 @@ std::string TGWide::CreateDataFolders() const {
       fs::create_directory(folder, error);
     if (!error && fs::is_directory(folder, error)) return {};
     if (!error) error = std::make_error_code(std::errc::not_a_directory);
-    return "The folder " + Utf8ToCp1252(folder.string()) +
-           " cannot be made: " + Utf8ToCp1252(error.message());
+    return FillText(UserText("The folder %1 cannot be made: %2"),
+                    {Utf8ToCp1252(folder.string()), Utf8ToCp1252(error.message())});
   };
   if (std::string problem = make(paths_.program, true); !problem.empty()) return problem;
   for (const fs::path* folder : {&paths_.data, &paths_.companies, &paths_.cat, &paths_.sites,

@@ -6,6 +6,7 @@
 #include "common/cp1252.hpp"
 #include "common/password_vault.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/tools/default_scripts.hpp"
 #include "reports/report_images.hpp"
 #include "sitelist/view_in_site_builder.hpp"
@@ -82,11 +83,11 @@ void Workspace::RunOneTimeMerge() {
   try {
     store.SetConvert210();
   } catch (const std::exception& error) {
-    prompter_.Information(
-        "The per-user settings folder " + Utf8ToCp1252(store.folder().string()) +
-        " cannot be written (" + error.what() +
-        "). The one-time conversion of older application lists and the protected proxy "
-        "password are not available; everything else works.");
+    prompter_.Information(FillText(
+        UserText("The per-user settings folder %1 cannot be written (%2). The one-time "
+                 "conversion of older application lists and the protected proxy password are not "
+                 "available; everything else works."),
+        {Utf8ToCp1252(store.folder().string()), error.what()}));
   }
 }
 
@@ -159,7 +160,7 @@ bool Workspace::ConfirmClose() {
       // Yes writes, so no one takes it for the Site Builder's engine.
       {&ChangeFlags::SiteListChanged, SiteListSaveSubject(profiles_.App().NAME),
        [this] { return siteList_.SaveSiteList(); }},
-      {&ChangeFlags::EngineChanged, "Added/Changed Engine Info",
+      {&ChangeFlags::EngineChanged, UserText("Added/Changed Engine Info"),
        [this] { return builder_.SaveSite(); }},
   };
   for (const Question& q : questions) {
@@ -174,8 +175,8 @@ bool Workspace::SaveBeforeDataFileUpdate() {
   if (flags_.SiteListChanged && !AskToSave(prompter_, SiteListSaveSubject(profiles_.App().NAME),
                                            [this] { return siteList_.SaveSiteList(); }))
     return false;
-  return !flags_.EngineChanged ||
-         AskToSave(prompter_, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); });
+  return !flags_.EngineChanged || AskToSave(prompter_, UserText("Added/Changed Engine Info"),
+                                            [this] { return builder_.SaveSite(); });
 }
 
 bool Workspace::ReloadCatalogue() {
@@ -196,7 +197,8 @@ std::optional<fs::path> Workspace::HelpFile(std::optional<HelpTopic> topic) {
   const fs::path file = HelpPage(Paths(), topic);
   std::error_code error;
   if (!fs::exists(file, error)) {
-    prompter_.Error("The help file " + Utf8ToCp1252(file.string()) + " was not found.");
+    prompter_.Error(
+        FillText(UserText("The help file %1 was not found."), {Utf8ToCp1252(file.string())}));
     return std::nullopt;
   }
   return file;

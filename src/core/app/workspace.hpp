@@ -14,6 +14,7 @@
 #include "common/change_flags.hpp"
 #include "common/prompter.hpp"
 #include "common/settings_store.hpp"
+#include "common/user_text.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_builder.hpp"
 #include "help/help_pages.hpp"
@@ -37,16 +38,17 @@ struct TabChangeOutcome {
   bool focusSiteList = false;
 };
 
-inline constexpr const char* kUnableToInitialize = "Unable to initialize Tavrisk!";
+inline constexpr const char* kUnableToInitialize = UserText("Unable to initialize Tavrisk!");
 inline constexpr const char* kNoCompanyMessage =
-    "You have not entered your company info. Please do so now!";
+    UserText("You have not entered your company info. Please do so now!");
 inline constexpr const char* kNoAppMessage =
-    "You have not entered or selected an application yet. Please do so now!";
-inline constexpr const char* kNoTabSwitchMessage = "Tab switching not allowed while posting.";
+    UserText("You have not entered or selected an application yet. Please do so now!");
+inline constexpr const char* kNoTabSwitchMessage =
+    UserText("Tab switching not allowed while posting.");
 
 // What "Would you like to save %s?" names for unsaved row edits of the Sites tab.
 [[nodiscard]] inline std::string SiteListSaveSubject(const std::string& application) {
-  return "the site list of " + application;
+  return FillText(UserText("the site list of %1"), {application});
 }
 
 class Workspace final : public ScriptInputs {

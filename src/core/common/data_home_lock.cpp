@@ -1,4 +1,5 @@
 #include "common/data_home_lock.hpp"
+#include "common/user_text.hpp"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -71,7 +72,7 @@ std::string BusyText(int fd) {
   const std::size_t third =
       second == std::string_view::npos ? std::string_view::npos : record.find('\n', second + 1);
   if (third == std::string_view::npos || first == 0)
-    return "The data home is in use by another Tavrisk process.";
+    return UserText("The data home is in use by another Tavrisk process.");
   const std::string activity(record.substr(0, first));
   const std::string pid(record.substr(first + 1, second - first - 1));
   const std::time_t since =
@@ -79,7 +80,8 @@ std::string BusyText(int fd) {
   std::tm local{};
   char clock[16] = "?";
   if (::localtime_r(&since, &local) != nullptr) std::strftime(clock, sizeof clock, "%H:%M", &local);
-  return "The data home is in use by " + activity + " (pid " + pid + ", since " + clock + ").";
+  return FillText(UserText("The data home is in use by %1 (pid %2, since %3)."),
+                  {activity, pid, clock});
 }
 
 }  // namespace
@@ -98,8 +100,8 @@ DataHomeLock::DataHomeLock(const std::filesystem::path& home, const std::string&
   if (fd < 0) {
     const int error = errno;
     HeldHomes().erase(key_);
-    throw std::runtime_error("Unable to lock the data home with the file " + file.string() + ": " +
-                             std::strerror(error));
+    throw std::runtime_error(FillText(UserText("Unable to lock the data home with the file %1: %2"),
+                                      {file.string(), std::strerror(error)}));
   }
   const auto until = std::chrono::steady_clock::now() + wait;
   while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

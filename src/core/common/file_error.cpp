@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "common/cp1252.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -21,20 +22,24 @@ std::string SystemReason(int errorNumber) {
 }
 
 FileWriteError::FileWriteError(const std::filesystem::path& path)
-    : FileError(path, "Unable to write the file " + Shown(path)) {}
+    : FileError(path, FillText(UserText("Unable to write the file %1"), {Shown(path)})) {}
 
 FileWriteError::FileWriteError(const std::filesystem::path& path, int errorNumber)
-    : FileError(path, "Unable to write the file " + Shown(path) + ": " + SystemReason(errorNumber)),
+    : FileError(path, FillText(UserText("Unable to write the file %1: %2"),
+                               {Shown(path), SystemReason(errorNumber)})),
       errorNumber_(errorNumber) {}
 
 FileReadError::FileReadError(const std::filesystem::path& path)
-    : FileError(path, "The file " + Shown(path) + " is too large to read.") {}
+    : FileError(path, FillText(UserText("The file %1 is too large to read."), {Shown(path)})) {}
 
 FileReadError::FileReadError(const std::filesystem::path& path, int errorNumber)
-    : FileError(path, "Unable to read the file " + Shown(path) +
-                          (errorNumber != 0 ? ": " + SystemReason(errorNumber) : std::string())) {}
+    : FileError(path, errorNumber != 0
+                          ? FillText(UserText("Unable to read the file %1: %2"),
+                                     {Shown(path), SystemReason(errorNumber)})
+                          : FillText(UserText("Unable to read the file %1"), {Shown(path)})) {}
 
 FileReadError::FileReadError(const std::filesystem::path& path, const std::string& reason)
-    : FileError(path, "Unable to read the file " + Shown(path) + ": " + reason) {}
+    : FileError(path, FillText(UserText("Unable to read the file %1: %2"), {Shown(path), reason})) {
+}
 
 }  // namespace tavrisk

@@ -1,11 +1,12 @@
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 
 #include <exception>
 
 namespace tavrisk {
 
 std::string DeleteQuestion(const std::string& question, const std::string& what) {
-  return question + " \x97 " + what;
+  return FillText(UserText("%1 \x97 %2"), {question, what});
 }
 
 void ShowErrorForm(Prompter& prompter, const std::string& title, const std::string& message,
@@ -16,7 +17,8 @@ void ShowErrorForm(Prompter& prompter, const std::string& title, const std::stri
 
 bool AskToSave(Prompter& prompter, const std::string& what, const std::function<bool()>& save) {
   prompter.Beep();
-  const Answer answer = prompter.Confirm("Would you like to save " + what + "?", true);
+  const Answer answer =
+      prompter.Confirm(FillText(UserText("Would you like to save %1?"), {what}), true);
   if (answer == Answer::Cancel) return false;
   return answer != Answer::Yes || save();
 }

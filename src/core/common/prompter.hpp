@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -74,6 +75,6 @@ void ShowErrorForm(Prompter& prompter, const std::string& title, const std::stri
 bool TellFailure(Prompter& prompter, const std::function<void()>& step);
 
 // The instruction the error window shows when none is given.
-inline constexpr const char* kDefaultErrorInstruction = "Please click OK to continue...";
+inline constexpr const char* kDefaultErrorInstruction = UserText("Please click OK to continue...");
 
 }  // namespace tavrisk

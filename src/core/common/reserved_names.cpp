@@ -3,6 +3,7 @@
 #include "common/cp1252.hpp"
 #include "common/field_sep.hpp"
 #include "common/file_names.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -49,13 +50,14 @@ bool IsReservedName(NameKind kind, std::string_view name,
 }
 
 const char* NameKindWord(NameKind kind) {
-  constexpr const char* kWords[] = {"company", "application", "site"};
+  constexpr const char* kWords[] = {UserText("company"), UserText("application"), UserText("site")};
   return kWords[static_cast<std::size_t>(kind)];
 }
 
 std::string ReservedNameMessage(NameKind kind) {
-  return "The " + std::string(NameKindWord(kind)) +
-         " name is taken by one of the program's own files. Please choose another name.";
+  return FillText(UserText("The %1 name is taken by one of the program's own files. Please "
+                           "choose another name."),
+                  {NameKindWord(kind)});
 }
 
 std::string NameProblem(NameKind kind, std::string_view name,
@@ -64,7 +66,7 @@ std::string NameProblem(NameKind kind, std::string_view name,
   if (!IsValidFileStem(name)) return InvalidNameMessage(NameKindWord(kind));
   if (IsReservedName(kind, name, companies)) return ReservedNameMessage(kind);
   // A site's name is the first field of its site-list line, an application's the list's file.
-  return FieldSepProblem("The " + std::string(NameKindWord(kind)) + " name", name);
+  return FieldSepProblem(FillText(UserText("The %1 name"), {NameKindWord(kind)}), name);
 }
 
 }  // namespace tavrisk

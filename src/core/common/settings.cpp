@@ -10,6 +10,7 @@
 #include "common/password_vault.hpp"
 #include "common/secret_memory.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -187,8 +188,9 @@ std::optional<std::string> DialogKeyValue(const Settings& settings, std::string_
 std::string DialogValuesProblem(const Settings& settings) {
   for (const unsigned char c : settings.NAME)
     if (c < 0x20 || c == 0x7F)
-      return "The sender's name (NAME) cannot hold a control character (byte " +
-             std::to_string(static_cast<int>(c)) + ").";
+      return FillText(
+          UserText("The sender's name (NAME) cannot hold a control character (byte %1)."),
+          {std::to_string(static_cast<int>(c))});
   return {};
 }
 

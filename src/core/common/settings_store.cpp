@@ -5,6 +5,7 @@
 
 #include "common/password_vault.hpp"
 #include "common/secret_memory.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -46,7 +47,8 @@ bool SettingsStore::ApplyDialog(const Settings& fromDialog) {
   // The dialog's keys are written whole: after a load that failed they would be the defaults,
   // written over every value the file holds.
   if (!loadProblem_.empty()) {
-    prompter_.Error(loadProblem_ + "\nThe settings are not saved until the file can be read.");
+    prompter_.Error(loadProblem_ + "\n" +
+                    UserText("The settings are not saved until the file can be read."));
     return false;
   }
   Settings next = settings_;

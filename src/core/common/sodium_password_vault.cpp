@@ -15,6 +15,7 @@
 #include "common/cp1252.hpp"
 #include "common/secret_memory.hpp"
 #include "common/unique_fd.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -38,15 +39,16 @@ std::string Shown(const fs::path& path) {
 }
 
 std::string UnsafeMessage(const fs::path& keyFile) {
-  return "The key file " + Shown(keyFile) +
-         " can be read by other users, so it was not used. Make it private (chmod 600) or "
-         "delete it and enter the proxy and mail passwords again.";
+  return FillText(UserText("The key file %1 can be read by other users, so it was not used. Make "
+                           "it private (chmod 600) or delete it and enter the proxy and mail "
+                           "passwords again."),
+                  {Shown(keyFile)});
 }
 
 std::string DamagedMessage(const fs::path& keyFile) {
-  return "The key file " + Shown(keyFile) +
-         " is damaged, so it was not used. Delete it and enter the proxy and mail passwords "
-         "again.";
+  return FillText(UserText("The key file %1 is damaged, so it was not used. Delete it and enter "
+                           "the proxy and mail passwords again."),
+                  {Shown(keyFile)});
 }
 
 bool ReadAll(int fd, unsigned char* out, std::size_t size) {
@@ -95,17 +97,20 @@ void CreateKey(const fs::path& keyFile) {
   if (!folder.empty() && !fs::exists(folder, error)) {
     fs::create_directories(folder.parent_path(), error);
     if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-      throw PasswordVaultError("Unable to create the folder " + Shown(folder) +
-                               " for the key of the stored passwords.");
+      throw PasswordVaultError(
+          FillText(UserText("Unable to create the folder %1 for the key of the stored passwords."),
+                   {Shown(folder)}));
   }
   std::string pattern = (keyFile.string() + ".XXXXXX");
   UniqueFd fd(::mkostemp(pattern.data(), O_CLOEXEC));  // made 0600
   const auto fail = [&] {
     ::unlink(pattern.c_str());
-    return PasswordVaultError("Unable to write the key file " + Shown(keyFile) + ".");
+    return PasswordVaultError(
+        FillText(UserText("Unable to write the key file %1."), {Shown(keyFile)}));
   };
   if (fd.get() < 0)
-    throw PasswordVaultError("Unable to write the key file " + Shown(keyFile) + ".");
+    throw PasswordVaultError(
+        FillText(UserText("Unable to write the key file %1."), {Shown(keyFile)}));
   Key key;
   randombytes_buf(key.bytes.data(), key.bytes.size());
   if (!WriteAll(fd.get(), key.bytes.data(), key.bytes.size()) || ::fsync(fd.get()) != 0 ||
@@ -122,7 +127,8 @@ fs::path DefaultKeyFile() {
 }
 
 SodiumPasswordVault::SodiumPasswordVault(fs::path keyFile) : keyFile_(std::move(keyFile)) {
-  if (sodium_init() < 0) throw PasswordVaultError("Unable to start the password protection.");
+  if (sodium_init() < 0)
+    throw PasswordVaultError(UserText("Unable to start the password protection."));
 }
 
 bool SodiumPasswordVault::IsProtected(std::string_view stored) {
@@ -160,8 +166,9 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
   // Kept by the desktop's keyring, which does not answer here: never taken for a clear value.
   if (stored == "{keyring}")
     return Unreadable(
-        "A stored password (proxy or mail) is kept in the desktop's keyring, which does not "
-        "answer here. Enter it again, or give it to this run in its environment variable.");
+        UserText("A stored password (proxy or mail) is kept in the desktop's keyring, which does "
+                 "not answer here. Enter it again, or give it to this run in its environment "
+                 "variable."));
   if (!IsProtected(stored)) {
     if (!stored.empty()) KeepSecretsOutOfCoreDumps();  // an older file's clear password
     return stored;
@@ -176,16 +183,18 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
       sodium_base642bin(sealed.data(), sealed.size(), text.data(), text.size(), nullptr,
                         &sealedSize, &end, sodium_base64_VARIANT_URLSAFE_NO_PADDING) != 0 ||
       end != text.data() + text.size() || sealedSize < kMinSealed)
-    return Unreadable("A stored password (proxy or mail) is damaged. Please enter it again.");
+    return Unreadable(
+        UserText("A stored password (proxy or mail) is damaged. Please enter it again."));
 
   Key key;
   switch (LoadKey(keyFile_, key)) {
     case KeyState::Ok:
       break;
     case KeyState::Missing:
-      return Unreadable(
-          "The key of the stored passwords (" + Shown(keyFile_) +
-          ") is not on this account. Please enter the proxy and mail passwords again.");
+      return Unreadable(FillText(UserText("The key of the stored passwords (%1) is not on this "
+                                          "account. Please enter the proxy and mail passwords "
+                                          "again."),
+                                 {Shown(keyFile_)}));
     case KeyState::Unsafe:
       return Unreadable(UnsafeMessage(keyFile_));
     case KeyState::Damaged:
@@ -200,8 +209,8 @@ std::string SodiumPasswordVault::Reveal(const std::string& stored) {
                                  nonce + crypto_secretbox_NONCEBYTES, cipherSize, nonce,
                                  key.bytes.data()) != 0)
     return Unreadable(
-        "A stored password (proxy or mail) was protected with another key and cannot be read. "
-        "Please enter it again.");
+        UserText("A stored password (proxy or mail) was protected with another key "
+                 "and cannot be read. Please enter it again."));
   return password;
 }
 

@@ -8,12 +8,13 @@
 #include <system_error>
 
 #include "common/unique_fd.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
 namespace {
-constexpr const char* kLinkToNothing = "it is a link to a file that does not exist";
-constexpr const char* kNotAFile = "it is not a regular file";
+constexpr const char* kLinkToNothing = UserText("it is a link to a file that does not exist");
+constexpr const char* kNotAFile = UserText("it is not a regular file");
 }  // namespace
 
 std::vector<std::string> SplitLines(std::string_view text) {

@@ -2,6 +2,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -40,7 +41,7 @@ std::optional<std::string> WebAddressToOpen(std::string_view address) {
 }
 
 std::string CannotOpenMessage(std::string_view address) {
-  return "Cannot open \"" + std::string(address) + "\" in the web browser.";
+  return FillText(UserText("Cannot open \"%1\" in the web browser."), {address});
 }
 
 }  // namespace tavrisk

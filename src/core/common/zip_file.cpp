@@ -1,4 +1,5 @@
 #include "common/zip_file.hpp"
+#include "common/user_text.hpp"
 
 #include <zip.h>
 
@@ -17,7 +18,8 @@ struct ZipDiscard {
 using ZipHandle = std::unique_ptr<zip_t, ZipDiscard>;
 
 [[noreturn]] void Fail(const fs::path& archive, const std::string& reason) {
-  throw ZipError("Unable to write the zip archive " + archive.string() + ": " + reason);
+  throw ZipError(
+      FillText(UserText("Unable to write the zip archive %1: %2"), {archive.string(), reason}));
 }
 
 ZipHandle Open(const fs::path& archive, int flags) {

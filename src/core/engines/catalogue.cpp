@@ -10,6 +10,7 @@
 #include "common/reserved_names.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 
 namespace tavrisk {
@@ -68,8 +69,8 @@ bool TEngBuild::AddSite(const std::string& proposed, Prompter& prompter) {
   // Without the catalogue, a name already taken would look free and its files be written over.
   RefuseIfCatalogueUnread();
   if (FindIgnoringCase(combinedSites_, name) >= 0) {
-    ShowErrorForm(prompter, "SITE NAME DUPLICATE",
-                  "The site name you entered is already on the list!");
+    ShowErrorForm(prompter, UserText("SITE NAME DUPLICATE"),
+                  UserText("The site name you entered is already on the list!"));
     return false;
   }
   if (const std::string problem = NameProblem(NameKind::Site, name, {}); !problem.empty()) {
@@ -111,7 +112,8 @@ std::string TEngBuild::DeleteSite(const std::string& site) {
     // The site is gone from the lists; a file left behind would come back with a new site
     // of the same name.
     if (!stayed.empty())
-      throw std::runtime_error("Unable to delete the file " + Utf8ToCp1252(stayed.string()));
+      throw std::runtime_error(
+          FillText(UserText("Unable to delete the file %1"), {Utf8ToCp1252(stayed.string())}));
   }
   return combinedSites_.empty() ? std::string() : combinedSites_.front();
 }

@@ -99,6 +99,9 @@ class TEngBuild {
   // The settings file of every CombinedSites() entry, in that order, from one new listing of
   // the sites folder; nullopt for a name that cannot be a file stem.
   [[nodiscard]] std::vector<std::optional<std::filesystem::path>> CatalogueSettingsFiles() const;
+  // The same by the exact names alone, without listing the folder: a file not found under its
+  // name may still be there in other letters (CatalogueSettingsFiles finds it).
+  [[nodiscard]] std::vector<std::optional<std::filesystem::path>> CatalogueSettingsNames() const;
 
   // --- Site catalogue ---
   // Reads "Sites.dat" (maker list) and "User_Sites.dat" (user list); missing files give empty

@@ -3,10 +3,12 @@
 
 #include <stdexcept>
 
+#include "common/cp1252.hpp"
 #include "common/field_sep.hpp"
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/site_settings.hpp"
 
@@ -245,7 +247,23 @@ std::optional<SiteFiles> TEngBuild::SiteFilesForWriting(const std::string& site)
 
 std::optional<std::filesystem::path> TEngBuild::SiteSettingsFile(const std::string& site) const {
   if (!IsValidFileStem(site)) return std::nullopt;
+  // Under its own name the file needs no listing of a folder of thousands.
+  std::filesystem::path exact = paths_.sites / Cp1252ToUtf8(SettingsFileName(site));
+  std::error_code error;
+  if (std::filesystem::exists(exact, error)) return exact;
   return folders_.Current(paths_.sites).Resolve(SettingsFileName(site));
+}
+
+std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsNames() const {
+  std::vector<std::optional<std::filesystem::path>> files;
+  files.reserve(combinedSites_.size());
+  for (const std::string& site : combinedSites_) {
+    if (IsValidFileStem(site))
+      files.emplace_back(paths_.sites / Cp1252ToUtf8(SettingsFileName(site)));
+    else
+      files.emplace_back(std::nullopt);
+  }
+  return files;
 }
 
 std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsFiles() const {
@@ -315,11 +333,11 @@ SiteSettingsRead TEngBuild::ReadSiteSettingsOnly(const std::string& site) const 
 void TEngBuild::SaveSiteEngine(const std::string& site) const {
   if (site.empty()) return;
   const std::optional<SiteFiles> files = SiteFilesForWriting(site);
-  if (!files) throw std::invalid_argument(InvalidNameMessage("site"));
+  if (!files) throw std::invalid_argument(InvalidNameMessage(UserText("site")));
   // A category picked from these lists becomes a field of the site list's line.
   for (const std::vector<std::string>* list : {&engine_.cat1, &engine_.cat2})
     for (const std::string& line : *list)
-      if (std::string problem = FieldSepProblem("The category", CategoryDisplay(line));
+      if (std::string problem = FieldSepProblem(UserText("The category"), CategoryDisplay(line));
           !problem.empty())
         throw std::invalid_argument(problem + " Nothing of the site was saved.");
   // Files are made and removed below, however far the save gets.

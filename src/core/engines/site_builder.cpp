@@ -5,6 +5,7 @@
 
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/simtel_password.hpp"
 
 namespace tavrisk {
@@ -166,7 +167,8 @@ bool SiteBuilder::SaveSite() {
   if (site.empty()) return true;
   // The engine holds only part of the site's files: saved, it would write blanks over the rest.
   if (!loadProblem_.empty()) {
-    prompter_.Error(loadProblem_ + "\nThe site is not saved until its files can be read.");
+    prompter_.Error(loadProblem_ + "\n" +
+                    UserText("The site is not saved until its files can be read."));
     return false;
   }
   // A file that cannot be written, or a name from the maker's list that cannot be a file name.

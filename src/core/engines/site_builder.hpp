@@ -9,13 +9,14 @@
 
 #include "common/change_flags.hpp"
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/site_engine.hpp"
 
 namespace tavrisk {
 
-inline constexpr const char* kNewSiteTitle = "New Site Name:";
-inline constexpr const char* kDeleteSiteQuestion = "Delete This Site ?";
+inline constexpr const char* kNewSiteTitle = UserText("New Site Name:");
+inline constexpr const char* kDeleteSiteQuestion = UserText("Delete This Site ?");
 
 // Whether loading a site shows a file it cannot read as an error box or only keeps it.
 enum class LoadTelling { Show, Keep };

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "common/field_sep.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -23,7 +24,7 @@ struct SiteRow {
   bool F = false;  // an FTP upload
   bool Z = false;  // the upload is a zip archive
   bool E = false;  // an e-mail
-  std::string LastPost = "Unknown";
+  std::string LastPost = UserText("Unknown");
   bool P = true;  // post to this site
 
   friend bool operator==(const SiteRow&, const SiteRow&) = default;
@@ -31,10 +32,10 @@ struct SiteRow {
 
 // The fixed words of the file and the grid.
 [[nodiscard]] constexpr const char* YesNoText(bool on) {
-  return on ? "Y" : "N";
+  return on ? UserText("Y") : UserText("N");
 }
 [[nodiscard]] constexpr const char* SubmitText(SubmitKind kind) {
-  return kind == SubmitKind::New ? "New" : "Update";
+  return kind == SubmitKind::New ? UserText("New") : UserText("Update");
 }
 // Only "Y" posts and only "New" is a new submission: the run treats every other word
 // (an empty field of a short saved line included) as "N" and "Update".
@@ -48,7 +49,9 @@ struct SiteRow {
 inline constexpr std::size_t kSiteRowColumns = 11;
 // The grid's column captions: Site, Type, Submit, Category1, Category2, H, F, Z, E, Last Post, P.
 inline constexpr std::array<const char*, kSiteRowColumns> kSiteRowCaptions = {
-    "Site", "Type", "Submit", "Category1", "Category2", "H", "F", "Z", "E", "Last Post", "P"};
+    UserText("Site"),      UserText("Type"),      UserText("Submit"), UserText("Category1"),
+    UserText("Category2"), UserText("H"),         UserText("F"),      UserText("Z"),
+    UserText("E"),         UserText("Last Post"), UserText("P")};
 // One column of the row as the grid shows it; empty for a column out of range.
 [[nodiscard]] std::string_view SiteRowText(const SiteRow& row, std::size_t column);
 // All eleven.

@@ -8,6 +8,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "history/sqlite_db.hpp"
 
 namespace tavrisk {
@@ -169,9 +170,11 @@ const char* RunHistory::MigrationStep(int fromVersion) {
 void RunHistory::Migrate() {
   const int found = db_->UserVersion();
   if (found > kSchemaVersion)
-    throw HistoryError("The run history " + db_->File().string() + " was written by a newer " +
-                       "version of the program (schema " + std::to_string(found) + ", this one " +
-                       "knows " + std::to_string(kSchemaVersion) + "); it is left as it is");
+    throw HistoryError(
+        FillText(UserText("The run history %1 was written by a newer version of the "
+                          "program (schema %2, this one knows %3); it is left as it "
+                          "is"),
+                 {db_->File().string(), std::to_string(found), std::to_string(kSchemaVersion)}));
   if (found == kSchemaVersion) return;
   SqliteTransaction transaction(*db_);
   // Another process may have brought it up to date meanwhile: the version is read again

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/user_text.hpp"
 #include "history/run_history.hpp"
 
 namespace tavrisk {
@@ -23,9 +24,13 @@ std::map<std::string, SiteStanding> SiteStandings(const std::filesystem::path& h
 }
 
 std::string ResultText(const SiteResult& result) {
-  const std::string date = " (" + result.run.started.substr(0, 10) + ")";
-  if (result.row.reason.empty()) return result.row.result + date;
-  return result.row.result + ": " + result.row.reason + date;
+  return ResultShown(result).Filled();
+}
+
+ShownText ResultShown(const SiteResult& result) {
+  const std::string date = result.run.started.substr(0, 10);
+  if (result.row.reason.empty()) return {UserText("%1 (%2)"), {result.row.result, date}};
+  return {UserText("%1: %2 (%3)"), {result.row.result, result.row.reason, date}};
 }
 
 }  // namespace tavrisk

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/user_text.hpp"
 #include "history/history_records.hpp"
 
 namespace tavrisk {
@@ -29,5 +30,7 @@ struct SiteStanding {
 
 // "posted (2026-12-19)", "failed: REASON (2026-12-19)", "skipped: REASON (2026-12-19)".
 [[nodiscard]] std::string ResultText(const SiteResult& result);
+// The same as a pattern and its parts, for the screen.
+[[nodiscard]] ShownText ResultShown(const SiteResult& result);
 
 }  // namespace tavrisk

@@ -1,4 +1,5 @@
 #include "history/sqlite_db.hpp"
+#include "common/user_text.hpp"
 
 #include <sqlite3.h>
 
@@ -17,7 +18,8 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool readOnly) : file_(fil
     const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
     sqlite3_close(db_);
     db_ = nullptr;
-    throw HistoryError("The run history " + file.string() + " could not be opened: " + reason);
+    throw HistoryError(
+        FillText(UserText("The run history %1 could not be opened: %2"), {file.string(), reason}));
   }
   sqlite3_extended_result_codes(db_, 1);
   // The last connection to close leaves the log for the next one to fold in: a run's end
@@ -40,8 +42,8 @@ SqliteDb::SqliteDb(const std::filesystem::path& file, bool readOnly) : file_(fil
              std::chrono::steady_clock::now() < giveUp)
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
       if (code != SQLITE_OK)
-        throw HistoryError("The run history " + file.string() +
-                           " could not be opened: " + sqlite3_errmsg(db_));
+        throw HistoryError(FillText(UserText("The run history %1 could not be opened: %2"),
+                                    {file.string(), sqlite3_errmsg(db_)}));
       Execute("PRAGMA synchronous=NORMAL;");
     }
     Execute("PRAGMA foreign_keys=ON;");
@@ -68,8 +70,8 @@ void SqliteDb::Execute(std::string_view sql) {
   const std::string reason = message ? message : "";
   sqlite3_free(message);
   if (code != SQLITE_OK)
-    throw HistoryError("The run history " + file_.string() + " could not be written: " +
-                       (reason.empty() ? std::string(sqlite3_errstr(code)) : reason));
+    throw HistoryError(FillText(UserText("The run history %1 could not be written: %2"),
+                                {file_.string(), reason.empty() ? sqlite3_errstr(code) : reason}));
 }
 
 SqliteStatement SqliteDb::Prepare(std::string_view sql) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/user_text.hpp"
 #include "profiles/company_info.hpp"
 
 namespace tavrisk {
@@ -56,16 +57,18 @@ struct BhsFormField {
 
 // The fields in dialog and body order.
 inline constexpr std::array<BhsFormField, 10> kBhsFormFields = {{
-    {"CompanyNameEdit", "Company Name:", 50, &BhsNewAccountForm::companyName, "name", true},
-    {"Address1Edit", "Address1:", 50, &BhsNewAccountForm::address1, "Address1", true},
-    {"Address2Edit", "Address2:", 50, &BhsNewAccountForm::address2, "Address2", false},
-    {"CityEdit", "City:", 50, &BhsNewAccountForm::city, "City", true},
-    {"StateCountryEdit", "State/Country:", 25, &BhsNewAccountForm::stateCountry, "State", true},
-    {"ZipCodeEdit", "Zip Code:", 10, &BhsNewAccountForm::zipCode, "Zipcode", true},
-    {"PhoneEdit", "Phone#:", 50, &BhsNewAccountForm::phone, "phone", true},
-    {"EmailEdit", "Email:", 255, &BhsNewAccountForm::email, "email", true},
-    {"FTPEdit", "FTP Site:", 255, &BhsNewAccountForm::ftpSite, "FTPSite", false},
-    {"WebEdit", "Web Site:", 255, &BhsNewAccountForm::webSite, "WebSite", false},
+    {"CompanyNameEdit", UserText("Company Name:"), 50, &BhsNewAccountForm::companyName, "name",
+     true},
+    {"Address1Edit", UserText("Address1:"), 50, &BhsNewAccountForm::address1, "Address1", true},
+    {"Address2Edit", UserText("Address2:"), 50, &BhsNewAccountForm::address2, "Address2", false},
+    {"CityEdit", UserText("City:"), 50, &BhsNewAccountForm::city, "City", true},
+    {"StateCountryEdit", UserText("State/Country:"), 25, &BhsNewAccountForm::stateCountry, "State",
+     true},
+    {"ZipCodeEdit", UserText("Zip Code:"), 10, &BhsNewAccountForm::zipCode, "Zipcode", true},
+    {"PhoneEdit", UserText("Phone#:"), 50, &BhsNewAccountForm::phone, "phone", true},
+    {"EmailEdit", UserText("Email:"), 255, &BhsNewAccountForm::email, "email", true},
+    {"FTPEdit", UserText("FTP Site:"), 255, &BhsNewAccountForm::ftpSite, "FTPSite", false},
+    {"WebEdit", UserText("Web Site:"), 255, &BhsNewAccountForm::webSite, "WebSite", false},
 }};
 
 // The fields as the dialog opens, from the company profile.

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "common/cp1252.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -23,9 +24,9 @@ class StatusEvents final : public HttpEvents {
   const char* bytes_;
 };
 
-constexpr const char* kConnecting = "(Connecting to BHS Server)";
-constexpr const char* kConnectionError = "(Connection Error)";
-constexpr const char* kParsing = "(Parsing Data From BHS)";
+constexpr const char* kConnecting = UserText("(Connecting to BHS Server)");
+constexpr const char* kConnectionError = UserText("(Connection Error)");
+constexpr const char* kParsing = UserText("(Parsing Data From BHS)");
 
 bool UserIsOnline(Prompter& prompter) {
   prompter.Beep();
@@ -48,7 +49,7 @@ bool BhsIdButton(const CompanyInfo& company, Prompter& prompter) {
   if (company.BHSID.empty()) return true;
   // An ID once set is only shown.
   prompter.Beep();
-  prompter.Information(kBhsYourIdMessage + company.BHSID);
+  prompter.Information(FillText(kBhsYourIdMessage, {company.BHSID}));
   return false;
 }
 
@@ -99,7 +100,7 @@ void BhsAccountDialog::TakeNewAccount(const std::string& id) {
 void BhsAccountDialog::UseAccountId(const std::string& id) {
   profiles_.SetCompanyField(&CompanyInfo::BHSID, id);  // raises CompanyChanged
   prompter_.Beep();
-  prompter_.Information(kBhsYourIdMessage + profiles_.Company().BHSID);
+  prompter_.Information(FillText(kBhsYourIdMessage, {profiles_.Company().BHSID}));
 }
 
 BhsNewAccountRequest::BhsNewAccountRequest(Prompter& prompter, std::string server)

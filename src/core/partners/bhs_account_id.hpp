@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 #include "partners/bhs_account.hpp"
 #include "profiles/profile_service.hpp"
 #include "transfer/http_client.hpp"
@@ -16,15 +17,18 @@
 
 namespace tavrisk {
 
-inline constexpr const char* kBhsNoCompanyMessage = "You first need to define a company name!";
-inline constexpr const char* kBhsYourIdMessage = "Your BHS ID# is: ";
-inline constexpr const char* kBhsConnectedQuestion = "Are you currently connected to the Internet?";
-inline constexpr const char* kBhsNoConnectionMessage = "Could not connect to BHS!";
-inline constexpr const char* kBhsNoNewAccountMessage = "Could not assign BHS account at this time!";
-inline constexpr const char* kBhsFillAllFieldsMessage = "You must fill in all fields!";
-inline constexpr const char* kBhsNameMismatchQuestion =
+inline constexpr const char* kBhsNoCompanyMessage =
+    UserText("You first need to define a company name!");
+inline constexpr const char* kBhsYourIdMessage = UserText("Your BHS ID# is: %1");
+inline constexpr const char* kBhsConnectedQuestion =
+    UserText("Are you currently connected to the Internet?");
+inline constexpr const char* kBhsNoConnectionMessage = UserText("Could not connect to BHS!");
+inline constexpr const char* kBhsNoNewAccountMessage =
+    UserText("Could not assign BHS account at this time!");
+inline constexpr const char* kBhsFillAllFieldsMessage = UserText("You must fill in all fields!");
+inline constexpr const char* kBhsNameMismatchQuestion = UserText(
     "The name you selected does not exactly match the name in your Tavrisk company field. Do you "
-    "still want to use the selected BHS company for the ID?";
+    "still want to use the selected BHS company for the ID?");
 inline constexpr int kBhsListTimeoutSeconds = 120;
 inline constexpr int kBhsNewAccountTimeoutSeconds = 60;
 

@@ -9,6 +9,7 @@
 
 #include "common/prompter.hpp"
 #include "common/settings_store.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_builder.hpp"
 #include "profiles/profile_service.hpp"
 #include "transfer/mail_client.hpp"
@@ -17,13 +18,14 @@
 namespace tavrisk {
 
 inline constexpr const char* kContactMissingMessage =
-    "You do not have your company contact info filled in. Please do so now!";
-inline constexpr const char* kContributionFailedMessage = "ERROR -> Submission Could Not Be Sent!";
-inline constexpr const char* kContributionSentMessage = "Submission Sent. Thank You!";
+    UserText("You do not have your company contact info filled in. Please do so now!");
+inline constexpr const char* kContributionFailedMessage =
+    UserText("ERROR -> Submission Could Not Be Sent!");
+inline constexpr const char* kContributionSentMessage = UserText("Submission Sent. Thank You!");
 inline constexpr const char* kContributionRecipientName = "Tavrisk Engine Submissions";
 // What the dialog says of the attached settings file.
 inline constexpr const char* kContributionPasswordNote =
-    "The site's FTP password (LOGIN_PASSWORD) is left out of the attached settings file.";
+    UserText("The site's FTP password (LOGIN_PASSWORD) is left out of the attached settings file.");
 
 // The site's files that exist, in the order they are attached: settings, the two category
 // lists, the HTTP new and update, FTP, e-mail new and update scripts.

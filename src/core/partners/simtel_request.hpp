@@ -9,6 +9,7 @@
 
 #include "common/prompter.hpp"
 #include "common/settings_store.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_builder.hpp"
 #include "sitelist/site_list_service.hpp"
 #include "transfer/mail_client.hpp"
@@ -16,21 +17,22 @@
 
 namespace tavrisk {
 
-inline constexpr const char* kSimtelFieldsMissingMessage =
+inline constexpr const char* kSimtelFieldsMissingMessage = UserText(
     "You must enter valid information in all fields.  If any of your information is not "
-    "valid, Simtel will reject your request.";
-inline constexpr const char* kSimtelAuthorMessage =
+    "valid, Simtel will reject your request.");
+inline constexpr const char* kSimtelAuthorMessage = UserText(
     "You did not check the Author checkbox.  If you are not the author or the author's "
-    "authorized agent, you cannot upload to Simtel.";
-inline constexpr const char* kSimtelRequestSentMessage = "Message sent successfully to server";
-inline constexpr const char* kSimtelDosMessage =
+    "authorized agent, you cannot upload to Simtel.");
+inline constexpr const char* kSimtelRequestSentMessage =
+    UserText("Message sent successfully to server");
+inline constexpr const char* kSimtelDosMessage = UserText(
     "Tavrisk does not support submission of MS-DOS software.  You will need to manually submit "
-    "MS-DOS software to Simtel.";
-inline constexpr const char* kSimtelNtMessage =
+    "MS-DOS software to Simtel.");
+inline constexpr const char* kSimtelNtMessage = UserText(
     "IMPORTANT NOTE:  Simtel does not have a Windows NT archive.  Do not attempt to upload "
-    "Windows NT specific software to Simtel.";
+    "Windows NT specific software to Simtel.");
 inline constexpr const char* kSimtelFullNameMessage =
-    "This field should contain your FULL NAME.  You have entered an invalid character.";
+    UserText("This field should contain your FULL NAME.  You have entered an invalid character.");
 
 // The platform boxes of the dialog; only the first two can stay checked.
 enum class SimtelPlatform { Win95, Win31, MsDos, WinNt };

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -41,7 +42,7 @@ struct FittedEdit {
 // "(" or ")" (the caller shows kChar8Message and empties the field), otherwise lower case.
 [[nodiscard]] std::optional<std::string> CheckChar8Name(std::string_view text);
 inline constexpr const char* kChar8Message =
-    "You can only have alpha-numeric values in this field.";
+    UserText("You can only have alpha-numeric values in this field.");
 
 // Platform texts of older profiles, brought up to date on any field change.
 [[nodiscard]] std::string NormalizePlatform(std::string platform);

@@ -6,6 +6,7 @@
 #include "common/name_list.hpp"
 #include "common/reserved_names.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "profiles/pad_file.hpp"
 #include "profiles/profile_files.hpp"
 #include "profiles/profile_service.hpp"
@@ -23,7 +24,7 @@ std::string Quoted(const std::string& text) {
 // failed.
 bool ProfileService::OfferSaveBeforeImport() {
   if (flags_.CompanyChanged && !company_.CONAME.empty() &&
-      !AskToSave(prompter_, "Changed Company Info", [this] { return SaveCompany(); }))
+      !AskToSave(prompter_, UserText("Changed Company Info"), [this] { return SaveCompany(); }))
     return false;
   if (flags_.AppChanged && !app_.NAME.empty() &&
       !AskToSave(prompter_, app_.NAME, [this] { return SaveApplication(); }))
@@ -48,11 +49,12 @@ bool ProfileService::ImportPad(const std::filesystem::path& file) {
   };
   // Names differing only in letter case would share one profile file.
   if (FindIgnoringCase(appList_, appName) >= 0)
-    return refuse("The application " + Quoted(appName) +
-                  " is already on the list. Delete or rename it before importing its PAD file.");
+    return refuse(FillText(UserText("The application %1 is already on the list. Delete or rename "
+                                    "it before importing its PAD file."),
+                           {Quoted(appName)}));
   if (const std::string problem = NameProblem(NameKind::Application, appName, companyList_);
       !problem.empty())
-    return refuse("Program_Info/Program_Name: " + problem);
+    return refuse(FillText(UserText("%1: %2"), {"Program_Info/Program_Name", problem}));
 
   std::string companyName = pad.company.CONAME;
   const int known = companyName.empty() ? -1 : FindIgnoringCase(companyList_, companyName);
@@ -61,19 +63,23 @@ bool ProfileService::ImportPad(const std::filesystem::path& file) {
   if (newCompany) {
     if (const std::string problem = NameProblem(NameKind::Company, companyName, companyList_);
         !problem.empty())
-      return refuse("Company_Info/Company_Name: " + problem);
+      return refuse(FillText(UserText("%1: %2"), {"Company_Info/Company_Name", problem}));
   }
 
-  std::string question = "Import the application " + Quoted(appName) + " from the PAD file?\n";
+  std::string question =
+      FillText(UserText("Import the application %1 from the PAD file?"), {Quoted(appName)}) + "\n";
   if (companyName.empty())
-    question += "The file names no company: the application gets none.\n";
+    question += UserText("The file names no company: the application gets none.");
   else if (newCompany)
-    question += "The company " + Quoted(companyName) + " is new and will be created.\n";
+    question +=
+        FillText(UserText("The company %1 is new and will be created."), {Quoted(companyName)});
   else
-    question += "The company " + Quoted(companyName) +
-                " is on the list already; its profile is kept as stored.\n";
+    question += FillText(UserText("The company %1 is on the list already; its profile is kept as "
+                                  "stored."),
+                         {Quoted(companyName)});
+  question += "\n";
   if (!pad.problems.empty()) {
-    question += "\nWhat does not fit the profile:\n";
+    question += "\n" + std::string(UserText("What does not fit the profile:")) + "\n";
     for (const std::string& problem : pad.problems) question += problem + "\n";
   }
   if (prompter_.Confirm(question, false) != Answer::Yes) return false;
@@ -149,7 +155,7 @@ bool ProfileService::ApplyPadUpdate(const PadUpdate& update) {
 bool ProfileService::ExportPad(const std::filesystem::path& file) {
   if (app_.NAME.empty()) {
     prompter_.Beep();
-    prompter_.Error("There is no application to export.");
+    prompter_.Error(UserText("There is no application to export."));
     return false;
   }
   return TellFailure(prompter_, [&] { WritePadFile(file, company_, app_); });

@@ -10,6 +10,7 @@
 #include "common/cp1252.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "profiles/input_rules.hpp"
 #include "profiles/pad_file.hpp"
 
@@ -199,8 +200,9 @@ Decoded Decode(std::string_view bytes) {
     out.bytes = Cp1252ToUtf8(bytes);
     return out;
   }
-  out.error = "The file is in the encoding " + Quoted(label) +
-              ", which cannot be read; save it as UTF-8 and try again.";
+  out.error = FillText(UserText("The file is in the encoding %1, which cannot be read; save it as "
+                                "UTF-8 and try again."),
+                       {Quoted(label)});
   return out;
 }
 
@@ -515,8 +517,9 @@ void FindCarried(const PadFields& pad, PadProfile& profile) {
 
 std::string TooLargeMessage(std::uintmax_t size) {
   constexpr std::uintmax_t kKiB = 1024;
-  return "The file is " + std::to_string((size + kKiB - 1) / kKiB) + " KB; a PAD file is at most " +
-         std::to_string(kMaxPadFileBytes / kKiB) + " KB.";
+  return FillText(
+      UserText("The file is %1 KB; a PAD file is at most %2 KB."),
+      {std::to_string((size + kKiB - 1) / kKiB), std::to_string(kMaxPadFileBytes / kKiB)});
 }
 
 }  // namespace
@@ -544,8 +547,9 @@ PadReadResult ParsePad(std::string_view bytes) {
   }
   const pugi::xml_node root = document.document_element();
   if (std::string_view(root.name()) != kRoot) {
-    result.error = "The file is not a PAD file: its root element is <" + Utf8ToCp1252(root.name()) +
-                   ">, not <" + kRoot + ">.";
+    result.error =
+        FillText(UserText("The file is not a PAD file: its root element is <%1>, not <%2>."),
+                 {Utf8ToCp1252(root.name()), kRoot});
     return result;
   }
   PadProfile profile;
@@ -557,7 +561,8 @@ PadReadResult ParsePad(std::string_view bytes) {
                                  " is not 3.x or 4.x; the fields are read as in 3.11");
   if (!pad.Has("Program_Info/Program_Name") ||
       Trimmed(root.first_element_by_path("Program_Info/Program_Name").text().get()).empty()) {
-    result.error = "The PAD file names no program: Program_Info/Program_Name is missing or empty.";
+    result.error =
+        UserText("The PAD file names no program: Program_Info/Program_Name is missing or empty.");
     return result;
   }
   profile.company = ReadCompanyInfo(pad);
@@ -576,7 +581,7 @@ PadReadResult ReadPadFile(const std::filesystem::path& file) {
   // Refused before it is read: a PAD file is a few kilobytes.
   if (const auto size = std::filesystem::file_size(file, unknown);
       !unknown && size > kMaxPadFileBytes) {
-    result.error = name + ": " + TooLargeMessage(size);
+    result.error = FillText(UserText("%1: %2"), {name, TooLargeMessage(size)});
     return result;
   }
   try {
@@ -586,7 +591,7 @@ PadReadResult ReadPadFile(const std::filesystem::path& file) {
     return result;
   }
   if (!bytes) {
-    result.error = "Unable to read the file " + name + ".";
+    result.error = FillText(UserText("Unable to read the file %1."), {name});
     return result;
   }
   result = ParsePad(*bytes);

@@ -11,6 +11,7 @@
 #include "common/reserved_names.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "profiles/input_rules.hpp"
 #include "profiles/profile_files.hpp"
 
@@ -73,9 +74,9 @@ bool ProfileService::ListsReadable() {
   // would drop every other name.
   for (const std::string* problem : {&companyListProblem_, &appListProblem_}) {
     if (problem->empty()) continue;
-    prompter_.Error(*problem +
-                    "\nThe lists of companies and applications are not changed "
-                    "until the file can be read.");
+    prompter_.Error(*problem + "\n" +
+                    UserText("The lists of companies and applications are not changed until the "
+                             "file can be read."));
     return false;
   }
   return true;
@@ -100,7 +101,8 @@ bool ProfileService::MergeCompanyAppLists() const {
     return false;
   for (const fs::path& file : mergedFiles)
     if (!DeleteFileIfPresent(file))
-      prompter_.Error("Unable to delete the file " + Utf8ToCp1252(file.string()));
+      prompter_.Error(
+          FillText(UserText("Unable to delete the file %1"), {Utf8ToCp1252(file.string())}));
   return true;
 }
 
@@ -122,11 +124,11 @@ std::optional<std::string> ProfileService::AskNewName(const char* title, bool ap
     if (name.empty()) return std::nullopt;
     if (FindIgnoringCase(list, name) >= 0) {
       if (application)
-        ShowErrorForm(prompter_, "APP NAME DUPLICATE",
-                      "The App name you entered is already on the list!");
+        ShowErrorForm(prompter_, UserText("APP NAME DUPLICATE"),
+                      UserText("The App name you entered is already on the list!"));
       else
-        ShowErrorForm(prompter_, "COMPANY NAME DUPLICATE",
-                      "The company name you entered is already on the list!");
+        ShowErrorForm(prompter_, UserText("COMPANY NAME DUPLICATE"),
+                      UserText("The company name you entered is already on the list!"));
       continue;
     }
     if (const std::string problem = NameProblem(kind, name, companyList_); !problem.empty()) {
@@ -180,7 +182,8 @@ void ProfileService::SetCompanyField(std::string CompanyInfo::*field, std::strin
 bool ProfileService::SaveCompany() {
   if (company_.CONAME.empty()) return true;
   if (!companyProblem_.empty()) {
-    prompter_.Error(companyProblem_ + "\nThe company is not saved until its file can be read.");
+    prompter_.Error(companyProblem_ + "\n" +
+                    UserText("The company is not saved until its file can be read."));
     return false;
   }
   if (!TellFailure(prompter_, [&] {
@@ -230,12 +233,13 @@ void ProfileService::DeleteCompany() {
   // can differ from the list's.
   const int entry = ShownCompanyEntry();
   if (entry < 0) {
-    prompter_.Error("The company \"" + company_.CONAME +
-                    "\" is not on the list of companies, so it cannot be deleted from it.");
+    prompter_.Error(FillText(UserText("The company \"%1\" is not on the list of companies, so it "
+                                      "cannot be deleted from it."),
+                             {company_.CONAME}));
     return;
   }
   prompter_.Beep();
-  if (prompter_.ConfirmDelete(DeleteQuestion("Delete This Company ?", company_.CONAME)) !=
+  if (prompter_.ConfirmDelete(DeleteQuestion(UserText("Delete This Company ?"), company_.CONAME)) !=
       Answer::Yes)
     return;
   std::vector<std::string> before = companyList_;
@@ -382,7 +386,8 @@ void ProfileService::FinishChar8Name() {
 bool ProfileService::SaveApplication() {
   if (app_.NAME.empty()) return true;
   if (!appProblem_.empty()) {
-    prompter_.Error(appProblem_ + "\nThe application is not saved until its files can be read.");
+    prompter_.Error(appProblem_ + "\n" +
+                    UserText("The application is not saved until its files can be read."));
     return false;
   }
   app_.CONAME = company_.CONAME;
@@ -443,13 +448,14 @@ void ProfileService::NewApplication() {
 void ProfileService::DeleteApplication() {
   if (app_.NAME.empty() || !ListsReadable()) return;
   prompter_.Beep();
-  if (prompter_.ConfirmDelete(DeleteQuestion("Delete This Application ?", app_.NAME)) !=
+  if (prompter_.ConfirmDelete(DeleteQuestion(UserText("Delete This Application ?"), app_.NAME)) !=
       Answer::Yes)
     return;
   if (IsValidFileStem(app_.NAME)) {
     const fs::path list = SiteListFile(paths_, app_.NAME);
     if (!DeleteFileIfPresent(list))
-      prompter_.Error("Unable to delete the file " + Utf8ToCp1252(list.string()));
+      prompter_.Error(
+          FillText(UserText("Unable to delete the file %1"), {Utf8ToCp1252(list.string())}));
   }
   std::vector<std::string> before = appList_;
   Erase(appList_, app_.NAME);

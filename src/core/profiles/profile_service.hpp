@@ -12,14 +12,15 @@
 #include "common/change_flags.hpp"
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 #include "profiles/app_info.hpp"
 #include "profiles/company_info.hpp"
 #include "profiles/field_rules.hpp"
 
 namespace tavrisk {
 
-inline constexpr const char* kNewCompanyTitle = "New Company Name";
-inline constexpr const char* kNewAppTitle = "New Application Name";
+inline constexpr const char* kNewCompanyTitle = UserText("New Company Name");
+inline constexpr const char* kNewAppTitle = UserText("New Application Name");
 
 class ProfileService {
  public:

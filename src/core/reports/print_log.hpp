@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
-inline constexpr const char* kNoLogToPrint = "You do not have a log to print.";
+inline constexpr const char* kNoLogToPrint = UserText("You do not have a log to print.");
 
 // The lines to print; nullopt, after a beep and "You do not have a log to print.", when the
 // log is empty (and then no printer dialog is shown).

@@ -10,13 +10,15 @@
 #include <vector>
 
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
-inline constexpr const char* kNoReportsFound = "No Reports Found";
-inline constexpr const char* kDeleteReportQuestion = "Delete the selected report?";
+inline constexpr const char* kNoReportsFound = UserText("No Reports Found");
+inline constexpr const char* kDeleteReportQuestion = UserText("Delete the selected report?");
 // It says site; the entry is an application folder.
-inline constexpr const char* kDeleteAllReportsQuestion = "Delete all reports for selected site?";
+inline constexpr const char* kDeleteAllReportsQuestion =
+    UserText("Delete all reports for selected site?");
 inline constexpr const char* kMainReportFile = "MainReport.htm";
 
 // The names of the folder's plain sub-folders, in the order the file system gives them:

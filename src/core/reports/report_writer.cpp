@@ -70,6 +70,7 @@ void ReportWriter::BeginReport(bool preview) {
   // The application name becomes a folder name; one that could reach outside the reports
   // folder makes no folder, and every page write of the run then fails.
   const std::string application = source_.ApplicationName();
+  applicationHtml_ = EscapeHtml(application);
   runFolderUsable_ = IsValidFileStem(application);
   appReportFolder_ = paths_.reports / Cp1252ToUtf8(application);
   runFolder_ = appReportFolder_ / (RunFolderName(now) + (preview ? " Preview" : ""));
@@ -94,16 +95,27 @@ void ReportWriter::BeginReport(bool preview) {
 
 void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
                               std::string heading) const {
+  AppendHead(page, std::move(title), std::move(heading), EscapeHtml(source_.ApplicationName()));
+}
+
+void ReportWriter::AppendHead(std::vector<std::string>& page, std::string title,
+                              std::string heading, std::string applicationHtml) const {
   const DateTime now = clock_.Now();
-  AppendPageHead(page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
-                                clock_.LongTime(now), EscapeHtml(source_.ApplicationName()),
-                                logoUrl_, mainReportLink_});
+  AppendPageHead(
+      page, PageHead{std::move(title), std::move(heading), clock_.ShortDate(now),
+                     clock_.LongTime(now), std::move(applicationHtml), logoUrl_, mainReportLink_});
+}
+
+std::vector<std::string> ReportWriter::StepPageHead(std::string_view site,
+                                                    std::string_view kind) const {
+  std::vector<std::string> page;
+  const std::string heading = StepPageHeading(site, kind);
+  AppendHead(page, heading, heading, applicationHtml_);
+  return page;
 }
 
 void ReportWriter::BeginStepPage(std::string_view kind) {
-  xferMemo_.clear();
-  const std::string heading = StepPageHeading(currentSite_, kind);
-  AppendHead(xferMemo_, heading, heading);
+  xferMemo_ = StepPageHead(currentSite_, kind);
 }
 
 void ReportWriter::AddLogLine(std::string_view text) {
@@ -115,22 +127,26 @@ void ReportWriter::AddLogLine(std::string_view text, const std::string& time) {
 }
 
 void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site) {
-  if (kind == "HTTP") {
-    // The site's reply is shown as the text it is: nothing in it reaches the network or
-    // moves the page elsewhere.
-    const std::string reply = source_.HttpReply();
-    if (!reply.empty())
-      xferMemo_.push_back(std::string(kReplyPreStart) + EscapeHtml(reply) + "</pre>");
-  }
-  xferMemo_.emplace_back(" ");
-  AppendPageEnd(xferMemo_, footerText_);
+  ListStepPage(WriteStepPage(kind, site, std::move(xferMemo_), source_.HttpReply()));
+  xferMemo_.clear();
+}
+
+std::string ReportWriter::WriteStepPage(std::string_view kind, std::string_view site,
+                                        std::vector<std::string> page,
+                                        std::string_view reply) const {
+  // The site's reply is shown as the text it is: nothing in it reaches the network or moves
+  // the page elsewhere.
+  if (kind == "HTTP" && !reply.empty())
+    page.push_back(std::string(kReplyPreStart) + EscapeHtml(reply) + "</pre>");
+  page.emplace_back(" ");
+  AppendPageEnd(page, footerText_);
 
   const std::string fileName = std::string(site) + " _" + std::string(kind) + ".htm";
   // The site name comes from the site files; one that could leave the run folder is refused.
   if (!IsValidFileStem(site)) throw FileWriteError(runFolder_ / Cp1252ToUtf8(fileName));
-  WritePage(fileName, xferMemo_);
-  finalSubsList_.push_back(std::string(site) + " " + Capitals(kind) + FieldSep +
-                           RelativePageLink(Cp1252ToUtf8(fileName)));
+  WritePage(fileName, page);
+  return std::string(site) + " " + Capitals(kind) + FieldSep +
+         RelativePageLink(Cp1252ToUtf8(fileName));
 }
 
 std::string ReportWriter::StepPageUrl(std::string_view kind, std::string_view site) const {

@@ -42,6 +42,16 @@ class ReportWriter {
   // Ends the step page (with the HTTP reply for "HTTP"), writes it as
   // "<site> _<kind>.htm" and lists it for the main report. Throws FileWriteError.
   void SaveSiteResponse(std::string_view kind, std::string_view site);
+  // The same in two halves for a site's job on a thread of its own, between BeginReport and
+  // WriteMainReport: the page's head when the step begins, then the page ended and written,
+  // giving its entry for ListStepPage. Neither changes the writer. WriteStepPage throws
+  // FileWriteError.
+  [[nodiscard]] std::vector<std::string> StepPageHead(std::string_view site,
+                                                      std::string_view kind) const;
+  [[nodiscard]] std::string WriteStepPage(std::string_view kind, std::string_view site,
+                                          std::vector<std::string> page,
+                                          std::string_view reply) const;
+  void ListStepPage(std::string entry) { finalSubsList_.push_back(std::move(entry)); }
   // Writes "LogReport.htm", then "MainReport.htm" with the sites that failed or were skipped.
   // Throws FileWriteError.
   // picture: markup at the page's top (the run's results drawn), or none.
@@ -77,6 +87,8 @@ class ReportWriter {
  private:
   [[nodiscard]] std::string CurrentTime() const;
   void AppendHead(std::vector<std::string>& page, std::string title, std::string heading) const;
+  void AppendHead(std::vector<std::string>& page, std::string title, std::string heading,
+                  std::string applicationHtml) const;
   // Writes into the run folder; throws FileWriteError when no usable run folder was begun.
   void WritePage(std::string_view fileName, const std::vector<std::string>& page) const;
 
@@ -102,6 +114,7 @@ class ReportWriter {
   std::string logoUrl_;
   std::string backgroundUrl_;
   std::string footerText_;
+  std::string applicationHtml_;  // as the run began: what its step pages show
   std::string runDate_;
   std::string timeStarted_;
   std::string timeCompleted_;

@@ -8,6 +8,7 @@
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "reports/report_pages.hpp"
 #include "run/site_job.hpp"
 
@@ -72,17 +73,17 @@ bool SiteJob::SendSubmissionMail(bool isNew, bool copy) {
     display_.mailStatus = std::move(text);
     Show();
   };
-  status("Preparing Email");
+  status(UserText("Preparing Email"));
   MailStepView view(*this);
   MailSession session(clients_.mail, view, context_.mailSetup);
-  status("Preparing to mail to: " + site);
+  status(FillText(UserText("Preparing to mail to: %1"), {site}));
   const std::string contact = context_.company.CEMAIL;
   bool sent = false;
   try {
     if (!ComposeSubmissionMail(session, isNew, copy)) return false;
     for (const std::string& line : MailPageLines(session.Recipient(), session.SubjectSent()))
       AddLogLine(line);
-    status(copy ? "Sending Mail Copy..." : "Sending Mail...");
+    status(copy ? UserText("Sending Mail Copy...") : UserText("Sending Mail..."));
     if (StopRequested()) return false;  // nothing is sent
     mailSession_ = &session;
     struct Forget {
@@ -92,13 +93,13 @@ bool SiteJob::SendSubmissionMail(bool isNew, bool copy) {
     const MailResult result = session.Send(clients_.pump, StampForNow());
     if (!result.ok) {
       // The session has written its own lines ("SMTP Error", the address rejected).
-      status("Mail Send Error");
+      status(UserText("Mail Send Error"));
       if (!copy)
         NoteStepFailure(
             "EMAIL", context_.mailSetup.server,
             result.message.empty() ? "the mail server refused the mail" : result.message);
     } else if (session.MailSendFailed()) {
-      status("Mail Send Error");
+      status(UserText("Mail Send Error"));
       AddRunLog((copy ? contact : site) + " EMail ERROR!!!");
       if (!copy)
         NoteStepFailure("EMAIL", context_.mailSetup.server, "the mail server refused the mail");
@@ -137,7 +138,8 @@ bool SiteJob::ComposeSubmissionMail(MailSession& session, bool isNew, bool copy)
       session.SetSubject(*expanded);
   }
   if (copy) session.SetSubject(session.Subject() + " (" + row_.Site + ")");
-  display_.mailStatus = copy ? "Preparing Mail Copy To: " + contact : "Preparing Mail";
+  display_.mailStatus = copy ? FillText(UserText("Preparing Mail Copy To: %1"), {contact})
+                             : UserText("Preparing Mail");
   Show();
 
   const std::string script =

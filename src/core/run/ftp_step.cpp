@@ -12,6 +12,7 @@
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "common/zip_file.hpp"
 #include "engines/simtel_password.hpp"
 #include "run/listing_size.hpp"
@@ -88,7 +89,7 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
 
   void Error(int code, const std::string& text) override {
     job_.AddTransferLog("ERR Event: " + std::to_string(code) + text);
-    job_.display_.ftpStatus = "FTP Error";
+    job_.display_.ftpStatus = UserText("FTP Error");
     job_.Show();
     if (code == 421 || code == 301 || code == 302) job_.uploadFailed_ = true;
     // The same key would be refused again: no further attempt.
@@ -100,11 +101,11 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
 
   void TransferStarted() override {
     job_.AddTransferLog("TRANSFER BEGIN.");
-    job_.display_.ftpStatus = "Starting Transfer";
+    job_.display_.ftpStatus = UserText("Starting Transfer");
     job_.Show();
   }
   void TransferProgress(std::uint64_t bytes) override {
-    job_.display_.ftpStatus = "Bytes Transfered: " + std::to_string(bytes);
+    job_.display_.ftpStatus = FillText(UserText("Bytes Transfered: %1"), {std::to_string(bytes)});
     job_.display_.bytes = bytes;
     job_.Show();
   }
@@ -114,7 +115,7 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
   }
 
   void DirectoryEntry(const std::string& entry) override {
-    job_.display_.ftpStatus = "Getting Directory Info";
+    job_.display_.ftpStatus = UserText("Getting Directory Info");
     job_.Show();
     if (const std::optional<std::uintmax_t> size = ListedFileSize(entry, job_.remoteFile_))
       job_.remoteFileSize_ = *size;
@@ -185,7 +186,7 @@ bool SiteJob::FtpUploadAttempt() {
   remoteFileSize_ = 0;
   remoteFile_.clear();
   clients_.ftp.Logoff(events, clients_.pump);
-  display_.ftpStatus = "logging on to " + site_;
+  display_.ftpStatus = FillText(UserText("logging on to %1"), {site_});
   Show();
 
   ftpActive_ = true;
@@ -412,7 +413,7 @@ bool SiteJob::BuildAddedTextFile(std::string& problem) {
   if (name.empty()) return true;
   // The name comes from the site's engine: it names a file of the files folder only.
   if (!IsValidFileStem(name)) {
-    problem = "the added text file name " + name + " cannot be used";
+    problem = FillText(UserText("the added text file name %1 cannot be used"), {name});
     return false;
   }
   addedTextFileName_ = name;
@@ -422,13 +423,15 @@ bool SiteJob::BuildAddedTextFile(std::string& problem) {
   try {
     WriteLines(temp, SplitLines(text));
   } catch (const std::exception& error) {
-    problem = "the added text file " + name + " could not be made: " + error.what();
+    problem =
+        FillText(UserText("the added text file %1 could not be made: %2"), {name, error.what()});
     return false;
   }
   std::error_code error;
   fs::rename(temp, target, error);
   if (error) {
-    problem = "the added text file " + name + " could not be made: " + SystemReason(error.value());
+    problem = FillText(UserText("the added text file %1 could not be made: %2"),
+                       {name, SystemReason(error.value())});
     return false;
   }
   return true;

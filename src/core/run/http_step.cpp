@@ -10,6 +10,7 @@
 #include "common/secret_memory.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "profiles/pad_file.hpp"
 #include "run/site_job.hpp"
 #include "run/submission_run.hpp"
@@ -287,9 +288,9 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
   if (!picture) return false;
   PictureQuestion question{site_, std::move(picture->body), std::move(contentType)};
   // A copy beside the report: what a person at a terminal opens, and what the report shows.
-  if (!context_.reportFolder.empty()) {
+  if (context_.report && !context_.report->RunFolder().empty()) {
     const std::filesystem::path file =
-        context_.reportFolder /
+        context_.report->RunFolder() /
         (Cp1252ToUtf8(site_) + " picture" +
          (question.contentType.find("jpeg") != std::string::npos  ? ".jpg"
           : question.contentType.find("gif") != std::string::npos ? ".gif"
@@ -447,8 +448,9 @@ void SiteJob::HttpStep() {
 std::string SiteJob::SiteRefusal(const HttpReply& reply) const {
   const SiteEngine& engine = engine_;
   if (!engine.HTTP_ANY_STATUS_OK && reply.status >= 400)
-    return "The site answered HTTP " + std::to_string(reply.status) +
-           (reply.reason.empty() ? "" : " " + reply.reason);
+    return FillText(
+        UserText("The site answered HTTP %1"),
+        {std::to_string(reply.status) + (reply.reason.empty() ? "" : " " + reply.reason)});
   const auto holds = [&](const std::string& text) {
     return std::search(reply.body.begin(), reply.body.end(), text.begin(), text.end(),
                        [](char a, char b) { return UpperAscii(a) == UpperAscii(b); }) !=
@@ -456,15 +458,15 @@ std::string SiteJob::SiteRefusal(const HttpReply& reply) const {
   };
   if (!engine.HTTP_FAIL_TEXT.empty()) {
     const std::optional<std::string> failText = ExpandLive(engine.HTTP_FAIL_TEXT);
-    if (!failText) return "The site engine's HTTP_FAIL_TEXT could not be expanded";
+    if (!failText) return UserText("The site engine's HTTP_FAIL_TEXT could not be expanded");
     if (!failText->empty() && holds(*failText))
-      return "The site's reply says \"" + *failText + "\"";
+      return FillText(UserText("The site's reply says \"%1\""), {*failText});
   }
   if (!engine.HTTP_OK_TEXT.empty()) {
     const std::optional<std::string> okText = ExpandLive(engine.HTTP_OK_TEXT);
-    if (!okText) return "The site engine's HTTP_OK_TEXT could not be expanded";
+    if (!okText) return UserText("The site engine's HTTP_OK_TEXT could not be expanded");
     if (!okText->empty() && !holds(*okText))
-      return "The site's reply does not say it took the submission";
+      return UserText("The site's reply does not say it took the submission");
   }
   return {};
 }
@@ -473,7 +475,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   const SiteEngine& engine = engine_;
   const std::string& site = engine.name;
   xfer_.clear();
-  display_.httpStatus = "Preparing to Post to " + site;
+  display_.httpStatus = FillText(UserText("Preparing to Post to %1"), {site});
   Show();
 
   // The URL as typed when its expansion fails.
@@ -515,7 +517,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
     return false;
   }
 
-  display_.httpStatus = "HTTP Posting: " + site;
+  display_.httpStatus = FillText(UserText("HTTP Posting: %1"), {site});
   Show();
   const std::string escaped = EncodeUrlChars(*expanded);
 
@@ -601,7 +603,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
   if (reply.truncated)
     AddLogLine("The site's reply was longer than " + std::to_string(kMaxHttpReplyBytes) +
                " bytes; only its beginning is shown.");
-  display_.httpStatus = "Posted on " + site;
+  display_.httpStatus = FillText(UserText("Posted on %1"), {site});
   Show();
   AddRunLog(completed);
   ShowIdle();

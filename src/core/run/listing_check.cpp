@@ -6,6 +6,7 @@
 
 #include "common/cp1252.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "history/run_history.hpp"
 #include "run/run_recorder.hpp"
@@ -87,7 +88,7 @@ ListingCheck CheckOne(HttpClient& client, const ListingTarget& target, const Set
 bool ListingTargetOf(const SiteEngine& engine, const SiteRow& row, const ScriptInputs& inputs,
                      ListingTarget& target, std::string& problem) {
   if (TrimSpaces(engine.LISTING_URL).empty()) {
-    problem = "the site engine has no LISTING_URL";
+    problem = UserText("the site engine has no LISTING_URL");
     return false;
   }
   const RowScriptInputs rowInputs(inputs, row);
@@ -118,7 +119,7 @@ std::vector<ListingTarget> ListingTargets(const std::vector<SiteRow>& rows,
     } catch (const std::exception& error) {
       problem = error.what();
     }
-    notChecked.push_back(row.Site + ": not checked, " + problem);
+    notChecked.push_back(FillText(UserText("%1: not checked, %2"), {row.Site, problem}));
   }
   return targets;
 }
@@ -134,7 +135,7 @@ std::string KeepListingChecks(const std::filesystem::path& historyFile,
 }
 
 std::string ListingCheckLine(const ListingCheck& check) {
-  return check.site + ": " + check.state + " (" + check.detail + ", " + check.url + ")";
+  return FillText(UserText("%1: %2 (%3, %4)"), {check.site, check.state, check.detail, check.url});
 }
 
 std::string PageText(std::string_view html) {

@@ -12,6 +12,7 @@
 
 #include "common/clock.hpp"
 #include "common/settings.hpp"
+#include "common/user_text.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_builder.hpp"
 #include "engines/site_engine.hpp"
@@ -21,9 +22,9 @@
 
 namespace tavrisk {
 
-inline constexpr const char* kListed = "listed";
-inline constexpr const char* kNotListed = "not listed";
-inline constexpr const char* kUnreachable = "unreachable";
+inline constexpr const char* kListed = UserText("listed");
+inline constexpr const char* kNotListed = UserText("not listed");
+inline constexpr const char* kUnreachable = UserText("unreachable");
 
 // One site to look at: its page and what it must hold, expanded for the application.
 struct ListingTarget {

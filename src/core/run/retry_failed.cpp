@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/user_text.hpp"
 #include "history/run_history.hpp"
 #include "run/submission_run.hpp"
 #include "sitelist/site_list_file.hpp"
@@ -16,7 +17,8 @@ RetryChoice RowsToRetry(const std::filesystem::path& historyFile, const std::str
     const auto last = history ? history->LastRun(application) : std::nullopt;
     if (!last) {
       choice.problem =
-          "There is no run of " + application + " in the run history: there is nothing to retry.";
+          FillText(UserText("There is no run of %1 in the run history: there is nothing to retry."),
+                   {application});
       return choice;
     }
     std::map<std::string, const SiteRow*> now;
@@ -33,20 +35,31 @@ RetryChoice RowsToRetry(const std::filesystem::path& historyFile, const std::str
       }
       choice.sites.insert(row.site);
     }
-    const std::string when = " (" + last->started + ")";
     if (choice.sites.empty()) {
-      choice.problem = "Nothing to retry: the last run of " + application + when +
-                       (bookedSince ? " has had its failed and skipped sites posted since."
-                                    : " posted every site it reached.");
+      choice.problem = FillText(bookedSince ? UserText("Nothing to retry: the last run of %1 (%2) "
+                                                       "has had its failed and skipped sites "
+                                                       "posted since.")
+                                            : UserText("Nothing to retry: the last run of %1 (%2) "
+                                                       "posted every site it reached."),
+                                {application, last->started});
       return choice;
     }
-    choice.line =
-        "Retrying the " + std::to_string(choice.sites.size()) +
-        (choice.sites.size() == 1 ? " site" : " sites") +
-        " that failed or were skipped in the last run" + when + ", whatever their marks" +
-        (bookedSince ? "; " + std::to_string(bookedSince) + " booked since are left out" : "");
+    const bool one = choice.sites.size() == 1;
+    const char* pattern =
+        bookedSince ? (one ? UserText("Retrying the %1 site that failed or were skipped in the "
+                                      "last run (%2), whatever their marks; %3 booked since are "
+                                      "left out")
+                           : UserText("Retrying the %1 sites that failed or were skipped in the "
+                                      "last run (%2), whatever their marks; %3 booked since are "
+                                      "left out"))
+                    : (one ? UserText("Retrying the %1 site that failed or were skipped in the "
+                                      "last run (%2), whatever their marks")
+                           : UserText("Retrying the %1 sites that failed or were skipped in the "
+                                      "last run (%2), whatever their marks"));
+    choice.line = FillText(
+        pattern, {std::to_string(choice.sites.size()), last->started, std::to_string(bookedSince)});
   } catch (const std::exception& error) {
-    choice.problem = std::string(error.what()) + ": the failed sites cannot be retried.";
+    choice.problem = FillText(UserText("%1: the failed sites cannot be retried."), {error.what()});
   }
   return choice;
 }

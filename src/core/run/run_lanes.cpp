@@ -13,7 +13,6 @@
 #include "run/submission_run.hpp"
 
 namespace tavrisk {
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -44,17 +43,21 @@ class QueuedJobOutput final : public JobOutput {
   // The run hears once of what came since it last took the job's lines: a job saying ten
   // things in a row wakes it once, not ten times.
   void Emit(JobEvent event) override {
-    bool first = false;
+    bool wake = false;
     {
       const std::lock_guard lock(mutex_);
       if (event.kind == JobEvent::Kind::Progress)
         latest_ = std::move(event.progress);
       else
         events_.push_back(std::move(event));
-      first = !unheard_;
+      if (!unheard_) {
+        const auto now = std::chrono::steady_clock::now();
+        wake = now - lastWake_ >= kLinesWakeInterval;
+        if (wake) lastWake_ = now;
+      }
       unheard_ = true;
     }
-    if (first) wake_();
+    if (wake) wake_();
   }
   [[nodiscard]] std::vector<JobEvent> Take() {
     const std::lock_guard lock(mutex_);
@@ -71,7 +74,12 @@ class QueuedJobOutput final : public JobOutput {
   mutable std::mutex mutex_;
   std::vector<JobEvent> events_;
   SiteProgress latest_;
-  bool unheard_ = false;  // something came since the last Take, and the run was woken for it
+  bool unheard_ = false;  // something came since the last Take
+  // A job's lines wake the run at most this often, the first ones only after it: a job that
+  // ends sooner wakes it once, by its end, and lines that do not wake it are taken at the
+  // run's next look (RunLanes::kLookInterval at the latest).
+  static constexpr std::chrono::milliseconds kLinesWakeInterval{5};
+  std::chrono::steady_clock::time_point lastWake_ = std::chrono::steady_clock::now();
 };
 
 // The pump of a job's own thread: a Skip or Cancel from the run's thread takes effect there.
@@ -116,8 +124,14 @@ struct RunLanes::Row {
   std::unique_ptr<PreviewClients> preview;
   JobThreadPump pump;
   std::unique_ptr<QueuedJobOutput> output;
-  std::unique_ptr<SiteJob> job;    // none for a row the run does not post
-  std::atomic<bool> done = false;  // set by the worker
+  std::unique_ptr<SiteJob> job;  // none for a row the run does not post
+  // Handed to the workers early, behind the rows in progress, to start when a lane's row ends
+  // with nothing the run's thread must settle first (see MayGoStraightOn); otherwise the run's
+  // thread lets it start when a lane is free, as any row.
+  bool early = false;
+  bool mayStart = false;              // a worker may take it; guarded by queueMutex_
+  std::atomic<bool> started = false;  // a worker took it
+  std::atomic<bool> done = false;     // set by the worker
   // Seen done by the run's thread at the start of a look: a row holds its lane until then, so
   // what a look releases and what it starts agree (one lane never starts a row before the
   // one in front is booked).
@@ -140,11 +154,11 @@ RunLanes::RunLanes(SubmissionRun& run, int lanes)
                run.clock_,
                run.preview_,
                &archives_,
+               &run.report_,
                run.paths_.KnownHostsFile(),
                run.tools_->hostKeys,
                run.settings_.Accounts().ForRun(),
-               &run.prompter_,
-               run.report_.RunFolder()},
+               &run.prompter_},
       wakeCaller_(run.tools_->wake) {}
 
 RunLanes::~RunLanes() {
@@ -186,6 +200,7 @@ bool RunLanes::Look() {
   bool overBudget = false;
   do {
     (void)ReleaseFront(lookEnd);
+    if (run_.cancelRequested_ || run_.stop_) TakeBackEarlyRows();
     overBudget = std::chrono::steady_clock::now() >= lookEnd;
   } while (!overBudget && StartRows(total) > 0 && !run_.cancelRequested_ && !run_.stop_);
   if (overBudget) Wake();
@@ -200,7 +215,7 @@ bool RunLanes::Look() {
 void RunLanes::Skip(const std::string& site) {
   Row* chosen = nullptr;
   for (auto& row : rows_) {
-    if (!row->job || row->done) continue;
+    if (!InProgress(*row) || row->done) continue;
     if (!chosen) chosen = row.get();  // the oldest in progress
     if (!site.empty() && row->job->Engine().name == site) {
       chosen = row.get();
@@ -224,9 +239,19 @@ void RunLanes::Wake() {
   if (wakeCaller_) wakeCaller_();
 }
 
+bool RunLanes::InProgress(const Row& row) {
+  return row.job && (!row.early || row.started);
+}
+
 std::size_t RunLanes::Running() const {
   return static_cast<std::size_t>(std::count_if(
-      rows_.begin(), rows_.end(), [](const auto& row) { return row->job && !row->ended; }));
+      rows_.begin(), rows_.end(), [](const auto& row) { return InProgress(*row) && !row->ended; }));
+}
+
+std::size_t RunLanes::EarlyWaiting() const {
+  return static_cast<std::size_t>(std::count_if(rows_.begin(), rows_.end(), [](const auto& row) {
+    return row->job && row->early && !row->started;
+  }));
 }
 
 bool RunLanes::FtpServerBusy(const std::string& server) const {
@@ -239,6 +264,7 @@ bool RunLanes::FtpServerBusy(const std::string& server) const {
 // Starts the next rows, in list order, while there is room: a row whose FTP server is busy
 // waits, and so do the rows after it.
 std::size_t RunLanes::StartRows(int total) {
+  ReleaseEarlyRows();
   std::size_t taken = 0;
   while (!run_.cancelRequested_ && !run_.stop_ && next_ < total &&
          rows_.size() < lanes_ * kWaitingRowsPerSite) {
@@ -247,13 +273,17 @@ std::size_t RunLanes::StartRows(int total) {
     if (!ahead_) ahead_ = ReadRow(next_);
     Row& row = *ahead_;
     if (row.engine) {
-      if (Running() >= lanes_ || FtpServerBusy(row.ftpServer)) break;  // at a later look
+      if (FtpServerBusy(row.ftpServer)) break;  // at a later look
+      // With every lane busy, a few rows are handed over early: a lane whose row ends goes
+      // straight on with the next, without waiting for this thread to book the one before.
+      const bool early = Running() >= lanes_ || EarlyWaiting() > 0;
+      if (early && EarlyWaiting() >= lanes_) break;
       // The list on disk holds the bookings before a row starts, those of the last
       // kSiteListInterval aside: the one write after the bookings of a look covers the rows
       // started after it. A list that cannot be written stops the run before this row.
-      SaveBookings();
+      if (!early) SaveBookings();
       if (run_.stop_) break;
-      Start(row, std::move(*row.engine), std::move(row.texts));
+      Start(row, std::move(*row.engine), std::move(row.texts), early);
     } else {
       row.done = true;
       row.ended = true;
@@ -276,7 +306,7 @@ std::unique_ptr<RunLanes::Row> RunLanes::ReadRow(int index) {
 }
 
 // texts: the files of the engine's lists and scripts, for the job to read.
-void RunLanes::Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts) {
+void RunLanes::Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts, bool early) {
   // Only the FTP step (archive, added text file) and a script attachment write work files;
   // one site at a time writes them where the serial run does.
   row.workFolder = run_.paths_.files;
@@ -303,27 +333,89 @@ void RunLanes::Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts
                                 row.workFolder, run_.cancelRequested_, std::move(texts));
   if (row.preview) row.preview->WriteTo(*row.job);
   row.pump.job = row.job.get();
+  row.early = early;
   {
     const std::lock_guard lock(queueMutex_);
+    row.mayStart = !early;
     queue_.push_back(&row);
   }
+  if (early) return;  // taken by the worker of a lane whose row ends
   queued_.notify_one();
   // A worker for each row in progress, this one included (it is not in rows_ yet), made when
   // first needed: the first rows start at once, and a short run makes no more than it uses.
-  if (workers_.size() < Running() + 1) workers_.emplace_back([this] { Work(); });
+  if (workers_.size() < std::min(lanes_, Running() + 1)) workers_.emplace_back([this] { Work(); });
+}
+
+// The rows handed over early and not taken by a worker start now if a lane is free, as any
+// row would.
+void RunLanes::ReleaseEarlyRows() {
+  for (auto& row : rows_) {
+    if (!row->job || !row->early) continue;
+    if (!row->started) {
+      if (Running() >= lanes_) return;
+      SaveBookings();
+      if (run_.stop_) return;
+      const std::lock_guard lock(queueMutex_);
+      row->mayStart = true;
+    }
+    row->early = false;
+    queued_.notify_all();
+  }
+}
+
+// A run that stops or is cancelled starts no row it handed over early: those no worker took
+// are taken back, with the rows after them.
+void RunLanes::TakeBackEarlyRows() {
+  haltEarlyRows_ = true;
+  const std::lock_guard lock(queueMutex_);
+  const auto first = std::find_if(rows_.begin(), rows_.end(), [](const auto& row) {
+    return row->job && row->early && !row->started;
+  });
+  if (first == rows_.end()) return;
+  queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
+                              [](const Row* row) { return row->early && !row->started; }),
+               queue_.end());
+  next_ = (*first)->index;
+  ahead_.reset();
+  for (auto row = first; row != rows_.end(); ++row) {
+    if ((*row)->workFolder.empty() || (*row)->workFolder == run_.paths_.files) continue;
+    std::error_code ignored;
+    fs::remove_all((*row)->workFolder, ignored);
+  }
+  rows_.erase(first, rows_.end());
+}
+
+// A worker whose row just ended takes the row handed over early behind it, unless the run's
+// thread has something to settle first: the run stops or was cancelled, the row's page could
+// not be written, or the row's booking is due to be written at once (the list was last
+// written kSiteListInterval ago or more, so the next row waits for that write).
+bool RunLanes::MayGoStraightOn(const Row& row) const {
+  if (haltEarlyRows_ || run_.cancelRequested_ || row.job->PageFailed()) return false;
+  const auto written = listWrittenAt_.load();
+  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return written != 0 &&
+         now - written <
+             std::chrono::duration_cast<std::chrono::steady_clock::duration>(kSiteListInterval)
+                 .count();
 }
 
 // A worker thread: runs the rows handed to it, one after another, until the run ends.
 void RunLanes::Work() {
   MarkAsBackgroundThread();
+  bool goStraightOn = false;  // the row this worker ran just ended (see MayGoStraightOn)
   while (true) {
     Row* row = nullptr;
     {
       std::unique_lock lock(queueMutex_);
-      queued_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+      if (!goStraightOn || queue_.empty() || haltEarlyRows_) {
+        queued_.wait(lock,
+                     [this] { return closing_ || (!queue_.empty() && queue_.front()->mayStart); });
+      }
       if (closing_) return;
       row = queue_.front();
       queue_.pop_front();
+      row->mayStart = true;
+      row->started = true;
     }
     try {
       row->job->Run();
@@ -334,6 +426,7 @@ void RunLanes::Work() {
                          {},
                          {}});
     }
+    goStraightOn = MayGoStraightOn(*row);
     row->done = true;
     Wake();
   }
@@ -378,6 +471,7 @@ void RunLanes::SaveBookings() {
   unsavedBookings_ = false;
   listWrittenOnce_ = true;
   listWritten_ = now;
+  listWrittenAt_ = now.time_since_epoch().count();
   (void)run_.SaveSiteList(Durability::Replaced);  // a failure stops the run
 }
 
@@ -407,7 +501,7 @@ void RunLanes::ShowSitesInProgress() {
   if (lanes_ == 1) return;
   std::vector<SiteInProgress> sites;
   for (const auto& row : rows_) {
-    if (!row->job || row->done) continue;
+    if (!InProgress(*row) || row->done) continue;
     const SiteProgress progress = row->output->Latest();
     sites.push_back({row->job->Engine().name, progress.step ? progress.step : "", progress.bytes});
   }

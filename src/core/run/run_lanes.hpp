@@ -6,6 +6,7 @@
 // book the rows in list order and write the site list at a steady pace: a booking after a
 // quiet spell at once, otherwise at most every 100 ms, and whatever is left at the end.
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -58,14 +59,20 @@ class RunLanes {
   class StartOfRunProfiles;
 
   void Wake();
+  // Handed to a worker, or to start when a lane is free (not held back as an early row).
+  [[nodiscard]] static bool InProgress(const Row& row);
   [[nodiscard]] std::size_t Running() const;
+  [[nodiscard]] std::size_t EarlyWaiting() const;
+  void ReleaseEarlyRows();
+  void TakeBackEarlyRows();
+  [[nodiscard]] bool MayGoStraightOn(const Row& row) const;
   [[nodiscard]] bool FtpServerBusy(const std::string& server) const;
   // Starts the next rows, in list order, while there is room: a row whose FTP server is busy
   // waits, and so do the rows after it. How many rows were taken.
   std::size_t StartRows(int total);
   // The row of the list at index with its site engine read.
   [[nodiscard]] std::unique_ptr<Row> ReadRow(int index);
-  void Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts);
+  void Start(Row& row, SiteEngine engine, std::optional<SiteFiles> texts, bool early);
   void Work();
   // The row in front says what it has said so far; each finished one is booked and the next
   // comes to the front, until lookEnd (one row at least). How many rows came to their end.
@@ -87,7 +94,9 @@ class RunLanes {
   int next_ = 0;                           // the next row of the list to start
   bool unsavedBookings_ = false;           // a row was booked since the site list was last written
   bool listWrittenOnce_ = false;           // by SaveBookings, ...
-  std::chrono::steady_clock::time_point listWritten_;  // ... last at this time
+  std::chrono::steady_clock::time_point listWritten_;              // ... last at this time
+  std::atomic<std::chrono::steady_clock::rep> listWrittenAt_ = 0;  // the same, for the workers
+  std::atomic<bool> haltEarlyRows_ = false;  // the run stops: no early row starts
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
   bool woken_ = false;

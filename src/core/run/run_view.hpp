@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/user_text.hpp"
 #include "sitelist/post_counters.hpp"
 
 namespace tavrisk {
@@ -23,9 +24,9 @@ struct SiteInProgress {
 
 struct RunDisplay {
   std::string currentSite;  // "Current:"
-  std::string httpStatus = "Idle";
-  std::string ftpStatus = "Idle";
-  std::string mailStatus = "Idle";
+  std::string httpStatus = UserText("Idle");
+  std::string ftpStatus = UserText("Idle");
+  std::string mailStatus = UserText("Idle");
   std::string httpBytes;           // "HTTP Bytes:"
   std::string currentStep;         // the current site's step in progress: "FTP", "HTTP", "EMAIL"
   std::uint64_t currentBytes = 0;  // moved by that step's transfer so far

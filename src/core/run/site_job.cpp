@@ -4,7 +4,9 @@
 #include <utility>
 
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
+#include "reports/report_pages.hpp"
 
 namespace tavrisk {
 
@@ -42,7 +44,7 @@ void SiteJob::ClearTransferLog() {
 
 void SiteJob::AddLogLine(const std::string& line) {
   const Clock& clock = context_.clock;
-  output_.Emit({JobEvent::Kind::PageLine, line, clock.LongTime(clock.Now()), {}, {}});
+  page_.push_back(LogParagraph(clock.LongTime(clock.Now()), line));
 }
 
 void SiteJob::PreviewLine(const std::string& line, bool alsoOnPage) {
@@ -51,12 +53,24 @@ void SiteJob::PreviewLine(const std::string& line, bool alsoOnPage) {
 }
 
 void SiteJob::BeginPage(const char* kind) {
-  output_.Emit({JobEvent::Kind::PageBegin, kind, {}, {}, {}});
+  page_ = context_.report ? context_.report->StepPageHead(site_, kind) : std::vector<std::string>{};
 }
 
+// The page is written here, on the job's thread: the run hears whether it was, before it hears
+// of the row's end.
 void SiteJob::SavePage(const char* kind) {
-  output_.Emit({JobEvent::Kind::PageSave, kind, {}, std::move(xfer_), {}});
+  JobEvent saved{JobEvent::Kind::PageSave, {}, {}, std::move(xfer_), {}};
   xfer_.clear();
+  if (context_.report) {
+    try {
+      saved.text = context_.report->WriteStepPage(kind, site_, std::move(page_), saved.reply);
+    } catch (const std::exception&) {
+      saved.failure = std::current_exception();
+      pageFailed_ = true;
+    }
+  }
+  page_.clear();
+  output_.Emit(std::move(saved));
 }
 
 void SiteJob::Show() {
@@ -64,7 +78,7 @@ void SiteJob::Show() {
 }
 
 void SiteJob::ShowIdle() {
-  display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
+  display_.httpStatus = display_.ftpStatus = display_.mailStatus = UserText("Idle");
   Show();
 }
 
@@ -144,11 +158,11 @@ void SiteJob::NoteStepFailure(const char* step, const std::string& host, const s
 const char* RowResultName(RowResult result) {
   switch (result) {
     case RowResult::Posted:
-      return "posted";
+      return UserText("posted");
     case RowResult::Failed:
-      return "failed";
+      return UserText("failed");
     case RowResult::Skipped:
-      return "skipped";
+      return UserText("skipped");
   }
   return "failed";
 }

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,10 +17,12 @@
 #include "common/prompter.hpp"
 #include "common/settings.hpp"
 #include "common/site_accounts.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/script_inputs.hpp"
 #include "engines/site_engine.hpp"
 #include "engines/site_row.hpp"
+#include "reports/report_writer.hpp"
 #include "run/prepared_archives.hpp"
 #include "run/run_view.hpp"
 #include "transfer/ftp_client.hpp"
@@ -69,9 +72,9 @@ struct RowOutcome {
 // What a row's job shows of itself: the Submit tab's status texts and lamps.
 struct SiteProgress {
   std::string site;
-  std::string httpStatus = "Idle";
-  std::string ftpStatus = "Idle";
-  std::string mailStatus = "Idle";
+  std::string httpStatus = UserText("Idle");
+  std::string ftpStatus = UserText("Idle");
+  std::string mailStatus = UserText("Idle");
   std::string httpBytes;
   LampState ftpLamp = LampState::Off;
   LampState httpLamp = LampState::Off;
@@ -89,16 +92,17 @@ struct JobEvent {
     RunLog,           // text: a line of the run log
     TransferLog,      // text: a line of the transfer list
     TransferCleared,  // the transfer list starts afresh (the FTP step)
-    PageBegin,        // text: the step page's kind
-    PageLine,         // text: a paragraph of the step page, time: when it was written
-    PageSave,         // text: the page's kind, reply: the HTTP reply body
-    Progress,         // progress: the job's display
+    // The step page was written by the job: text: its entry in the main report, reply: the HTTP
+    // reply body; failure: why it could not be written (then no entry).
+    PageSave,
+    Progress,  // progress: the job's display
   };
   Kind kind = Kind::RunLog;
   std::string text;
   std::string time;
   std::string reply;
   SiteProgress progress;
+  std::exception_ptr failure = nullptr;
 };
 
 class JobOutput {
@@ -119,16 +123,16 @@ struct JobContext {
   bool preview = false;
   // The archives built once for every row that sends them as they are.
   PreparedArchives* archives = nullptr;
+  // Where the jobs write their step pages (the run's report, begun).
+  const ReportWriter* report = nullptr;
   // The SFTP servers' known host keys (the data home's known_hosts) and who decides on a key
   // not known yet (none: refused).
   std::filesystem::path knownHosts = {};
   HostKeyTrust* hostKeys = nullptr;
   // The publisher's accounts at the sites (HTTP_LOGIN_URL), read when the run starts.
   SiteLogins logins = {};
-  // Who reads a form's picture (HTTP_CAPTCHA_IMAGE), and where its copy is kept: the run's
-  // report folder.
+  // Who reads a form's picture (HTTP_CAPTCHA_IMAGE); its copy is kept in the report's folder.
   Prompter* people = nullptr;
-  std::filesystem::path reportFolder = {};
 };
 
 // The clients a job uses, and what they call while they wait.
@@ -168,6 +172,8 @@ class SiteJob {
   [[nodiscard]] bool SiteOk() const { return siteOk_; }
   // A Cancel stopped the row after one of its steps: counted, never booked.
   [[nodiscard]] bool StoppedByCancel() const { return stoppedByCancel_; }
+  // A step page of the row could not be written: the run posts no further site.
+  [[nodiscard]] bool PageFailed() const { return pageFailed_; }
   // The row's line of the results, after its steps (booked says whether it was booked).
   [[nodiscard]] RowOutcome Outcome(bool booked) const;
   [[nodiscard]] const SiteRow& Row() const { return row_; }
@@ -286,8 +292,10 @@ class SiteJob {
   SiteProgress display_;
   std::vector<std::string> transferLog_;  // since the FTP step began: copied into its page
   std::string xfer_;                      // the HTTP reply body
-  int httpStatus_ = 0;                    // the HTTP reply's status
-  std::string httpVerdict_;               // as StepOutcome::verdict
+  std::vector<std::string> page_;         // the step page being built
+  bool pageFailed_ = false;
+  int httpStatus_ = 0;       // the HTTP reply's status
+  std::string httpVerdict_;  // as StepOutcome::verdict
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
   bool needsPerson_ = false;  // a picture to read and nobody to read it

@@ -8,6 +8,7 @@
 #include "common/cp1252.hpp"
 #include "common/file_error.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "engines/simtel_password.hpp"
 #include "profiles/profile_files.hpp"
 #include "run/run_lanes.hpp"
@@ -64,9 +65,12 @@ std::string CategoryNotSetLine(const SiteRow& row) {
   const bool first = row.Category1 == "NOT SET!";
   const bool second = row.Category2 == "NOT SET!";
   if (first && second)
-    return row.Site + ": the Primary and the Secondary Category (categories 1 and 2) are not set.";
-  return row.Site + (first ? ": the Primary Category (category 1) is not set."
-                           : ": the Secondary Category (category 2) is not set.");
+    return FillText(
+        UserText("%1: the Primary and the Secondary Category (categories 1 and 2) are not set."),
+        {row.Site});
+  return FillText(first ? UserText("%1: the Primary Category (category 1) is not set.")
+                        : UserText("%1: the Secondary Category (category 2) is not set."),
+                  {row.Site});
 }
 }  // namespace
 
@@ -127,7 +131,7 @@ void SubmissionRun::AddTransferLog(const std::string& line) {
 }
 
 void SubmissionRun::ShowIdle() {
-  display_.httpStatus = display_.ftpStatus = display_.mailStatus = "Idle";
+  display_.httpStatus = display_.ftpStatus = display_.mailStatus = UserText("Idle");
   display_.currentStep.clear();
   display_.currentBytes = 0;
   Show();
@@ -185,22 +189,24 @@ bool SubmissionRun::CheckApplication() {
     bool failed;
     const char* message;
   } checks[] = {
-      {app.NAME.empty(), "You have not selected an app to submit."},
+      {app.NAME.empty(), UserText("You have not selected an app to submit.")},
       {profiles_.Company().CONAME.empty(),
-       "You have not selected a company name for the app to submit."},
-      {app.CHAR8.empty(), "The 8 Character Filename for this app is blank."},
-      {app.PLATFORM.empty(), "You have not selected the platform for this application"},
-      {app.DSTATUS.empty(), "You have not selected the distribution for this application"},
-      {app.STATUS.empty(), "You have not selected the status for this application"},
-      {Missing(app.PATH), "You have selected an invalid local path for this application's file."},
+       UserText("You have not selected a company name for the app to submit.")},
+      {app.CHAR8.empty(), UserText("The 8 Character Filename for this app is blank.")},
+      {app.PLATFORM.empty(), UserText("You have not selected the platform for this application")},
+      {app.DSTATUS.empty(),
+       UserText("You have not selected the distribution for this application")},
+      {app.STATUS.empty(), UserText("You have not selected the status for this application")},
+      {Missing(app.PATH),
+       UserText("You have selected an invalid local path for this application's file.")},
       {!app.ICOPATH.empty() && Missing(app.ICOPATH),
-       "You have selected an invalid path for the Ico file."},
+       UserText("You have selected an invalid path for the Ico file.")},
       {!app.GIFPATH.empty() && Missing(app.GIFPATH),
-       "You have selected an invalid path for the Gif file."},
+       UserText("You have selected an invalid path for the Gif file.")},
       {!app.SCREENPATH.empty() && Missing(app.SCREENPATH),
-       "You have selected an invalid path for the Screen Shot file."},
+       UserText("You have selected an invalid path for the Screen Shot file.")},
       {!app.OTHERPATH.empty() && Missing(app.OTHERPATH),
-       "You have selected an invalid path for the \"Other\" file."},
+       UserText("You have selected an invalid path for the \"Other\" file.")},
   };
   for (const auto& check : checks) {
     if (!check.failed) continue;
@@ -219,8 +225,10 @@ bool SubmissionRun::OfferToSave() {
   const ChangeFlags& flags = flags_;
   const Offer offers[] = {
       {flags.AppChanged, profiles_.App().NAME, [this] { return profiles_.SaveApplication(); }},
-      {flags.CompanyChanged, "Changed Company Info", [this] { return profiles_.SaveCompany(); }},
-      {flags.EngineChanged, "Added/Changed Engine Info", [this] { return builder_.SaveSite(); }},
+      {flags.CompanyChanged, UserText("Changed Company Info"),
+       [this] { return profiles_.SaveCompany(); }},
+      {flags.EngineChanged, UserText("Added/Changed Engine Info"),
+       [this] { return builder_.SaveSite(); }},
   };
   for (const Offer& offer : offers) {
     // A save that fails was shown; the run does not start on data that is not on disk.
@@ -245,13 +253,13 @@ bool SubmissionRun::PasswordsReadable() {
     if (settings_.PasswordGivenToProcess(key)) continue;  // the stored one is not used
     const bool proxy = key == "PROXYPASSWORD";
     if (proxy ? !proxyUsed : !mailLogonUsed) continue;
-    prompter_.Error(std::string("The stored ") + (proxy ? "proxy" : "mail server (SMTP)") +
-                    " password (" + key +
-                    ") cannot be read on this account: it was saved with another key, or the "
-                    "key is missing or damaged. Enter it again in Settings (" +
-                    (proxy ? "\"Proxy Password:\" on the Settings page"
-                           : "\"SMTP Password:\" on the Security page") +
-                    ") and save; the run does not start until then.");
+    prompter_.Error(FillText(
+        UserText("The stored %1 password (%2) cannot be read on this account: it was saved with "
+                 "another key, or the key is missing or damaged. Enter it again in Settings (%3) "
+                 "and save; the run does not start until then."),
+        {proxy ? UserText("proxy") : UserText("mail server (SMTP)"), key,
+         proxy ? UserText("\"Proxy Password:\" on the Settings page")
+               : UserText("\"SMTP Password:\" on the Security page")}));
     return false;
   }
   return true;
@@ -357,11 +365,11 @@ bool SubmissionRun::BeginRun(const RunTools& tools) {
 }
 
 bool SubmissionRun::CanKeepRecord() {
-  const char* what = "the site list";
+  const char* what = UserText("the site list");
   try {
     // The same write as before each site; a preview writes no list.
     if (!preview_) siteList_.StoreSiteList(Durability::Replaced);
-    what = "the report";
+    what = UserText("the report");
     report_.WriteLogReport();  // written again at the end of the run
     return true;
   } catch (const std::exception& error) {
@@ -376,9 +384,9 @@ bool SubmissionRun::CanKeepRecord() {
     homeLock_.reset();
     lastResult_.outcome = RunOutcome::Stopped;
     lastResult_.preview = preview_;
-    lastResult_.stopMessage = std::string("The run did not start: ") + what +
-                              " could not be written (" + WriteFailureReason(error) +
-                              "); nothing was posted";
+    lastResult_.stopMessage = FillText(
+        UserText("The run did not start: %1 could not be written (%2); nothing was posted"),
+        {what, WriteFailureReason(error)});
     prompter_.Error(lastResult_.stopMessage);
     tools_ = nullptr;
     return false;
@@ -409,12 +417,16 @@ std::string SubmissionRun::StopMessage() const {
 
 std::string RunStoppedMessage(const std::string& what, const std::string& reason,
                               const std::vector<std::string>& notBooked) {
-  std::string message = "The run stopped: " + what + " could not be written (" + reason + ")";
-  if (notBooked.empty()) return message;
-  message += "; " + std::to_string(notBooked.size()) +
-             (notBooked.size() == 1 ? " site was" : " sites were") + " posted but not booked: ";
-  for (std::size_t i = 0; i < notBooked.size(); ++i) message += (i == 0 ? "" : ", ") + notBooked[i];
-  return message;
+  if (notBooked.empty())
+    return FillText(UserText("The run stopped: %1 could not be written (%2)"), {what, reason});
+  std::string sites;
+  for (std::size_t i = 0; i < notBooked.size(); ++i) sites += (i == 0 ? "" : ", ") + notBooked[i];
+  return FillText(notBooked.size() == 1
+                      ? UserText("The run stopped: %1 could not be written (%2); %3 site was "
+                                 "posted but not booked: %4")
+                      : UserText("The run stopped: %1 could not be written (%2); %3 sites were "
+                                 "posted but not booked: %4"),
+                  {what, reason, std::to_string(notBooked.size()), sites});
 }
 
 void SubmissionRun::BeginRecord() {
@@ -610,20 +622,18 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
       transferLog_.clear();
       if (tools_) tools_->view.TransferLogCleared();
       break;
-    case JobEvent::Kind::PageBegin:
-      report_.BeginStepPage(event.text);
-      break;
-    case JobEvent::Kind::PageLine:
-      report_.AddLogLine(event.text, event.time);
-      break;
     case JobEvent::Kind::PageSave:
       xfer_ = event.reply;
       // A page that cannot be written is logged, and the run posts no further site: its
       // record would be lost too.
-      try {
-        report_.SaveSiteResponse(event.text, report_.CurrentSite());
-      } catch (const std::exception& error) {
-        StopFor("the report", error);
+      if (event.failure) {
+        try {
+          std::rethrow_exception(event.failure);
+        } catch (const std::exception& error) {
+          StopFor(UserText("the report"), error);
+        }
+      } else if (!event.text.empty()) {
+        report_.ListStepPage(event.text);
       }
       break;
     case JobEvent::Kind::Progress: {
@@ -656,8 +666,9 @@ void SubmissionRun::NoteRowNotPosted(const SiteRow& row, const RowLookup& lookup
       {row.Site,
        RowResult::Skipped,
        {},
-       lookup.known ? "the site does not take this application (its platform, status or type)"
-                    : "no site engine of that name in the catalogue"},
+       lookup.known
+           ? UserText("the site does not take this application (its platform, status or type)")
+           : UserText("no site engine of that name in the catalogue")},
       row.Submit, row);
 }
 
@@ -670,11 +681,11 @@ void SubmissionRun::AddRowOutcome(RowOutcome outcome, SubmitKind submit, const S
 std::string RowResultLine(const RowOutcome& row, bool preview) {
   switch (row.result) {
     case RowResult::Posted:
-      return (preview ? "would post  " : "posted  ") + row.site;
+      return FillText(preview ? UserText("would post  %1") : UserText("posted  %1"), {row.site});
     case RowResult::Failed:
-      return "failed  " + row.site + ": " + row.reason;
+      return FillText(UserText("failed  %1: %2"), {row.site, row.reason});
     case RowResult::Skipped:
-      return "skipped  " + row.site + ": " + row.reason;
+      return FillText(UserText("skipped  %1: %2"), {row.site, row.reason});
   }
   return row.site;
 }
@@ -688,12 +699,10 @@ std::string RunTotalsLine(const std::vector<RowOutcome>& rows, bool preview) {
     if (row.result == RowResult::Failed) ++failed;
     if (row.result == RowResult::Skipped) ++skipped;
   }
-  const std::string counts =
-      std::to_string(failed) + " failed, " + std::to_string(skipped) + " skipped";
-  if (preview)
-    return "Preview: " + std::to_string(posted) + " would be posted, " + counts +
-           " - nothing was sent";
-  return std::to_string(posted) + " posted, " + counts;
+  return FillText(preview ? UserText("Preview: %1 would be posted, %2 failed, %3 skipped - nothing "
+                                     "was sent")
+                          : UserText("%1 posted, %2 failed, %3 skipped"),
+                  {std::to_string(posted), std::to_string(failed), std::to_string(skipped)});
 }
 
 std::vector<std::string> NotPostedLines(const RunResult& result) {
@@ -747,7 +756,7 @@ bool SubmissionRun::SaveSiteList(Durability durability) {
     recorder_.ListWriting();
     siteList_.StoreSiteList(durability);
   } catch (const std::exception& error) {
-    StopFor("the site list", error);
+    StopFor(UserText("the site list"), error);
     return false;
   }
   unsavedBooked_.clear();
@@ -778,7 +787,7 @@ void SubmissionRun::FinishRun(bool cancelled) {
     mainReportWritten_ = true;
   } catch (const std::exception& error) {
     const bool stoppedBefore = stop_.has_value();
-    StopFor("the report", error);
+    StopFor(UserText("the report"), error);
     if (!stoppedBefore) AddRunLog(StopMessage());
   }
   if (preview_) RemovePreviewFiles();

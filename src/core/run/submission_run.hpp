@@ -21,6 +21,7 @@
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/settings_store.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_builder.hpp"
 #include "profiles/profile_service.hpp"
 #include "reports/report_source.hpp"
@@ -40,17 +41,19 @@ namespace tavrisk {
 
 class RunLanes;
 
-inline constexpr const char* kCancelQuestion = "Sure you want to cancel all posts?";
-inline constexpr const char* kViewReportQuestion = "Submission Process Done. View Report?";
-inline constexpr const char* kCategoryNotSetMessage =
-    "You have a site set to post against that needs a category set. Please set before posting!";
-inline constexpr const char* kNothingToPostMessage = "You do not have any sites set to post!";
-inline constexpr const char* kNothingToPreviewAfterResetMessage =
+inline constexpr const char* kCancelQuestion = UserText("Sure you want to cancel all posts?");
+inline constexpr const char* kViewReportQuestion =
+    UserText("Submission Process Done. View Report?");
+inline constexpr const char* kCategoryNotSetMessage = UserText(
+    "You have a site set to post against that needs a category set. Please set before posting!");
+inline constexpr const char* kNothingToPostMessage =
+    UserText("You do not have any sites set to post!");
+inline constexpr const char* kNothingToPreviewAfterResetMessage = UserText(
     "You do not have any sites set to post! The last run set every posted site back to \"N\" "
     "(Reset to No Post in Settings): mark the sites to post again on the Sites tab to preview "
-    "them.";
+    "them.");
 inline constexpr const char* kViewPreviewQuestion =
-    "Preview done: nothing was sent. View the preview report?";
+    UserText("Preview done: nothing was sent. View the preview report?");
 
 // Stopped: the run could not keep its record (the site list or the report could not be
 // written); it posted no further site, or none at all.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +18,7 @@
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_settings.hpp"
 #include "profiles/profile_files.hpp"
 #include "sitelist/eligibility.hpp"
@@ -43,40 +45,61 @@ SiteRow DefaultRow(const std::string& site, const IniFile& ini) {
 
 // The rows of the catalogue's sites with their engines' defaults, in catalogue order. A large
 // catalogue's settings files are read by a few threads at once (the reads, not the parsing,
-// are most of a build); an unreadable file throws the error of the first such site in list
-// order, as one reader would.
-std::vector<SiteRow> DefaultRows(const std::vector<std::string>& sites,
-                                 const std::vector<std::optional<std::filesystem::path>>& files) {
+// are most of a build), each by its exact name first: only when one is not there under that
+// name is the folder listed (resolveAll), to find it in other letters. An unreadable file
+// throws the error of the first such site in list order, as one reader would.
+std::vector<SiteRow> DefaultRows(
+    const std::vector<std::string>& sites,
+    const std::vector<std::optional<std::filesystem::path>>& files,
+    const std::function<std::vector<std::optional<std::filesystem::path>>()>& resolveAll) {
   constexpr std::size_t kSitesPerReader = 256;
   constexpr std::size_t kMostReaders = 4;
   const std::size_t readers = std::clamp<std::size_t>(
       std::min<std::size_t>(sites.size() / kSitesPerReader, std::thread::hardware_concurrency()), 1,
       kMostReaders);
   const std::size_t chunk = (sites.size() + readers - 1) / readers;
-  std::vector<std::vector<SiteRow>> parts(readers);
-  std::vector<std::exception_ptr> errors(readers);
+  std::vector<std::optional<SiteRow>> found(sites.size());
+  std::vector<char> missing(sites.size(), 0);
+  // Per reader: the site whose file could not be read, and why.
+  std::vector<std::pair<std::size_t, std::exception_ptr>> errors(readers, {sites.size(), nullptr});
   const auto read = [&](std::size_t part) {
-    try {
-      const std::size_t end = std::min(sites.size(), (part + 1) * chunk);
-      for (std::size_t i = part * chunk; i < end; ++i) {
-        if (!files[i]) continue;
+    const std::size_t end = std::min(sites.size(), (part + 1) * chunk);
+    for (std::size_t i = part * chunk; i < end; ++i) {
+      if (!files[i]) continue;
+      try {
         const std::optional<std::string> settings = ReadFileBytes(*files[i]);
-        if (!settings) continue;  // removed since the listing
-        parts[part].push_back(DefaultRow(sites[i], IniFile::Parse(*settings)));
+        if (settings)
+          found[i] = DefaultRow(sites[i], IniFile::Parse(*settings));
+        else
+          missing[i] = 1;
+      } catch (...) {
+        errors[part] = {i, std::current_exception()};
+        return;
       }
-    } catch (...) {
-      errors[part] = std::current_exception();
     }
   };
   std::vector<std::thread> helpers;
   for (std::size_t part = 1; part < readers; ++part) helpers.emplace_back(read, part);
   read(0);
   for (std::thread& helper : helpers) helper.join();
-  for (const std::exception_ptr& error : errors)
-    if (error) std::rethrow_exception(error);
+  std::size_t firstError = sites.size();
+  std::exception_ptr error;
+  for (const auto& [at, failure] : errors)
+    if (failure && at < firstError) std::tie(firstError, error) = std::pair(at, failure);
+  if (std::find(missing.begin(), missing.begin() + static_cast<std::ptrdiff_t>(firstError), 1) !=
+      missing.begin() + static_cast<std::ptrdiff_t>(firstError)) {
+    const std::vector<std::optional<std::filesystem::path>> resolved = resolveAll();
+    for (std::size_t i = 0; i < firstError; ++i) {
+      if (!missing[i] || !resolved[i] || *resolved[i] == *files[i]) continue;
+      const std::optional<std::string> settings = ReadFileBytes(*resolved[i]);
+      if (settings) found[i] = DefaultRow(sites[i], IniFile::Parse(*settings));
+    }
+  }
+  if (error) std::rethrow_exception(error);
   std::vector<SiteRow> rows;
   rows.reserve(sites.size());
-  for (auto& part : parts) std::move(part.begin(), part.end(), std::back_inserter(rows));
+  for (auto& row : found)
+    if (row) rows.push_back(std::move(*row));
   return rows;
 }
 
@@ -132,10 +155,10 @@ void SiteListService::BuildSiteList() {
 void SiteListService::BuildRows() {
   const AppInfo& app = profiles_.App();
   const std::vector<std::string>& sites = engBuild_.CombinedSites();
-  // One listing of the sites folder for the whole build, not one lookup per site.
-  const std::vector<std::optional<std::filesystem::path>> settingsFiles =
-      engBuild_.CatalogueSettingsFiles();
-  rows_ = DefaultRows(sites, settingsFiles);
+  // The settings files by their names; the sites folder is listed only when one is not there
+  // under its name, and then once for the whole build.
+  rows_ = DefaultRows(sites, engBuild_.CatalogueSettingsNames(),
+                      [this] { return engBuild_.CatalogueSettingsFiles(); });
   std::optional<std::vector<std::string>> diskLines;
   const std::filesystem::path file =
       !app.NAME.empty() && IsValidFileStem(app.NAME) ? SiteListFile(paths_, app.NAME) : "";
@@ -215,10 +238,10 @@ bool SiteListService::TakeChangesOrThrow() {
       names += (n == 0 ? "" : ", ") + rows_[both[n]].Site;
     if (both.size() > 5) names += ", ...";
     const Answer answer = prompter_.Confirm(
-        "The site list of " + appName +
-            " was changed by another program since it was loaded, and " +
-            std::to_string(both.size()) + " of its sites were changed here too (" + names +
-            ").\nKeep the changes made here for them? (No takes the other program's.)",
+        FillText(UserText("The site list of %1 was changed by another program since it was "
+                          "loaded, and %2 of its sites were changed here too (%3)."),
+                 {appName, std::to_string(both.size()), names}) +
+            "\n" + UserText("Keep the changes made here for them? (No takes the other program's.)"),
         true);
     if (answer == Answer::Cancel) return false;
     if (answer == Answer::No) taken.insert(taken.end(), both.begin(), both.end());
@@ -255,11 +278,13 @@ void SiteListService::StoreSiteList(Durability durability) {
   if (!buildProblem_.empty()) throw std::runtime_error(buildProblem_);
   const std::string& appName = profiles_.App().NAME;
   if (rows_.empty() || appName.empty()) return;
-  if (!IsValidFileStem(appName)) throw std::runtime_error(InvalidNameMessage("application"));
+  if (!IsValidFileStem(appName))
+    throw std::runtime_error(InvalidNameMessage(UserText("application")));
   const std::unique_ptr<DataHomeLock> lock = LockForSave();  // nested in a run's or a save's
   if (!TakeChangesOrThrow())
-    throw std::runtime_error("The site list of " + appName +
-                             " was not saved: another program changed it meanwhile.");
+    throw std::runtime_error(FillText(
+        UserText("The site list of %1 was not saved: another program changed it meanwhile."),
+        {appName}));
   const std::filesystem::path file = SiteListFile(paths_, appName);
   std::vector<std::string> lines;
   if (rowLinesCurrent_ && rowLines_.size() == rows_.size()) {

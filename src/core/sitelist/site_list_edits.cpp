@@ -6,6 +6,7 @@
 #include "common/file_names.hpp"
 #include "common/ini_file.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "common/web_address.hpp"
 #include "engines/site_settings.hpp"
 #include "sitelist/category_list.hpp"
@@ -35,9 +36,11 @@ CategoryChoice ReadChoice(const std::filesystem::path& folder, const std::string
 
 // In the order of BulkButton.
 constexpr const char* kBulkQuestions[] = {
-    "Sure you want to change all to \"New\"?", "Sure you want to change all to \"Update\"?",
-    "Sure you want to change all to \"Post\"?", "Sure you want to change all to \"No Post\"?",
-    "Are you sure you want to set all to No Post except FTP sites?"};
+    UserText("Sure you want to change all to \"New\"?"),
+    UserText("Sure you want to change all to \"Update\"?"),
+    UserText("Sure you want to change all to \"Post\"?"),
+    UserText("Sure you want to change all to \"No Post\"?"),
+    UserText("Are you sure you want to set all to No Post except FTP sites?")};
 }  // namespace
 
 SiteRow* SiteListService::Selected() {
@@ -100,7 +103,7 @@ void SiteListService::SetRowSubmit(SubmitKind kind) {
 }
 
 bool SiteListService::CategoryFitsTheList(const std::string& text) {
-  const std::string problem = FieldSepProblem("The category", text);
+  const std::string problem = FieldSepProblem(UserText("The category"), text);
   if (!problem.empty()) prompter_.Error(problem);
   return problem.empty();
 }
@@ -154,10 +157,11 @@ PopupCaptions SiteListService::MenuCaptions() const {
   PopupCaptions captions;
   if (selected_ < 0 || selected_ >= static_cast<int>(rows_.size())) return captions;
   const SiteRow& row = rows_[static_cast<std::size_t>(selected_)];
-  captions.toPost = !row.P ? "Set Post To YES" : "Set Post To NO";
-  captions.asPost = row.Submit != SubmitKind::New ? "Set as Post NEW" : "Set as Post UPDATE";
-  captions.changePostDate =
-      row.LastPost != "Unknown" ? "Set Last Post Date To Unknown" : "Set Last Post Date To NOW";
+  captions.toPost = !row.P ? UserText("Set Post To YES") : UserText("Set Post To NO");
+  captions.asPost =
+      row.Submit != SubmitKind::New ? UserText("Set as Post NEW") : UserText("Set as Post UPDATE");
+  captions.changePostDate = row.LastPost != "Unknown" ? UserText("Set Last Post Date To Unknown")
+                                                      : UserText("Set Last Post Date To NOW");
   return captions;
 }
 

@@ -3,6 +3,7 @@
 
 #include <string>
 #include <vector>
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -49,9 +50,9 @@ struct PopupCaptions {
   std::string changePostDate;
 };
 
-inline constexpr const char* kIneligibleMessage =
+inline constexpr const char* kIneligibleMessage = UserText(
     "Cannot change post to yes. Applications \"Platform\" or \"Status\" is not compatable with "
-    "engines settings!";
-inline constexpr const char* kNoUrlMessage = "No URL defined for this site!";
+    "engines settings!");
+inline constexpr const char* kNoUrlMessage = UserText("No URL defined for this site!");
 
 }  // namespace tavrisk

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "common/folder_index.hpp"
+#include "common/user_text.hpp"
 #include "sitelist/category_list.hpp"
 #include "sitelist/eligibility.hpp"
 #include "sitelist/site_list_service.hpp"
@@ -31,7 +32,8 @@ RowsEditResult SiteListService::ChangeRows(const std::vector<int>& rows, RowsCha
   RowsEditResult result;
   if (IsCategory(change) && category.empty()) return result;
   if (IsCategory(change)) {
-    if (const std::string problem = FieldSepProblem("The category", category); !problem.empty()) {
+    if (const std::string problem = FieldSepProblem(UserText("The category"), category);
+        !problem.empty()) {
       prompter_.Error(problem);
       return result;
     }

@@ -15,6 +15,7 @@
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/site_row.hpp"
 #include "profiles/profile_service.hpp"
@@ -25,8 +26,8 @@
 namespace tavrisk {
 
 // Said after the error of a file a site list build could not read.
-inline constexpr const char* kListNotBuiltMessage =
-    "The site list is not shown and the saved one is left as it is until the file can be read.";
+inline constexpr const char* kListNotBuiltMessage = UserText(
+    "The site list is not shown and the saved one is left as it is until the file can be read.");
 
 class SiteListService {
  public:

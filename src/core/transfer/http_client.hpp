@@ -11,6 +11,7 @@
 
 #include "common/secret_memory.hpp"
 #include "common/settings.hpp"
+#include "common/user_text.hpp"
 #include "transfer/pump.hpp"
 
 namespace tavrisk {
@@ -59,8 +60,9 @@ struct HttpRequest {
 // the user is told, the same for a plain request, an HTTPS tunnel and the data file update.
 inline constexpr int kProxyAuthenticationRequired = 407;
 [[nodiscard]] inline std::string ProxyRefusedText(const std::string& proxyAddress) {
-  return "Proxy authentication failed: the proxy " + proxyAddress +
-         " answered 407 (check the proxy user name and password in Settings)";
+  return FillText(UserText("Proxy authentication failed: the proxy %1 answered 407 (check the "
+                           "proxy user name and password in Settings)"),
+                  {proxyAddress});
 }
 
 // The reply body is kept up to this many bytes unless the request says otherwise.

@@ -1,5 +1,7 @@
 #include "transfer/mail_session.hpp"
 
+#include "common/user_text.hpp"
+
 #include <sodium.h>
 #include <unistd.h>
 
@@ -64,9 +66,9 @@ class MailSession::Events final : public MailEvents {
  public:
   explicit Events(MailSession& session) : session_(session), view_(session.view_) {}
 
-  void Opening() override { Stage("Opening SMTP Connection", "Opening connection"); }
-  void Preparing() override { Stage("Preparing Message", "Preparing message"); }
-  void Sending() override { Stage("Sending Message", "Sending message"); }
+  void Opening() override { Stage("Opening SMTP Connection", UserText("Opening connection")); }
+  void Preparing() override { Stage("Preparing Message", UserText("Preparing message")); }
+  void Sending() override { Stage("Sending Message", UserText("Sending message")); }
   void Progress(int percent, std::uint64_t) override {
     view_.SessionProgressChanged(percent);
     view_.MainProgressChanged(percent);
@@ -76,13 +78,13 @@ class MailSession::Events final : public MailEvents {
     view_.SessionProgressChanged(0);
     view_.MainProgressChanged(0);
   }
-  void Closing() override { Stage("Closing Connection", "Closing connection"); }
+  void Closing() override { Stage("Closing Connection", UserText("Closing connection")); }
   void Closed() override {
-    Stage("Connection Closed", "Connection closed");
+    Stage("Connection Closed", UserText("Connection closed"));
     view_.MainProgressChanged(0);
   }
   void Cancelled() override {
-    Stage("MailSend Operation Canceled!", "Operation has been canceled");
+    Stage("MailSend Operation Canceled!", UserText("Operation has been canceled"));
   }
   void Error(const std::string& message) override {
     view_.StepLine("ERROR -> " + message);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 #include "transfer/mail_client.hpp"
 #include "transfer/mail_message.hpp"
 #include "transfer/mail_setup.hpp"
@@ -16,7 +17,7 @@
 namespace tavrisk {
 
 inline constexpr const char* kTransferInProgressMessage =
-    "Transfer in Progress.  Click Cancel button first.";
+    UserText("Transfer in Progress.  Click Cancel button first.");
 inline constexpr std::size_t kMaxSubjectLength = 255;
 
 // Where a session's stages show.

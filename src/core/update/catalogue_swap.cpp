@@ -17,6 +17,7 @@
 #include "common/data_home_lock.hpp"
 #include "common/file_error.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -96,10 +97,11 @@ void CheckSwappable(const DataPaths& paths) {
     struct stat live {};
     if (::lstat(folder->c_str(), &live) != 0) throw FileWriteError(*folder, errno);
     if (!S_ISDIR(live.st_mode) || live.st_dev != home.st_dev)
-      throw std::runtime_error("The folder " + Utf8ToCp1252(folder->string()) +
-                               " is a link or lies on another file system than the data home: "
-                               "an update replaces it whole, which it can only do inside the "
-                               "data home. Make it a folder of the data home to update it.");
+      throw std::runtime_error(FillText(
+          UserText("The folder %1 is a link or lies on another file system than the data home: "
+                   "an update replaces it whole, which it can only do inside the data home. Make "
+                   "it a folder of the data home to update it."),
+          {Utf8ToCp1252(folder->string())}));
   }
 }
 

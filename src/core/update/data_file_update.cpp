@@ -18,6 +18,7 @@
 #include "common/file_names.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
+#include "common/user_text.hpp"
 #include "common/zip_file.hpp"
 #include "engines/eng_build.hpp"
 #include "transfer/http_url.hpp"
@@ -57,8 +58,8 @@ class DownloadEvents final : public HttpEvents {
   void BodyReceived(std::uint64_t bytes) override {
     const auto received = static_cast<std::int64_t>(std::min<std::uint64_t>(bytes, INT64_MAX));
     view_.Bar(received, expected_);
-    view_.Status("Received " + std::to_string(received / 1024) + "K of " +
-                 std::to_string(expected_ / 1024) + "K");
+    view_.Status(FillText(UserText("Received %1K of %2K"),
+                          {std::to_string(received / 1024), std::to_string(expected_ / 1024)}));
     if (expected_ > 0)
       view_.Percent(static_cast<int>(std::min<std::int64_t>(received * 100 / expected_, 100)));
   }
@@ -71,9 +72,9 @@ class DownloadEvents final : public HttpEvents {
 // The maker's archive is fetched from the maker's server; another address (the command line's
 // --url, a settings key) is named by its host.
 std::string ConnectingText(const std::string& url) {
-  if (url == Settings{}.UpdateArchiveUrl) return "Connecting to Halvenor Server";
+  if (url == Settings{}.UpdateArchiveUrl) return UserText("Connecting to Halvenor Server");
   const std::optional<HttpUrl> parsed = ParseHttpUrl(url, true);
-  return "Connecting to " + (parsed ? parsed->hostText : url);
+  return FillText(UserText("Connecting to %1"), {parsed ? parsed->hostText : url});
 }
 
 bool IsSuccess(int status) {
@@ -118,7 +119,8 @@ bool DataFileUpdate::Open() {
   userSitesAdded_.reset();
   CleanUpdateFolder();
   if (!NumberIn(settings_.PORT, 0, 65535)) {
-    prompter_.Error("The proxy port \"" + settings_.PORT + "\" is not a number from 0 to 65535.");
+    prompter_.Error(FillText(UserText("The proxy port \"%1\" is not a number from 0 to 65535."),
+                             {settings_.PORT}));
     return false;
   }
   return true;
@@ -146,23 +148,25 @@ bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
   const HttpReply reply = client.Send(request, events, pump);
   if (abandoned_) return false;
   if (!reply.ok) {
-    prompter_.Error("Could not reach " + request.url + ": " + reply.error);
+    prompter_.Error(FillText(UserText("Could not reach %1: %2"), {request.url, reply.error}));
     return false;
   }
   // Only a success brings an archive: any other answer is told, with what it means for a
   // proxy that refused its credentials.
   if (!IsSuccess(reply.status)) {
     prompter_.Error(request.proxy && reply.status == kProxyAuthenticationRequired
-                        ? ProxyRefusedText(request.proxy->address) + "; nothing was changed."
-                        : "The server answered " + std::to_string(reply.status) + " for " +
-                              request.url + "; nothing was changed.");
+                        ? FillText(UserText("%1; nothing was changed."),
+                                   {ProxyRefusedText(request.proxy->address)})
+                        : FillText(UserText("The server answered %1 for %2; nothing was changed."),
+                                   {std::to_string(reply.status), request.url}));
     return false;
   }
   {
     // Half an archive must not be unpacked as if it were the whole.
     if (reply.truncated) {
-      prompter_.Error("The update archive is larger than " + std::to_string(kMaxDataFileBytes) +
-                      " bytes; nothing was changed.");
+      prompter_.Error(
+          FillText(UserText("The update archive is larger than %1 bytes; nothing was changed."),
+                   {std::to_string(kMaxDataFileBytes)}));
       return false;
     }
     if (!TellFailure(prompter_,
@@ -170,7 +174,7 @@ bool DataFileUpdate::Start(HttpClient& client, Pump& pump, UpdateView& view) {
       return false;
   }
   view.Bar(0, kUnknownArchiveSize);
-  view.Status("Unzipping Data Files...");
+  view.Status(UserText("Unzipping Data Files..."));
   return Install(view);
 }
 
@@ -188,7 +192,7 @@ bool DataFileUpdate::Install(UpdateView& view) {
   if (!TellFailure(prompter_, [&] { (void)FinishInterruptedUpdate(paths_); })) return false;
   const auto stop = [&](bool failed) {
     CleanUpdateFolder();
-    if (!failed) view.Status("Data Update Cancelled");
+    if (!failed) view.Status(UserText("Data Update Cancelled"));
     return false;
   };
   std::unique_ptr<CatalogueStaging> staging;
@@ -204,7 +208,8 @@ bool DataFileUpdate::Install(UpdateView& view) {
     // Nothing was installed: the site and category files stay as they were.
     staging.reset();
     CleanUpdateFolder();
-    prompter_.Error(std::string(failure.what()) + "\nThe data files were not changed.");
+    prompter_.Error(std::string(failure.what()) + "\n" +
+                    UserText("The data files were not changed."));
     return false;
   }
   if (stopped) return stop(false);
@@ -215,25 +220,26 @@ bool DataFileUpdate::Install(UpdateView& view) {
         cat.emplace(paths_.cat, staging->Paths().cat);
       }))
     return stop(true);
-  view.Status("Copy Data Files...");
+  view.Status(UserText("Copy Data Files..."));
   failedCopies_ = 0;
   StageDataFiles(staging->Paths().unpacked, *sites, *cat, view);
   if (abandoned_) return stop(false);
   // All or nothing: one file that cannot be installed leaves every file as it was.
   if (failedCopies_ > 0) {
     stop(true);
-    view.Status("Data Update Incomplete");
+    view.Status(UserText("Data Update Incomplete"));
     prompter_.Error(IncompleteUpdateText(failedCopies_));
     return false;
   }
   if (!FinishInstall(*staging, *sites, *cat, view)) return stop(done_ || !abandoned_);
-  view.Status("Cleaning UpDate Directory...");
+  view.Status(UserText("Cleaning UpDate Directory..."));
   CleanUpdateFolder();
-  view.Status("Data Update Complete");
+  view.Status(UserText("Data Update Complete"));
   std::string message = UpdateCompleteText(catalogueSites_, newSites_);
   if (userSitesAdded_)
-    message += "\nYour own sites (User_Sites.dat) were kept; " + std::to_string(*userSitesAdded_) +
-               " site(s) of the update were added to them.";
+    message += "\n" + FillText(UserText("Your own sites (User_Sites.dat) were kept; %1 site(s) of "
+                                        "the update were added to them."),
+                               {std::to_string(*userSitesAdded_)});
   prompter_.Information(message);
   return true;
 }
@@ -274,7 +280,7 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
     view.Bar(static_cast<std::int64_t>(++linked), static_cast<std::int64_t>(kept));
     return !abandoned_;
   };
-  view.Status("Keeping Your Other Data Files...");
+  view.Status(UserText("Keeping Your Other Data Files..."));
   bool linkedAll = false;
   if (!TellFailure(prompter_,
                    [&] { linkedAll = sites.LinkKept(progress) && cat.LinkKept(progress); }) ||
@@ -290,7 +296,7 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
                     [&](const std::string& name) { return before.count(ToLowerCase(name)) == 0; }));
   // The last moment to cancel: the swap that follows is not stopped half way.
   if (abandoned_) return false;
-  view.Status("Installing Data Files...");
+  view.Status(UserText("Installing Data Files..."));
   view.Bar(0, 1);
   // From the swap's first rename on, the update is installed even when a later step fails;
   // the next start finishes it then.
@@ -308,14 +314,17 @@ bool DataFileUpdate::FinishInstall(CatalogueStaging& staging, StagedFolder& site
 }
 
 std::string UpdateCompleteText(std::size_t sites, std::size_t added) {
-  return std::string(kUpdateCompleteMessage) + ": " + Thousands(sites) +
-         (sites == 1 ? " site, " : " sites, ") + Thousands(added) + " new";
+  return FillText(sites == 1 ? UserText("%1: %2 site, %3 new") : UserText("%1: %2 sites, %3 new"),
+                  {kUpdateCompleteMessage, Thousands(sites), Thousands(added)});
 }
 
 std::string IncompleteUpdateText(int failedCopies) {
-  return std::string("Data File Update Incomplete: ") + std::to_string(failedCopies) +
-         (failedCopies == 1 ? " file" : " files") +
-         " of the update could not be installed, so none was; the data files are as they were.";
+  return FillText(failedCopies == 1
+                      ? UserText("Data File Update Incomplete: %1 file of the update could not be "
+                                 "installed, so none was; the data files are as they were.")
+                      : UserText("Data File Update Incomplete: %1 files of the update could not "
+                                 "be installed, so none was; the data files are as they were."),
+                  {std::to_string(failedCopies)});
 }
 
 namespace {
@@ -324,8 +333,8 @@ void CheckListLines(const fs::path& from, const std::string& bytes, ListLines li
   for (const std::string& line : SplitLines(bytes)) {
     const std::string problem =
         lines == ListLines::SiteNames
-            ? FieldSepProblem("The site name", line)
-            : FieldSepProblem("The category", TEngBuild::CategoryDisplay(line));
+            ? FieldSepProblem(UserText("The site name"), line)
+            : FieldSepProblem(UserText("The category"), TEngBuild::CategoryDisplay(line));
     if (!problem.empty())
       throw std::runtime_error(Utf8ToCp1252(from.filename().string()) +
                                " of the update: " + problem + " The file is not copied.");
@@ -396,13 +405,13 @@ void DataFileUpdate::StageDataFiles(const fs::path& unpacked, StagedFolder& site
   const auto path = [&](const std::string& name) { return unpacked / Cp1252ToUtf8(name); };
   std::size_t staged = 0;
   const auto next = [&](const std::string& name) {
-    view.Status("Copying " + name);
+    view.Status(FillText(UserText("Copying %1"), {name}));
     view.Bar(static_cast<std::int64_t>(++staged), static_cast<std::int64_t>(names.size()));
   };
   const std::string* catalogue = nullptr;
   for (const std::string& name : names) {
     if (EqualsIgnoreCase(name, "Sites.dat")) {
-      view.Status("Copying Sites.Dat...");
+      view.Status(UserText("Copying Sites.Dat..."));
       // Resolved without regard to case: it replaces the catalogue file.
       StageFile(path(name), sites, "sites.dat", ListLines::SiteNames);
       catalogue = &name;

@@ -12,6 +12,7 @@
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
 #include "common/settings.hpp"
+#include "common/user_text.hpp"
 #include "transfer/http_client.hpp"
 #include "transfer/pump.hpp"
 #include "update/catalogue_swap.hpp"
@@ -23,7 +24,7 @@ inline constexpr const char* kUpdateArchiveName = "tvsites.zip";
 // The archive size until the server announces one.
 inline constexpr std::int64_t kUnknownArchiveSize = 2147483647;
 inline constexpr const char* kUpdateUserAgent = "Tavrisk";
-inline constexpr const char* kUpdateCompleteMessage = "Data File Update Complete";
+inline constexpr const char* kUpdateCompleteMessage = UserText("Data File Update Complete");
 
 // "Data File Update Complete: 2,000 sites, 12 new": the sites of the catalogue after the
 // update, and how many of them it did not have before.

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "common/zip_file.hpp"
 
 namespace tavrisk {
@@ -23,7 +24,8 @@ using ZipHandle = std::unique_ptr<zip_t, ZipDiscard>;
 using ZipMember = std::unique_ptr<zip_file_t, ZipFileClose>;
 
 [[noreturn]] void Fail(const fs::path& archive, const std::string& reason) {
-  throw ZipError("Unable to unpack the archive " + archive.string() + ": " + reason);
+  throw ZipError(
+      FillText(UserText("Unable to unpack the archive %1: %2"), {archive.string(), reason}));
 }
 
 ZipHandle OpenForReading(const fs::path& archive) {

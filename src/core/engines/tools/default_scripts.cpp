@@ -8,6 +8,7 @@
 #include "common/file_names.hpp"
 #include "common/shipped_files.hpp"
 #include "common/text_file.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_builder.hpp"
 
 namespace tavrisk {
@@ -50,7 +51,7 @@ std::string OpenDefaultScript(const DataPaths& paths, DefaultScript which, Promp
   const bool read = TellFailure(prompter, [&] { lines = ReadLines(file); });
   if (!read) return {};
   if (!lines) {
-    prompter.Error("Unable to read the file " + NameOf(file));
+    prompter.Error(FillText(UserText("Unable to read the file %1"), {NameOf(file)}));
     return {};
   }
   return JoinLines(*lines);
@@ -70,7 +71,8 @@ bool CopyDefaultScript(SiteBuilder& builder, const DataPaths& paths, DefaultScri
   std::optional<std::vector<std::string>> lines;
   const bool read = TellFailure(prompter, [&] { lines = ReadLines(file); });
   builder.SetScript(DefaultScriptOf(which).copiedInto, lines ? JoinLines(*lines) : std::string());
-  if (read && !lines) prompter.Error("Unable to read the default script file " + NameOf(file));
+  if (read && !lines)
+    prompter.Error(FillText(UserText("Unable to read the default script file %1"), {NameOf(file)}));
   return true;
 }
 

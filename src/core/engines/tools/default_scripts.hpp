@@ -9,6 +9,7 @@
 
 #include "common/data_paths.hpp"
 #include "common/prompter.hpp"
+#include "common/user_text.hpp"
 #include "engines/site_engine.hpp"
 
 namespace tavrisk {
@@ -17,9 +18,9 @@ class SiteBuilder;
 
 enum class DefaultScript { Ftp, EmailNew, EmailUpdate };
 
-inline constexpr const char* kDefaultScriptCaption = "Default Script:";
-inline constexpr const char* kDefaultScriptNotFound = "Default Script File Not Found!";
-inline constexpr const char* kCopyDefaultQuestion = "Sure you want to do this?";
+inline constexpr const char* kDefaultScriptCaption = UserText("Default Script:");
+inline constexpr const char* kDefaultScriptNotFound = UserText("Default Script File Not Found!");
+inline constexpr const char* kCopyDefaultQuestion = UserText("Sure you want to do this?");
 
 struct DefaultScriptInfo {
   const char* file;     // in the data folder

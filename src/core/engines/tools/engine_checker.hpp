@@ -7,16 +7,18 @@
 #include <string>
 #include <vector>
 
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 
 namespace tavrisk {
 
-inline constexpr const char* kNoErrorsFound = "No Errors found! :)";
-inline constexpr const char* kCheckingAllEngines = "Checking All Engines. Please Wait...";
+inline constexpr const char* kNoErrorsFound = UserText("No Errors found! :)");
+inline constexpr const char* kCheckingAllEngines = UserText("Checking All Engines. Please Wait...");
 
 // "Save Script" with an empty editor asks first: the file would lose every line.
 [[nodiscard]] inline std::string EmptyScriptQuestion(const std::string& file) {
-  return "The editor is empty. Do you want to replace " + file + " with an empty script?";
+  return FillText(UserText("The editor is empty. Do you want to replace %1 with an empty script?"),
+                  {file});
 }
 
 struct EngineCheckError {

@@ -5,12 +5,13 @@
 #include <string>
 #include <string_view>
 
+#include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 
 namespace tavrisk {
 
-inline constexpr const char* kMassChangeDone = "Mass Change Done!";
-inline constexpr const char* kReplacingWait = "Replacing. Please Wait...";
+inline constexpr const char* kMassChangeDone = UserText("Mass Change Done!");
+inline constexpr const char* kReplacingWait = UserText("Replacing. Please Wait...");
 
 // "Replace" accepts only a From text that is not empty and differs from the To text.
 [[nodiscard]] bool MassChangeAccepted(std::string_view from, std::string_view to);
