@@ -1362,6 +1362,33 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     </message>
 </context>
 <context>
+    <name>PictureQuestion</name>
+    <message>
+        <source>Picture to read</source>
+        <translation>Bild zum Lesen</translation>
+    </message>
+    <message>
+        <source>%1 asks for the text in this picture</source>
+        <translation>%1 fragt nach dem Text in diesem Bild</translation>
+    </message>
+    <message>
+        <source>(the picture cannot be shown)</source>
+        <translation>(das Bild kann nicht gezeigt werden)</translation>
+    </message>
+    <message>
+        <source>The picture</source>
+        <translation>Das Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Text:</source>
+        <translation>&amp;Text:</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Überspringen</translation>
+    </message>
+</context>
+<context>
     <name>tavrisk::gui::GuardedApplication</name>
     <message>
         <source>an unknown error</source>
@@ -1737,6 +1764,62 @@ Vertrauen Sie ihm nur, wenn es der eigene Schlüssel des Servers ist (vergleiche
     <message>
         <source>the site %1</source>
         <translation>die Site %1</translation>
+    </message>
+    <message>
+        <source>Picture to read (id, name or class):</source>
+        <translation>Bild zum Lesen (id, name oder class):</translation>
+    </message>
+    <message>
+        <source>The form page&apos;s picture whose text a person types in: its text is %CAPTCHA%</source>
+        <translation>Das Bild der Formularseite, dessen Text ein Mensch eintippt: sein Text ist %CAPTCHA%</translation>
+    </message>
+    <message>
+        <source>Log-in page URL:</source>
+        <translation>URL der Anmeldeseite:</translation>
+    </message>
+    <message>
+        <source>Log-in Script:</source>
+        <translation>Anmeldeskript:</translation>
+    </message>
+    <message>
+        <source>The log-in form&apos;s fields, e.g. user=%SITEUSER%&amp;password=%SITEPASSWORD%; its hidden fields are %FORM:name%</source>
+        <translation>Die Felder des Anmeldeformulars, z. B. user=%SITEUSER%&amp;password=%SITEPASSWORD%; seine versteckten Felder sind %FORM:name%</translation>
+    </message>
+    <message>
+        <source>Your account at this site</source>
+        <translation>Ihr Konto bei dieser Site</translation>
+    </message>
+    <message>
+        <source>User:</source>
+        <translation>Benutzer:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <source>Save Account</source>
+        <translation>Konto speichern</translation>
+    </message>
+    <message>
+        <source>Remove Account</source>
+        <translation>Konto entfernen</translation>
+    </message>
+    <message>
+        <source>(cannot be read)</source>
+        <translation>(kann nicht gelesen werden)</translation>
+    </message>
+    <message>
+        <source>(set; type to change)</source>
+        <translation>(gesetzt; zum Ändern eintippen)</translation>
+    </message>
+    <message>
+        <source>your account at %1</source>
+        <translation>Ihr Konto bei %1</translation>
+    </message>
+    <message>
+        <source>Remove your account at %1?</source>
+        <translation>Ihr Konto bei %1 entfernen?</translation>
     </message>
 </context>
 <context>

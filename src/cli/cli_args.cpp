@@ -267,6 +267,12 @@ constexpr CommandUsage kCommandUsages[] = {
      "               password shows as\n"
      "               (set) or nothing), one, or one changed as the dialog would take it;\n"
      "               a password only with --stdin, stored as the desktop stores it\n"},
+    {"account",
+     "  account set SITE USER [--password-stdin] | account list [--json]\n"
+     "      | account remove SITE\n"
+     "               your account at a site whose engine logs in (HTTP_LOGIN_URL): the\n"
+     "               user name, and the password read from standard input, sealed as the\n"
+     "               desktop seals it; list shows only whether a password is set\n"},
     {"mark",
      "  mark --app APP (SITE... | --all) [--post | --no-post] [--new | --update]\n"
      "       [--cat1 TEXT] [--cat2 TEXT]\n"

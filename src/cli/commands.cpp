@@ -32,6 +32,8 @@ int SitesCommand(const DataHomeChoice& home, std::vector<std::string> args, std:
                  std::ostream& err);
 int SettingsCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                     std::ostream& err);
+int AccountCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
+                   std::ostream& err);
 int MarkCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
                 std::ostream& err);
 int AppCommand(const DataHomeChoice& home, std::vector<std::string> args, std::ostream& out,
@@ -49,6 +51,7 @@ namespace {
 // The commands that write to the data home: only they make a --home folder that is missing.
 bool CommandWrites(const std::string& command, const std::vector<std::string>& rest) {
   if (command == "settings") return !rest.empty() && rest.front() == "set";
+  if (command == "account") return !rest.empty() && rest.front() != "list";
   if (command == "app" || command == "company") return rest.empty() || rest.front() != "show";
   return command == "submit" || command == "pad-import" || command == "mark" ||
          command == "update-data";
@@ -60,6 +63,7 @@ std::string CommandActivity(const std::string& command, const std::vector<std::s
   if (command == "submit") return preview ? "a preview" : "a submission run";
   if (command == "mark") return "a change of the site marks";
   if (command == "settings") return "a change of the settings";
+  if (command == "account") return "a change of the accounts at the sites";
   if (command == "update-data") return "a data file update";
   if (command == "pad-import") return "a PAD import";
   if (command == "app") return "a change of the application profiles";
@@ -98,6 +102,7 @@ int RunCommand(Arguments& args, const char* argv0, std::ostream& out, std::ostre
   if (args.command == "companies") return CompaniesCommand(home, args.rest, out, err);
   if (args.command == "sites") return SitesCommand(home, args.rest, out, err);
   if (args.command == "settings") return SettingsCommand(home, args.rest, out, err);
+  if (args.command == "account") return AccountCommand(home, args.rest, out, err);
   if (args.command == "mark") return MarkCommand(home, args.rest, out, err);
   if (args.command == "app") return AppCommand(home, args.rest, out, err);
   if (args.command == "company") return CompanyCommand(home, args.rest, out, err);

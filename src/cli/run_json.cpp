@@ -87,7 +87,8 @@ std::string RunResultJson(const std::string& application, const RunResult& resul
     const RowOutcome& row = result.rows[i];
     json += i == 0 ? "\n" : ",\n";
     json += "    {\"site\": " + Quoted(row.site) + ", \"result\": \"" + RowResultName(row.result) +
-            "\", \"reason\": " + Quoted(row.reason) + ", \"steps\": [";
+            "\", \"reason\": " + Quoted(row.reason) +
+            (row.needsPerson ? ", \"needs_person\": true" : "") + ", \"steps\": [";
     for (std::size_t s = 0; s < row.steps.size(); ++s) {
       const StepOutcome& step = row.steps[s];
       json += (s == 0 ? "" : ", ");

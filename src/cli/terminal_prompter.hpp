@@ -3,6 +3,8 @@
 // are answered Yes only when the command line said so (each with its answer, where the
 // command's log goes), the name dialog is refused.
 
+#include <istream>
+#include <mutex>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -36,8 +38,12 @@ class TerminalPrompter final : public Prompter {
   [[nodiscard]] std::optional<std::string> AskName(const std::string& title) override;
   void ErrorWindow(const std::string& title, const std::string& message,
                    const std::string& instruction) override;
+  // Asked only where standard input is a terminal: the picture's path is shown and its text
+  // read as one line (an empty line skips the site); one question at a time.
+  [[nodiscard]] PictureAnswer ReadPicture(const PictureQuestion& question) override;
 
  private:
+  std::mutex pictures_;  // the jobs ask from their threads
   std::ostream& err_;
   std::ostream* info_ = &err_;
   std::ostream* answers_ = &err_;

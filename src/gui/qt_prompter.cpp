@@ -7,6 +7,7 @@
 #include "gui/TSiteEntryFrm.hpp"
 #include "gui/busy_cursor.hpp"
 #include "gui/core_texts.hpp"
+#include "gui/qt_picture_question.hpp"
 #include "gui/qt_text.hpp"
 
 namespace tavrisk::gui {
@@ -60,6 +61,10 @@ void QtPrompter::ErrorWindow(const std::string& title, const std::string& messag
   const CursorPause pause;
   TErrorForm form(T(title), T(message), T(instruction), parent_);
   form.exec();
+}
+
+PictureAnswer QtPrompter::ReadPicture(const PictureQuestion& question) {
+  return AskForPictureText(parent_, question);
 }
 
 }  // namespace tavrisk::gui

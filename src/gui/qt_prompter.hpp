@@ -20,6 +20,8 @@ class QtPrompter final : public Prompter {
   [[nodiscard]] std::optional<std::string> AskName(const std::string& title) override;
   void ErrorWindow(const std::string& title, const std::string& message,
                    const std::string& instruction) override;
+  // From a job's thread: the picture's dialog on the window's thread.
+  [[nodiscard]] PictureAnswer ReadPicture(const PictureQuestion& question) override;
 
  private:
   QPointer<QWidget> parent_;

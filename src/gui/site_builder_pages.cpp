@@ -127,8 +127,8 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
     buttons->addStretch();
     OfferScriptCheck(AddButton(buttons, s.check, tr("Test Script")), memo);
   }
-  // The forms of today's sites: a form page to fetch first, the redirect after the post and
-  // the words that say whether the site took it.
+  // The forms of today's sites: a form page to fetch first (with a picture to read), the
+  // redirect after the post, the words that say whether the site took it, and the log-in.
   auto* advanced = new QGroupBox(tr("Advanced"));
   advanced->setObjectName("EB_HTTPAdvancedGroup");
   layout->addWidget(advanced);
@@ -141,6 +141,48 @@ QWidget* SiteBuilderTab::BuildHttpPage() {
           &SiteEngine::HTTP_OK_TEXT, true);
   AddText(advancedForm, "EB_HTTPFailTextEdit", tr("A reply that refused it says:"),
           &SiteEngine::HTTP_FAIL_TEXT, true);
+  QLineEdit* captcha =
+      AddText(advancedForm, "EB_HTTPCaptchaImageEdit", tr("Picture to read (id, name or class):"),
+              &SiteEngine::HTTP_CAPTCHA_IMAGE, false);
+  captcha->setToolTip(
+      tr("The form page's picture whose text a person types in: its text is %CAPTCHA%"));
+  // The log-in: the page, and the script posted to its form with the account below.
+  AddText(advancedForm, "EB_HTTPLoginURLEdit", tr("Log-in page URL:"), &SiteEngine::HTTP_LOGIN_URL,
+          true);
+  auto* loginCaption = new QLabel(tr("Log-in Script:"));
+  advancedLayout->addWidget(loginCaption);
+  EB_HTTPLoginScriptMemo =
+      AddScript(advancedLayout, "EB_HTTPLoginScriptMemo", ScriptKind::HttpLogin);
+  EB_HTTPLoginScriptMemo->setToolTip(
+      tr("The log-in form's fields, e.g. user=%SITEUSER%&password=%SITEPASSWORD%; its hidden "
+         "fields are %FORM:name%"));
+  loginCaption->setBuddy(EB_HTTPLoginScriptMemo);
+  EB_HTTPLoginScriptMemo->installEventFilter(this);  // Enter is ignored
+  QHBoxLayout* loginButtons = NewRow(advancedLayout);
+  loginButtons->addStretch();
+  OfferScriptCheck(AddButton(loginButtons, "EB_HTTPLogin_ScriptCheck", tr("Test Script")),
+                   EB_HTTPLoginScriptMemo);
+  // The publisher's own account: kept in the data home apart from the engine, never mailed.
+  auto* account = new QGroupBox(tr("Your account at this site"));
+  account->setObjectName("EB_AccountGroup");
+  advancedLayout->addWidget(account);
+  auto* accountRow = new QHBoxLayout(account);
+  auto* userLabel = new QLabel(tr("User:"));
+  EB_AccountUserEdit = new QLineEdit;
+  EB_AccountUserEdit->setObjectName("EB_AccountUserEdit");
+  userLabel->setBuddy(EB_AccountUserEdit);
+  auto* passwordLabel = new QLabel(tr("Password:"));
+  EB_AccountPasswordEdit = new QLineEdit;
+  EB_AccountPasswordEdit->setObjectName("EB_AccountPasswordEdit");
+  EB_AccountPasswordEdit->setEchoMode(QLineEdit::Password);
+  passwordLabel->setBuddy(EB_AccountPasswordEdit);
+  for (QWidget* widget : std::initializer_list<QWidget*>{userLabel, EB_AccountUserEdit,
+                                                         passwordLabel, EB_AccountPasswordEdit})
+    accountRow->addWidget(widget);
+  connect(AddButton(accountRow, "EB_AccountSaveBtn", tr("Save Account")), &QPushButton::clicked,
+          this, &SiteBuilderTab::EB_AccountSaveBtnClick);
+  connect(AddButton(accountRow, "EB_AccountRemoveBtn", tr("Remove Account")), &QPushButton::clicked,
+          this, &SiteBuilderTab::EB_AccountRemoveBtnClick);
   QHBoxLayout* advancedChecks = NewRow(advancedLayout);
   AddCheck(advancedChecks, "EB_HTTPFollowRedirectsCheck", tr("Follow the redirect after the post"),
            &SiteEngine::HTTP_FOLLOW_REDIRECTS);

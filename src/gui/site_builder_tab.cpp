@@ -23,6 +23,7 @@
 #include <utility>
 
 #include "app/workspace.hpp"
+#include "common/secret_memory.hpp"
 #include "common/text_file.hpp"
 #include "engines/script_text.hpp"
 #include "gui/TContributeFrm.hpp"
@@ -226,7 +227,55 @@ void SiteBuilderTab::Refresh() {
   }
   ShowFields();
   ShowStates(Builder().States());
+  ShowAccount();
   ContributeBtn->setVisible(Builder().ContributeShown());
+}
+
+void SiteBuilderTab::ShowAccount() {
+  const std::string& site = Builder().Engine().name;
+  // Typing in the fields is kept until another site is shown.
+  if (site == accountShownFor_) return;
+  accountShownFor_ = site;
+  std::optional<SiteAccount> account;
+  QString problem;
+  try {
+    account = ws_.Config().Accounts().Find(site);
+  } catch (const std::exception& error) {
+    problem = Q(error.what());
+  }
+  EB_AccountUserEdit->setText(account ? Q(account->user) : QString());
+  EB_AccountPasswordEdit->clear();
+  EB_AccountPasswordEdit->setPlaceholderText(!problem.isEmpty() ? tr("(cannot be read)")
+                                             : account && account->hasPassword
+                                                 ? tr("(set; type to change)")
+                                                 : QString());
+  EB_AccountUserEdit->setToolTip(problem);
+}
+
+void SiteBuilderTab::EB_AccountSaveBtnClick() {
+  const std::string site = Builder().Engine().name;
+  if (site.empty()) return;
+  std::string password = C(EB_AccountPasswordEdit->text());
+  const bool saved = TellFailure(ws_.Prompts(), [&] {
+    ws_.Config().Accounts().Set(
+        site, C(EB_AccountUserEdit->text()),
+        password.empty() ? std::nullopt : std::optional<std::string>(password));
+  });
+  WipeSecret(password);
+  if (!saved) return;
+  accountShownFor_.clear();
+  ShowAccount();
+  emit Saved(tr("your account at %1").arg(Q(site)));
+}
+
+void SiteBuilderTab::EB_AccountRemoveBtnClick() {
+  const std::string site = Builder().Engine().name;
+  if (site.empty()) return;
+  if (ws_.Prompts().ConfirmDelete(C(tr("Remove your account at %1?").arg(Q(site)))) != Answer::Yes)
+    return;
+  (void)TellFailure(ws_.Prompts(), [&] { (void)ws_.Config().Accounts().Remove(site); });
+  accountShownFor_.clear();
+  ShowAccount();
 }
 
 // Only what differs is set, so a field being typed in keeps its caret.
@@ -262,6 +311,7 @@ void SiteBuilderTab::ShowStates(const SiteBuilderStates& states) {
   EB_Cat2Memo->setEnabled(states.cat2Editor);
   EB_HTTPNewScriptMemo->setEnabled(states.httpScripts);
   EB_HTTPUpdateScriptMemo->setEnabled(states.httpScripts);
+  EB_HTTPLoginScriptMemo->setEnabled(states.httpScripts);
   for (QWidget* control : ftpControls_) control->setEnabled(states.ftpDetails);
   for (QWidget* control : emailControls_) control->setEnabled(states.emailDetails);
 }

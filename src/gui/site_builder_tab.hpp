@@ -99,6 +99,8 @@ class SiteBuilderTab final : public QWidget {
 
   void ShowFields();
   void ShowStates(const SiteBuilderStates& states);
+  // The publisher's account at the site shown: the user, and only whether a password is set.
+  void ShowAccount();
 
   // handlers
   void EB_SiteNameComboChange(int index);
@@ -107,6 +109,8 @@ class SiteBuilderTab final : public QWidget {
   void EB_UpdateSiteBtnClick();
   void EB_DeleteSiteBtnClick();
   void EB_MatchUpFieldsClick();
+  void EB_AccountSaveBtnClick();
+  void EB_AccountRemoveBtnClick();
 
   Workspace& ws_;
   KeyFilterObject* keys_;
@@ -124,6 +128,10 @@ class SiteBuilderTab final : public QWidget {
   QPlainTextEdit* EB_Cat2Memo = nullptr;
   QPlainTextEdit* EB_HTTPNewScriptMemo = nullptr;
   QPlainTextEdit* EB_HTTPUpdateScriptMemo = nullptr;
+  QPlainTextEdit* EB_HTTPLoginScriptMemo = nullptr;
+  QLineEdit* EB_AccountUserEdit = nullptr;
+  QLineEdit* EB_AccountPasswordEdit = nullptr;
+  std::string accountShownFor_;  // the site whose account the fields show
   QPushButton* ContributeBtn = nullptr;
   QPushButton* EB_UpdateSiteBtn = nullptr;
   // The controls that follow "Site Uses FTP Uploads" and "Use E-Mail Submission".

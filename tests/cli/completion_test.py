@@ -49,6 +49,11 @@ class CompletionTest(unittest.TestCase):
         self.assertEqual(self.complete(*home, "app", "show", "--app", ""), ["Tool"])
         self.assertEqual(self.complete(*home, "pad-import", "x.xml", "--up"), ["--update"])
         self.assertEqual(self.complete(*home, "submit", "--p"), ["--pad"])
+        # account: its actions, the site names after them, its options.
+        self.assertEqual(self.complete(*home, "account", "re"), ["remove"])
+        self.assertIn("Example", self.complete(*home, "account", "set", ""))
+        self.assertEqual(self.complete(*home, "account", "set", "Example", "me", "--pa"),
+                         ["--password-stdin"])
 
     def test_every_shell_has_its_script(self):
         for shell, first in (("bash", "# bash"), ("zsh", "#compdef tavrisk-cli"),

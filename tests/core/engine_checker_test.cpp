@@ -85,6 +85,25 @@ TEST_F(EngineCheckerTest, TheListingKeysAreCheckedAfterTheSitesScripts) {
   EXPECT_EQ(CheckAllEngines(build_), expected);
 }
 
+// The log-in script is a script like the others; what only a run knows (the account, the
+// form's fields, the picture's text) is no error in a check. The keys of today's forms that
+// are scripts are checked beside the listing keys.
+TEST_F(EngineCheckerTest, TheLogInScriptAndTheFormKeysAreChecked) {
+  Catalogue("Alpha\r\nBeta\r\n", "");
+  Script("Alpha", "HTTP_NEW", "t=%FORM:token%&c=%CAPTCHA%\r\n");
+  const auto alphaLogin = Script("Alpha", "HTTP_LOGIN", "u=%SITEUSER%&p=%SITEPASWORD%\r\n");
+  Script("Beta", "HTTP_LOGIN", "u=%SITEUSER%&p=%SITEPASSWORD%&t=%FORM:csrf%\r\n");
+  WriteBytes(paths_.sites / "Beta.ini",
+             "[SETTINGS]\r\nHTTP_LOGIN_URL=http://beta.test/%NOPE%\r\n"
+             "HTTP_FORM_URL=http://beta.test/form\r\nHTTP_OK_TEXT=%APPNAME% taken\r\n");
+  build_.LoadCatalogue();
+  const std::vector<EngineCheckError> expected = {
+      {"Alpha", "Error! -> [SITEPASWORD]", alphaLogin},
+      {"Beta", "HTTP_LOGIN_URL: Error! -> [NOPE]", paths_.sites / "Beta.ini"},
+  };
+  EXPECT_EQ(CheckAllEngines(build_), expected);
+}
+
 TEST_F(EngineCheckerTest, ErrorLineHoldsSiteErrorAndFullPathSeparatedByFieldSep) {
   const EngineCheckError error{"Alpha", "Error! -> [X]", paths_.sites / "Alpha HTTP_NEW.scp"};
   const std::string line = EngineCheckLine(error);

@@ -172,6 +172,26 @@ TEST_F(ExpandScriptTest, VariablesAmongLiteralText) {
   EXPECT_EQ(Expand("no variables here"), "no variables here");
 }
 
+// The account and the picture's text: known only in a run; a check shows them as written, a
+// page or preview the password as "********", an urlencoded post each byte a form encodes.
+TEST_F(ExpandScriptTest, TheAccountAndThePicturesTextComeFromTheRun) {
+  RowScriptInputs row(inputs_, SiteRow{});
+  const SiteEngine engine;
+  const auto live = [&](const char* text) {
+    return TEngBuild::ExpandScript(text, ExpandMode::Live, row, engine);
+  };
+  const char* script = "u=%SITEUSER%&p=%SITEPASSWORD%&c=%CAPTCHA%";
+  EXPECT_TRUE(live(script).scriptError);
+  EXPECT_EQ(TEngBuild::ExpandScript(script, ExpandMode::Check, row, engine).text, script);
+  row.SetAccount("me@x", "a&b=c d%");
+  row.SetCaptcha("xk4");
+  EXPECT_EQ(live(script).text, "u=me@x&p=a%26b=c d%&c=xk4");
+  row.FormEncodeRunValues(true);
+  EXPECT_EQ(live(script).text, "u=me%40x&p=a%26b%3Dc%20d%25&c=xk4");
+  row.MaskPassword(true);
+  EXPECT_EQ(live(script).text, "u=me%40x&p=********&c=xk4");
+}
+
 // The hidden fields of a site's form page: known once the run fetched it; a check shows them
 // as written, a live expansion of a field the page lacks fails naming it.
 TEST_F(ExpandScriptTest, FormFieldsComeFromTheSitesFormPage) {

@@ -65,8 +65,10 @@ TEST(EngineContributionFiles, TheSitesFilesThatExistInTheirOrder) {
             (std::vector<std::filesystem::path>{paths.sites / "New.ini",
                                                 paths.sites / "New HTTP_NEW.scp"}));
 
-  for (const char* script : {"HTTP_UPDATE", "FTP_NEW", "EMAIL_NEW", "EMAIL_UPDATE"})
+  for (const char* script : {"HTTP_UPDATE", "FTP_NEW", "EMAIL_NEW", "EMAIL_UPDATE", "HTTP_LOGIN"})
     WriteBytes(paths.sites / ("New " + std::string(script) + ".scp"), "x");
+  // The publisher's account at the site is never the maker's.
+  WriteBytes(paths.program / "accounts.dat", "[New]\r\nUSER=me\r\n");
   WriteBytes(paths.cat / "New Cat2.cat", "a\r\n");
   WriteBytes(paths.cat / "New Cat1.cat", "a\r\n");
   std::vector<std::string> names;
@@ -75,7 +77,7 @@ TEST(EngineContributionFiles, TheSitesFilesThatExistInTheirOrder) {
   EXPECT_EQ(names,
             (std::vector<std::string>{"New.ini", "New Cat1.cat", "New Cat2.cat", "New HTTP_NEW.scp",
                                       "New HTTP_UPDATE.scp", "New FTP_NEW.scp", "New EMAIL_NEW.scp",
-                                      "New EMAIL_UPDATE.scp"}));
+                                      "New EMAIL_UPDATE.scp", "New HTTP_LOGIN.scp"}));
 }
 
 TEST(EngineContributionMail, FromTheContactToTheMakersMailbox) {

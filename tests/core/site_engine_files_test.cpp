@@ -355,15 +355,16 @@ TEST_F(SiteEngineFilesTest, ASaveWritesIntoFilesMadeSinceTheSiteWasLoaded) {
   EXPECT_FALSE(fs::exists(Cat("Simtel Cat1.cat")));
 }
 
-TEST_F(SiteEngineFilesTest, SiteFileNamesAreTheEightFiles) {
+TEST_F(SiteEngineFilesTest, SiteFileNamesAreTheNineFiles) {
   const auto files = build_.SiteFileNames("Simtel 16bit");
   ASSERT_TRUE(files.has_value());
-  const std::array<fs::path, 8> expected = {Sites("Simtel 16bit.ini"),
+  const std::array<fs::path, 9> expected = {Sites("Simtel 16bit.ini"),
                                             Sites("Simtel 16bit HTTP_NEW.scp"),
                                             Sites("Simtel 16bit HTTP_UPDATE.scp"),
                                             Sites("Simtel 16bit FTP_NEW.scp"),
                                             Sites("Simtel 16bit EMAIL_NEW.scp"),
                                             Sites("Simtel 16bit EMAIL_UPDATE.scp"),
+                                            Sites("Simtel 16bit HTTP_LOGIN.scp"),
                                             Cat("Simtel 16bit Cat1.cat"),
                                             Cat("Simtel 16bit Cat2.cat")};
   EXPECT_EQ(files->All(), expected);

@@ -159,6 +159,41 @@ class SiteBuilderTest : public QObject {
     QVERIFY(saved.find("HTTP_ANY_STATUS_OK") == std::string::npos);
   }
 
+  // The log-in and the picture to read: keys of the engine and its log-in script file; the
+  // account beside them is the publisher's, kept apart from the engine.
+  void theLogInKeysAndTheAccountAreKeptApart() {
+    Fixture f;
+    f.ShowSiteBuilder();
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPLoginURLEdit"), u"http://alpha.test/login"_s);
+    QTest::keyClicks(f.Find<QLineEdit>("EB_HTTPCaptchaImageEdit"), u"captcha"_s);
+    f.Find<QPlainTextEdit>("EB_HTTPLoginScriptMemo")
+        ->setPlainText(u"user=%SITEUSER%&password=%SITEPASSWORD%"_s);
+    QVERIFY(f.ws->Builder().SaveSite());
+    const std::string saved = testing::ReadBytes(f.dir.path() / "sites" / "Alpha.ini");
+    for (const char* line :
+         {"HTTP_LOGIN_URL=http://alpha.test/login\r\n", "HTTP_CAPTCHA_IMAGE=captcha\r\n"})
+      QVERIFY2(saved.find(line) != std::string::npos, line);
+    QCOMPARE(testing::ReadBytes(f.dir.path() / "sites" / "Alpha HTTP_LOGIN.scp"),
+             std::string("user=%SITEUSER%&password=%SITEPASSWORD%\r\n"));
+
+    QTest::keyClicks(f.Find<QLineEdit>("EB_AccountUserEdit"), u"publisher"_s);
+    f.Find<QPushButton>("EB_AccountSaveBtn")->click();
+    const auto account = f.ws->Config().Accounts().Find("Alpha");
+    QVERIFY(account.has_value());
+    QCOMPARE(account->user, std::string("publisher"));
+    QVERIFY(saved == testing::ReadBytes(f.dir.path() / "sites" / "Alpha.ini"));
+    QVERIFY(!f.ws->Flags().EngineChanged);
+    // This home has no password store: a password is refused, never written in the clear.
+    QTest::keyClicks(f.Find<QLineEdit>("EB_AccountPasswordEdit"), u"s3cret"_s);
+    f.Find<QPushButton>("EB_AccountSaveBtn")->click();
+    QVERIFY(testing::ReadBytes(f.dir.path() / "accounts.dat").find("s3cret") == std::string::npos);
+    QVERIFY(!f.prompter.log.empty() && f.prompter.log.back().starts_with("error: "));
+    f.prompter.answers = {Answer::Yes};
+    f.Find<QPushButton>("EB_AccountRemoveBtn")->click();
+    QVERIFY(!f.ws->Config().Accounts().Find("Alpha").has_value());
+    QVERIFY(f.Find<QLineEdit>("EB_AccountUserEdit")->text().isEmpty());
+  }
+
   // Where the program is listed: the two keys of the Site page, saved only once set.
   void theListingKeysAreEditedOnTheSitePageAndSaved() {
     Fixture f;

@@ -40,9 +40,11 @@ inline void Shoot(QWidget* window, const QString& name) {
 
 class GuiFixture {
  public:
-  explicit GuiFixture(const std::vector<HomeFile>& files = {}) {
+  // vault, when given, seals the passwords (it outlives the fixture).
+  explicit GuiFixture(const std::vector<HomeFile>& files = {}, PasswordVault* vault = nullptr) {
     for (const auto& file : files) WriteBytes(dir.path() / file.path, file.bytes);
-    ws = std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock);
+    ws = std::make_unique<Workspace>(dir.path(), UserStore(dir.path() / "store"), prompter, clock,
+                                     vault);
     if (!ws->LoadStartupData()) qFatal("start-up failed: %s", ws->StartupProblem().c_str());
     window = std::make_unique<gui::TMainFrm>(*ws);
     window->show();

@@ -18,6 +18,8 @@ class ScriptedPrompter final : public Prompter {
   // Called with each line of the log as it is written, before a question is answered: what a
   // box's own loop would see.
   std::function<void(const std::string&)> whileAsking;
+  // Reads a site's picture, from the job's thread; none: nobody to ask.
+  std::function<PictureAnswer(const PictureQuestion&)> readPicture;
 
   void Beep() override { log.push_back("beep"); }
   void Information(const std::string& text) override { Note("info: " + text); }
@@ -39,6 +41,9 @@ class ScriptedPrompter final : public Prompter {
   void ErrorWindow(const std::string& title, const std::string& message,
                    const std::string& instruction) override {
     Note("window: " + title + " | " + message + " | " + instruction);
+  }
+  PictureAnswer ReadPicture(const PictureQuestion& question) override {
+    return readPicture ? readPicture(question) : PictureAnswer{};
   }
 
  private:

@@ -3,6 +3,8 @@
 
 #include <filesystem>
 
+#include "common/site_accounts.hpp"
+
 namespace tavrisk {
 
 struct DataPaths {
@@ -22,6 +24,9 @@ struct DataPaths {
   [[nodiscard]] std::filesystem::path MailSetupFile() const { return program / "tavrisk.ini"; }
   // The SFTP servers' host keys the user trusts, in OpenSSH's known_hosts format.
   [[nodiscard]] std::filesystem::path KnownHostsFile() const { return program / "known_hosts"; }
+  // The publisher's own accounts at the sites (user names, sealed passwords), apart from the
+  // site engines, which are the maker's.
+  [[nodiscard]] std::filesystem::path AccountsFile() const { return program / kAccountsFileName; }
   // The run history (SQLite), shared by the desktop and the command line.
   [[nodiscard]] std::filesystem::path HistoryFile() const { return program / "history.sqlite"; }
 };

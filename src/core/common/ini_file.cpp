@@ -92,6 +92,22 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool fall
   return ReadInteger(section, key, fallback ? 1 : 0) != 0;
 }
 
+std::vector<std::string> IniFile::SectionNames() const {
+  std::vector<std::string> names;
+  for (const Section& s : sections_) {
+    bool seen = false;
+    for (const std::string& name : names) seen = seen || EqualsIgnoreCase(name, s.name);
+    if (!seen) names.push_back(s.name);
+  }
+  return names;
+}
+
+bool IniFile::EraseSection(std::string_view section) {
+  const auto before = sections_.size();
+  std::erase_if(sections_, [&](const Section& s) { return EqualsIgnoreCase(s.name, section); });
+  return sections_.size() != before;
+}
+
 IniFile::Section& IniFile::SectionFor(std::string_view section) {
   for (Section& s : sections_)
     if (EqualsIgnoreCase(s.name, section)) return s;

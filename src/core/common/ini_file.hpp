@@ -26,11 +26,15 @@ class IniFile {
   // A value that is not a whole decimal number gives the fallback.
   [[nodiscard]] int ReadInteger(std::string_view section, std::string_view key, int fallback) const;
   [[nodiscard]] bool ReadBool(std::string_view section, std::string_view key, bool fallback) const;
+  // The sections' names in file order, each once.
+  [[nodiscard]] std::vector<std::string> SectionNames() const;
 
   // A line break in the section, key or value is written as one blank.
   void WriteString(std::string_view section, std::string_view key, std::string_view value);
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
+  // Removes the section with all its lines; false when there is none.
+  bool EraseSection(std::string_view section);
 
   // The whole document as CR LF lines.
   [[nodiscard]] std::string ToText() const;

@@ -2,6 +2,7 @@
 // What a command asks of the user. The desktop answers with dialogs, the command line with
 // its flags, the tests with a script. Texts are in the data files' code page.
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +11,24 @@
 namespace tavrisk {
 
 enum class Answer { Ok, Yes, No, Cancel };
+
+// A picture of a site's form that a person must read (an image captcha).
+struct PictureQuestion {
+  std::string site;
+  std::string image;        // the picture's bytes, as the site sent them
+  std::string contentType;  // as the site named it ("image/png"), or empty
+  // The copy the run keeps beside its report; empty when it could not be written.
+  std::filesystem::path savedAt = {};
+  // True once the site's job no longer waits (the user's Skip, the run's Cancel): the
+  // question is then taken back and answered Skip.
+  std::function<bool()> withdrawn = {};
+};
+
+struct PictureAnswer {
+  enum class Kind { Text, Skip, NobodyToAsk };
+  Kind kind = Kind::NobodyToAsk;
+  std::string text = {};  // for Text
+};
 
 class Prompter {
  public:
@@ -30,6 +49,12 @@ class Prompter {
   // The error window: title line, message, instruction (empty: the standard instruction).
   virtual void ErrorWindow(const std::string& title, const std::string& message,
                            const std::string& instruction) = 0;
+  // "SITE asks for the text in this picture": the text a person read in it. Called from a
+  // site's job thread (several at once when sites are posted at once), while only that job
+  // waits. Without a person to ask: NobodyToAsk.
+  [[nodiscard]] virtual PictureAnswer ReadPicture(const PictureQuestion& /*question*/) {
+    return {};
+  }
 };
 
 // A delete question naming what goes: "Delete This Company ? \x97 Acme Ltd" (cp1252's dash).

@@ -10,7 +10,10 @@
 namespace tavrisk {
 
 SettingsStore::SettingsStore(std::filesystem::path file, PasswordVault* vault, Prompter& prompter)
-    : file_(std::move(file), vault), vault_(vault), prompter_(prompter) {}
+    : file_(file, vault),
+      vault_(vault),
+      accounts_(file.parent_path() / kAccountsFileName, vault),
+      prompter_(prompter) {}
 
 void SettingsStore::TellVaultNotice() {
   if (!vault_) return;

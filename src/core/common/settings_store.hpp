@@ -8,6 +8,7 @@
 
 #include "common/prompter.hpp"
 #include "common/settings.hpp"
+#include "common/site_accounts.hpp"
 
 namespace tavrisk {
 
@@ -18,6 +19,9 @@ class SettingsStore {
 
   [[nodiscard]] const Settings& Values() const { return settings_; }
   [[nodiscard]] const SettingsFile& File() const { return file_; }
+  // The publisher's accounts at the sites, beside the settings and sealed by the same vault.
+  [[nodiscard]] SiteAccounts& Accounts() { return accounts_; }
+  [[nodiscard]] const SiteAccounts& Accounts() const { return accounts_; }
 
   // Every key from "settings.dat"; a missing file or key gives the default. A file that
   // exists but cannot be read is shown as an error and leaves the defaults, with LoadProblem()
@@ -44,6 +48,7 @@ class SettingsStore {
 
   SettingsFile file_;
   PasswordVault* vault_;
+  SiteAccounts accounts_;
   Prompter& prompter_;
   Settings settings_;
   std::string loadProblem_;

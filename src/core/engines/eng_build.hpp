@@ -32,15 +32,15 @@ struct ScriptExpansion {
 // scripts, "cat\<site> Cat1.cat" and "cat\<site> Cat2.cat".
 struct SiteFiles {
   std::filesystem::path settings;
-  std::array<std::filesystem::path, 5> scripts;  // in ScriptKind order
+  std::array<std::filesystem::path, kScriptKinds.size()> scripts;  // in ScriptKind order
   std::filesystem::path cat1;
   std::filesystem::path cat2;
   // Which of All() the folder listings show to be missing, so reading them needs no look at
   // the disk; false where that is not known.
-  std::array<bool, 8> missing{};
+  std::array<bool, 9> missing{};
   static constexpr std::size_t kSettingsAt = 0;
-  static constexpr std::size_t kCat1At = 6;
-  static constexpr std::size_t kCat2At = 7;
+  static constexpr std::size_t kCat1At = 7;
+  static constexpr std::size_t kCat2At = 8;
 
   [[nodiscard]] const std::filesystem::path& Script(ScriptKind kind) const {
     return scripts[static_cast<std::size_t>(kind)];
@@ -48,9 +48,10 @@ struct SiteFiles {
   [[nodiscard]] bool ScriptMissing(ScriptKind kind) const {
     return missing[1 + static_cast<std::size_t>(kind)];
   }
-  // Settings, the five scripts, the two category lists.
-  [[nodiscard]] std::array<std::filesystem::path, 8> All() const {
-    return {settings, scripts[0], scripts[1], scripts[2], scripts[3], scripts[4], cat1, cat2};
+  // Settings, the six scripts, the two category lists.
+  [[nodiscard]] std::array<std::filesystem::path, 9> All() const {
+    return {settings,   scripts[0], scripts[1], scripts[2], scripts[3],
+            scripts[4], scripts[5], cat1,       cat2};
   }
 };
 

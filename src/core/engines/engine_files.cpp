@@ -71,6 +71,8 @@ constexpr std::array kSettingKeys = {
     OptionalFlag("HTTP_ANY_STATUS_OK", &SiteEngine::HTTP_ANY_STATUS_OK),
     OptionalFlag("HTTP_FOLLOW_REDIRECTS", &SiteEngine::HTTP_FOLLOW_REDIRECTS),
     OptionalText("HTTP_FORM_URL", &SiteEngine::HTTP_FORM_URL),
+    OptionalText("HTTP_LOGIN_URL", &SiteEngine::HTTP_LOGIN_URL),
+    OptionalText("HTTP_CAPTCHA_IMAGE", &SiteEngine::HTTP_CAPTCHA_IMAGE),
     OptionalText("HTTP_OK_TEXT", &SiteEngine::HTTP_OK_TEXT),
     OptionalText("HTTP_FAIL_TEXT", &SiteEngine::HTTP_FAIL_TEXT),
     OptionalText("LISTING_URL", &SiteEngine::LISTING_URL),

@@ -307,15 +307,19 @@ ScriptExpansion TEngBuild::ExpandScript(std::string_view text, ExpandMode mode,
     const auto close = rest.find('%');
     if (close == std::string_view::npos) return fail({});
     const std::string_view name = rest.substr(0, close);
-    // A hidden field of the site's form page: known only once the run has fetched the page.
-    if (name.starts_with(kFormPrefix)) {
-      const std::string* field = inputs.FormField(name.substr(kFormPrefix.size()));
-      if (mode == ExpandMode::Live && field == nullptr) return fail(name);
-      // A check (Test Script, the engine checker) shows the field as written.
-      if (field == nullptr) {
+    // A hidden field of the site's form page (known only once the run has fetched the page),
+    // and what only the run knows of the site: the account, the picture's text.
+    const bool isFormField = name.starts_with(kFormPrefix);
+    if (isFormField || name == kSiteUserVariable || name == kSitePasswordVariable ||
+        name == kCaptchaVariable) {
+      const std::string* known =
+          isFormField ? inputs.FormField(name.substr(kFormPrefix.size())) : inputs.RunValue(name);
+      if (mode == ExpandMode::Live && known == nullptr) return fail(name);
+      // A check (Test Script, the engine checker) shows the variable as written.
+      if (known == nullptr) {
         out.append("%").append(name).append("%");
       } else {
-        AppendValue(out, *field);
+        AppendValue(out, *known);
       }
       rest.remove_prefix(close + 1);
       if (rest.find('%') == std::string_view::npos) {

@@ -34,7 +34,20 @@ class ScriptInputs {
   [[nodiscard]] virtual const std::string* FormField(std::string_view /*name*/) const {
     return nullptr;
   }
+  // What only a run knows of its site: %SITEUSER% and %SITEPASSWORD% (the publisher's account
+  // at the site), %CAPTCHA% (the text of the form page's picture). nullptr when it is not
+  // known (outside a run, or not yet).
+  [[nodiscard]] virtual const std::string* RunValue(std::string_view /*name*/) const {
+    return nullptr;
+  }
 };
+
+// The names RunValue answers.
+inline constexpr std::string_view kSiteUserVariable = "SITEUSER";
+inline constexpr std::string_view kSitePasswordVariable = "SITEPASSWORD";
+inline constexpr std::string_view kCaptchaVariable = "CAPTCHA";
+// What a password shows as wherever it is written down: previews, step pages.
+inline constexpr std::string_view kPasswordMask = "********";
 
 // The profiles and clock of other inputs, with a row of its own: the row a run posts, or
 // the row a command names.
@@ -51,6 +64,30 @@ class RowScriptInputs final : public ScriptInputs {
     const auto found = formFields_.find(std::string(name));
     return found == formFields_.end() ? nullptr : &found->second;
   }
+  [[nodiscard]] const std::string* RunValue(std::string_view name) const override {
+    const int at = name == kSiteUserVariable       ? 0
+                   : name == kSitePasswordVariable ? 1
+                   : name == kCaptchaVariable      ? 2
+                                                   : -1;
+    if (at < 0 || !known_[at]) return nullptr;
+    if (at == 1 && maskPassword_) return &kMasked;
+    return formEncoded_ ? &encoded_[at] : &plain_[at];
+  }
+  // The publisher's account at the row's site.
+  void SetAccount(std::string user, std::string password) {
+    Keep(0, std::move(user));
+    Keep(1, std::move(password));
+  }
+  // While on: %SITEPASSWORD% gives "********" (what a page or a preview writes down).
+  void MaskPassword(bool on) { maskPassword_ = on; }
+  // The text of the form page's picture, as the user read it.
+  void SetCaptcha(std::string text) { Keep(2, std::move(text)); }
+  // While on, the account and the picture's text come percent-encoded, as a form sends them
+  // in an urlencoded post (a password may hold "&", "=", "+" or "%").
+  void FormEncodeRunValues(bool on) { formEncoded_ = on; }
+  ~RowScriptInputs() override;
+  RowScriptInputs(const RowScriptInputs&) = delete;
+  RowScriptInputs& operator=(const RowScriptInputs&) = delete;
   // The hidden fields of the form page the row's HTTP step fetched.
   void SetFormFields(std::map<std::string, std::string> fields) {
     formFields_ = std::move(fields);
@@ -65,6 +102,14 @@ class RowScriptInputs final : public ScriptInputs {
   SiteRow row_;
   std::map<std::string, std::string> formFields_;
   bool formFieldsUnknown_ = false;
+  void Keep(int at, std::string value);  // at: 0 the user, 1 the password, 2 the picture's text
+  static inline const std::string kMasked{kPasswordMask};
+  // The account's user and password and the picture's text: as given, and encoded.
+  std::string plain_[3];
+  std::string encoded_[3];
+  bool known_[3] = {};
+  bool maskPassword_ = false;
+  bool formEncoded_ = false;
 };
 
 }  // namespace tavrisk

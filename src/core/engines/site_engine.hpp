@@ -9,11 +9,12 @@
 
 namespace tavrisk {
 
-// The five scripts, in save order; the value names the file suffix.
-enum class ScriptKind { HttpNew, HttpUpdate, FtpNew, EmailNew, EmailUpdate };
-inline constexpr std::array<ScriptKind, 5> kScriptKinds = {
-    ScriptKind::HttpNew, ScriptKind::HttpUpdate, ScriptKind::FtpNew, ScriptKind::EmailNew,
-    ScriptKind::EmailUpdate};
+// The six scripts, in save order; the value names the file suffix. HttpLogin is the log-in
+// form's fields of a site with HTTP_LOGIN_URL.
+enum class ScriptKind { HttpNew, HttpUpdate, FtpNew, EmailNew, EmailUpdate, HttpLogin };
+inline constexpr std::array<ScriptKind, 6> kScriptKinds = {
+    ScriptKind::HttpNew,  ScriptKind::HttpUpdate,  ScriptKind::FtpNew,
+    ScriptKind::EmailNew, ScriptKind::EmailUpdate, ScriptKind::HttpLogin};
 [[nodiscard]] const char* ScriptSuffix(ScriptKind kind);  // "HTTP_NEW", ...
 
 // The one choice the three added-text keys describe.
@@ -42,6 +43,14 @@ struct SiteEngine {
   // The site's form page (a script): fetched before the post, in a session of its own; the
   // post sends its cookies back and its form's hidden fields are %FORM:name%.
   std::string HTTP_FORM_URL;
+  // The site's log-in page (a script): before the form page, in the same session, the page is
+  // fetched and the log-in script ("<site> HTTP_LOGIN.scp", with %SITEUSER% and
+  // %SITEPASSWORD% of the publisher's account and the page's hidden fields as %FORM:name%)
+  // posted to its form's action, the redirect after it followed.
+  std::string HTTP_LOGIN_URL;
+  // The form page's picture a person must read (its text is %CAPTCHA%): the src of the <img>
+  // whose id, name or class holds this text. Needs HTTP_FORM_URL.
+  std::string HTTP_CAPTCHA_IMAGE;
   std::string HTTP_OK_TEXT;
   std::string HTTP_FAIL_TEXT;
   // Where the program is listed (both scripts, written only once set): the site's page or
@@ -78,7 +87,7 @@ struct SiteEngine {
 
   std::vector<std::string> cat1;       // primary category list, one line an entry
   std::vector<std::string> cat2;       // secondary category list
-  std::array<std::string, 5> scripts;  // whole file texts, final line break included
+  std::array<std::string, 6> scripts;  // whole file texts, final line break included
 
   // Not part of the blank engine: only loading, adding a site and the translations dialog
   // change them.

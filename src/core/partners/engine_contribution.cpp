@@ -62,7 +62,8 @@ std::vector<fs::path> FilesThatExist(const SiteFiles& names) {
                               names.Script(ScriptKind::HttpUpdate),
                               names.Script(ScriptKind::FtpNew),
                               names.Script(ScriptKind::EmailNew),
-                              names.Script(ScriptKind::EmailUpdate)};
+                              names.Script(ScriptKind::EmailUpdate),
+                              names.Script(ScriptKind::HttpLogin)};
   for (const fs::path& file : ordered) {
     std::error_code error;
     if (fs::is_regular_file(file, error)) files.push_back(file);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "common/cp1252.hpp"
+#include "common/secret_memory.hpp"
 #include "common/text_file.hpp"
 #include "common/text_utils.hpp"
 #include "common/user_text.hpp"
@@ -62,6 +63,7 @@ class SiteJob::HttpEventsOfStep final : public HttpEvents {
   }
   void HeaderReceived(std::string_view name, std::string_view value) override {
     if (EqualsIgnoreCase(name, "Location")) location = std::string(value);
+    if (EqualsIgnoreCase(name, "Content-Type")) contentType = std::string(value);
   }
   void Progress(std::uint64_t bytes) override {
     job_.display_.httpBytes = std::to_string(bytes);
@@ -69,7 +71,8 @@ class SiteJob::HttpEventsOfStep final : public HttpEvents {
     job_.Show();
   }
 
-  std::string location;  // the last reply's Location header
+  std::string location;     // the last reply's Location header
+  std::string contentType;  // and its Content-Type
 
  private:
   SiteJob& job_;
@@ -81,20 +84,25 @@ constexpr int kMaxRedirects = 5;
 bool IsRedirect(int status) {
   return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
+
+// Whether to is the same site as from: the same host and port, or the same host over HTTPS
+// (never from HTTPS back to plain HTTP).
+bool SameSite(const std::string& from, const std::string& to) {
+  const std::optional<HttpUrl> first = ParseHttpUrl(from, true);
+  const std::optional<HttpUrl> target = ParseHttpUrl(to, true);
+  return first && target && EqualsIgnoreCase(target->server.name, first->server.name) &&
+         (target->secure || !first->secure) &&
+         (target->server.port == first->server.port || (target->secure && !first->secure));
+}
 }  // namespace
 
 HttpReply SiteJob::FollowRedirects(HttpRequest& request, HttpReply reply, HttpEventsOfStep& events,
                                    std::string& refusal) {
-  const std::optional<HttpUrl> first = ParseHttpUrl(request.url, request.allowHttps);
+  const std::string first = request.url;
   for (int hops = 0; reply.ok && IsRedirect(reply.status) && !events.location.empty(); ++hops) {
     const std::optional<std::string> next = ResolveLocation(request.url, events.location);
-    const std::optional<HttpUrl> target =
-        next ? ParseHttpUrl(*next, request.allowHttps) : std::nullopt;
-    // Only to the same site: the same host and port, or the same host over HTTPS.
-    const bool sameSite =
-        first && target && EqualsIgnoreCase(target->server.name, first->server.name) &&
-        (target->server.port == first->server.port || (target->secure && !first->secure));
-    if (!sameSite) {
+    // Only to the same site.
+    if (!next || !SameSite(first, *next)) {
       refusal = "The site sent the post on to another address: " + events.location;
       return reply;
     }
@@ -197,45 +205,221 @@ HttpRequest SiteJob::BaseRequest() const {
   return request;
 }
 
+std::optional<HttpReply> SiteJob::FetchPage(const HttpRequest& like, const std::string& url,
+                                            const std::string& host, const char* what,
+                                            std::string* contentType) {
+  HttpRequest request = like;
+  request.method = HttpMethod::Get;
+  request.body.clear();
+  request.url = url;
+  request.cookies = cookies_.Header();
+  HttpEventsOfStep events(*this);
+  httpActive_ = true;
+  HttpReply reply = clients_.http.Send(request, events, clients_.pump);
+  httpActive_ = false;
+  if (contentType) *contentType = events.contentType;
+  const std::string page = what;
+  if (!reply.ok) {
+    SayPostFailed(host, "The " + page + " could not be fetched: " + reply.error);
+    return std::nullopt;
+  }
+  cookies_.Take(reply.setCookies);
+  if (reply.status >= 400) {
+    SayPostFailed(host, "The " + page + " answered HTTP " + std::to_string(reply.status) +
+                            (reply.reason.empty() ? "" : " " + reply.reason));
+    return std::nullopt;
+  }
+  return reply;
+}
+
 bool SiteJob::FetchFormPage(const HttpRequest& like, const std::string& postUrl,
                             const std::string& host) {
   const SiteEngine& engine = engine_;
+  // Without a form page of its own a post takes no field of the log-in page.
+  inputs_.SetFormFields({});
   if (engine.HTTP_FORM_URL.empty()) return true;
-  const auto fail = [&](const std::string& reason) {
-    SayPostFailed(host, reason);
-    return false;
-  };
   const std::optional<std::string> formUrl = ExpandLive(engine.HTTP_FORM_URL);
-  if (!formUrl) return fail("The site engine's HTTP_FORM_URL could not be expanded");
+  if (!formUrl) {
+    SayPostFailed(host, "The site engine's HTTP_FORM_URL could not be expanded");
+    return false;
+  }
   AddLogLine("<b>Form Page:</b> " + EscapeHtml(*formUrl));
   if (context_.preview) {
     AddLogLine(
         EscapeHtml("Preview: the form page would be fetched first; its hidden fields "
                    "fill %FORM:name%"));
     inputs_.SetFormFieldsUnknown();
+    if (!engine.HTTP_CAPTCHA_IMAGE.empty()) {
+      AddLogLine(EscapeHtml("Preview: the form page's picture \"" + engine.HTTP_CAPTCHA_IMAGE +
+                            "\" would be shown to be read; its text fills %CAPTCHA%"));
+      inputs_.SetCaptcha("(the text of the picture)");
+    }
     return true;
   }
-  HttpRequest request = like;
-  request.method = HttpMethod::Get;
-  request.body.clear();
-  request.url = *formUrl;
-  request.cookies = cookies_.Header();
-  HttpEventsOfStep events(*this);
-  httpActive_ = true;
-  const HttpReply reply = clients_.http.Send(request, events, clients_.pump);
-  httpActive_ = false;
-  if (!reply.ok) return fail("The form page could not be fetched: " + reply.error);
-  cookies_.Take(reply.setCookies);
-  if (reply.status >= 400)
-    return fail("The form page answered HTTP " + std::to_string(reply.status) +
-                (reply.reason.empty() ? "" : " " + reply.reason));
-  std::map<std::string, std::string> fields = HiddenFormFields(reply.body, *formUrl, postUrl);
+  const std::optional<HttpReply> reply = FetchPage(like, *formUrl, host, "form page");
+  if (!reply) return false;
+  if (!ReadCaptcha(like, reply->body, *formUrl, host)) return false;
+  std::map<std::string, std::string> fields = HiddenFormFields(reply->body, *formUrl, postUrl);
   std::string names;
   for (const auto& [name, value] : fields) names += (names.empty() ? "" : ", ") + name;
-  AddLogLine(EscapeHtml("Form page: HTTP " + std::to_string(reply.status) + ", " +
+  AddLogLine(EscapeHtml("Form page: HTTP " + std::to_string(reply->status) + ", " +
                         std::to_string(fields.size()) + " hidden field(s)" +
                         (names.empty() ? "" : ": " + names)));
   inputs_.SetFormFields(std::move(fields));
+  return true;
+}
+
+bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
+                          const std::string& pageUrl, const std::string& host) {
+  const SiteEngine& engine = engine_;
+  if (engine.HTTP_CAPTCHA_IMAGE.empty()) return true;
+  const std::optional<std::string> address = ImageAddress(page, pageUrl, engine.HTTP_CAPTCHA_IMAGE);
+  if (!address) {
+    SayPostFailed(host, "The form page has no picture \"" + engine.HTTP_CAPTCHA_IMAGE + "\"");
+    return false;
+  }
+  AddLogLine("<b>Picture:</b> " + EscapeHtml(*address));
+  std::string contentType;
+  // The site's session goes only to the site itself, not to a picture served elsewhere.
+  const HttpCookies session = cookies_;
+  if (!SameSite(pageUrl, *address)) cookies_ = HttpCookies();
+  std::optional<HttpReply> picture = FetchPage(like, *address, host, "picture", &contentType);
+  cookies_ = session;
+  if (!picture) return false;
+  PictureQuestion question{site_, std::move(picture->body), std::move(contentType)};
+  // A copy beside the report: what a person at a terminal opens, and what the report shows.
+  if (context_.report && !context_.report->RunFolder().empty()) {
+    const std::filesystem::path file =
+        context_.report->RunFolder() /
+        (Cp1252ToUtf8(site_) + " picture" +
+         (question.contentType.find("jpeg") != std::string::npos  ? ".jpg"
+          : question.contentType.find("gif") != std::string::npos ? ".gif"
+                                                                  : ".png"));
+    try {
+      WriteFileWhole(file, question.image, NewFileMode::Default, Durability::Replaced);
+      question.savedAt = file;
+    } catch (const std::exception& error) {
+      AddLogLine(EscapeHtml(std::string("The picture could not be kept: ") + error.what()));
+    }
+  }
+  question.withdrawn = [this] { return cancel_ || userSkipped_ || skipPending_; };
+  display_.httpStatus = site_ + " asks for the text in a picture";
+  Show();
+  const PictureAnswer answer =
+      context_.people ? context_.people->ReadPicture(question) : PictureAnswer{};
+  switch (answer.kind) {
+    case PictureAnswer::Kind::Text:
+      AddLogLine(EscapeHtml("The picture reads: " + answer.text));
+      inputs_.SetCaptcha(answer.text);
+      return true;
+    case PictureAnswer::Kind::Skip:
+      AddLogLine(EscapeHtml("The picture was not read: the site is skipped"));
+      userSkipped_ = true;
+      return false;
+    case PictureAnswer::Kind::NobodyToAsk:
+      break;
+  }
+  needsPerson_ = true;
+  SayPostFailed(host, site_ + " needs a person: it asks for the text in a picture");
+  return false;
+}
+
+std::string SiteJob::ShownData(const std::string& script, const std::string& escaped) {
+  if (script.find("%SITEPASSWORD%") == std::string::npos) return escaped;
+  inputs_.MaskPassword(true);
+  ScriptExpansion masked = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
+  inputs_.MaskPassword(context_.preview);
+  return masked.scriptError ? std::string(kPasswordMask) : EncodeUrlChars(masked.text);
+}
+
+bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
+  const SiteEngine& engine = engine_;
+  if (engine.HTTP_LOGIN_URL.empty()) return true;
+  const auto fail = [&](const std::string& reason) {
+    SayPostFailed(host, reason);
+    return false;
+  };
+  const SiteLogin* login = context_.logins.Find(engine.name);
+  if (login == nullptr)
+    return fail(context_.logins.Problem().empty() ? NoAccountMessage(engine.name)
+                                                  : context_.logins.Problem());
+  inputs_.SetAccount(login->user, login->password);
+  // A preview writes the password down nowhere.
+  inputs_.MaskPassword(context_.preview);
+  std::string script = engine.Script(ScriptKind::HttpLogin);
+  if (script.find_first_not_of(" \r\n") == std::string::npos)
+    return fail("The site engine has no log-in script (" + engine.name + " HTTP_LOGIN.scp)");
+  script = TrimLeadingSpaces(script);
+  const std::optional<std::string> loginUrl = ExpandLive(engine.HTTP_LOGIN_URL);
+  if (!loginUrl) return fail("The site engine's HTTP_LOGIN_URL could not be expanded");
+  AddLogLine("<b>Log-in Page:</b> " + EscapeHtml(*loginUrl));
+  if (context_.preview) {
+    inputs_.SetFormFieldsUnknown();
+    inputs_.FormEncodeRunValues(true);
+    const ScriptExpansion shown =
+        TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
+    AddLogLine(
+        EscapeHtml("Preview: the log-in page would be fetched first and its form posted "
+                   "as " +
+                   login->user + ": " + TrimControls(EncodeUrlChars(shown.text))));
+    return true;
+  }
+  std::optional<HttpReply> page = FetchPage(like, *loginUrl, host, "log-in page");
+  if (!page) return false;
+  const std::optional<LoginForm> form = FindLoginForm(page->body, *loginUrl);
+  if (!form) return fail("The log-in page has no form");
+  // The password goes to the site it belongs to, never to another address a page names.
+  if (!SameSite(*loginUrl, form->action))
+    return fail("The log-in form posts to another address: " + form->action);
+  inputs_.SetFormFields(form->hiddenFields);
+  inputs_.FormEncodeRunValues(true);
+  ScriptExpansion expanded = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
+  if (expanded.scriptError)
+    return fail("The log-in script could not be expanded" +
+                (expanded.scriptErrorText.starts_with("FORM:")
+                     ? " (the log-in page has no field " + expanded.scriptErrorText.substr(5) + ")"
+                     : std::string()));
+  HttpRequest request = like;
+  request.method = HttpMethod::Post;
+  request.url = form->action;
+  request.cookies = cookies_.Header();
+  std::string escaped = EncodeUrlChars(expanded.text);
+  WipeSecret(expanded.text);
+  request.body = HttpPostBody(escaped);
+  AddLogLine("<b>Log-in Post:</b> " + EscapeHtml(form->action));
+  AddLogLine("<b>Log-in Data:</b> " + EscapeHtml(TrimControls(ShownData(script, escaped))));
+  WipeSecret(escaped);
+  HttpEventsOfStep events(*this);
+  httpActive_ = true;
+  HttpReply reply = clients_.http.Send(request, events, clients_.pump);
+  cookies_.Take(reply.setCookies);
+  std::string refusal;
+  reply = FollowRedirects(request, std::move(reply), events, refusal);
+  httpActive_ = false;
+  WipeSecret(request.body);
+  if (!reply.ok) return fail("The log-in could not be sent: " + reply.error);
+  const auto holdsFailText = [&] {
+    const std::optional<std::string> failText =
+        engine.HTTP_FAIL_TEXT.empty() ? std::nullopt : ExpandLive(engine.HTTP_FAIL_TEXT);
+    return failText && !failText->empty() &&
+           std::search(reply.body.begin(), reply.body.end(), failText->begin(), failText->end(),
+                       [](char a, char b) { return UpperAscii(a) == UpperAscii(b); }) !=
+               reply.body.end();
+  };
+  if (refusal.empty() && reply.status >= 400)
+    refusal = "The site answered the log-in with HTTP " + std::to_string(reply.status) +
+              (reply.reason.empty() ? "" : " " + reply.reason);
+  // A site that did not take the log-in shows its form again, or says so.
+  if (refusal.empty() && (AsksForPassword(reply.body) || holdsFailText()))
+    refusal = "The site did not take the log-in of " + login->user +
+              ": its reply asks for the password again";
+  if (!refusal.empty()) {
+    httpVerdict_ = "refused";
+    xfer_ = std::move(reply.body);
+    return fail(refusal);
+  }
+  AddLogLine(
+      EscapeHtml("Logged in as " + login->user + " (HTTP " + std::to_string(reply.status) + ")"));
   return true;
 }
 
@@ -311,14 +495,19 @@ bool SiteJob::HttpSubmit(bool isNew) {
     NoteStepFailure("HTTP", host, "the site engine has no HTTP script");
     return false;
   }
-  if (!FetchFormPage(BaseRequest(), url, host)) return false;
+  if (!LogIn(BaseRequest(), host) || !FetchFormPage(BaseRequest(), url, host)) return false;
   std::optional<std::string> expanded;
   std::string expansionError;
+  inputs_.FormEncodeRunValues(engine.HTTP_POST_TYPE != 3);
   try {
     ScriptExpansion e = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
     if (!e.scriptError) expanded = std::move(e.text);
     if (e.scriptErrorText.starts_with("FORM:"))
       expansionError = " (the site's form page has no field " + e.scriptErrorText.substr(5) + ")";
+    else if (e.scriptErrorText == kSiteUserVariable || e.scriptErrorText == kSitePasswordVariable)
+      expansionError = " (the site engine has no HTTP_LOGIN_URL: no account is used)";
+    else if (e.scriptErrorText == kCaptchaVariable)
+      expansionError = " (the site engine names no picture of a form page: HTTP_CAPTCHA_IMAGE)";
   } catch (const std::exception&) {
   }
   if (!expanded) {
@@ -338,8 +527,11 @@ bool SiteJob::HttpSubmit(bool isNew) {
   if (engine.HTTP_POST_TYPE == 2) {
     request.method = HttpMethod::Get;
     request.url = TrimControls(FlattenLineBreaks(url + escaped));
-    AddLogLine("<b>Get String:</b> " + EscapeHtml(request.url));
-    AddLogLine("<b>Get Data:</b> " + EscapeHtml(escaped));
+    const std::string shown = ShownData(script, escaped);
+    AddLogLine(
+        "<b>Get String:</b> " +
+        EscapeHtml(shown == escaped ? request.url : TrimControls(FlattenLineBreaks(url + shown))));
+    AddLogLine("<b>Get Data:</b> " + EscapeHtml(shown));
   } else if (engine.HTTP_POST_TYPE == 3) {
     request.method = HttpMethod::Post;
     request.url = url;
@@ -358,7 +550,7 @@ bool SiteJob::HttpSubmit(bool isNew) {
     request.url = url;
     request.body = HttpPostBody(escaped);
     AddLogLine("<b>Post String:</b> " + EscapeHtml(url));
-    AddLogLine("<b>Post Data:</b> " + EscapeHtml(escaped));
+    AddLogLine("<b>Post Data:</b> " + EscapeHtml(ShownData(script, escaped)));
   }
 
   HttpEventsOfStep events(*this);

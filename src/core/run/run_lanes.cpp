@@ -156,7 +156,9 @@ RunLanes::RunLanes(SubmissionRun& run, int lanes)
                &archives_,
                &run.report_,
                run.paths_.KnownHostsFile(),
-               run.tools_->hostKeys},
+               run.tools_->hostKeys,
+               run.settings_.Accounts().ForRun(),
+               &run.prompter_},
       wakeCaller_(run.tools_->wake) {}
 
 RunLanes::~RunLanes() {

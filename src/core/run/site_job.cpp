@@ -184,6 +184,7 @@ RowOutcome SiteJob::Outcome(bool booked) const {
   }
   // Neither posted nor skipped: the row failed, for the reason its first failure gave.
   outcome.result = RowResult::Failed;
+  outcome.needsPerson = needsPerson_;
   if (!rowFailure_.step.empty()) {
     outcome.step = rowFailure_.step;
     outcome.reason = rowFailure_.reason;

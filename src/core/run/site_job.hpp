@@ -14,7 +14,9 @@
 
 #include "common/clock.hpp"
 #include "common/data_paths.hpp"
+#include "common/prompter.hpp"
 #include "common/settings.hpp"
+#include "common/site_accounts.hpp"
 #include "common/user_text.hpp"
 #include "engines/eng_build.hpp"
 #include "engines/script_inputs.hpp"
@@ -63,6 +65,8 @@ struct RowOutcome {
   std::vector<StepOutcome> steps = {};  // each step the row ran, in order
   std::uint64_t bytes = 0;              // sent by its uploads and posts
   std::int64_t durationMs = 0;          // from its first step to its end
+  // It failed because a person had to read a picture and nobody could be asked.
+  bool needsPerson = false;
 };
 
 // What a row's job shows of itself: the Submit tab's status texts and lamps.
@@ -125,6 +129,10 @@ struct JobContext {
   // not known yet (none: refused).
   std::filesystem::path knownHosts = {};
   HostKeyTrust* hostKeys = nullptr;
+  // The publisher's accounts at the sites (HTTP_LOGIN_URL), read when the run starts.
+  SiteLogins logins = {};
+  // Who reads a form's picture (HTTP_CAPTCHA_IMAGE); its copy is kept in the report's folder.
+  Prompter* people = nullptr;
 };
 
 // The clients a job uses, and what they call while they wait.
@@ -225,6 +233,23 @@ class SiteJob {
   [[nodiscard]] HttpRequest BaseRequest() const;
   [[nodiscard]] bool FetchFormPage(const HttpRequest& like, const std::string& postUrl,
                                    const std::string& host);
+  // The form page's picture (HTTP_CAPTCHA_IMAGE) fetched in the session and read by a person:
+  // its text becomes %CAPTCHA%. False after the step's lines when there is no such picture, it
+  // cannot be had, nobody can read it, or the person chose Skip.
+  [[nodiscard]] bool ReadCaptcha(const HttpRequest& like, const std::string& page,
+                                 const std::string& pageUrl, const std::string& host);
+  // A page of the site fetched in its session (what: "form page", "log-in page"); nothing,
+  // after the step's failure lines, when it could not be had or answered 400 or above.
+  // contentType, when given, gets the reply's Content-Type.
+  [[nodiscard]] std::optional<HttpReply> FetchPage(const HttpRequest& like, const std::string& url,
+                                                   const std::string& host, const char* what,
+                                                   std::string* contentType = nullptr);
+  // The log-in at the site (HTTP_LOGIN_URL) with the publisher's account, before the form
+  // page: its page fetched, the log-in script posted to its form, the redirect followed. False
+  // after the step's failure lines when there is no account or the site did not take it.
+  [[nodiscard]] bool LogIn(const HttpRequest& like, const std::string& host);
+  // What the step page shows of a request's data: the password as "********".
+  [[nodiscard]] std::string ShownData(const std::string& script, const std::string& escaped);
   HttpCookies cookies_;  // the site's session during its HTTP step
   // Why the site's reply says it did not take the submission; empty when it took it. A check
   // text that cannot be expanded is a refusal of its own.
@@ -273,8 +298,9 @@ class SiteJob {
   std::string httpVerdict_;  // as StepOutcome::verdict
   bool siteOk_ = true;
   bool stoppedByCancel_ = false;
-  RowOutcome rowFailure_;  // the first failure of the row
-  std::string stepError_;  // the last failure of the step in progress
+  bool needsPerson_ = false;  // a picture to read and nobody to read it
+  RowOutcome rowFailure_;     // the first failure of the row
+  std::string stepError_;     // the last failure of the step in progress
   std::vector<StepOutcome> steps_;
   std::uint64_t bytesSent_ = 0;  // by the transfers ended so far
   std::int64_t durationMs_ = 0;

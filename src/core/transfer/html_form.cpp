@@ -43,6 +43,55 @@ std::vector<const GumboNode*> ElementsBelow(const GumboNode* root, GumboTag tag)
   return found;
 }
 
+struct ParsedPage {
+  std::unique_ptr<GumboOutput, OutputDeleter> output;
+  explicit ParsedPage(std::string_view html)
+      : output(gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size())) {}
+  [[nodiscard]] std::vector<const GumboNode*> Elements(GumboTag tag) const {
+    return output ? ElementsBelow(output->root, tag) : std::vector<const GumboNode*>{};
+  }
+};
+
+bool EqualsLower(std::string_view text, std::string_view lower) {
+  if (text.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c =
+        text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+    if (c != lower[i]) return false;
+  }
+  return true;
+}
+
+bool HoldsIgnoringCase(std::string_view text, std::string_view part) {
+  if (part.empty()) return false;
+  for (std::size_t at = 0; at + part.size() <= text.size(); ++at) {
+    bool same = true;
+    for (std::size_t i = 0; i < part.size() && same; ++i) {
+      const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; };
+      same = lower(text[at + i]) == lower(part[i]);
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
+// The hidden inputs of a form, the first of a name.
+std::map<std::string, std::string> HiddenInputs(const GumboNode* form) {
+  std::map<std::string, std::string> fields;
+  for (const GumboNode* input : ElementsBelow(form, GUMBO_TAG_INPUT)) {
+    const std::string name = Attribute(input, "name");
+    if (name.empty() || !EqualsLower(Attribute(input, "type"), "hidden")) continue;
+    fields.emplace(name, Attribute(input, "value"));
+  }
+  return fields;
+}
+
+bool HasPasswordInput(const GumboNode* node) {
+  for (const GumboNode* input : ElementsBelow(node, GUMBO_TAG_INPUT))
+    if (EqualsLower(Attribute(input, "type"), "password")) return true;
+  return false;
+}
+
 bool SameUrl(std::string_view a, std::string_view b) {
   // A form's action and the post URL may differ only in a query the step adds.
   return a == b || a.substr(0, a.find('?')) == b.substr(0, b.find('?'));
@@ -52,12 +101,9 @@ bool SameUrl(std::string_view a, std::string_view b) {
 
 std::map<std::string, std::string> HiddenFormFields(std::string_view html, std::string_view pageUrl,
                                                     std::string_view postUrl) {
-  const std::unique_ptr<GumboOutput, OutputDeleter> output(
-      gumbo_parse_with_options(&kGumboDefaultOptions, html.data(), html.size()));
-  std::map<std::string, std::string> fields;
-  if (!output) return fields;
-  const std::vector<const GumboNode*> forms = ElementsBelow(output->root, GUMBO_TAG_FORM);
-  if (forms.empty()) return fields;
+  const ParsedPage page(html);
+  const std::vector<const GumboNode*> forms = page.Elements(GUMBO_TAG_FORM);
+  if (forms.empty()) return {};
   const GumboNode* chosen = forms.front();
   for (const GumboNode* form : forms) {
     const std::string action = Attribute(form, "action");
@@ -70,13 +116,43 @@ std::map<std::string, std::string> HiddenFormFields(std::string_view html, std::
       break;
     }
   }
-  for (const GumboNode* input : ElementsBelow(chosen, GUMBO_TAG_INPUT)) {
-    const std::string type = Attribute(input, "type");
-    const std::string name = Attribute(input, "name");
-    if (name.empty() || (type != "hidden" && type != "HIDDEN" && type != "Hidden")) continue;
-    fields.emplace(name, Attribute(input, "value"));  // the first of a name
+  return HiddenInputs(chosen);
+}
+
+std::optional<LoginForm> FindLoginForm(std::string_view html, std::string_view pageUrl) {
+  const ParsedPage page(html);
+  const std::vector<const GumboNode*> forms = page.Elements(GUMBO_TAG_FORM);
+  if (forms.empty()) return std::nullopt;
+  const GumboNode* chosen = forms.front();
+  for (const GumboNode* form : forms)
+    if (HasPasswordInput(form)) {
+      chosen = form;
+      break;
+    }
+  const std::string action = Attribute(chosen, "action");
+  const std::optional<std::string> target = action.empty()
+                                                ? std::optional<std::string>(std::string(pageUrl))
+                                                : ResolveLocation(pageUrl, action);
+  if (!target) return std::nullopt;
+  return LoginForm{*target, HiddenInputs(chosen)};
+}
+
+bool AsksForPassword(std::string_view html) {
+  const ParsedPage page(html);
+  return page.output && HasPasswordInput(page.output->root);
+}
+
+std::optional<std::string> ImageAddress(std::string_view html, std::string_view pageUrl,
+                                        std::string_view text) {
+  const ParsedPage page(html);
+  for (const GumboNode* image : page.Elements(GUMBO_TAG_IMG)) {
+    const std::string source = Attribute(image, "src");
+    if (source.empty()) continue;
+    for (const char* attribute : {"id", "name", "class"})
+      if (HoldsIgnoringCase(Attribute(image, attribute), text))
+        return ResolveLocation(pageUrl, source);
   }
-  return fields;
+  return std::nullopt;
 }
 
 }  // namespace tavrisk

@@ -43,7 +43,8 @@ std::vector<EngineCheckError> CheckAllEngines(const TEngBuild& engines) {
     if (result.scriptError)
       errors.push_back({file.site, "Error! -> [" + result.scriptErrorText + "]", file.path});
   });
-  // The scripts of a site's settings file (its listing page and text), after its script files.
+  // The scripts of a site's settings file (its listing page and text, the pages and texts of
+  // its forms), after its script files.
   const std::vector<std::string>& sites = engines.CombinedSites();
   const std::vector<std::optional<std::filesystem::path>> settings =
       engines.CatalogueSettingsFiles();
@@ -56,7 +57,8 @@ std::vector<EngineCheckError> CheckAllEngines(const TEngBuild& engines) {
       errors.push_back({sites[i], error.what(), *settings[i]});
       continue;
     }
-    for (const char* key : {"LISTING_URL", "LISTING_TEXT"}) {
+    for (const char* key : {"HTTP_LOGIN_URL", "HTTP_FORM_URL", "HTTP_OK_TEXT", "HTTP_FAIL_TEXT",
+                            "LISTING_URL", "LISTING_TEXT"}) {
       const std::string script = ini.ReadString("SETTINGS", key);
       if (script.empty()) continue;
       const ScriptExpansion result = engines.ExpandScript(script, ExpandMode::Check);
