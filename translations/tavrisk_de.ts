@@ -1339,6 +1339,94 @@
         <source>Received %1K of %2K</source>
         <translation>%1K von %2K empfangen</translation>
     </message>
+    <message>
+        <source>%1 asks for the text in a picture</source>
+        <translation>%1 fragt nach dem Text in einem Bild</translation>
+    </message>
+    <message>
+        <source>%1 needs a person: it asks for the text in a picture</source>
+        <translation>%1 braucht einen Menschen: die Site fragt nach dem Text in einem Bild</translation>
+    </message>
+    <message>
+        <source>A password cannot hold a line break or a control character</source>
+        <translation>Ein Passwort darf keinen Zeilenumbruch und kein Steuerzeichen enthalten</translation>
+    </message>
+    <message>
+        <source>No account set for %1 (Site Builder, Your account at this site)</source>
+        <translation>Kein Konto für %1 angegeben (Site Builder, Ihr Konto bei dieser Site)</translation>
+    </message>
+    <message>
+        <source>Passwords cannot be stored here: the password store is off</source>
+        <translation>Passwörter können hier nicht gespeichert werden: der Passwortspeicher ist aus</translation>
+    </message>
+    <message>
+        <source>The %1 answered HTTP %2</source>
+        <translation>%1 antwortete mit HTTP %2</translation>
+    </message>
+    <message>
+        <source>The %1 could not be fetched: %2</source>
+        <translation>%1 konnte nicht abgerufen werden: %2</translation>
+    </message>
+    <message>
+        <source>The account at %1 needs a user name on one line</source>
+        <translation>Das Konto bei %1 braucht einen Benutzernamen in einer Zeile</translation>
+    </message>
+    <message>
+        <source>The accounts at the sites cannot be read: %1</source>
+        <translation>Die Konten bei den Sites können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>The form page has no picture &quot;%1&quot;</source>
+        <translation>Die Formularseite hat kein Bild &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The log-in could not be sent: %1</source>
+        <translation>Die Anmeldung konnte nicht gesendet werden: %1</translation>
+    </message>
+    <message>
+        <source>The log-in form posts to another address: %1</source>
+        <translation>Das Anmeldeformular sendet an eine andere Adresse: %1</translation>
+    </message>
+    <message>
+        <source>The log-in page has no form</source>
+        <translation>Die Anmeldeseite hat kein Formular</translation>
+    </message>
+    <message>
+        <source>The log-in script could not be expanded</source>
+        <translation>Das Anmeldeskript konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>The log-in script could not be expanded (the log-in page has no field %1)</source>
+        <translation>Das Anmeldeskript konnte nicht aufgelöst werden (die Anmeldeseite hat kein Feld %1)</translation>
+    </message>
+    <message>
+        <source>The site answered the log-in with HTTP %1</source>
+        <translation>Die Site beantwortete die Anmeldung mit HTTP %1</translation>
+    </message>
+    <message>
+        <source>The site did not take the log-in of %1: its reply asks for the password again</source>
+        <translation>Die Site hat die Anmeldung von %1 nicht angenommen: ihre Antwort fragt erneut nach dem Passwort</translation>
+    </message>
+    <message>
+        <source>The site engine has no log-in script (%1 HTTP_LOGIN.scp)</source>
+        <translation>Die Site-Engine hat kein Anmeldeskript (%1 HTTP_LOGIN.scp)</translation>
+    </message>
+    <message>
+        <source>The site engine&apos;s HTTP_LOGIN_URL could not be expanded</source>
+        <translation>HTTP_LOGIN_URL der Site-Engine konnte nicht aufgelöst werden</translation>
+    </message>
+    <message>
+        <source>form page</source>
+        <translation>Die Formularseite</translation>
+    </message>
+    <message>
+        <source>log-in page</source>
+        <translation>Die Anmeldeseite</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <translation>Das Bild</translation>
+    </message>
 </context>
 <context>
     <name>HostKey</name>

@@ -7,6 +7,7 @@
 #include "common/ini_file.hpp"
 #include "common/password_vault.hpp"
 #include "common/secret_memory.hpp"
+#include "common/user_text.hpp"
 
 namespace tavrisk {
 
@@ -52,7 +53,8 @@ const SiteLogin* SiteLogins::Find(const std::string& site) const {
 }
 
 std::string NoAccountMessage(const std::string& site) {
-  return "No account set for " + site + " (Site Builder, Your account at this site)";
+  return FillText(UserText("No account set for %1 (Site Builder, Your account at this site)"),
+                  {site});
 }
 
 std::vector<SiteAccount> SiteAccounts::List() const {
@@ -75,11 +77,14 @@ void SiteAccounts::Set(const std::string& site, const std::string& user,
   if (!IsValidFileStem(site) || site.find_first_of("[]") != std::string::npos)
     throw std::invalid_argument("\"" + site + "\" cannot be the name of a site");
   if (user.empty() || HasControl(user))
-    throw std::invalid_argument("The account at " + site + " needs a user name on one line");
+    throw std::invalid_argument(
+        FillText(UserText("The account at %1 needs a user name on one line"), {site}));
   if (password && HasControl(*password))
-    throw std::invalid_argument("A password cannot hold a line break or a control character");
+    throw std::invalid_argument(
+        UserText("A password cannot hold a line break or a control character"));
   if (password && !password->empty() && !vault_)
-    throw std::invalid_argument("Passwords cannot be stored here: the password store is off");
+    throw std::invalid_argument(
+        UserText("Passwords cannot be stored here: the password store is off"));
   IniFile ini = IniFile::Load(file_);
   // Found in any letter case, kept under the name the file already has.
   std::string section = SectionOf(ini, site);
@@ -123,7 +128,8 @@ SiteLogins SiteAccounts::ForRun() const noexcept try {
   }
   return SiteLogins(std::move(logins));
 } catch (const std::exception& error) {
-  return SiteLogins("The accounts at the sites cannot be read: " + std::string(error.what()));
+  return SiteLogins(
+      FillText(UserText("The accounts at the sites cannot be read: %1"), {error.what()}));
 }
 
 }  // namespace tavrisk

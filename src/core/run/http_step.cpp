@@ -220,13 +220,14 @@ std::optional<HttpReply> SiteJob::FetchPage(const HttpRequest& like, const std::
   if (contentType) *contentType = events.contentType;
   const std::string page = what;
   if (!reply.ok) {
-    SayPostFailed(host, "The " + page + " could not be fetched: " + reply.error);
+    SayPostFailed(host, FillText(UserText("The %1 could not be fetched: %2"), {page, reply.error}));
     return std::nullopt;
   }
   cookies_.Take(reply.setCookies);
   if (reply.status >= 400) {
-    SayPostFailed(host, "The " + page + " answered HTTP " + std::to_string(reply.status) +
-                            (reply.reason.empty() ? "" : " " + reply.reason));
+    SayPostFailed(host, FillText(UserText("The %1 answered HTTP %2"),
+                                 {page, std::to_string(reply.status) +
+                                            (reply.reason.empty() ? "" : " " + reply.reason)}));
     return std::nullopt;
   }
   return reply;
@@ -256,7 +257,7 @@ bool SiteJob::FetchFormPage(const HttpRequest& like, const std::string& postUrl,
     }
     return true;
   }
-  const std::optional<HttpReply> reply = FetchPage(like, *formUrl, host, "form page");
+  const std::optional<HttpReply> reply = FetchPage(like, *formUrl, host, UserText("form page"));
   if (!reply) return false;
   if (!ReadCaptcha(like, reply->body, *formUrl, host)) return false;
   std::map<std::string, std::string> fields = HiddenFormFields(reply->body, *formUrl, postUrl);
@@ -275,7 +276,8 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
   if (engine.HTTP_CAPTCHA_IMAGE.empty()) return true;
   const std::optional<std::string> address = ImageAddress(page, pageUrl, engine.HTTP_CAPTCHA_IMAGE);
   if (!address) {
-    SayPostFailed(host, "The form page has no picture \"" + engine.HTTP_CAPTCHA_IMAGE + "\"");
+    SayPostFailed(host, FillText(UserText("The form page has no picture \"%1\""),
+                                 {engine.HTTP_CAPTCHA_IMAGE}));
     return false;
   }
   AddLogLine("<b>Picture:</b> " + EscapeHtml(*address));
@@ -283,7 +285,8 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
   // The site's session goes only to the site itself, not to a picture served elsewhere.
   const HttpCookies session = cookies_;
   if (!SameSite(pageUrl, *address)) cookies_ = HttpCookies();
-  std::optional<HttpReply> picture = FetchPage(like, *address, host, "picture", &contentType);
+  std::optional<HttpReply> picture =
+      FetchPage(like, *address, host, UserText("picture"), &contentType);
   cookies_ = session;
   if (!picture) return false;
   PictureQuestion question{site_, std::move(picture->body), std::move(contentType)};
@@ -303,7 +306,7 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
     }
   }
   question.withdrawn = [this] { return cancel_ || userSkipped_ || skipPending_; };
-  display_.httpStatus = site_ + " asks for the text in a picture";
+  display_.httpStatus = FillText(UserText("%1 asks for the text in a picture"), {site_});
   Show();
   const PictureAnswer answer =
       context_.people ? context_.people->ReadPicture(question) : PictureAnswer{};
@@ -320,7 +323,8 @@ bool SiteJob::ReadCaptcha(const HttpRequest& like, const std::string& page,
       break;
   }
   needsPerson_ = true;
-  SayPostFailed(host, site_ + " needs a person: it asks for the text in a picture");
+  SayPostFailed(
+      host, FillText(UserText("%1 needs a person: it asks for the text in a picture"), {site_}));
   return false;
 }
 
@@ -348,10 +352,11 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   inputs_.MaskPassword(context_.preview);
   std::string script = engine.Script(ScriptKind::HttpLogin);
   if (script.find_first_not_of(" \r\n") == std::string::npos)
-    return fail("The site engine has no log-in script (" + engine.name + " HTTP_LOGIN.scp)");
+    return fail(FillText(UserText("The site engine has no log-in script (%1 HTTP_LOGIN.scp)"),
+                         {engine.name}));
   script = TrimLeadingSpaces(script);
   const std::optional<std::string> loginUrl = ExpandLive(engine.HTTP_LOGIN_URL);
-  if (!loginUrl) return fail("The site engine's HTTP_LOGIN_URL could not be expanded");
+  if (!loginUrl) return fail(UserText("The site engine's HTTP_LOGIN_URL could not be expanded"));
   AddLogLine("<b>Log-in Page:</b> " + EscapeHtml(*loginUrl));
   if (context_.preview) {
     inputs_.SetFormFieldsUnknown();
@@ -364,21 +369,22 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
                    login->user + ": " + TrimControls(EncodeUrlChars(shown.text))));
     return true;
   }
-  std::optional<HttpReply> page = FetchPage(like, *loginUrl, host, "log-in page");
+  std::optional<HttpReply> page = FetchPage(like, *loginUrl, host, UserText("log-in page"));
   if (!page) return false;
   const std::optional<LoginForm> form = FindLoginForm(page->body, *loginUrl);
-  if (!form) return fail("The log-in page has no form");
+  if (!form) return fail(UserText("The log-in page has no form"));
   // The password goes to the site it belongs to, never to another address a page names.
   if (!SameSite(*loginUrl, form->action))
-    return fail("The log-in form posts to another address: " + form->action);
+    return fail(FillText(UserText("The log-in form posts to another address: %1"), {form->action}));
   inputs_.SetFormFields(form->hiddenFields);
   inputs_.FormEncodeRunValues(true);
   ScriptExpansion expanded = TEngBuild::ExpandScript(script, ExpandMode::Live, inputs_, engine_);
   if (expanded.scriptError)
-    return fail("The log-in script could not be expanded" +
-                (expanded.scriptErrorText.starts_with("FORM:")
-                     ? " (the log-in page has no field " + expanded.scriptErrorText.substr(5) + ")"
-                     : std::string()));
+    return fail(expanded.scriptErrorText.starts_with("FORM:")
+                    ? FillText(UserText("The log-in script could not be expanded (the log-in "
+                                        "page has no field %1)"),
+                               {expanded.scriptErrorText.substr(5)})
+                    : UserText("The log-in script could not be expanded"));
   HttpRequest request = like;
   request.method = HttpMethod::Post;
   request.url = form->action;
@@ -397,7 +403,7 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
   reply = FollowRedirects(request, std::move(reply), events, refusal);
   httpActive_ = false;
   WipeSecret(request.body);
-  if (!reply.ok) return fail("The log-in could not be sent: " + reply.error);
+  if (!reply.ok) return fail(FillText(UserText("The log-in could not be sent: %1"), {reply.error}));
   const auto holdsFailText = [&] {
     const std::optional<std::string> failText =
         engine.HTTP_FAIL_TEXT.empty() ? std::nullopt : ExpandLive(engine.HTTP_FAIL_TEXT);
@@ -407,12 +413,14 @@ bool SiteJob::LogIn(const HttpRequest& like, const std::string& host) {
                reply.body.end();
   };
   if (refusal.empty() && reply.status >= 400)
-    refusal = "The site answered the log-in with HTTP " + std::to_string(reply.status) +
-              (reply.reason.empty() ? "" : " " + reply.reason);
+    refusal =
+        FillText(UserText("The site answered the log-in with HTTP %1"),
+                 {std::to_string(reply.status) + (reply.reason.empty() ? "" : " " + reply.reason)});
   // A site that did not take the log-in shows its form again, or says so.
   if (refusal.empty() && (AsksForPassword(reply.body) || holdsFailText()))
-    refusal = "The site did not take the log-in of " + login->user +
-              ": its reply asks for the password again";
+    refusal = FillText(
+        UserText("The site did not take the log-in of %1: its reply asks for the password again"),
+        {login->user});
   if (!refusal.empty()) {
     httpVerdict_ = "refused";
     xfer_ = std::move(reply.body);
