@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "common/settings.hpp"
+#include "common/site_accounts.hpp"
 #include "common/sodium_password_vault.hpp"
 #include "common/user_password_vault.hpp"
 #include "support/temp_dir.hpp"
@@ -82,6 +85,27 @@ TEST_F(SecretServiceVaultTest, WhereTheKeyringAnswersTheUsersVaultKeepsThePasswo
   ASSERT_TRUE(vault.InKeyring());
   EXPECT_EQ(vault.ProtectFor("PROXYPASSWORD", "pr0xy"), "{keyring}");
   EXPECT_EQ(vault.RevealFor("PROXYPASSWORD", "{keyring}"), "pr0xy");
+}
+
+// A site account's password goes where the proxy password goes: with a keyring, into the
+// keyring, and the accounts file holds only the mark; removing the account takes it out there.
+TEST_F(SecretServiceVaultTest, ASiteAccountsPasswordIsKeptInTheKeyring) {
+  const auto home = dir.path() / "home";
+  std::filesystem::create_directories(home);
+  SecretServiceVault vault(home, sealed);
+  SiteAccounts accounts(home / kAccountsFileName, &vault);
+  accounts.Set("Alpha", "publisher", "site pa55");
+  const std::string bytes = ReadBytes(home / kAccountsFileName);
+  EXPECT_EQ(bytes.find("site pa55"), std::string::npos) << bytes;
+  EXPECT_NE(bytes.find("{keyring}"), std::string::npos) << bytes;
+  // Read by a run through a vault of its own.
+  SecretServiceVault later(home, sealed);
+  const SiteLogins logins = SiteAccounts(home / kAccountsFileName, &later).ForRun();
+  ASSERT_NE(logins.Find("alpha"), nullptr);
+  EXPECT_EQ(logins.Find("alpha")->user, "publisher");
+  EXPECT_EQ(logins.Find("alpha")->password, "site pa55");
+  EXPECT_TRUE(accounts.Remove("Alpha"));
+  EXPECT_EQ(later.RevealFor("SITEPASSWORD:Alpha", "{keyring}"), "");
 }
 
 }  // namespace
