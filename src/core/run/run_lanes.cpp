@@ -274,10 +274,11 @@ std::size_t RunLanes::StartRows(int total) {
     Row& row = *ahead_;
     if (row.engine) {
       if (FtpServerBusy(row.ftpServer)) break;  // at a later look
-      // With every lane busy, a few rows are handed over early: a lane whose row ends goes
-      // straight on with the next, without waiting for this thread to book the one before.
+      // One site at a time, the next row is handed over early: the lane goes straight on with
+      // it when its row ends, without waiting for this thread to book the one before (with
+      // several lanes the others keep posting meanwhile, and a row waits for a free lane).
       const bool early = Running() >= lanes_ || EarlyWaiting() > 0;
-      if (early && EarlyWaiting() >= lanes_) break;
+      if (early && (lanes_ > 1 || EarlyWaiting() >= lanes_)) break;
       // The list on disk holds the bookings before a row starts, those of the last
       // kSiteListInterval aside: the one write after the bookings of a look covers the rows
       // started after it. A list that cannot be written stops the run before this row.
