@@ -287,6 +287,32 @@ TEST_F(SftpClientTest, LogOnFailuresSayWhy) {
   EXPECT_EQ(client->Logon(logon, events, pump).code, kHostKeyRefusedCode);
 }
 
+TEST_F(SftpClientTest, TheSitesPasswordUnlocksALockedKey) {
+  MakeSshKey(dir.path() / "locked_key", "key pass:word");
+  fs::copy_file(dir.path() / "locked_key.pub", dir.path() / "authorized_keys",
+                fs::copy_options::overwrite_existing);
+  const Sshd server(dir.path(), dir.path() / "host_key", dir.path() / "authorized_keys");
+  AnsweringTrust taking(true);
+  struct Case {
+    std::string password;
+    bool takes;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"key pass:word", true}, {"key pass", false}, {"", false}}) {
+    SCOPED_TRACE(c.password);
+    FtpLogon logon = Logon(server, &taking);
+    logon.keyFile = (dir.path() / "locked_key").string();
+    logon.password = c.password;
+    const FtpResult result = client->Logon(logon, events, pump);
+    EXPECT_EQ(result.ok, c.takes) << result.message;
+    if (!c.takes) {
+      EXPECT_EQ(result.code, kLogonRefusedCode);
+      EXPECT_NE(result.message.find("does not unlock it"), std::string::npos) << result.message;
+    }
+    client->Logoff(events, pump);
+  }
+}
+
 TEST_F(SftpClientTest, AbortFromThePumpEndsAnUploadAtOnce) {
   const Sshd server(dir.path(), dir.path() / "host_key", dir.path() / "authorized_keys");
   AnsweringTrust taking(true);

@@ -75,12 +75,14 @@ inline std::string RunToEnd(std::vector<std::string> argv) {
   return text;
 }
 
-// A new ed25519 key pair: file (the private key) and file + ".pub".
-inline void MakeSshKey(const std::filesystem::path& file) {
+// A new ed25519 key pair: file (the private key, locked by passphrase when one is given) and
+// file + ".pub".
+inline void MakeSshKey(const std::filesystem::path& file, const std::string& passphrase = "") {
   if (!std::filesystem::exists(kSshKeygen))
     throw std::runtime_error(std::string(kSshKeygen) +
                              " is missing: install Debian's openssh-server (scripts/setup does)");
-  RunToEnd({kSshKeygen, "-q", "-t", "ed25519", "-N", "", "-C", "test", "-f", file.string()});
+  RunToEnd(
+      {kSshKeygen, "-q", "-t", "ed25519", "-N", passphrase, "-C", "test", "-f", file.string()});
 }
 
 // "SHA256:..." of a public key file, as ssh-keygen -l shows it.
