@@ -215,6 +215,11 @@ FtpResult CurlSftpClient::Logon(const FtpLogon& logon, FtpEvents& events, Pump& 
   knownHosts_ = logon.knownHostsFile;
   hostKeys_ = logon.hostKeys;
   site_ = logon.site;
+  // libssh2 tells no more than that every way offered was refused.
+  logonRefusal_ = logon.keyFile.empty()
+                      ? "Unable to Log in. The server refused the password of " + logon.user
+                      : "Unable to Log in. The server refused the key " + logon.keyFile + " of " +
+                            logon.user + ", or the site's password does not unlock it";
 
   const CurlOptions options = Options();
   SetDirectConnection(options, errorBuffer_, "sftp", kConnectTimeoutSeconds);
@@ -370,12 +375,14 @@ FtpResult CurlSftpClient::Perform(Action& action) {
   } else if (multiFailure) {
     Close();
     outcome = Failed(0, curl_multi_strerror(*multiFailure));
-  } else if (*result != CURLE_OK) {
-    outcome = action.hostKeyProblem.empty()
-                  ? Failed(0, CurlFailureText(easy, *result, errorBuffer_))
-                  : Failed(kHostKeyRefusedCode, action.hostKeyProblem);
-  } else {
+  } else if (*result == CURLE_OK) {
     outcome.ok = true;
+  } else if (!action.hostKeyProblem.empty()) {
+    outcome = Failed(kHostKeyRefusedCode, action.hostKeyProblem);
+  } else if (*result == CURLE_LOGIN_DENIED) {
+    outcome = Failed(kLogonRefusedCode, logonRefusal_);
+  } else {
+    outcome = Failed(0, CurlFailureText(easy, *result, errorBuffer_));
   }
   if (!outcome.ok) action.events.Error(outcome.code, outcome.message);
   return outcome;

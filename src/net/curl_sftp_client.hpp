@@ -54,6 +54,7 @@ class CurlSftpClient final : public FtpClient {
   std::filesystem::path knownHosts_;
   HostKeyTrust* hostKeys_ = nullptr;
   std::string site_;
+  std::string logonRefusal_;  // the failure's text when the server refuses the log-on
   OpenSockets sockets_;
   // Declared before the handles: libcurl writes it until they are cleaned up.
   char errorBuffer_[CURL_ERROR_SIZE] = {};

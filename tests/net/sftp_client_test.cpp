@@ -1,6 +1,6 @@
-// The FTP step's client against Debian's OpenSSH server over SFTP: log-on by a key file, the
-// files arriving byte for byte, the size from the server's stat as a listing line the step
-// reads, and the server's host key checked against known_hosts before the log-on: unknown
+// The FTP step's client against Debian's OpenSSH server over SFTP: log-on by a key file or by
+// a password, the files arriving byte for byte, the size from the server's stat as a listing line
+// the step reads, and the server's host key checked against known_hosts before the log-on: unknown
 // keys only when trusted, a changed key never.
 
 #include <gtest/gtest.h>
@@ -20,6 +20,7 @@ using testing::MakeSshKey;
 using testing::OpenSshFingerprint;
 using testing::ReadBytes;
 using testing::Sshd;
+using testing::SshPasswordUser;
 using testing::SshUser;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -28,9 +29,11 @@ class RecordingEvents final : public FtpEvents {
  public:
   void Trail(FtpDirection direction, const std::string& line) override {
     if (direction != FtpDirection::Information) trail.push_back(line);
+    everything += line + "\n";
   }
   void Error(int code, const std::string& text) override {
     errors.push_back(std::to_string(code) + " " + text);
+    everything += errors.back() + "\n";
   }
   void TransferStarted() override { ++started; }
   void TransferProgress(std::uint64_t bytes) override { progress = bytes; }
@@ -43,6 +46,7 @@ class RecordingEvents final : public FtpEvents {
   int ended = 0;
   std::uint64_t progress = 0;
   std::vector<std::string> entries;
+  std::string everything;  // every line told, libcurl's own notes among them
 };
 
 class StepPump final : public Pump {
@@ -259,13 +263,13 @@ TEST_F(SftpClientTest, LogOnFailuresSayWhy) {
   struct Case {
     std::string name;
     std::string keyFile;
-    int code;  // 0: any failure of the server's
+    int code;
   };
   const std::vector<Case> cases = {
-      {"KeyNotAuthorized", (dir.path() / "stranger_key").string(), 0},
+      {"KeyNotAuthorized", (dir.path() / "stranger_key").string(), kLogonRefusedCode},
       {"KeyFileMissing", (dir.path() / "no_key").string(), 302},
       // This server takes keys only: a password log-on is refused, not passed.
-      {"PasswordRefused", "", 0},
+      {"PasswordRefused", "", kLogonRefusedCode},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -275,15 +279,38 @@ TEST_F(SftpClientTest, LogOnFailuresSayWhy) {
     const FtpResult result = client->Logon(logon, events, pump);
     EXPECT_FALSE(result.ok);
     EXPECT_FALSE(result.message.empty());
-    if (c.code != 0) {
-      EXPECT_EQ(result.code, c.code);
-    }
-    EXPECT_NE(result.code, kHostKeyRefusedCode);
+    EXPECT_EQ(result.code, c.code) << result.message;
   }
   // Without a known_hosts file no key could be checked: no log-on.
   FtpLogon logon = Logon(server, &taking);
   logon.knownHostsFile.clear();
   EXPECT_EQ(client->Logon(logon, events, pump).code, kHostKeyRefusedCode);
+}
+
+TEST_F(SftpClientTest, TheSitesPasswordUnlocksALockedKey) {
+  MakeSshKey(dir.path() / "locked_key", "key pass:word");
+  fs::copy_file(dir.path() / "locked_key.pub", dir.path() / "authorized_keys",
+                fs::copy_options::overwrite_existing);
+  const Sshd server(dir.path(), dir.path() / "host_key", dir.path() / "authorized_keys");
+  AnsweringTrust taking(true);
+  struct Case {
+    std::string password;
+    bool takes;
+  };
+  for (const Case& c :
+       std::vector<Case>{{"key pass:word", true}, {"key pass", false}, {"", false}}) {
+    SCOPED_TRACE(c.password);
+    FtpLogon logon = Logon(server, &taking);
+    logon.keyFile = (dir.path() / "locked_key").string();
+    logon.password = c.password;
+    const FtpResult result = client->Logon(logon, events, pump);
+    EXPECT_EQ(result.ok, c.takes) << result.message;
+    if (!c.takes) {
+      EXPECT_EQ(result.code, kLogonRefusedCode);
+      EXPECT_NE(result.message.find("does not unlock it"), std::string::npos) << result.message;
+    }
+    client->Logoff(events, pump);
+  }
 }
 
 TEST_F(SftpClientTest, AbortFromThePumpEndsAnUploadAtOnce) {
@@ -301,6 +328,97 @@ TEST_F(SftpClientTest, AbortFromThePumpEndsAnUploadAtOnce) {
   pump.step = nullptr;
   // The connection is gone: a new log-on starts over.
   EXPECT_FALSE(client->LongList((served / "big.bin").string(), events, pump).ok);
+}
+
+// The server's user, known to that server only. The password holds what a URL would change
+// or cut: it must reach the server as typed.
+class SftpPasswordTest : public SftpClientTest {
+ protected:
+  FtpLogon PasswordLogon(const Sshd& server, const std::string& user, const std::string& password,
+                         HostKeyTrust* trust) const {
+    FtpLogon logon = Logon(server, trust);
+    logon.keyFile.clear();
+    logon.user = user;
+    logon.password = password;
+    return logon;
+  }
+
+  static int Count(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+  }
+
+  const SshPasswordUser user{"uploader", "s3cret p@ss:w/rd%41&\"'"};
+};
+
+TEST_F(SftpPasswordTest, APasswordLogsOnAndOnlyTheRightOne) {
+  const Sshd server(dir.path(), dir.path() / "host_key", user);
+  AnsweringTrust trust(true);
+  struct Case {
+    std::string name;
+    std::string user;
+    std::string password;
+    bool takes;
+  };
+  const std::vector<Case> cases = {
+      {"RightPassword", user.name, user.password, true},
+      {"WrongPassword", user.name, "s3cret", false},
+      {"EmptyPassword", user.name, "", false},
+      {"UnknownUser", "nobody-here", user.password, false},
+  };
+  const std::string archive = RandomBytes(300 * 1024);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string before = server.ReadLog();
+    const FtpResult result =
+        client->Logon(PasswordLogon(server, c.user, c.password, &trust), events, pump);
+    const std::string log = server.ReadLog().substr(before.size());
+    if (c.takes) {
+      ASSERT_TRUE(result.ok) << result.message << log;
+      EXPECT_EQ(Count(log, "Accepted password for " + c.user), 1) << log;
+      WriteBytes(dir.path() / "myapp.zip", archive);
+      const std::string remote = (served / "myapp.zip").string();
+      ASSERT_TRUE(
+          client->Upload(dir.path() / "myapp.zip", remote, FtpTransferMode::Binary, events, pump)
+              .ok)
+          << ::testing::PrintToString(events.errors);
+      EXPECT_EQ(ReadBytes(served / "myapp.zip"), archive);
+      events.entries.clear();
+      ASSERT_TRUE(client->LongList(remote, events, pump).ok);
+      ASSERT_EQ(events.entries.size(), 1u);
+      EXPECT_EQ(ListedFileSize(events.entries[0], remote), archive.size());
+      client->Logoff(events, pump);
+    } else {
+      EXPECT_FALSE(result.ok);
+      EXPECT_EQ(result.code, kLogonRefusedCode);
+      EXPECT_EQ(result.message, "Unable to Log in. The server refused the password of " + c.user);
+      // At most one try of the password per log-on (libcurl sends no empty one).
+      EXPECT_LE(Count(log, "Failed password"), 1) << log;
+      EXPECT_EQ(Count(log, "Accepted"), 0) << log;
+    }
+  }
+  // Nothing the client told, libcurl's own notes among them, holds the password.
+  EXPECT_EQ(events.everything.find("s3cret"), std::string::npos) << events.everything;
+}
+
+TEST_F(SftpPasswordTest, TheHostKeyIsCheckedBeforeThePasswordIsSent) {
+  const Sshd server(dir.path(), dir.path() / "host_key", user);
+  AnsweringTrust refusing(false);
+  const FtpResult refused =
+      client->Logon(PasswordLogon(server, user.name, user.password, &refusing), events, pump);
+  EXPECT_EQ(refused.code, kHostKeyRefusedCode);
+  EXPECT_NE(refused.message.find(HostFingerprint()), std::string::npos) << refused.message;
+  ASSERT_EQ(refusing.offers.size(), 1u);
+  EXPECT_EQ(refusing.offers[0].fingerprint, HostFingerprint());
+  // The server never saw a password.
+  EXPECT_EQ(server.ReadLog().find("password"), std::string::npos) << server.ReadLog();
+
+  AnsweringTrust taking(true);
+  ASSERT_TRUE(
+      client->Logon(PasswordLogon(server, user.name, user.password, &taking), events, pump).ok)
+      << ::testing::PrintToString(events.errors);
+  client->Logoff(events, pump);
 }
 
 }  // namespace

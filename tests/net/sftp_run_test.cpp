@@ -1,7 +1,7 @@
 // Whole runs to SFTP sites against Debian's OpenSSH server: the same FTP step (the zip
 // archive, the added text file, the remote path, the size check), the host key kept in the
-// data home's known_hosts once trusted, and a site whose key is refused failing at once with
-// the fingerprint, while the run goes on to the next site.
+// data home's known_hosts once trusted, and a site whose key is refused, or whose password
+// is, failing at once with the reason, while the run goes on to the next site.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +22,7 @@ using testing::ReadBytes;
 using testing::RunFixture;
 using testing::RunSite;
 using testing::Sshd;
+using testing::SshPasswordUser;
 using testing::SshUser;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -138,6 +139,41 @@ TEST_F(SftpRunTest, ARefusedKeyFailsItsSiteAtOnceAndTheRunGoesOn) {
   EXPECT_TRUE(fs::exists(served.path() / "b" / "myapp.zip"));
   const std::string log = Joined(run.view.runLog);
   EXPECT_NE(log.find(OpenSshFingerprint(keys.path() / "host_key.pub")), std::string::npos) << log;
+}
+
+TEST_F(SftpRunTest, AWrongPasswordEndsItsSiteAtOnceAndTheRightOneUploads) {
+  const SshPasswordUser user{"uploader", "pa ss:w@rd"};
+  const Sshd server(keys.path(), keys.path() / "host_key", user);
+  const auto site = [&](const std::string& folder, const std::string& password) {
+    return "USE_FTP_UPLOAD=1\r\nFTP_SERVER=" + server.Address() + "\r\nLOGIN_NAME=" + user.name +
+           "\r\nLOGIN_PASSWORD=" + password +
+           "\r\nREMOTE_PATH=" + (served.path() / folder).string() + "/\r\n";
+  };
+  RunFixture run({{"Alpha", site("a", "pa ss:w@rx"), ""}, {"Beta", site("b", user.password), ""}},
+                 "SMTP=m\r\nEMAIL=e\r\nNAME=n\r\nFTPRetries=3\r\nHTTPTimeOut=20\r\n");
+  // The application's own archive, sent as it is.
+  std::string archive(256 * 1024, '\0');
+  for (std::size_t i = 0; i < archive.size(); ++i) archive[i] = static_cast<char>(i * 7 % 251);
+  WriteBytes(run.home / "files" / "tool.zip", "PK" + archive);
+  SiteTrust trust({"Alpha", "Beta"});
+  run.hostKeys = &trust;
+  const RunResult result = run.Submit();
+  const std::string log = Joined(run.view.runLog);
+  EXPECT_EQ(result.successes, 1) << log << Joined(run.view.transferLog);
+  EXPECT_EQ(result.failures, 1);
+  // Refused once: FTPRetries does not try a refused password again.
+  const std::string sshdLog = server.ReadLog();
+  EXPECT_EQ(sshdLog.find("Failed password"), sshdLog.rfind("Failed password")) << sshdLog;
+  EXPECT_NE(sshdLog.find("Failed password"), std::string::npos) << sshdLog;
+  EXPECT_NE(log.find("Alpha -> FTP error: Unable to Log in. The server refused the password of "
+                     "uploader"),
+            std::string::npos)
+      << log;
+  EXPECT_FALSE(fs::exists(served.path() / "a" / "tool.zip"));
+  // Byte for byte, and the step's size check passed: the site is booked.
+  EXPECT_EQ(ReadBytes(served.path() / "b" / "tool.zip"), "PK" + archive);
+  EXPECT_NE(run.SiteList().find("Beta" + S + "Update" + S), std::string::npos) << run.SiteList();
+  EXPECT_EQ(run.SiteList().find("Alpha" + S + "Update" + S), std::string::npos) << run.SiteList();
 }
 
 }  // namespace

@@ -92,8 +92,8 @@ class SiteJob::FtpSessionEvents final : public FtpEvents {
     job_.display_.ftpStatus = UserText("FTP Error");
     job_.Show();
     if (code == 421 || code == 301 || code == 302) job_.uploadFailed_ = true;
-    // The same key would be refused again: no further attempt.
-    if (code == kHostKeyRefusedCode) {
+    // The same key, password or user would be refused again: no further attempt.
+    if (code == kHostKeyRefusedCode || code == kLogonRefusedCode) {
       job_.uploadFailed_ = true;
       job_.Abandon(text);
     }

@@ -61,6 +61,9 @@ struct FtpLogon {
 // An SFTP server's host key that is not trusted (unknown and refused, or different from the
 // one known): a log-on that trying again cannot mend.
 inline constexpr int kHostKeyRefusedCode = 303;
+// An SFTP server that refused the user's password or key: the same log-on would be refused
+// again, as after an FTP server's 530.
+inline constexpr int kLogonRefusedCode = 304;
 
 struct FtpResult {
   bool ok = false;
