@@ -25,13 +25,6 @@ struct Pattern {
   qsizetype fixed = 0;       // characters outside the placeholders
 };
 
-struct Marked {
-  QSet<QString> texts;
-  // The patterns, the longest fixed part first: the most specific one wins, and a general
-  // one ("%1 \u2014 %2") only translates the marked parts of a line.
-  std::vector<Pattern> patterns;
-};
-
 const QRegularExpression& Placeholder() {
   static const QRegularExpression placeholder(u"%([1-9])"_s);
   return placeholder;
@@ -57,22 +50,33 @@ Pattern MatcherOf(const QString& source) {
   return pattern;
 }
 
-const Marked& MarkedTexts() {
-  static const Marked marked = [] {
-    Marked all;
-    for (const char* text : CoreTexts()) {
-      const QString source = QString::fromUtf8(text);
-      all.texts.insert(source);
-      if (!source.contains(Placeholder())) continue;
-      QString fixed = source;
-      if (fixed.remove(Placeholder()).trimmed().isEmpty()) continue;
-      all.patterns.push_back(MatcherOf(source));
-    }
-    std::stable_sort(all.patterns.begin(), all.patterns.end(),
-                     [](const Pattern& a, const Pattern& b) { return a.fixed > b.fixed; });
+const QSet<QString>& MarkedTexts() {
+  static const QSet<QString> marked = [] {
+    QSet<QString> all;
+    for (const char* text : CoreTexts()) all.insert(QString::fromUtf8(text));
     return all;
   }();
   return marked;
+}
+
+// The patterns, the longest fixed part first: the most specific one wins, and a general one
+// ("%1 \u2014 %2") only translates the marked parts of a line. Made when a line first needs
+// them, not at the window's start (the grid's headings are marked texts).
+const std::vector<Pattern>& Patterns() {
+  static const std::vector<Pattern> patterns = [] {
+    std::vector<Pattern> all;
+    for (const char* text : CoreTexts()) {
+      const QString source = QString::fromUtf8(text);
+      if (!source.contains(Placeholder())) continue;
+      QString fixed = source;
+      if (fixed.remove(Placeholder()).trimmed().isEmpty()) continue;
+      all.push_back(MatcherOf(source));
+    }
+    std::stable_sort(all.begin(), all.end(),
+                     [](const Pattern& a, const Pattern& b) { return a.fixed > b.fixed; });
+    return all;
+  }();
+  return patterns;
 }
 
 QString Translate(const QByteArray& source) {
@@ -106,12 +110,12 @@ struct Match {
 
 // The grid asks for the same cells at every repaint: a line is matched once (the match does
 // not depend on the language, only the translation looked up afterwards does).
-Match MatchOf(const QString& line, const Marked& marked) {
+Match MatchOf(const QString& line) {
   static QHash<QString, Match> matched;
   if (const auto known = matched.constFind(line); known != matched.constEnd()) return *known;
   if (matched.size() >= 4096) matched.clear();
   Match match;
-  for (const Pattern& pattern : marked.patterns) {
+  for (const Pattern& pattern : Patterns()) {
     const QRegularExpressionMatch found = pattern.match.match(line);
     if (!found.hasMatch()) continue;
     match.pattern = &pattern;
@@ -123,14 +127,13 @@ Match MatchOf(const QString& line, const Marked& marked) {
 }
 
 QString Translated(const QString& text) {
-  const Marked& marked = MarkedTexts();
-  if (marked.texts.contains(text)) return Translate(text.toUtf8());
+  if (MarkedTexts().contains(text)) return Translate(text.toUtf8());
   if (text.contains(u'\n')) {
     QStringList lines = text.split(u'\n');
     for (QString& line : lines) line = Translated(line);
     return lines.join(u'\n');
   }
-  const Match match = MatchOf(text, marked);  // a copy: the parts add matches of their own
+  const Match match = MatchOf(text);  // a copy: the parts add matches of their own
   if (!match.pattern) return text;
   QStringList parts(9);
   for (std::size_t i = 0; i < match.pattern->numbers.size(); ++i)
