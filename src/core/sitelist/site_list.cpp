@@ -53,7 +53,7 @@ std::vector<SiteRow> DefaultRows(
     const std::vector<std::optional<std::filesystem::path>>& files,
     const std::function<std::vector<std::optional<std::filesystem::path>>()>& resolveAll) {
   constexpr std::size_t kSitesPerReader = 256;
-  constexpr std::size_t kMostReaders = 4;
+  constexpr std::size_t kMostReaders = 8;
   const std::size_t readers = std::clamp<std::size_t>(
       std::min<std::size_t>(sites.size() / kSitesPerReader, std::thread::hardware_concurrency()), 1,
       kMostReaders);
