@@ -32,6 +32,8 @@ bool IsAscii(std::string_view text) {
 }  // namespace
 
 void VisitFolderNames(const fs::path& folder, const std::function<bool(std::string_view)>& visit) {
+  // readdir gives bare names; a directory_iterator would build a path for each of the
+  // thousands of entries.
   const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
   if (!dir) return;
   while (const dirent* entry = ::readdir(dir.get())) {
@@ -49,13 +51,7 @@ FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
   if (error) return;
   stamp_ = stamp;
   const bool settled = SettledSince(stamp);
-  // readdir gives bare names; a directory_iterator would build a path for each of the
-  // thousands of entries.
-  const std::unique_ptr<DIR, CloseDir> dir(::opendir(folder.c_str()));
-  if (!dir) return;
-  while (const dirent* entry = ::readdir(dir.get())) {
-    const std::string_view onDisk = entry->d_name;
-    if (onDisk == "." || onDisk == "..") continue;
+  VisitFolderNames(folder, [this](std::string_view onDisk) {
     Entry e{names_.size(), 0, onDisk.size()};
     if (IsAscii(onDisk)) {
       // ASCII is the same in UTF-8 and in the code page.
@@ -63,13 +59,14 @@ FolderListing::FolderListing(const fs::path& folder) : folder_(folder) {
     } else {
       // Only a name the code page can hold: "??" must not find a file named in other letters.
       const auto name = Utf8ToCp1252Exactly(onDisk);
-      if (!name) continue;
+      if (!name) return true;
       for (const char c : *name) names_ += FoldCase(c);
     }
     e.foldedSize = names_.size() - e.at;
     names_ += onDisk;
     entries_.push_back(e);
-  }
+    return true;
+  });
   std::stable_sort(entries_.begin(), entries_.end(),
                    [this](const Entry& a, const Entry& b) { return Folded(a) < Folded(b); });
   settled_ = settled;

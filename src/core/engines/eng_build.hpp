@@ -5,6 +5,7 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -143,6 +144,10 @@ class TEngBuild {
   [[nodiscard]] static std::string CategoryDisplay(std::string_view line);
 
  private:
+  // The settings file of every CombinedSites() entry, pathOf giving each one's path from its
+  // file name; nullopt for a name that cannot be a file stem.
+  [[nodiscard]] std::vector<std::optional<std::filesystem::path>> CatalogueSettingsPaths(
+      const std::function<std::filesystem::path(const std::string&)>& pathOf) const;
   void RefuseIfCatalogueUnread() const;
 
   const DataPaths& paths_;

@@ -254,30 +254,28 @@ std::optional<std::filesystem::path> TEngBuild::SiteSettingsFile(const std::stri
   return folders_.Current(paths_.sites).Resolve(SettingsFileName(site));
 }
 
-std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsNames() const {
+std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsPaths(
+    const std::function<std::filesystem::path(const std::string&)>& pathOf) const {
   std::vector<std::optional<std::filesystem::path>> files;
   files.reserve(combinedSites_.size());
   for (const std::string& site : combinedSites_) {
     if (IsValidFileStem(site))
-      files.emplace_back(paths_.sites / Cp1252ToUtf8(SettingsFileName(site)));
+      files.emplace_back(pathOf(SettingsFileName(site)));
     else
       files.emplace_back(std::nullopt);
   }
   return files;
 }
 
+std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsNames() const {
+  return CatalogueSettingsPaths(
+      [this](const std::string& name) { return paths_.sites / Cp1252ToUtf8(name); });
+}
+
 std::vector<std::optional<std::filesystem::path>> TEngBuild::CatalogueSettingsFiles() const {
   if (combinedSites_.empty()) return {};
   const FolderListing& sites = folders_.Relist(paths_.sites);
-  std::vector<std::optional<std::filesystem::path>> files;
-  files.reserve(combinedSites_.size());
-  for (const std::string& site : combinedSites_) {
-    if (IsValidFileStem(site))
-      files.emplace_back(sites.Resolve(SettingsFileName(site)));
-    else
-      files.emplace_back(std::nullopt);
-  }
-  return files;
+  return CatalogueSettingsPaths([&sites](const std::string& name) { return sites.Resolve(name); });
 }
 
 void TEngBuild::ClearSiteEngine() {

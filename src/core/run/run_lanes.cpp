@@ -277,8 +277,9 @@ std::size_t RunLanes::StartRows(int total) {
       // One site at a time, the next row is handed over early: the lane goes straight on with
       // it when its row ends, without waiting for this thread to book the one before (with
       // several lanes the others keep posting meanwhile, and a row waits for a free lane).
-      const bool early = Running() >= lanes_ || EarlyWaiting() > 0;
-      if (early && (lanes_ > 1 || EarlyWaiting() >= lanes_)) break;
+      // (An early row not taken is released above while the lane is free.)
+      const bool early = Running() >= lanes_;
+      if (early && (lanes_ > 1 || EarlyWaiting() > 0)) break;
       // The list on disk holds the bookings before a row starts, those of the last
       // kSiteListInterval aside: the one write after the bookings of a look covers the rows
       // started after it. A list that cannot be written stops the run before this row.
@@ -392,12 +393,14 @@ void RunLanes::TakeBackEarlyRows() {
 // written kSiteListInterval ago or more, so the next row waits for that write).
 bool RunLanes::MayGoStraightOn(const Row& row) const {
   if (haltEarlyRows_ || run_.cancelRequested_ || row.job->PageFailed()) return false;
-  const auto written = listWrittenAt_.load();
-  const auto now = std::chrono::steady_clock::now().time_since_epoch().count();
+  return ListWrittenWithinInterval(std::chrono::steady_clock::now());
+}
+
+bool RunLanes::ListWrittenWithinInterval(std::chrono::steady_clock::time_point now) const {
+  const std::chrono::steady_clock::rep written = listWrittenAt_.load();
   return written != 0 &&
-         now - written <
-             std::chrono::duration_cast<std::chrono::steady_clock::duration>(kSiteListInterval)
-                 .count();
+         now - std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(written)) <
+             kSiteListInterval;
 }
 
 // A worker thread: runs the rows handed to it, one after another, until the run ends.
@@ -468,10 +471,8 @@ std::size_t RunLanes::ReleaseFront(std::chrono::steady_clock::time_point lookEnd
 void RunLanes::SaveBookings() {
   if (!unsavedBookings_) return;
   const auto now = std::chrono::steady_clock::now();
-  if (listWrittenOnce_ && now - listWritten_ < kSiteListInterval) return;
+  if (ListWrittenWithinInterval(now)) return;
   unsavedBookings_ = false;
-  listWrittenOnce_ = true;
-  listWritten_ = now;
   listWrittenAt_ = now.time_since_epoch().count();
   (void)run_.SaveSiteList(Durability::Replaced);  // a failure stops the run
 }

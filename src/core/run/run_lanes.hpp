@@ -66,6 +66,8 @@ class RunLanes {
   void ReleaseEarlyRows();
   void TakeBackEarlyRows();
   [[nodiscard]] bool MayGoStraightOn(const Row& row) const;
+  // SaveBookings wrote the list less than kSiteListInterval before now.
+  [[nodiscard]] bool ListWrittenWithinInterval(std::chrono::steady_clock::time_point now) const;
   [[nodiscard]] bool FtpServerBusy(const std::string& server) const;
   // Starts the next rows, in list order, while there is room: a row whose FTP server is busy
   // waits, and so do the rows after it. How many rows were taken.
@@ -93,9 +95,9 @@ class RunLanes {
   std::unique_ptr<Row> ahead_;             // the next row, read and not started yet
   int next_ = 0;                           // the next row of the list to start
   bool unsavedBookings_ = false;           // a row was booked since the site list was last written
-  bool listWrittenOnce_ = false;           // by SaveBookings, ...
-  std::chrono::steady_clock::time_point listWritten_;              // ... last at this time
-  std::atomic<std::chrono::steady_clock::rep> listWrittenAt_ = 0;  // the same, for the workers
+  // When SaveBookings last wrote the site list (steady clock ticks; 0: not yet), read by the
+  // workers too.
+  std::atomic<std::chrono::steady_clock::rep> listWrittenAt_ = 0;
   std::atomic<bool> haltEarlyRows_ = false;  // the run stops: no early row starts
   std::mutex wakeMutex_;
   std::condition_variable wakeUp_;
