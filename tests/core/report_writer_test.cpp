@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <string_view>
 #include <utility>
 
 #include "common/text_file.hpp"
 #include "reports/file_url.hpp"
 #include "reports/report_images.hpp"
+#include "reports/report_pages.hpp"
 #include "support/temp_dir.hpp"
 
 namespace tavrisk {
@@ -18,7 +20,7 @@ using testing::ReadBytes;
 using testing::TempDir;
 using testing::WriteBytes;
 
-// What the main window shows: the application box, the run log, the last HTTP reply.
+// What the main window shows: the application box, the run log; and the last HTTP reply.
 class FakeWindow final : public ReportSource {
  public:
   std::string application = "Demo";
@@ -26,7 +28,29 @@ class FakeWindow final : public ReportSource {
   std::string xfer;
   std::string ApplicationName() const override { return application; }
   std::vector<std::string> RunLog() const override { return log; }
-  std::string HttpReply() const override { return xfer; }
+};
+
+// A site's step pages as its job builds them: the head when a step begins, its time-stamped
+// paragraphs, then the page written with the reply and listed by the run.
+class StepPages {
+ public:
+  StepPages(ReportWriter& writer, const Clock& clock, const FakeWindow& window)
+      : writer_(writer), clock_(clock), window_(window) {}
+  void SetSite(std::string site) { site_ = std::move(site); }
+  void Begin(std::string_view kind) { page_ = writer_.StepPageHead(site_, kind); }
+  void Line(std::string_view text) {
+    page_.push_back(LogParagraph(clock_.LongTime(clock_.Now()), text));
+  }
+  void Save(std::string_view kind, std::string_view site) {
+    writer_.ListStepPage(writer_.WriteStepPage(kind, site, std::exchange(page_, {}), window_.xfer));
+  }
+
+ private:
+  ReportWriter& writer_;
+  const Clock& clock_;
+  const FakeWindow& window_;
+  std::string site_;
+  std::vector<std::string> page_;
 };
 
 void Replace(std::string& text, const std::string& from, const std::string& to) {
@@ -104,6 +128,7 @@ Back to Main</strong></font></a></td>
   FixedClock clock{DateTime{1999, 3, 2, 14, 5, 9, 420}};
   FakeWindow window;
   ReportWriter writer{paths, clock, window};
+  StepPages steps{writer, clock, window};
   const std::string run = "1999-03-02-14-05-09-420";
   fs::path runFolder = paths.reports / "Demo" / run;
 };
@@ -129,19 +154,19 @@ TEST_F(ReportWriterTest, BeginReportMakesTheRunFolder) {
 
 TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
   writer.BeginReport();
-  writer.SetCurrentSite("Simtel");
-  writer.AddLogLine("dropped: no step page is open yet");
+  steps.SetSite("Simtel");
+  steps.Line("dropped: no step page is open yet");
   clock.Set(DateTime{1999, 3, 2, 14, 5, 30, 0});
-  writer.BeginStepPage("HTTP");
+  steps.Begin("HTTP");
   clock.Set(DateTime{1999, 3, 2, 14, 5, 31, 0});
-  writer.AddLogLine("[Starting Transfer]");
-  writer.AddLogLine("<b>Post String:</b> http://www.example.com/add.cgi");
+  steps.Line("[Starting Transfer]");
+  steps.Line("<b>Post String:</b> http://www.example.com/add.cgi");
   clock.Set(DateTime{1999, 3, 2, 14, 5, 33, 0});
-  writer.AddLogLine("[End Transfer]");
+  steps.Line("[End Transfer]");
   window.xfer =
       "<html><head><title>Thanks</title></head>\r\n<body><h1>Thank you!</h1>\r\n</body></html>";
   clock.Set(DateTime{1999, 3, 2, 14, 5, 40, 0});
-  writer.SaveSiteResponse("HTTP", "Simtel");
+  steps.Save("HTTP", "Simtel");
 
   const std::string expected =
       Head("Simtel &mdash; HTTP Log", "Simtel &mdash; HTTP Log", "2/3/99", "14:05:30") + R"page(
@@ -165,11 +190,11 @@ TEST_F(ReportWriterTest, HttpStepPageHoldsLogLinesThenTheReply) {
 
 TEST_F(ReportWriterTest, ReplyGoesOnlyIntoHttpPages) {
   writer.BeginReport();
-  writer.SetCurrentSite("Simtel");
+  steps.SetSite("Simtel");
   window.xfer = "<p>reply of an earlier HTTP step</p>";
-  writer.BeginStepPage("FTP");
-  writer.AddLogLine("Connected");
-  writer.SaveSiteResponse("FTP", "Simtel");
+  steps.Begin("FTP");
+  steps.Line("Connected");
+  steps.Save("FTP", "Simtel");
   const std::string ftpTail = Page(R"page(
 </table>
 <p><small><font face="Arial">[14:05:09] - Connected</font></small></p>
@@ -185,9 +210,9 @@ TEST_F(ReportWriterTest, ReplyGoesOnlyIntoHttpPages) {
 
   // An HTTP step that failed before any reply.
   window.xfer.clear();
-  writer.BeginStepPage("HTTP");
-  writer.AddLogLine("Posting Error - (Simtel)");
-  writer.SaveSiteResponse("HTTP", "Simtel");
+  steps.Begin("HTTP");
+  steps.Line("Posting Error - (Simtel)");
+  steps.Save("HTTP", "Simtel");
   const std::string httpTail = Page(R"page(
 </table>
 <p><small><font face="Arial">[14:05:09] - Posting Error - (Simtel)</font></small></p>
@@ -218,16 +243,16 @@ TEST_F(ReportWriterTest, LogReportStampsLinesWithTheTimeOfWriting) {
 TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
   clock.Set(DateTime{1999, 3, 2, 23, 59, 58, 7});
   writer.BeginReport();
-  writer.SetCurrentSite("Simtel");
+  steps.SetSite("Simtel");
   for (const char* kind : {"FTP", "HTTP"}) {
-    writer.BeginStepPage(kind);
-    writer.AddLogLine("step");
-    writer.SaveSiteResponse(kind, "Simtel");
+    steps.Begin(kind);
+    steps.Line("step");
+    steps.Save(kind, "Simtel");
   }
   writer.CountSuccess();
-  writer.SetCurrentSite("Shareware Box");
-  writer.BeginStepPage("EMAIL");
-  writer.SaveSiteResponse("EMAIL", "Shareware Box");
+  steps.SetSite("Shareware Box");
+  steps.Begin("EMAIL");
+  steps.Save("EMAIL", "Shareware Box");
   writer.CountFailure();
   clock.Set(DateTime{1999, 3, 3, 0, 2, 15, 0});  // the run went past midnight
   writer.WriteMainReport();
@@ -351,9 +376,9 @@ TEST_F(ReportWriterTest, MainReportOfTwoSitesAndThreeSteps) {
 TEST_F(ReportWriterTest, EachStepLinkShowsItsResult) {
   writer.BeginReport();
   const auto step = [&](const char* site, const char* kind) {
-    writer.SetCurrentSite(site);
-    writer.BeginStepPage(kind);
-    writer.SaveSiteResponse(kind, site);
+    steps.SetSite(site);
+    steps.Begin(kind);
+    steps.Save(kind, site);
   };
   step("Alpha", "HTTP");
   step("Beta", "FTP");
@@ -393,9 +418,9 @@ TEST_F(ReportWriterTest, EachStepLinkShowsItsResult) {
 // The site name comes from the site files: in the main report's links it is text too.
 TEST_F(ReportWriterTest, SiteResponseLinksShowTheSiteNameAsText) {
   writer.BeginReport();
-  writer.SetCurrentSite("Tom & Jerry <Best> Files");
-  writer.BeginStepPage("HTTP");
-  writer.SaveSiteResponse("HTTP", "Tom & Jerry <Best> Files");
+  steps.SetSite("Tom & Jerry <Best> Files");
+  steps.Begin("HTTP");
+  steps.Save("HTTP", "Tom & Jerry <Best> Files");
   writer.WriteMainReport();
   const std::string main = ReadBytes(runFolder / "MainReport.htm");
   EXPECT_NE(main.find("<u><small>Tom &amp; Jerry &lt;Best&gt; Files HTTP</small></u>"),
@@ -410,14 +435,14 @@ TEST_F(ReportWriterTest, SiteResponseLinksShowTheSiteNameAsText) {
 // A reply with bare line feeds (or carriage returns) leaves none on the page.
 TEST_F(ReportWriterTest, EveryLineOfAStepPageEndsInCrLf) {
   writer.BeginReport();
-  writer.SetCurrentSite("Simtel");
+  steps.SetSite("Simtel");
   // The second and third pages replace the first one's file.
   for (const char* reply :
        {"line one\nline two\n", "line one\rline two\r", "line one\r\nline two\n"}) {
-    writer.BeginStepPage("HTTP");
-    writer.AddLogLine("220-Welcome\n220 Ready");
+    steps.Begin("HTTP");
+    steps.Line("220-Welcome\n220 Ready");
     window.xfer = reply;
-    writer.SaveSiteResponse("HTTP", "Simtel");
+    steps.Save("HTTP", "Simtel");
     const std::string page = ReadBytes(runFolder / "Simtel _HTTP.htm");
     for (std::size_t at = 0; at < page.size(); ++at) {
       if (page[at] == '\n') {
@@ -466,9 +491,9 @@ TEST_F(ReportWriterTest, FailedSitesAreListedWithTheirReasonsAsText) {
 
 TEST_F(ReportWriterTest, NextRunStartsAfresh) {
   writer.BeginReport();
-  writer.SetCurrentSite("Simtel");
-  writer.BeginStepPage("FTP");
-  writer.SaveSiteResponse("FTP", "Simtel");
+  steps.SetSite("Simtel");
+  steps.Begin("FTP");
+  steps.Save("FTP", "Simtel");
   writer.CountSuccess();
   writer.CountFailure();
   clock.Set(DateTime{1999, 3, 2, 15, 0, 0, 0});
@@ -484,13 +509,13 @@ TEST_F(ReportWriterTest, NamesWithSpacesAndAccentsMakeWorkingLinks) {
   writer.BeginReport();
   const fs::path folder = paths.reports / "D\xC3\xA9mo #1" / run;  // UTF-8 on disk
   EXPECT_TRUE(fs::is_directory(folder));
-  writer.SetCurrentSite(
+  steps.SetSite(
       "S\xFC"
       "d 100%");
-  writer.BeginStepPage("EMAIL");
-  writer.SaveSiteResponse("EMAIL",
-                          "S\xFC"
-                          "d 100%");
+  steps.Begin("EMAIL");
+  steps.Save("EMAIL",
+             "S\xFC"
+             "d 100%");
   EXPECT_TRUE(fs::exists(folder / "S\xC3\xBC"
                                   "d 100% _EMAIL.htm"));
   EXPECT_EQ(writer.FinalSubsList().at(0), Page("S\xFC"
@@ -505,22 +530,22 @@ TEST_F(ReportWriterTest, NamesWithSpacesAndAccentsMakeWorkingLinks) {
 }
 
 TEST_F(ReportWriterTest, NamesThatLeaveTheFolderAreNotWritten) {
-  EXPECT_THROW(writer.SaveSiteResponse("FTP", "Simtel"), FileWriteError) << "no run begun";
+  EXPECT_THROW(steps.Save("FTP", "Simtel"), FileWriteError) << "no run begun";
 
   window.application = "../escape";
   writer.BeginReport();
   EXPECT_TRUE(fs::is_empty(paths.reports));
   EXPECT_FALSE(fs::exists(home / "escape"));
-  writer.BeginStepPage("FTP");
-  EXPECT_THROW(writer.SaveSiteResponse("FTP", "Simtel"), FileWriteError);
+  steps.Begin("FTP");
+  EXPECT_THROW(steps.Save("FTP", "Simtel"), FileWriteError);
   EXPECT_THROW(writer.WriteMainReport(), FileWriteError);
   EXPECT_FALSE(fs::exists(home / "escape"));
 
   window.application = "Demo";
   writer.BeginReport();
   for (const char* site : {"../../../outside", "a/b", ""}) {
-    writer.BeginStepPage("HTTP");
-    EXPECT_THROW(writer.SaveSiteResponse("HTTP", site), FileWriteError) << site;
+    steps.Begin("HTTP");
+    EXPECT_THROW(steps.Save("HTTP", site), FileWriteError) << site;
   }
   EXPECT_FALSE(fs::exists(home / "outside _HTTP.htm"));
   EXPECT_TRUE(fs::is_empty(runFolder));
@@ -529,8 +554,8 @@ TEST_F(ReportWriterTest, NamesThatLeaveTheFolderAreNotWritten) {
 TEST_F(ReportWriterTest, UnwritableRunFolderRaisesFileWriteError) {
   fs::remove(paths.reports);  // the reports folder vanished before the run
   writer.BeginReport();
-  writer.BeginStepPage("FTP");
-  EXPECT_THROW(writer.SaveSiteResponse("FTP", "Simtel"), FileWriteError);
+  steps.Begin("FTP");
+  EXPECT_THROW(steps.Save("FTP", "Simtel"), FileWriteError);
 }
 
 TEST(FileUrl, PercentEncodesEveryPathByteABrowserWouldMisread) {

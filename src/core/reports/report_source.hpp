@@ -13,8 +13,6 @@ class ReportSource {
   [[nodiscard]] virtual std::string ApplicationName() const = 0;
   // The Submit tab's run log, in order.
   [[nodiscard]] virtual std::vector<std::string> RunLog() const = 0;
-  // The last HTTP reply body, as the server sent it.
-  [[nodiscard]] virtual std::string HttpReply() const = 0;
 };
 
 }  // namespace tavrisk

@@ -114,23 +114,6 @@ std::vector<std::string> ReportWriter::StepPageHead(std::string_view site,
   return page;
 }
 
-void ReportWriter::BeginStepPage(std::string_view kind) {
-  xferMemo_ = StepPageHead(currentSite_, kind);
-}
-
-void ReportWriter::AddLogLine(std::string_view text) {
-  xferMemo_.push_back(LogParagraph(CurrentTime(), text));
-}
-
-void ReportWriter::AddLogLine(std::string_view text, const std::string& time) {
-  xferMemo_.push_back(LogParagraph(time, text));
-}
-
-void ReportWriter::SaveSiteResponse(std::string_view kind, std::string_view site) {
-  ListStepPage(WriteStepPage(kind, site, std::move(xferMemo_), source_.HttpReply()));
-  xferMemo_.clear();
-}
-
 std::string ReportWriter::WriteStepPage(std::string_view kind, std::string_view site,
                                         std::vector<std::string> page,
                                         std::string_view reply) const {

@@ -3,9 +3,9 @@
 // site, and at the end the log report and the main report that links them all. Pages live in
 // reports/<application>/<run folder>/ and are built in memory, then written whole.
 //
-// The run driver calls, per run: BeginReport; per site: SetCurrentSite, then for each step
-// performed BeginStepPage, AddLogLine..., SaveSiteResponse; then CountSuccess or CountFailure;
-// at the end WriteMainReport.
+// The run calls, per run: BeginReport; per step a site's job performs, on the job's thread:
+// StepPageHead, then WriteStepPage, whose entry the run lists (ListStepPage) in list order;
+// per site CountSuccess or CountFailure; at the end WriteMainReport.
 
 #include <cstdint>
 #include <filesystem>
@@ -33,19 +33,11 @@ class ReportWriter {
   // and zeroes the counters. A folder that cannot be made shows up at the first write. A
   // preview's folder name ends in " Preview" and its main page says so.
   void BeginReport(bool preview = false);
-  // Empties the page buffer and starts a page for the step: "FTP", "HTTP" or "EMAIL".
-  void BeginStepPage(std::string_view kind);
-  // One time-stamped paragraph; the text may carry HTML and is not escaped.
-  void AddLogLine(std::string_view text);
-  // The same, written at the given time (a long-time text of the run's clock).
-  void AddLogLine(std::string_view text, const std::string& time);
-  // Ends the step page (with the HTTP reply for "HTTP"), writes it as
-  // "<site> _<kind>.htm" and lists it for the main report. Throws FileWriteError.
-  void SaveSiteResponse(std::string_view kind, std::string_view site);
-  // The same in two halves for a site's job on a thread of its own, between BeginReport and
-  // WriteMainReport: the page's head when the step begins, then the page ended and written,
-  // giving its entry for ListStepPage. Neither changes the writer. WriteStepPage throws
-  // FileWriteError.
+  // A step page ("FTP", "HTTP" or "EMAIL"), built by a site's job on a thread of its own between
+  // BeginReport and WriteMainReport: its head when the step begins; then, after the job's
+  // time-stamped paragraphs (LogParagraph), the page ended (with the reply for "HTTP") and
+  // written as "<site> _<kind>.htm", giving its entry for ListStepPage. Neither changes the
+  // writer. WriteStepPage throws FileWriteError.
   [[nodiscard]] std::vector<std::string> StepPageHead(std::string_view site,
                                                       std::string_view kind) const;
   [[nodiscard]] std::string WriteStepPage(std::string_view kind, std::string_view site,
@@ -60,17 +52,14 @@ class ReportWriter {
   [[nodiscard]] std::string StepPageUrl(std::string_view kind, std::string_view site) const;
   void WriteLogReport();
 
-  // The site being posted, and how the sites went.
-  void SetCurrentSite(std::string site) { currentSite_ = std::move(site); }
+  // How the sites went.
   void CountSuccess() { ++successCount_; }
   void CountFailure() { ++failureCount_; }
-  [[nodiscard]] const std::string& CurrentSite() const { return currentSite_; }
   [[nodiscard]] std::int32_t SuccessCount() const { return successCount_; }
   [[nodiscard]] std::int32_t FailureCount() const { return failureCount_; }
 
   // Label (site, blank, kind), FieldSep, file URL: one entry per saved step page.
   [[nodiscard]] const std::vector<std::string>& FinalSubsList() const { return finalSubsList_; }
-  [[nodiscard]] const std::vector<std::string>& XferMemo() const { return xferMemo_; }
   [[nodiscard]] const std::filesystem::path& AppReportFolder() const { return appReportFolder_; }
   [[nodiscard]] const std::filesystem::path& RunFolder() const { return runFolder_; }
   [[nodiscard]] const std::filesystem::path& MainReportFile() const { return mainReportFile_; }
@@ -97,10 +86,8 @@ class ReportWriter {
   const ReportSource& source_;
 
   bool preview_ = false;
-  std::string currentSite_;
   std::int32_t successCount_ = 0;
   std::int32_t failureCount_ = 0;
-  std::vector<std::string> xferMemo_;
   std::vector<std::string> finalSubsList_;
   std::filesystem::path appReportFolder_;
   std::filesystem::path runFolder_;

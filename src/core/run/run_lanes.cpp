@@ -427,8 +427,7 @@ void RunLanes::Work() {
       row->output->Emit({JobEvent::Kind::RunLog,
                          row->job->Engine().name + " -> error: " + error.what(),
                          {},
-                         {},
-                         {}});
+                         nullptr});
     }
     goStraightOn = MayGoStraightOn(*row);
     row->done = true;
@@ -485,7 +484,6 @@ void RunLanes::Begin(Row& row) {
   run_.LampsOff();
   if (!row.job) return;
   const std::string& site = row.job->Engine().name;
-  run_.report_.SetCurrentSite(site);
   run_.display_.currentSite = site;
   run_.Show();
 }
@@ -495,7 +493,7 @@ void RunLanes::ShowFrontProgress(Row& row) {
   if (latest.site.empty()) return;  // it has not shown anything yet
   if (latest == row.shown) return;
   row.shown = latest;
-  run_.ApplyJobEvent({JobEvent::Kind::Progress, {}, {}, {}, std::move(latest)});
+  run_.ApplyJobEvent({JobEvent::Kind::Progress, {}, std::move(latest), nullptr});
 }
 
 void RunLanes::ShowSitesInProgress() {

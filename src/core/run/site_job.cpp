@@ -29,17 +29,17 @@ SiteJob::SiteJob(const JobContext& context, JobClients clients, JobOutput& outpu
 // --- what the job says ---
 
 void SiteJob::AddRunLog(const std::string& line) {
-  output_.Emit({JobEvent::Kind::RunLog, line, {}, {}, {}});
+  output_.Emit({JobEvent::Kind::RunLog, line, {}, nullptr});
 }
 
 void SiteJob::AddTransferLog(const std::string& line) {
   transferLog_.push_back(line);
-  output_.Emit({JobEvent::Kind::TransferLog, line, {}, {}, {}});
+  output_.Emit({JobEvent::Kind::TransferLog, line, {}, nullptr});
 }
 
 void SiteJob::ClearTransferLog() {
   transferLog_.clear();
-  output_.Emit({JobEvent::Kind::TransferCleared, {}, {}, {}, {}});
+  output_.Emit({JobEvent::Kind::TransferCleared, {}, {}, nullptr});
 }
 
 void SiteJob::AddLogLine(const std::string& line) {
@@ -59,11 +59,11 @@ void SiteJob::BeginPage(const char* kind) {
 // The page is written here, on the job's thread: the run hears whether it was, before it hears
 // of the row's end.
 void SiteJob::SavePage(const char* kind) {
-  JobEvent saved{JobEvent::Kind::PageSave, {}, {}, std::move(xfer_), {}};
-  xfer_.clear();
+  JobEvent saved{JobEvent::Kind::PageSave, {}, {}, nullptr};
+  const std::string reply = std::exchange(xfer_, {});
   if (context_.report) {
     try {
-      saved.text = context_.report->WriteStepPage(kind, site_, std::move(page_), saved.reply);
+      saved.text = context_.report->WriteStepPage(kind, site_, std::move(page_), reply);
     } catch (const std::exception&) {
       saved.failure = std::current_exception();
       pageFailed_ = true;
@@ -74,7 +74,7 @@ void SiteJob::SavePage(const char* kind) {
 }
 
 void SiteJob::Show() {
-  output_.Emit({JobEvent::Kind::Progress, {}, {}, {}, display_});
+  output_.Emit({JobEvent::Kind::Progress, {}, display_, nullptr});
 }
 
 void SiteJob::ShowIdle() {

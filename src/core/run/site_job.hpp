@@ -92,15 +92,13 @@ struct JobEvent {
     RunLog,           // text: a line of the run log
     TransferLog,      // text: a line of the transfer list
     TransferCleared,  // the transfer list starts afresh (the FTP step)
-    // The step page was written by the job: text: its entry in the main report, reply: the HTTP
-    // reply body; failure: why it could not be written (then no entry).
+    // The step page was written by the job: text: its entry in the main report; failure: why
+    // it could not be written (then no entry).
     PageSave,
     Progress,  // progress: the job's display
   };
   Kind kind = Kind::RunLog;
   std::string text;
-  std::string time;
-  std::string reply;
   SiteProgress progress;
   std::exception_ptr failure = nullptr;
 };

@@ -623,7 +623,6 @@ void SubmissionRun::ApplyJobEvent(const JobEvent& event) {
       if (tools_) tools_->view.TransferLogCleared();
       break;
     case JobEvent::Kind::PageSave:
-      xfer_ = event.reply;
       // A page that cannot be written is logged, and the run posts no further site: its
       // record would be lost too.
       if (event.failure) {

@@ -169,7 +169,6 @@ class SubmissionRun final : public ReportSource {
   // ReportSource
   [[nodiscard]] std::string ApplicationName() const override;
   [[nodiscard]] std::vector<std::string> RunLog() const override { return runLog_; }
-  [[nodiscard]] std::string HttpReply() const override { return xfer_; }
 
  private:
   friend class RunLanes;
@@ -274,7 +273,6 @@ class SubmissionRun final : public ReportSource {
   RunDisplay display_;
   std::vector<std::string> runLog_;
   std::vector<std::string> transferLog_;
-  std::string xfer_;  // the last HTTP reply body
   std::atomic<bool> cancelRequested_ = false;
   struct Stop {
     std::string what;    // "the site list", "the report"
